@@ -1,0 +1,74 @@
+# Shared build helpers.
+
+set(LARKSPIN_WARNINGS -Wall -Wextra -Wpedantic)
+
+# A library of the pure core: plain C++, no Qt.
+function(larkspin_core_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${LARKSPIN_WARNINGS})
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+endfunction()
+
+# A library of the Qt side.
+function(larkspin_qt_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${LARKSPIN_WARNINGS})
+endfunction()
+
+# A GoogleTest executable registered with CTest.
+function(larkspin_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LARKSPIN_TEST_PROGRAM_DIR=${LARKSPIN_PROGRAM_DIR}")
+endfunction()
+
+# A QTest executable (windows driven offscreen) registered with CTest.
+function(larkspin_qtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Test)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LARKSPIN_TEST_PROGRAM_DIR=${LARKSPIN_PROGRAM_DIR}"
+    TIMEOUT 600)
+endfunction()
+
+# Fails the configure step when a core target reaches Qt through its link graph.
+function(_larkspin_collect_links target out)
+  set(seen ${${out}})
+  if(target IN_LIST seen)
+    return()
+  endif()
+  list(APPEND seen ${target})
+  if(TARGET ${target})
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    get_target_property(ilibs ${target} INTERFACE_LINK_LIBRARIES)
+    foreach(lib IN LISTS libs ilibs)
+      if(lib AND NOT lib MATCHES "NOTFOUND$" AND NOT lib MATCHES "^\\$<")
+        _larkspin_collect_links(${lib} seen)
+      endif()
+    endforeach()
+  endif()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(larkspin_check_no_qt)
+  foreach(target IN LISTS ARGN)
+    if(NOT TARGET ${target})
+      continue()
+    endif()
+    set(reached "")
+    _larkspin_collect_links(${target} reached)
+    foreach(lib IN LISTS reached)
+      if(lib MATCHES "^Qt[0-9]*::")
+        message(FATAL_ERROR "Core library '${target}' must not link Qt, but reaches ${lib}")
+      endif()
+    endforeach()
+  endforeach()
+endfunction()

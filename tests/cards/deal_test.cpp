@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "cards/GinCards.h"
+
+namespace {
+
+using cards::GinCards;
+
+GinCards unshuffledDeal(int spacing = 25) {
+    GinCards c;
+    cards::buildDeck(c);
+    cards::deriveRankAndSuit(c);
+    cards::dealHands(c, {spacing, 30, 118});
+    cards::buildDealDeck(c, false);
+    cards::resetRejectStack(c);
+    return c;
+}
+
+TEST(Card, RankAndSuitFollowFromValue) {
+    EXPECT_EQ(cards::Card::fromValue(0).rank, 1);
+    EXPECT_EQ(cards::Card::fromValue(3).suit, 3);
+    EXPECT_EQ(cards::Card::fromValue(20).rank, 6);
+    EXPECT_EQ(cards::Card::fromValue(20).suit, 0);
+    EXPECT_EQ(cards::Card::fromValue(51).rank, 13);
+    EXPECT_TRUE(cards::Card{}.isEmpty());
+    EXPECT_FALSE(cards::Card::fromValue(0).isEmpty());
+}
+
+TEST(Deal, UnshuffledDeckDealsInOrder) {
+    GinCards c = unshuffledDeal();
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(c.handComputer[j].cardvalue, j);
+        EXPECT_EQ(c.handplayer[j].cardvalue, 10 + j);
+    }
+    EXPECT_TRUE(c.handComputer[10].isEmpty());
+    EXPECT_TRUE(c.handplayer[10].isEmpty());
+    ASSERT_EQ(c.dealDeck.size(), 32u);
+    EXPECT_EQ(c.dealDeck.back().cardvalue, 20);   // top of the Deck
+    EXPECT_EQ(c.dealDeck.front().cardvalue, 51);  // bottom card
+    EXPECT_TRUE(c.rejectEmpty());
+
+    cards::turnUpcard(c);
+    EXPECT_EQ(c.dealDeck.size(), 31u);
+    ASSERT_EQ(c.rejectStack.size(), 2u);
+    EXPECT_EQ(c.rejectStack[1].cardvalue, 20);
+    EXPECT_EQ(c.rejectStack[1].rank, 6);
+    EXPECT_EQ(c.rejectStack[1].suit, 0);
+    EXPECT_EQ(c.dealDeck.back().cardvalue, 21);
+}
+
+TEST(Deal, InitialLayoutRoundsHalfStepsToEven) {
+    GinCards c = unshuffledDeal(25);
+    const int computer[] = {0, 25, 50, 88, 113, 138, 176, 201, 226, 251};
+    const int player[] = {0, 25, 62, 87, 112, 150, 175, 200, 225, 250};
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(c.handComputer[j].left, computer[j]) << "computer slot " << j;
+        EXPECT_EQ(c.handplayer[j].left, player[j]) << "player slot " << j;
+        EXPECT_EQ(c.handplayer[j].top, 30);
+        EXPECT_EQ(c.handComputer[j].right, 0);
+    }
+    for (int j = 0; j < 9; ++j) EXPECT_EQ(c.handplayer[j].right, player[j + 1]);
+    EXPECT_EQ(c.handplayer[9].right, 250 + 118);
+}
+
+TEST(Deal, PreparedOrderOverridesOnlyTheValuesGiven) {
+    GinCards c;
+    cards::buildDeck(c);
+    cards::applyPreparedOrder(c, {5, 4, 3});
+    cards::deriveRankAndSuit(c);
+    EXPECT_EQ(c.deckCards[0].cardvalue, 5);
+    EXPECT_EQ(c.deckCards[1].cardvalue, 4);
+    EXPECT_EQ(c.deckCards[2].cardvalue, 3);
+    EXPECT_EQ(c.deckCards[3].cardvalue, 3);
+    EXPECT_EQ(c.deckCards[51].cardvalue, 51);
+    EXPECT_EQ(c.deckCards[0].rank, 2);
+}
+
+TEST(Deal, PokerModeLeavesOneBlankDeckElement) {
+    GinCards c = unshuffledDeal();
+    cards::buildDealDeck(c, true);
+    ASSERT_EQ(c.dealDeck.size(), 1u);
+    EXPECT_TRUE(c.dealDeck[0].isEmpty());
+}
+
+}  // namespace
