@@ -1,0 +1,85 @@
+#pragma once
+// frmMain: Vellacard's main window. It holds the gin table, the menu bar and
+// the game, and carries the player's clicks to the game's handlers. Loading
+// and saving the settings and the player's record, the dialogs and the
+// background menus are wired from outside through the public API below.
+#include <QMainWindow>
+#include <QString>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QImage;
+
+namespace records {
+struct VellacardSettings;
+}
+namespace play {
+class GinGame;
+}
+namespace table {
+class CardImages;
+class GinTableWidget;
+}
+
+namespace shell {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Menu items and menus by their control names ("mnuPlayRummy",
+    // "mnuPreferences", "mnuBackground", "mnuFullScreen" ...); nullptr if unknown.
+    QAction* action(const QString& objectName) const;
+    QMenu* menu(const QString& objectName) const;
+
+    // The in-memory settings. applySettings() takes a whole set (at load or
+    // after the preferences dialog) and lays the table out again.
+    void applySettings(const records::VellacardSettings& settings);
+    const records::VellacardSettings& settings() const;
+    records::VellacardSettings& settings();
+
+    // The game: hand state, banks prfPlayerBank / prfComputerBank.
+    play::GinGame& game();
+
+    // The 52 face pictures and the back picture the table draws with.
+    table::CardImages& cardImages();
+    table::GinTableWidget& tableWidget();
+
+    // The table background (thePic): the window takes its size.
+    void setBackgroundPicture(const QImage& picture);
+    // The logged-in screen name, shown in the caption.
+    void setCurrentPlayer(const QString& name);
+
+    // First layout; on the first call of a run it also starts the first hand.
+    void FirstInit();
+    // Lays the table out again for the current background and spacing and
+    // redraws it (after a background, spacing or card back change).
+    void resetGraphics();
+    // Prepares the Deck spot for flights after resetGraphics().
+    void DealGraphics2();
+    // Draws the Deck again (after a new card back).
+    void DrawDealDeck();
+    void ShowStatus(const QString& text);
+
+    // Flight and wait durations are multiplied by `factor` (tests use a small one).
+    void setPaceFactor(double factor);
+
+signals:
+    // Emitted from the close event, before the window goes: write settings
+    // and records here.
+    void unloading();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace shell
