@@ -1,0 +1,77 @@
+#include "diag/PositionDump.h"
+
+#include <fstream>
+
+#include "diag/ErrorTail.h"
+
+namespace diag {
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+constexpr char kDumpName[] = "bug.txt";
+
+void appendHand(std::string& text, const char* name, std::span<const cards::Card> hand) {
+    for (size_t i = 0; i < hand.size(); ++i) {
+        text += std::string(name) + "(" + std::to_string(i) +
+                ").cardvalue = " + std::to_string(hand[i].cardvalue) + kCrLf;
+    }
+}
+
+// False when the file cannot be created; a failure after that is thrown.
+bool writeDump(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << text;
+    out.close();
+    if (!out) throw AppError(75, "Path/File access error: " + file.string());
+    return true;
+}
+
+}  // namespace
+
+std::string positionDumpText(std::span<const cards::Card> handplayer,
+                             std::span<const cards::Card> handComputer) {
+    std::string text;
+    text += std::string("'player hand ") + kCrLf + kCrLf;
+    appendHand(text, "handplayer", handplayer);
+    text += std::string(kCrLf) + kCrLf + "'computer hand " + kCrLf;
+    appendHand(text, "handComputer", handComputer);
+    return text;
+}
+
+std::string positionSavedMessage(const std::filesystem::path& writtenFile,
+                                 const std::string& supportAddress) {
+    // The file is named as it is really called ("bug.txt").
+    return "Position saved to.. " + writtenFile.string() + kCrLf + kCrLf +
+           "Use this feature to report bugs" + kCrLf +
+           "Send the file (bug.txt) with a short comment to " + supportAddress + " ";
+}
+
+PositionDump savePosition(std::span<const cards::Card> handplayer,
+                          std::span<const cards::Card> handComputer,
+                          const std::filesystem::path& programFolder,
+                          const std::filesystem::path& dataFolder,
+                          const std::string& supportAddress) {
+    PositionDump dump;
+    guarded(
+        "frmMain", "mnuSavePosition_Click",
+        [&] {
+            const std::string text = positionDumpText(handplayer, handComputer);
+            for (const auto& folder : {programFolder, dataFolder}) {
+                if (folder.empty()) continue;
+                const std::filesystem::path file = folder / kDumpName;
+                if (!writeDump(file, text)) continue;
+                dump.written = true;
+                dump.path = file;
+                dump.message = positionSavedMessage(file, supportAddress);
+                return;
+            }
+            throw AppError(75, "Path/File access error: cannot write " + std::string(kDumpName) +
+                                   " in " + programFolder.string() + " or " + dataFolder.string());
+        },
+        Report::Show);
+    return dump;
+}
+
+}  // namespace diag

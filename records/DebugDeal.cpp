@@ -1,0 +1,46 @@
+#include "records/DebugDeal.h"
+
+#include <QFile>
+#include <limits>
+
+#include "cards/Card.h"
+#include "diag/ErrorTail.h"
+#include "records/SplitString.h"
+
+namespace records {
+
+namespace {
+
+int16_t cardNumberFromText(const QString& piece) {
+    bool ok = false;
+    const qlonglong value = piece.toLongLong(&ok, 10);
+    if (!ok) throw diag::AppError(13, "Type mismatch: '" + piece.toStdString() + "'");
+    if (value < std::numeric_limits<int16_t>::min() || value > std::numeric_limits<int16_t>::max()) {
+        throw diag::AppError(6, "Overflow: " + piece.toStdString());
+    }
+    return static_cast<int16_t>(value);
+}
+
+}  // namespace
+
+std::vector<int16_t> readData2FromFile(const QString& testFilePath) {
+    std::vector<int16_t> values;
+    diag::guarded("frmMain", "readData2FromFile", [&] {
+        QFile file(testFilePath);
+        if (file.size() <= 0 || !file.open(QIODevice::ReadOnly)) return;
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+
+        PieceCollection pieces;
+        SplitString(pieces, QString::fromLatin1(line), " ,", kSplitAtAnyChar);
+        for (const KeyedPiece& piece : pieces) {
+            if (values.size() == cards::kDeckSize) {
+                throw diag::AppError(9, "Subscript out of range: more than 52 card numbers");
+            }
+            values.push_back(cardNumberFromText(piece.text));
+        }
+    });
+    return values;
+}
+
+}  // namespace records

@@ -1,0 +1,84 @@
+#include "records/PlayerRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <limits>
+
+#include "diag/ErrorTail.h"
+#include "records/Scrambler.h"
+#include "records/SplitString.h"
+
+namespace records {
+
+namespace {
+
+// A bank as the record holds it: decimal, optionally signed, 32 bits.
+int32_t bankFromText(const QString& piece) {
+    bool ok = false;
+    const qint64 value = piece.toLongLong(&ok, 10);
+    if (!ok) throw diag::AppError(13, "Type mismatch: '" + piece.toStdString() + "'");
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        throw diag::AppError(6, "Overflow: " + piece.toStdString());
+    }
+    return static_cast<int32_t>(value);
+}
+
+QByteArray firstLine(const QByteArray& content) {
+    qsizetype end = content.indexOf('\n');
+    QByteArray line = end < 0 ? content : content.left(end);
+    if (line.endsWith('\r')) line.chop(1);
+    return line;
+}
+
+}  // namespace
+
+QString playerRecordPath(const QString& dataFolder, const QString& currentPlayer) {
+    return QDir(QDir(dataFolder).filePath(currentPlayer)).filePath(currentPlayer + ".txt");
+}
+
+RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer,
+                          PlayerBanks& banks) {
+    RecordLoad result = RecordLoad::NoRecord;
+    const bool finished = diag::guarded("frmMain", "GetSavedScores", [&] {
+        QFile file(playerRecordPath(dataFolder, currentPlayer));
+        if (file.size() <= 0 || !file.open(QIODevice::ReadOnly)) return;
+        const QByteArray clear = RotateLeft(firstLine(file.readAll()), kRecordReadRotation);
+
+        PieceCollection pieces;
+        SplitString(pieces, QString::fromLatin1(clear), ", ", kSplitAtAnyChar);
+        if (pieces.size() != 2) {
+            result = RecordLoad::Ignored;
+            return;
+        }
+        // Both banks or neither: a record that is half readable changes nothing.
+        const int32_t player = bankFromText(pieces[0].text);
+        const int32_t computer = bankFromText(pieces[1].text);
+        banks.prfPlayerBank = player;
+        banks.prfComputerBank = computer;
+        result = RecordLoad::Loaded;
+    });
+    return finished ? result : RecordLoad::Failed;
+}
+
+bool saveTopScores(const QString& dataFolder, const QString& currentPlayer,
+                   const PlayerBanks& banks) {
+    return diag::guarded("frmMain", "saveTopScores", [&] {
+        const QByteArray clear = QByteArray::number(banks.prfPlayerBank) + ' ' +
+                                 QByteArray::number(banks.prfComputerBank);
+        const QString path = playerRecordPath(dataFolder, currentPlayer);
+        // The new record replaces the old one only once it is complete on disk.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            throw diag::AppError(75, "Path/File access error: " + path.toStdString() + ": " +
+                                         file.errorString().toStdString());
+        }
+        file.write(RotateLeft(clear, kRecordWriteRotation) + "\r\n");
+        if (!file.commit()) {
+            throw diag::AppError(75, "Path/File access error: " + path.toStdString() + ": " +
+                                         file.errorString().toStdString());
+        }
+    });
+}
+
+}  // namespace records

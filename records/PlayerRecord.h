@@ -1,0 +1,32 @@
+#pragma once
+// Each player's two banks, kept between runs in "<dataFolder>/<player>/<player>.txt":
+// one scrambled line "<player bank> <computer bank>" ended by CR LF.
+#include <QString>
+#include <cstdint>
+
+namespace records {
+
+struct PlayerBanks {
+    int32_t prfPlayerBank = 0;
+    int32_t prfComputerBank = 0;
+};
+
+enum class RecordLoad {
+    Loaded,     // both banks taken from the record
+    NoRecord,   // no record file, or an empty one: banks unchanged
+    Ignored,    // the line does not hold exactly two pieces: banks unchanged
+    Failed,     // a piece is not a 32-bit number; logged, banks unchanged
+};
+
+QString playerRecordPath(const QString& dataFolder, const QString& currentPlayer);
+
+// Loads the banks of `currentPlayer`; on anything but Loaded they stay as they were.
+RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer,
+                          PlayerBanks& banks);
+
+// Replaces the player's record with the given banks. The previous record stays
+// intact unless the new one was written completely. Failures are logged.
+bool saveTopScores(const QString& dataFolder, const QString& currentPlayer,
+                   const PlayerBanks& banks);
+
+}  // namespace records

@@ -1,0 +1,96 @@
+#include "records/SettingsStore.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QStringList>
+#include <limits>
+
+namespace records {
+
+namespace {
+QString& overrideFolder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+void setSettingsFolder(const QString& folder) { overrideFolder() = folder; }
+
+QString settingsFolder() {
+    if (!overrideFolder().isEmpty()) return overrideFolder();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Larkspin");
+}
+
+std::unique_ptr<QSettings> openSettingsStore(const QString& application) {
+    const QString file = QDir(settingsFolder()).filePath(application + QStringLiteral(".ini"));
+    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+}
+
+QString preferenceKey(const QString& key) { return kPreferences + QLatin1Char('/') + key; }
+
+QString readText(const QSettings& store, const QString& key, const QString& defaultText) {
+    const QVariant value = store.value(preferenceKey(key));
+    if (!value.isValid()) return defaultText;
+    // An unquoted text with commas comes back from an INI file as a list.
+    if (value.metaType().id() == QMetaType::QStringList) return value.toStringList().join(", ");
+    return value.toString();
+}
+
+void writeText(QSettings& store, const QString& key, const QString& text) {
+    store.setValue(preferenceKey(key), text);
+}
+
+QString flagText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
+
+bool readFlag(const QSettings& store, const QString& key, const QString& defaultText) {
+    return readText(store, key, defaultText) != QStringLiteral("False");
+}
+
+void writeFlag(QSettings& store, const QString& key, bool value) {
+    writeText(store, key, flagText(value));
+}
+
+bool parseStoredNumber(const QString& text, qint64& value) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    if (t.startsWith(QStringLiteral("&H"), Qt::CaseInsensitive)) {
+        QStringView digits = QStringView(t).mid(2);
+        if (digits.endsWith(QLatin1Char('&'))) digits.chop(1);
+        if (digits.isEmpty() || digits.size() > 8) return false;
+        const quint32 bits = digits.toUInt(&ok, 16);
+        if (!ok) return false;
+        // Eight hex digits are a 32-bit pattern: &HFFFFFFFF& is -1.
+        value = static_cast<int32_t>(bits);
+        return true;
+    }
+    value = t.toLongLong(&ok, 10);
+    return ok && value >= std::numeric_limits<int32_t>::min() &&
+           value <= std::numeric_limits<int32_t>::max();
+}
+
+namespace {
+qint64 readNumberIn(const QSettings& store, const QString& key, qint64 defaultValue, qint64 lo,
+                    qint64 hi) {
+    qint64 value = 0;
+    if (!parseStoredNumber(readText(store, key, QString::number(defaultValue)), value)) {
+        return defaultValue;
+    }
+    if (value == 0 || value < lo || value > hi) return defaultValue;
+    return value;
+}
+}  // namespace
+
+int32_t readNumberOr(const QSettings& store, const QString& key, int32_t defaultValue) {
+    return static_cast<int32_t>(readNumberIn(store, key, defaultValue,
+                                             std::numeric_limits<int32_t>::min(),
+                                             std::numeric_limits<int32_t>::max()));
+}
+
+int16_t readShortOr(const QSettings& store, const QString& key, int16_t defaultValue) {
+    return static_cast<int16_t>(readNumberIn(store, key, defaultValue,
+                                             std::numeric_limits<int16_t>::min(),
+                                             std::numeric_limits<int16_t>::max()));
+}
+
+}  // namespace records
