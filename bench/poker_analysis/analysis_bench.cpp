@@ -1,0 +1,68 @@
+// Exact analysis speed: all 32 holds of one dealt hand, and the whole game.
+// Peak memory is the process's resident high-water mark after each run.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <vector>
+
+#include "cards/Random.h"
+#include "poker/analysis/DrawTables.h"
+#include "poker/analysis/GameAnalysis.h"
+
+namespace {
+
+using namespace poker::analysis;
+
+double peakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
+}
+
+std::vector<Hand> randomDeals(int count) {
+  cards::EngineRandom random(20261212);
+  std::vector<Hand> deals;
+  for (int i = 0; i < count; ++i) {
+    std::vector<int> deck(52);
+    for (int v = 0; v < 52; ++v) deck[v] = v;
+    Hand h;
+    for (int k = 0; k < 5; ++k) {
+      const int pick = k + static_cast<int>(random.below(52 - k));
+      std::swap(deck[k], deck[pick]);
+      h[k] = deck[k];
+    }
+    deals.push_back(h);
+  }
+  return deals;
+}
+
+void BM_DrawTablesBuild(benchmark::State& state) {
+  for (auto _ : state) {
+    DrawTables tables;
+    benchmark::DoNotOptimize(&tables);
+  }
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_DrawTablesBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_AllHoldsOfOneHand(benchmark::State& state) {
+  DrawTables::instance();
+  const std::vector<Hand> deals = randomDeals(4096);
+  size_t next = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(valueAllHolds(deals[next]));
+    next = (next + 1) % deals.size();
+  }
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_AllHoldsOfOneHand)->Unit(benchmark::kMicrosecond);
+
+// The shared tables are built beforehand; a cold run adds BM_DrawTablesBuild.
+void BM_WholeGame(benchmark::State& state) {
+  DrawTables::instance();
+  for (auto _ : state) benchmark::DoNotOptimize(analyzeWholeGame({}, static_cast<int>(state.range(0))));
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_WholeGame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+}  // namespace
