@@ -1,0 +1,24 @@
+#pragma once
+// Which holds of a deal the strategy tutor lets through at the first draw
+// request, found by asking the tutor itself about each of the 32 holds.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "poker/HandTutor.h"
+#include "poker/analysis/GameAnalysis.h"
+
+namespace poker::analysis {
+
+// Makes a tutor that has refused nothing yet (its screen may be a silent one).
+using TutorFactory = std::function<std::unique_ptr<poker::HandTutor>()>;
+
+// Bit h set: the tutor accepts holding heldMask h of `dealt` at the first try.
+uint32_t holdsTutorAccepts(const Hand& dealt, const TutorFactory& freshTutor);
+
+// The same, in the form the whole-game analysis takes. Safe on several threads
+// as long as the tutors the factory makes share nothing.
+AcceptedHolds acceptedByTutor(TutorFactory freshTutor);
+
+}  // namespace poker::analysis
