@@ -1,0 +1,82 @@
+#include "shell/AboutDialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "diag/ErrorTail.h"
+#include "shell/ShellArt.h"
+#include "shell/VersionText.h"
+#include "shell/WebLinks.h"
+
+namespace shell {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmAbout");
+    setWindowTitle("About Larkspin");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* banner = new ArtBanner(ArtBanner::Kind::About, this);
+
+    auto* title = new QLabel("<b>Vellacard Gin Rummy</b>", this);
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.35);
+    title->setFont(titleFont);
+
+    lblVersion_ = new QLabel(this);
+    lblVersion_->setObjectName("lblVersion");
+
+    auto* credits = new QLabel(
+        "Gin rummy against the computer, in the Simple, Standard and Oklahoma variants.<br>"
+        "Game design and programming: Larkspin Games.<br>"
+        "Card art, tables and sounds: the Larkspin studio.", this);
+    credits->setWordWrap(true);
+
+    lblLink_ = new QLabel("<a href=\"#\" style=\"color:#1a56c4;\">Visit Gin Rummy Home page..</a>", this);
+    lblLink_->setObjectName("lblLink");
+    lblLink_->setCursor(Qt::PointingHandCursor);
+    lblLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(lblLink_, &QLabel::linkActivated, this, [] {
+        diag::guarded("frmAbout", "lblLink_Click",
+                      [] { RunShellExecute("open", webAddress(WebPage::AboutHome)); },
+                      diag::Report::Show);
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setObjectName("cmdOK");
+    ok->setDefault(true);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        diag::guarded("frmAbout", "cmdOK_Click", [&] { accept(); }, diag::Report::Show);
+    });
+
+    auto* text = new QVBoxLayout;
+    text->setContentsMargins(20, 14, 20, 16);
+    text->setSpacing(6);
+    text->addWidget(title);
+    text->addWidget(lblVersion_);
+    text->addSpacing(6);
+    text->addWidget(credits);
+    text->addSpacing(6);
+    text->addWidget(lblLink_);
+    text->addSpacing(8);
+    text->addWidget(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(banner);
+    layout->addLayout(text);
+    setFixedWidth(420);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    diag::guarded("frmAbout", "Form_Activate",
+                  [&] { lblVersion_->setText("Version " + versionText()); }, diag::Report::Show);
+}
+
+}  // namespace shell

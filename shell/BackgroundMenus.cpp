@@ -1,0 +1,101 @@
+#include "shell/BackgroundMenus.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+
+#include "records/VellacardSettings.h"
+#include "shell/DesktopCover.h"
+#include "shell/MainWindow.h"
+#include "table/ProgramFolder.h"
+
+namespace shell {
+namespace {
+
+QAction* backgroundItem(MainWindow& window, int index) {
+    return window.action(QString("mnuBackgoundSelected_%1").arg(index));
+}
+
+QAction* fullScreenItem(MainWindow& window, int index) {
+    return window.action(QString("mnuFullScreenImage_%1").arg(index));
+}
+
+bool isPictureFile(const QString& name) {
+    static const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    return formats.contains(QFileInfo(name).suffix().toLower().toLatin1());
+}
+
+void fillItems(MainWindow& window, QAction* (*item)(MainWindow&, int), const QString& folder) {
+    const QStringList names = pictureMenuNames(folder);
+    for (int i = 0; i < names.size(); ++i) {
+        if (QAction* entry = item(window, i)) {
+            entry->setText(names[i]);
+            entry->setVisible(true);
+        }
+    }
+}
+
+}  // namespace
+
+QStringList pictureMenuNames(const QString& folder) {
+    QStringList names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        if (name.compare("readme.txt", Qt::CaseInsensitive) == 0 || !isPictureFile(name)) continue;
+        names << name.trimmed();
+        if (names.size() == kPictureMenuEntries) break;
+    }
+    return names;
+}
+
+void fillPictureMenus(MainWindow& window) {
+    fillItems(window, backgroundItem, table::programFile("pics"));
+    fillItems(window, fullScreenItem, table::programFile("pics/fullscreen"));
+    // The current background carries the check mark.
+    const QString current = window.settings().prfMondrelBackground;
+    for (int i = 0; i < kPictureMenuEntries; ++i) {
+        if (QAction* entry = backgroundItem(window, i)) entry->setChecked(entry->text() == current);
+    }
+}
+
+void LoadBackGroundPic(MainWindow& window, const QString& name) {
+    const QString path = table::programFile("pics/" + name);
+    if (table::FileExists(path)) {
+        const QImage picture(path);
+        if (!picture.isNull()) window.setBackgroundPicture(picture);
+    }
+    window.settings().prfMondrelBackground = name;
+    for (int i = 0; i < kPictureMenuEntries; ++i) {
+        if (QAction* entry = backgroundItem(window, i)) entry->setChecked(entry->text() == name);
+    }
+}
+
+void mnuBackgoundSelected_Click(MainWindow& window, int index) {
+    QAction* entry = backgroundItem(window, index);
+    if (!entry || entry->text().isEmpty()) return;
+    LoadBackGroundPic(window, entry->text());
+    window.resetGraphics();
+    window.DealGraphics2();
+}
+
+void mnuFullScreenImage_Click(MainWindow& window, DesktopCover& cover, int index) {
+    QAction* entry = fullScreenItem(window, index);
+    if (!entry) return;
+    const QString name = entry->text().trimmed();
+    if (cover.showPicture(name)) window.settings().prfFullScreenImage = name;
+}
+
+void mnuHide_Click(MainWindow& window, DesktopCover& cover) {
+    QAction* item = window.action("mnuHide");
+    if (!item) return;
+    const bool hiding = item->text() == "Hide Desktop";
+    if (hiding) {
+        cover.showBehind(&window);
+    } else {
+        cover.hide();
+    }
+    window.settings().prfHideDesktop = hiding;
+    item->setText(hiding ? "Show Desktop" : "Hide Desktop");
+}
+
+}  // namespace shell

@@ -1,0 +1,86 @@
+#include "shell/DataFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "diag/ErrorLog.h"
+#include "shell/PlayerName.h"
+
+namespace shell {
+namespace {
+
+QString& dataFolderText() {
+    static QString folder;
+    return folder;
+}
+
+QString& currentPlayerText() {
+    static QString name;
+    return name;
+}
+
+QString withTrailingSeparator(QString folder) {
+    if (!folder.endsWith('/')) folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+QString GetAppDataFolderName() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty()) {
+        diag::SaveError("clsDataPath", "GetAppDataFolderName", 76, "The documents folder is unknown",
+                        "QStandardPaths");
+        return {};
+    }
+    // Like the system's "create if missing" flag: a fresh account may not have it yet.
+    if (!QDir().mkpath(documents)) {
+        diag::SaveError("clsDataPath", "GetAppDataFolderName", 75,
+                        "The documents folder could not be created: " + documents.toStdString(),
+                        "QDir");
+    }
+    return UnQualifyPath(QDir::cleanPath(documents));
+}
+
+QString resolveDataFolder() {
+    // Without a documents folder the files go below the current folder.
+    const QString documents = GetAppDataFolderName();
+    return documents.isEmpty() ? QStringLiteral("Larkspin/") : documents + "/Larkspin/";
+}
+
+QString dataFolder() { return dataFolderText(); }
+
+void setDataFolder(const QString& folder) {
+    dataFolderText() = folder.isEmpty() ? QString() : withTrailingSeparator(folder);
+}
+
+QString currentPlayer() { return currentPlayerText(); }
+void setCurrentPlayer(const QString& name) { currentPlayerText() = name; }
+
+QString playerFolder() { return dataFolder() + currentPlayer(); }
+
+QString playerRecordFile() { return playerFolder() + '/' + currentPlayer() + ".txt"; }
+
+QString UnQualifyPath(const QString& path) {
+    QString text = path.trimmed();
+    if (text.endsWith('/') || text.endsWith('\\')) text.chop(1);
+    return text;
+}
+
+bool FolderExists(const QString& path) {
+    const QString unqualified = UnQualifyPath(path);
+    return !unqualified.isEmpty() && QFileInfo(unqualified).isDir();
+}
+
+QStringList earlierPlayerNames(const QString& folder) {
+    QStringList names;
+    const QDir dir(folder);
+    // Unsorted: the order the file system lists them.
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        if (isValidPlayerName(name)) names << name;
+    }
+    return names;
+}
+
+}  // namespace shell

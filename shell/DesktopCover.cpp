@@ -1,0 +1,110 @@
+#include "shell/DesktopCover.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+#include "diag/ErrorTail.h"
+#include "table/ProgramFolder.h"
+
+namespace shell {
+namespace {
+
+QString coverFolder() { return table::programFile("pics/fullscreen"); }
+
+QString pictureForWidth(int screenWidth) {
+    switch (screenWidth) {
+    case 1024: return "1024.jpg";
+    case 1280: return "1280.jpg";
+    case 1440: return "1440.jpg";
+    default: return "1600.jpg";
+    }
+}
+
+}  // namespace
+
+QString chooseCoverPicture(const QString& remembered, int screenWidth, const QString& folder) {
+    if (!remembered.isEmpty() && table::FileExists(folder + '/' + remembered)) return remembered;
+    if (QDir(folder).entryList(QDir::Files).isEmpty()) return {};
+    return pictureForWidth(screenWidth);
+}
+
+DesktopCover::DesktopCover(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool |
+                          Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint) {
+    setObjectName("frmHide");
+    setWindowTitle("Vellacard");
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(false);
+}
+
+QString DesktopCover::Form_Load(const QString& remembered) {
+    // Each step on its own: a failing one leaves the cover black, never closed.
+    int screenWidth = 1600;
+    diag::guarded("frmHide", "Form_Load", [&] {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        if (!screen) return;
+        const QRect area = screen->geometry();
+        setGeometry(area);
+        screenWidth = area.width();
+    }, diag::Report::Show);
+    diag::guarded("frmHide", "Form_Load", [&] {
+        const QString name = chooseCoverPicture(remembered, screenWidth, coverFolder());
+        if (!name.isEmpty()) {
+            showPicture(name);
+            pictureName_ = name;  // remembered even when the width's picture is missing
+        }
+    }, diag::Report::Show);
+    return pictureName_;
+}
+
+bool DesktopCover::showPicture(const QString& name) {
+    const QString path = coverFolder() + '/' + name;
+    if (name.isEmpty() || !table::FileExists(path)) return false;
+    QImage picture(path);
+    if (picture.isNull()) return false;
+    picture_ = std::move(picture);
+    pictureName_ = name;
+    update();
+    return true;
+}
+
+void DesktopCover::showBehind(QWidget* front) {
+    front_ = front;
+    show();
+    lower();
+    if (front_) {
+        front_->raise();
+        front_->activateWindow();
+    }
+}
+
+void DesktopCover::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    // At its natural size from the top-left corner.
+    if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
+}
+
+void DesktopCover::mousePressEvent(QMouseEvent*) { Form_GotFocus(); }
+
+void DesktopCover::focusInEvent(QFocusEvent*) { Form_GotFocus(); }
+
+bool DesktopCover::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) Form_GotFocus();
+    return QWidget::event(e);
+}
+
+void DesktopCover::Form_GotFocus() {
+    diag::guarded("frmHide", "Form_GotFocus", [&] {
+        lower();
+        if (front_ && front_->isVisible()) {
+            front_->raise();
+            front_->activateWindow();
+        }
+    });
+}
+
+}  // namespace shell

@@ -1,0 +1,125 @@
+#include "shell/LoginDialog.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "diag/ErrorTail.h"
+#include "shell/DataFolder.h"
+#include "shell/PlayerName.h"
+#include "shell/ShellArt.h"
+
+namespace shell {
+
+LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, QWidget* parent)
+    : QDialog(parent), folder_(folder.endsWith('/') ? folder : folder + '/') {
+    setWindowTitle("Login");
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+
+    auto* banner = new ArtBanner(ArtBanner::Kind::Login, this);
+    auto* prompt = new QLabel("Select or add a screen name ", this);
+    comboLogin_ = new QComboBox(this);
+    comboLogin_->setObjectName("comboLogin");
+    comboLogin_->setEditable(true);
+    comboLogin_->setInsertPolicy(QComboBox::NoInsert);
+    comboLogin_->setMinimumWidth(220);
+    // Pasted text must obey the same rule as typed text.
+    comboLogin_->lineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("[A-Za-z0-9]{0,%1}").arg(kMaxPlayerNameLength)), comboLogin_));
+    comboLogin_->lineEdit()->installEventFilter(this);
+
+    playButton_ = new QPushButton("Play", this);
+    playButton_->setObjectName("Command1");
+    playButton_->setDefault(true);
+    playButton_->setAutoDefault(true);
+    playButton_->setMinimumWidth(96);
+    connect(playButton_, &QPushButton::clicked, this, [this] {
+        diag::guarded("frmLogin", "Command1_Click", [&] { Command1_Click(); }, diag::Report::Show);
+    });
+
+    auto* hint = new QLabel(QString("%1 to %2 letters and digits").arg(kMinPlayerNameLength).arg(kMaxPlayerNameLength), this);
+    hint->setStyleSheet("color: palette(mid);");
+
+    auto* form = new QVBoxLayout;
+    form->setContentsMargins(18, 14, 18, 16);
+    form->setSpacing(8);
+    form->addWidget(prompt);
+    form->addWidget(comboLogin_);
+    auto* row = new QHBoxLayout;
+    row->addWidget(hint);
+    row->addStretch();
+    row->addWidget(playButton_);
+    form->addSpacing(4);
+    form->addLayout(row);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(banner);
+    layout->addLayout(form);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    diag::guarded("frmLogin", "Form_Load", [&] { Form_Load(rememberedName); }, diag::Report::Show);
+}
+
+void LoginDialog::Form_Load(const QString& rememberedName) {
+    comboLogin_->addItems(earlierPlayerNames(folder_));
+    comboLogin_->setCurrentIndex(-1);
+    // setEditText bypasses the validator: the remembered name is checked on Play.
+    comboLogin_->setEditText(rememberedName);
+    comboLogin_->lineEdit()->selectAll();
+}
+
+bool LoginDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == comboLogin_->lineEdit() && event->type() == QEvent::KeyPress) {
+        bool swallow = false;
+        diag::guarded("frmLogin", "comboLogin_KeyPress",
+                      [&] { swallow = comboLogin_KeyPress(static_cast<QKeyEvent*>(event)); },
+                      diag::Report::Show);
+        if (swallow) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Letters, digits and backspace only; once the name is longer than ten
+// characters every typed character takes the last one away instead.
+// Keys without text (arrows, Delete, Enter, Escape) keep their usual meaning.
+bool LoginDialog::comboLogin_KeyPress(QKeyEvent* key) {
+    const QString text = key->text();
+    if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint()) return false;
+    QLineEdit* edit = comboLogin_->lineEdit();
+    if (edit->text().size() > kMaxPlayerNameLength - 1) {
+        edit->backspace();
+        return true;
+    }
+    return !(text.size() == 1 && isNameCharacter(text.at(0)));
+}
+
+void LoginDialog::Command1_Click() {
+    const QString name = comboLogin_->currentText();
+    // The rule is checked here as well: the name may have come from the
+    // settings or from a folder name rather than from the keyboard.
+    if (!isValidPlayerName(name)) {
+        QMessageBox::information(this, "Login", "The user name is not valid");
+        return;
+    }
+    const QString playerPath = folder_ + name;
+    if (!QDir().mkpath(playerPath)) {
+        QMessageBox::warning(this, "Login",
+                             "The folder for your scores could not be created:\n" +
+                                 QDir::toNativeSeparators(playerPath));
+        return;
+    }
+    playerName_ = name;
+    played_ = true;
+    accept();
+}
+
+}  // namespace shell

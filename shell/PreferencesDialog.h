@@ -1,0 +1,92 @@
+#pragma once
+// frmPreferences: rule variant, sound and animation, card spacing, custom
+// card back and court-card theme. It changes only the in-memory settings;
+// they are stored when the main window closes.
+#include <QDialog>
+#include <QImage>
+#include <QList>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace records {
+struct VellacardSettings;
+}
+
+namespace shell {
+
+// What a Save does beyond the settings themselves.
+struct PreferenceEffects {
+    std::function<void(const QImage&)> setCustomBack;  // the new back picture (picCustomBack)
+    std::function<void()> DrawDealDeck;                // redraw the Deck with the new back
+    std::function<void()> courtCardsChanged;           // cards 40-51 were reloaded
+    std::function<void(int)> setMaxDeadwood;           // the knock limit of the chosen variant
+};
+
+// A spacing text of 10 to 40; outside that range it is refused with this message.
+inline constexpr int kMinCardSpace = 10;
+inline constexpr int kMaxCardSpace = 40;
+inline const QString kCardSpaceMessage =
+    QStringLiteral("Card space data should be a number between 10 and 40");
+
+class PreferencesDialog : public QDialog {
+    Q_OBJECT
+public:
+    // `cardImages` holds the 52 faces; a theme change reloads 40-51 in place.
+    PreferencesDialog(records::VellacardSettings& settings, QList<QImage>& cardImages,
+                      bool rummyMode, PreferenceEffects effects, QWidget* parent = nullptr);
+
+    // A key was typed into the spacing box: the table is laid out again
+    // after the dialog, whether it was saved or not.
+    bool spaceChanged() const { return spaceChanged_; }
+
+    // The controls, by their names, for the window's callers and tests.
+    QRadioButton* OpMondrel = nullptr;
+    QRadioButton* OpStandard = nullptr;
+    QRadioButton* OpOklahoma = nullptr;
+    QCheckBox* ckMondrelScores = nullptr;
+    QCheckBox* ckAutoSort = nullptr;
+    QCheckBox* ckDebug = nullptr;
+    QCheckBox* ckSounds = nullptr;
+    QCheckBox* ckAnimation = nullptr;
+    QCheckBox* ckDealAnimation = nullptr;
+    QLineEdit* txtSpacer = nullptr;
+    QRadioButton* opAlwaysShow = nullptr;
+    QRadioButton* opShowOnError = nullptr;
+    QCheckBox* ckprfAutoDeal = nullptr;
+    QComboBox* Combo1 = nullptr;
+    QComboBox* Combo2 = nullptr;
+    QLabel* picBacks = nullptr;
+    QLabel* picTheme = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildGameTab();
+    QWidget* buildTableTab();
+    QWidget* buildCardsTab();
+    QWidget* buildPokerTab();
+    void Form_Activate();
+    void Combo1_Click();
+    void Combo2_Click();
+    void cmdSave_Click();
+    void showPreview(QLabel* preview, const QString& file);
+
+    records::VellacardSettings& settings_;
+    QList<QImage>& cardImages_;
+    bool rummyMode_;
+    PreferenceEffects effects_;
+    bool spaceChanged_ = false;
+    bool activated_ = false;
+};
+
+}  // namespace shell

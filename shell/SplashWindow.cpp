@@ -1,0 +1,78 @@
+#include "shell/SplashWindow.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "diag/ErrorTail.h"
+#include "shell/ShellArt.h"
+#include "shell/VersionText.h"
+#include "table/CardLibrary.h"
+#include "table/ProgramFolder.h"
+
+namespace shell {
+namespace {
+// 3000 twips at 15 twips a pixel.
+constexpr int kSplashHeight = 200;
+constexpr int kSplashWidth = 440;
+}  // namespace
+
+void GetCardHeight() {
+    QDir::setCurrent(table::programFolder());
+    int32_t width = 0;
+    int32_t height = 0;
+    table::cdtInit(width, height);  // the size is not used: the table fixes 118 x 159
+}
+
+SplashWindow::SplashWindow(bool startLibrary, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      startLibrary_(startLibrary) {
+    setObjectName("frmSplash");
+    setWindowTitle("Vellacard");
+    setFixedSize(kSplashWidth, kSplashHeight);
+
+    auto* art = new ArtBanner(ArtBanner::Kind::Splash, this);
+    art->setGeometry(rect());
+
+    lblversion_ = new QLabel(this);
+    lblversion_->setObjectName("lblversion");
+    lblversion_->setStyleSheet("color: rgb(226, 238, 214); background: transparent;");
+    lblversion_->setGeometry(22, 128, 200, 20);
+
+    // The one-line notice sits on the bottom edge.
+    lblNotice_ = new QLabel("Shuffling the cards\u2026   \u00a9 Larkspin Games", this);
+    lblNotice_->setObjectName("lblNotice");
+    lblNotice_->setAlignment(Qt::AlignCenter);
+    lblNotice_->setStyleSheet(
+        "color: rgb(236, 232, 210); background: rgba(0, 0, 0, 110); padding: 3px;");
+    lblNotice_->setFixedWidth(kSplashWidth);
+    lblNotice_->adjustSize();
+    lblNotice_->move(0, height() - lblNotice_->height());
+
+    diag::guarded("frmSplash", "Form_Load", [&] { Form_Load(); }, diag::Report::Show);
+}
+
+void SplashWindow::Form_Load() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->geometry();
+    move(area.left() + area.width() / 2 - width() / 2,
+         area.top() + static_cast<int>(area.height() / 3.5));
+}
+
+void SplashWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    diag::guarded("frmSplash", "Form_Activate", [&] { Form_Activate(); }, diag::Report::Show);
+}
+
+void SplashWindow::Form_Activate() {
+    lblversion_->setText("Version " + versionText());
+    if (startLibrary_ && !libraryStarted_) {
+        GetCardHeight();
+        libraryStarted_ = true;
+    }
+}
+
+}  // namespace shell

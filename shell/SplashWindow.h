@@ -1,0 +1,37 @@
+#pragma once
+// frmSplash: shown for a moment between the login and the table. It centres
+// itself near the top third of the screen, stays on top, shows the version
+// and starts the card library when it is activated.
+#include <QWidget>
+
+class QLabel;
+
+namespace shell {
+
+class SplashWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `startLibrary`: the stored "path" setting reads exactly "True".
+    explicit SplashWindow(bool startLibrary, QWidget* parent = nullptr);
+
+    QLabel* versionLabel() const { return lblversion_; }
+    QLabel* noticeLabel() const { return lblNotice_; }
+    bool libraryStarted() const { return libraryStarted_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Form_Load();
+    void Form_Activate();
+
+    bool startLibrary_;
+    bool libraryStarted_ = false;
+    QLabel* lblversion_ = nullptr;
+    QLabel* lblNotice_ = nullptr;
+};
+
+// Starts the card library with the program folder as the current folder.
+void GetCardHeight();
+
+}  // namespace shell
