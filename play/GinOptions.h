@@ -1,0 +1,48 @@
+#pragma once
+// The settings the gin rummy engine reads. The shell fills this from the
+// settings store and writes back what the player changed; the engine never
+// touches files or Qt itself.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace play {
+
+// The rule variant: Simple ends a hand only by gin, Standard knocks with 10
+// or less, Oklahoma lets the upcard set the knock limit.
+enum class Variant { Simple, Standard, Oklahoma };
+
+struct GinOptions {
+    Variant variant = Variant::Simple;  // prfOpMondrel / prfOpStandard / prfOpOklahoma
+
+    bool prfAnimation = false;        // true switches the card flights of play off
+    bool prfDealAnimation = true;     // true switches the flights of the deal off
+    bool prfShowHide = true;          // true: the computer's hand is face down and the hand scores
+    bool prfMondrelAutoSort = true;   // sort the player's hand by rank after the deal
+    bool prfSound = true;             // sound effects on
+    bool prfDebugMode = false;        // deal the prepared deck instead of shuffling
+
+    int cardSpacing = 25;  // step between the cards of a hand, pixels
+    int cardRaise = 32;    // the player's cards rest this far below the top of their box
+    int cWidth = 118;      // card width, pixels
+
+    std::string currentPlayer = "Guest";  // the window caption greets this name
+
+    // The debug deal: the card numbers of the prepared deck's first line, in
+    // order. Used only with prfDebugMode; unset or empty keeps the built order.
+    std::function<std::vector<int16_t>()> preparedDeck;
+};
+
+// The knock limit a variant sets at each new hand. Oklahoma keeps the value it
+// has until the upcard sets it.
+inline int16_t knockLimitAtNewHand(Variant variant, int16_t current) {
+    switch (variant) {
+        case Variant::Simple: return 0;
+        case Variant::Standard: return 10;
+        case Variant::Oklahoma: return current;
+    }
+    return current;
+}
+
+}  // namespace play

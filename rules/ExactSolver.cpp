@@ -1,0 +1,125 @@
+#include "rules/ExactSolver.h"
+
+#include <array>
+#include <bit>
+
+namespace rules {
+namespace {
+
+constexpr int kMaxMelds = 64;
+
+int maskPoints(uint64_t mask) {
+    int points = 0;
+    while (mask) {
+        points += cardPoints(std::countr_zero(mask));
+        mask &= mask - 1;
+    }
+    return points;
+}
+
+int highestCard(uint64_t mask) { return 63 - std::countl_zero(mask); }
+
+struct MeldList {
+    std::array<uint64_t, kMaxMelds> mask{};
+    std::array<int, kMaxMelds> points{};
+    int count = 0;
+    void add(uint64_t m) {
+        if (count == kMaxMelds) return;  // unreachable with a hand of eleven cards
+        mask[count] = m;
+        points[count++] = maskPoints(m);
+    }
+};
+
+uint64_t bit(int rank, int suit) { return uint64_t{1} << ((rank - 1) * 4 + suit); }
+
+// Every group of three or four and every run of three or more in the hand.
+MeldList allMelds(uint64_t hand) {
+    MeldList melds;
+    for (int rank = 1; rank <= 13; ++rank) {
+        const uint64_t ofRank = hand & (uint64_t{0xF} << ((rank - 1) * 4));
+        const int n = std::popcount(ofRank);
+        if (n == 4) {
+            melds.add(ofRank);
+            for (int suit = 0; suit < 4; ++suit) melds.add(ofRank & ~bit(rank, suit));
+        } else if (n == 3) {
+            melds.add(ofRank);
+        }
+    }
+    for (int suit = 0; suit < 4; ++suit) {
+        for (int low = 1; low <= 11; ++low) {
+            uint64_t run = 0;
+            for (int rank = low; rank <= 13 && (hand & bit(rank, suit)); ++rank) {
+                run |= bit(rank, suit);
+                if (rank - low >= 2) melds.add(run);
+            }
+        }
+    }
+    return melds;
+}
+
+struct Search {
+    const MeldList& melds;
+    uint64_t hand;
+    int total;
+    bool withDiscard;
+    ExactArrangement best;
+    std::array<uint64_t, 4> chosen{};
+    int depth = 0;
+
+    void consider(uint64_t used, int meldedPoints) {
+        const uint64_t left = hand & ~used;
+        int deadwood = total - meldedPoints;
+        int discard = -1;
+        if (withDiscard) {
+            if (left == 0) return;  // a card must go; a smaller meld set covers that case
+            discard = highestCard(left);
+            deadwood -= cardPoints(discard);
+        }
+        if (deadwood < best.deadwood) {
+            best.deadwood = deadwood;
+            best.discard = discard;
+            best.leftovers = left;
+            best.melds = chosen;
+            best.meldCount = depth;
+        }
+    }
+
+    void run(int from, uint64_t used, int meldedPoints) {
+        consider(used, meldedPoints);
+        if (best.deadwood == 0) return;
+        for (int i = from; i < melds.count; ++i) {
+            if (melds.mask[i] & used) continue;
+            chosen[depth++] = melds.mask[i];
+            run(i + 1, used | melds.mask[i], meldedPoints + melds.points[i]);
+            --depth;
+            if (best.deadwood == 0) return;
+        }
+    }
+};
+
+}  // namespace
+
+uint64_t cardMask(std::span<const cards::Card> hand) {
+    uint64_t mask = 0;
+    for (const cards::Card& card : hand) {
+        if (card.rank > 0 && card.cardvalue >= 0 && card.cardvalue < 52) mask |= uint64_t{1} << card.cardvalue;
+    }
+    return mask;
+}
+
+ExactArrangement exactMinimum(uint64_t hand, bool withDiscard) {
+    const MeldList melds = allMelds(hand);
+    Search search{melds, hand, maskPoints(hand), withDiscard && hand != 0, {}};
+    search.best.deadwood = 1 << 20;
+    search.run(0, 0, 0);
+    return search.best;
+}
+
+ExactArrangement exactMinimum(std::span<const cards::Card> hand) {
+    const uint64_t mask = cardMask(hand);
+    return exactMinimum(mask, std::popcount(mask) == 11);
+}
+
+int exactMinimumDeadwood(uint64_t hand, bool withDiscard) { return exactMinimum(hand, withDiscard).deadwood; }
+
+}  // namespace rules

@@ -1,0 +1,31 @@
+#pragma once
+// The exact minimum deadwood of a hand over every way of melding it. The
+// game's own evaluation searches a fixed set of shapes in a fixed order; this
+// one tries all arrangements and serves as the yardstick for it.
+#include <cstdint>
+#include <span>
+#include <array>
+
+#include "cards/Card.h"
+
+namespace rules {
+
+struct ExactArrangement {
+    int deadwood = 0;           // after the discard with eleven cards
+    int discard = -1;           // cardvalue of the card to discard (eleven cards), else -1
+    std::array<uint64_t, 4> melds{};  // each meld as a mask of card values (bit = cardvalue)
+    int meldCount = 0;
+    uint64_t leftovers = 0;     // unmelded cards, the discard included
+    bool isGin() const { return deadwood == 0; }
+};
+
+uint64_t cardMask(std::span<const cards::Card> hand);
+// Ten cards: the least deadwood. Eleven: the least deadwood after the best
+// discard. Other sizes are evaluated like ten (no discard). Empty slots are ignored.
+ExactArrangement exactMinimum(uint64_t hand, bool withDiscard);
+ExactArrangement exactMinimum(std::span<const cards::Card> hand);
+int exactMinimumDeadwood(uint64_t hand, bool withDiscard);
+
+inline int cardPoints(int cardvalue) { return cardvalue / 4 + 1 > 10 ? 10 : cardvalue / 4 + 1; }
+
+}  // namespace rules
