@@ -1,0 +1,36 @@
+#include "online/DialogServices.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace online {
+
+namespace {
+
+void showMessageBox(QWidget* parent, const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+std::optional<QString> chooseAvatarFile(QWidget* parent, const QString& startFolder) {
+    QFileDialog dialog(parent, QStringLiteral("Chose your Avatar Image"), startFolder,
+                       QStringLiteral("jpeg files only (*.jpg)"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.selectFile(QStringLiteral("Select an Image"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+DialogServices DialogServices::system() {
+    DialogServices services;
+    services.showMessage = showMessageBox;
+    services.openPage = [](const QUrl& page) { QDesktopServices::openUrl(page); };
+    services.chooseAvatar = chooseAvatarFile;
+    return services;
+}
+
+}  // namespace online

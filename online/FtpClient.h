@@ -1,0 +1,59 @@
+#pragma once
+// Our stand-in for the system's internet session: one FTP connection to the
+// score server over libcurl, used one call at a time. Every call blocks until
+// it is done or its timeout has passed, so callers run it off the window's
+// thread. The proxy settings of the environment (ftp_proxy, all_proxy,
+// no_proxy) are honoured; TLS is used whenever the server offers it.
+#include <filesystem>
+#include <string>
+
+namespace online {
+
+struct FtpAccount {
+    std::string host;
+    int port = 21;
+    std::string user;
+    std::string password;
+    bool passive = true;
+    long connectTimeoutSeconds = 20;
+    long transferTimeoutSeconds = 60;
+};
+
+enum class TransferType { Text = 1, Binary = 2 };
+
+class FtpClient {
+public:
+    FtpClient() = default;
+    ~FtpClient();
+    FtpClient(const FtpClient&) = delete;
+    FtpClient& operator=(const FtpClient&) = delete;
+
+    // Opens the session: the transfer library is ready and speaks FTP.
+    bool openSession(const std::string& agentName);
+    bool isSessionOpen() const { return sessionOpen_; }
+
+    // Drops an earlier connection, then connects and logs in.
+    bool connect(const FtpAccount& account);
+    bool isConnected() const { return connection_ != nullptr; }
+
+    // Stores a local file in the account's start folder under remoteName.
+    bool putFile(const std::filesystem::path& localFile, const std::string& remoteName,
+                 TransferType type);
+
+    // Says goodbye to the server and forgets the connection.
+    void disconnect();
+
+    TransferType transferType() const { return transferType_; }
+
+private:
+    bool perform(long timeoutSeconds);
+    std::string urlFor(const std::string& remoteName) const;
+
+    bool sessionOpen_ = false;
+    std::string agentName_;
+    void* connection_ = nullptr;  // CURL*, kept alive so the login is reused
+    FtpAccount account_;
+    TransferType transferType_ = TransferType::Binary;
+};
+
+}  // namespace online

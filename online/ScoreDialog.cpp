@@ -1,0 +1,490 @@
+#include "online/ScoreDialog.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "diag/ErrorTail.h"
+#include "online/DefaultAvatar.h"
+#include "online/ScoreFiles.h"
+#include "online/UploadSession.h"
+#include "table/ProgramFolder.h"
+
+namespace online {
+
+namespace {
+
+constexpr const char* kModule = "frmScore";
+constexpr int kTickMs = 500;
+constexpr int kUploadSteps = 4;  // session, connection, score file, avatar
+
+const QString kGuestRefusal = QStringLiteral(
+    "To Upload your scores, you must first register a unique username, (something other than "
+    "Guest)\r\n and log into the game with that exact user name.");
+
+FtpAccount accountFrom(const OnlineSettings& s) {
+    FtpAccount account;
+    account.host = s.ftpHost.toStdString();
+    account.port = s.ftpPort;
+    account.user = s.ftpAccount.toStdString();
+    account.password = s.ftpPassword.toStdString();
+    account.passive = s.ftpPassive;
+    account.connectTimeoutSeconds = s.connectTimeoutSeconds;
+    account.transferTimeoutSeconds = s.transferTimeoutSeconds;
+    return account;
+}
+
+// The picture scaled to cover the whole box, cut evenly at the sides that
+// stick out, so that faces keep their proportions.
+QImage coverBox(const QImage& picture, QSize box) {
+    QImage boxImage(box, QImage::Format_RGB32);
+    boxImage.fill(Qt::white);
+    QPainter p(&boxImage);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QSizeF scaled = QSizeF(picture.size()).scaled(QSizeF(box), Qt::KeepAspectRatioByExpanding);
+    const QRectF target((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2,
+                        scaled.width(), scaled.height());
+    p.drawImage(target, picture);
+    return boxImage;
+}
+
+QImage readPicture(const QString& path) {
+    // Avatars are bitmaps whatever their name says: the content decides.
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+QLabel* label(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    return l;
+}
+
+QPushButton* button(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setAutoDefault(false);
+    return b;
+}
+
+}  // namespace
+
+ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder,
+                             int32_t prfPlayerBank, int32_t prfComputerBank) {
+    ScoreContext c;
+    c.currentPlayer = currentPlayer;
+    c.dataFolder = dataFolder;
+    if (!c.dataFolder.isEmpty() && !c.dataFolder.endsWith('/')) c.dataFolder += '/';
+    c.playerFolder = c.dataFolder + currentPlayer + '/';
+    c.prfPlayerBank = prfPlayerBank;
+    c.prfComputerBank = prfComputerBank;
+    c.programFolder = table::programFolder();
+    c.settings = readOnlineSettings();
+    return c;
+}
+
+ScoreDialog::ScoreDialog(ScoreContext context, QWidget* parent, DialogServices services)
+    : QDialog(parent), context_(std::move(context)), services_(std::move(services)) {
+    setObjectName(QStringLiteral("frmScore"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Top Scores"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setModal(false);
+    Timer1.setObjectName(QStringLiteral("Timer1"));
+    Timer1.setInterval(kTickMs);
+    connect(&Timer1, &QTimer::timeout, this, &ScoreDialog::Timer1_Timer);
+    buildWindow();
+    Form_Load();
+}
+
+// ---------------------------------------------------------------- the window
+
+void ScoreDialog::buildWindow() {
+    setStyleSheet(QStringLiteral(
+        "QFrame#statsPanel { background: #fbfaf6; border: 1px solid #c9c4b4; border-radius: 6px; }"
+        "QFrame#statsPanel QLabel[role=\"head\"] { color: #6b6656; font-size: 9pt; font-weight: 600; }"
+        "QFrame#statsPanel QLabel[role=\"value\"] { color: #1d2b22; font-size: 13pt; font-weight: 600; }"
+        "QFrame#picConnectionStatus { background: #eef3ef; border: 1px solid #b9cdbf; border-radius: 6px; }"
+        "QLabel#lblConnectStatus { color: #1f4d33; font-weight: 600; }"
+        "QLabel#picAvatar { border: 1px solid #8c8672; background: #ffffff; }"
+        "QProgressBar { border: none; background: #d7e2da; border-radius: 2px; }"
+        "QProgressBar::chunk { background: #2e7d4f; border-radius: 2px; }"));
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 14);
+    root->setSpacing(12);
+    root->addWidget(buildHeader());
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(16, 0, 16, 0);
+    body->setSpacing(16);
+
+    auto* avatarColumn = new QVBoxLayout;
+    avatarColumn->setSpacing(8);
+    picAvatar = label(QString(), QStringLiteral("picAvatar"), this);
+    picAvatar->setFixedSize(kAvatarSize + QSize(2, 2));
+    picAvatar->setAlignment(Qt::AlignCenter);
+    cmdAvatar = button(QStringLiteral("Change Avatar"), QStringLiteral("cmdAvatar"), this);
+    avatarColumn->addWidget(picAvatar, 0, Qt::AlignHCenter);
+    avatarColumn->addWidget(cmdAvatar);
+    avatarColumn->addStretch();
+    body->addLayout(avatarColumn);
+
+    auto* infoColumn = new QVBoxLayout;
+    infoColumn->setSpacing(10);
+    infoColumn->addWidget(buildStatsPanel());
+    infoColumn->addWidget(buildStatusPanel());
+    infoColumn->addStretch();
+    body->addLayout(infoColumn, 1);
+    root->addLayout(body);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(16, 4, 16, 0);
+    buttons->setSpacing(8);
+    cmdRegister = button(QStringLiteral("Register Username"), QStringLiteral("cmdRegister"), this);
+    cmdUpload = button(QStringLiteral("Upload Scores"), QStringLiteral("cmdUpload"), this);
+    cmdTopList = button(QStringLiteral("View Top List"), QStringLiteral("cmdTopList"), this);
+    cmdClose = button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
+    cmdUpload->setDefault(true);
+    buttons->addWidget(cmdRegister);
+    buttons->addWidget(cmdUpload);
+    buttons->addWidget(cmdTopList);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    root->addLayout(buttons);
+
+    connect(cmdRegister, &QPushButton::clicked, this, &ScoreDialog::cmdRegister_Click);
+    connect(cmdUpload, &QPushButton::clicked, this, &ScoreDialog::cmdUpload_Click);
+    connect(cmdAvatar, &QPushButton::clicked, this, &ScoreDialog::cmdAvatar_Click);
+    connect(cmdTopList, &QPushButton::clicked, this, &ScoreDialog::cmdTopList_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &ScoreDialog::cmdClose_Click);
+
+    // A fixed border: the window keeps the size its contents ask for.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QWidget* ScoreDialog::buildHeader() {
+    auto* header = new QLabel(QStringLiteral("Gin Rummy Scores"), this);
+    header->setObjectName(QStringLiteral("lblHeader"));
+    header->setAlignment(Qt::AlignCenter);
+    header->setMinimumHeight(52);
+    header->setStyleSheet(QStringLiteral(
+        "QLabel#lblHeader { color: #f6f1dc; font-size: 17pt; font-weight: 700;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f7a4c, stop:1 #17452b);"
+        " border-bottom: 2px solid #c8a64b; }"));
+    return header;
+}
+
+QWidget* ScoreDialog::buildStatsPanel() {
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("statsPanel"));
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(14, 10, 14, 12);
+    grid->setHorizontalSpacing(22);
+    grid->setVerticalSpacing(4);
+
+    const QStringList heads{QStringLiteral("Name"), QStringLiteral("Won"), QStringLiteral("Lost"),
+                            QStringLiteral("Stats")};
+    lblPlayer1 = label(QString(), QStringLiteral("lblPlayer1"), panel);
+    lblWon = label(QString(), QStringLiteral("lblWon"), panel);
+    lblLost = label(QString(), QStringLiteral("lblLost"), panel);
+    lblStats = label(QStringLiteral("0"), QStringLiteral("lblStats"), panel);
+    const QList<QLabel*> values{lblPlayer1, lblWon, lblLost, lblStats};
+    for (int column = 0; column < heads.size(); ++column) {
+        QLabel* head = label(heads[column], QString(), panel);
+        head->setProperty("role", "head");
+        values[column]->setProperty("role", "value");
+        values[column]->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        values[column]->setMinimumWidth(column == 0 ? 110 : 60);
+        const Qt::Alignment align = column == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        grid->addWidget(head, 0, column, align | Qt::AlignBottom);
+        grid->addWidget(values[column], 1, column, align | Qt::AlignVCenter);
+    }
+    return panel;
+}
+
+QWidget* ScoreDialog::buildStatusPanel() {
+    picConnectionStatus = new QFrame(this);
+    picConnectionStatus->setObjectName(QStringLiteral("picConnectionStatus"));
+    auto* column = new QVBoxLayout(picConnectionStatus);
+    column->setContentsMargins(12, 8, 12, 10);
+    column->setSpacing(6);
+    lblConnectStatus = label(QStringLiteral("Connection Status..."), QStringLiteral("lblConnectStatus"),
+                             picConnectionStatus);
+    stepsDone = new QProgressBar(picConnectionStatus);
+    stepsDone->setObjectName(QStringLiteral("stepsDone"));
+    stepsDone->setRange(0, kUploadSteps);
+    stepsDone->setTextVisible(false);
+    stepsDone->setFixedHeight(5);
+    column->addWidget(lblConnectStatus);
+    column->addWidget(stepsDone);
+
+    // Hidden until an upload starts, without the window changing size.
+    QSizePolicy keepPlace = picConnectionStatus->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    picConnectionStatus->setSizePolicy(keepPlace);
+    return picConnectionStatus;
+}
+
+void ScoreDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (centred_) return;
+    centred_ = true;
+    if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+        const QRect frame = frameGeometry();
+        move(screen->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+void ScoreDialog::Form_Load() {
+    // Each step stands alone: one that fails is logged and the next one runs.
+    diag::guarded(kModule, "Form_Load", [&] {
+        lblPlayer1->setText(context_.currentPlayer);
+        lblWon->setText(QString::number(context_.prfPlayerBank));
+        lblLost->setText(QString::number(context_.prfComputerBank));
+        picConnectionStatus->hide();
+    }, diag::Report::Show);
+    diag::guarded(kModule, "Form_Load", [&] {
+        // With no points won on either side there is no ratio and the label keeps "0".
+        if (auto ratio = statsRatio(context_.prfPlayerBank, context_.prfComputerBank)) {
+            lblStats->setText(*ratio);
+        }
+    }, diag::Report::Show);
+    diag::guarded(kModule, "Form_Load", [&] {
+        const QString file = avatarFilePath(context_.playerFolder, context_.currentPlayer);
+        const QImage saved = table::FileExists(file) ? readPicture(file) : QImage();
+        if (!saved.isNull()) {
+            showAvatar(saved);
+            return;
+        }
+        showAvatar(defaultAvatar());
+        if (!table::FileExists(file)) saveAvatar();
+    }, diag::Report::Show);
+    showProgress();
+}
+
+void ScoreDialog::showAvatar(const QImage& picture) {
+    avatarImage_ = picture.size() == kAvatarSize ? picture.convertToFormat(QImage::Format_RGB32)
+                                                 : coverBox(picture, kAvatarSize);
+    picAvatar->setPixmap(QPixmap::fromImage(avatarImage_));
+}
+
+// Stored as a Windows bitmap whatever the name says, like every avatar before it.
+void ScoreDialog::saveAvatar() {
+    const QString file = avatarFilePath(context_.playerFolder, context_.currentPlayer);
+    QDir().mkpath(context_.playerFolder);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || !avatarImage_.save(&out, "BMP") || !out.commit()) {
+        throw diag::AppError(75, "Path/File access error: " + file.toStdString());
+    }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void ScoreDialog::cmdRegister_Click() {
+    diag::guarded(kModule, "cmdRegister_Click",
+                  [&] { services_.openPage(QUrl(context_.settings.registerPage())); },
+                  diag::Report::Show);
+}
+
+void ScoreDialog::cmdTopList_Click() {
+    diag::guarded(kModule, "cmdTopList_Click",
+                  [&] { services_.openPage(QUrl(context_.settings.topListPage())); },
+                  diag::Report::Show);
+}
+
+void ScoreDialog::cmdAvatar_Click() {
+    diag::guarded(kModule, "cmdAvatar_Click", [&] {
+        const std::optional<QString> chosen = services_.chooseAvatar(this, context_.dataFolder);
+        if (!chosen) return;  // cancelled
+        if (QFileInfo(*chosen).size() <= 0) {
+            message(QStringLiteral("No image was selected"));
+            return;
+        }
+        GetNewAvatar(*chosen);
+    }, diag::Report::Show);
+}
+
+void ScoreDialog::GetNewAvatar(const QString& path) {
+    diag::guarded(kModule, "GetNewAvatar", [&] {
+        const QImage picture = readPicture(path);
+        if (picture.isNull()) throw diag::AppError(481, "Invalid picture");
+        showAvatar(picture);
+        saveAvatar();
+    });
+}
+
+void ScoreDialog::cmdUpload_Click() {
+    diag::guarded(kModule, "cmdUpload_Click", [&] {
+        if (context_.currentPlayer == QLatin1String("Guest")) {
+            message(kGuestRefusal);
+            return;
+        }
+        picConnectionStatus->show();
+        Timer1.start();
+    }, diag::Report::Show);
+}
+
+void ScoreDialog::cmdClose_Click() {
+    diag::guarded(kModule, "cmdClose_Click", [&] { close(); }, diag::Report::Show);
+}
+
+void ScoreDialog::message(const QString& text, const QString& title) {
+    QString caption = title;
+    if (caption.isEmpty()) caption = QGuiApplication::applicationDisplayName();
+    if (caption.isEmpty()) caption = QStringLiteral("Vellacard");
+    services_.showMessage(this, text, caption);
+}
+
+// ---------------------------------------------------------------- the upload
+
+void ScoreDialog::Timer1_Timer() {
+    diag::guarded(kModule, "Timer1_Timer", [&] {
+        UploadSession& session = UploadSession::instance();
+        if (session.busy()) return;  // the step of an earlier tick is still on the line
+        UploadProgress& p = session.progress;
+        if (!p.initialised && !p.initAttempted) {
+            p.initAttempted = true;
+            initFTP();
+        } else if (p.initialised && !p.connected && !p.connectAttempted) {
+            p.connectAttempted = true;
+            connectFTP();
+        } else if (p.connected && !p.scoresSent && !p.scoresAttempted) {
+            p.scoresAttempted = true;
+            sendFTP1();
+        } else if (p.scoresSent && !p.imageSent && !p.imageAttempted) {
+            p.imageAttempted = true;
+            sendFTP2();
+        } else if (p.imageSent) {
+            setStatus(QStringLiteral("Upload success.. closing connection"));
+            // Stopped before the closing message, so no tick repeats it meanwhile.
+            Timer1.stop();
+            closeFTP();
+        }
+        // A failed step leaves its flag false: nothing further happens until the dialog closes.
+    });
+}
+
+void ScoreDialog::initFTP() {
+    diag::guarded(kModule, "initFTP", [&] {
+        const std::string agent = context_.settings.agentName.toStdString();
+        QPointer<ScoreDialog> self(this);
+        UploadSession::instance().run(
+            [agent](FtpClient& client) { return client.openSession(agent); },
+            [self](bool ok) {
+                UploadSession::instance().progress.initialised = ok;
+                if (!self) return;
+                if (!ok) self->setStatus(QStringLiteral("Failed to initialize connection"));
+                self->showProgress();
+            });
+    });
+}
+
+void ScoreDialog::connectFTP() {
+    diag::guarded(kModule, "connectFTP", [&] {
+        const FtpAccount account = accountFrom(context_.settings);
+        QPointer<ScoreDialog> self(this);
+        UploadSession::instance().run(
+            [account](FtpClient& client) { return client.connect(account); },
+            [self](bool ok) {
+                UploadSession::instance().progress.connected = ok;
+                if (!self) return;
+                self->setStatus(ok ? QStringLiteral("Connected..") : QStringLiteral("Could not Connect"));
+                self->showProgress();
+            });
+    });
+}
+
+void ScoreDialog::saveTopScores() {
+    diag::guarded(kModule, "saveTopScores", [&] {
+        const QString file = scoreFilePath(context_.playerFolder, context_.currentPlayer);
+        QSaveFile out(file);
+        const QByteArray text = scoreFileText(context_.prfPlayerBank, context_.prfComputerBank);
+        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+            throw diag::AppError(75, "Path/File access error: " + file.toStdString());
+        }
+    });
+}
+
+void ScoreDialog::sendFTP1() {
+    diag::guarded(kModule, "sendFTP1", [&] {
+        saveTopScores();
+        const std::filesystem::path local =
+            scoreFilePath(context_.playerFolder, context_.currentPlayer).toStdString();
+        const std::string remote = remoteScoreName(context_.currentPlayer).toStdString();
+        QPointer<ScoreDialog> self(this);
+        UploadSession::instance().run(
+            [local, remote](FtpClient& client) { return client.putFile(local, remote, TransferType::Text); },
+            [self](bool ok) {
+                UploadSession::instance().progress.scoresSent = ok;
+                if (!self) return;
+                self->setStatus(ok ? QStringLiteral("success... scores uploaded")
+                                   : QStringLiteral("Error sending scores file"));
+                self->showProgress();
+            });
+    });
+}
+
+void ScoreDialog::sendFTP2() {
+    diag::guarded(kModule, "sendFTP2", [&] {
+        const std::filesystem::path local =
+            avatarFilePath(context_.playerFolder, context_.currentPlayer).toStdString();
+        const std::string remote = remoteAvatarName(context_.currentPlayer).toStdString();
+        QPointer<ScoreDialog> self(this);
+        UploadSession::instance().run(
+            [local, remote](FtpClient& client) { return client.putFile(local, remote, TransferType::Binary); },
+            [self](bool ok) {
+                UploadSession::instance().progress.imageSent = ok;
+                if (!self) return;
+                self->setStatus(ok ? QStringLiteral("success.. image file uploaded")
+                                   : QStringLiteral("Error sending image file"));
+                self->showProgress();
+            });
+    });
+}
+
+void ScoreDialog::closeFTP() {
+    diag::guarded(kModule, "closeFTP", [&] {
+        QPointer<ScoreDialog> self(this);
+        UploadSession::instance().run(
+            [](FtpClient& client) {
+                client.disconnect();
+                return true;
+            },
+            [self](bool) {
+                if (!self) return;
+                self->message(QStringLiteral("Top List page is updated  every 15 minutes. Disconnected."),
+                              QStringLiteral("Larkspin"));
+            });
+    });
+}
+
+void ScoreDialog::setStatus(const QString& text) {
+    lblConnectStatus->setText(text);
+    lblConnectStatus->repaint();
+    emit statusChanged(text);
+}
+
+void ScoreDialog::showProgress() {
+    const UploadProgress& p = UploadSession::instance().progress;
+    stepsDone->setValue(int(p.initialised) + int(p.connected) + int(p.scoresSent) + int(p.imageSent));
+}
+
+}  // namespace online

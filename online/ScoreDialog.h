@@ -1,0 +1,109 @@
+#pragma once
+// frmScore, the "Top Scores" dialog: the player's totals, the avatar, and the
+// upload of both to the top list. Open it modelessly; it deletes itself when
+// closed:
+//
+//   auto* scores = new online::ScoreDialog(context, mainWindow);
+//   scores->show();
+//
+// The upload runs one step per tick of Timer1 (500 ms): start the session,
+// connect, send the score file, send the avatar, close. The progress lives in
+// UploadSession for the whole run, so a step that was tried once, in this
+// dialog or an earlier one, is not tried again.
+#include <QDialog>
+#include <QImage>
+#include <QString>
+#include <QTimer>
+
+#include <cstdint>
+
+#include "online/DialogServices.h"
+#include "online/OnlineSettings.h"
+
+class QLabel;
+class QPushButton;
+class QFrame;
+class QProgressBar;
+
+namespace online {
+
+struct ScoreContext {
+    QString currentPlayer;
+    QString dataFolder;    // ends with its separator
+    QString playerFolder;  // dataFolder + currentPlayer + separator
+    int32_t prfPlayerBank = 0;
+    int32_t prfComputerBank = 0;
+    QString programFolder;
+    OnlineSettings settings;
+};
+
+// The context for a logged-in player, with the settings of the program's store.
+ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder,
+                             int32_t prfPlayerBank, int32_t prfComputerBank);
+
+class ScoreDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ScoreDialog(ScoreContext context, QWidget* parent = nullptr,
+                         DialogServices services = DialogServices::system());
+
+    // Draws the picture file over the whole avatar box and saves it as the avatar.
+    void GetNewAvatar(const QString& path);
+
+    const QImage& avatar() const { return avatarImage_; }
+
+signals:
+    // Every text the connection status label shows, as it is shown.
+    void statusChanged(const QString& text);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildHeader();
+    QWidget* buildStatsPanel();
+    QWidget* buildStatusPanel();
+
+    void Form_Load();
+    void cmdRegister_Click();
+    void cmdTopList_Click();
+    void cmdAvatar_Click();
+    void cmdUpload_Click();
+    void cmdClose_Click();
+    void Timer1_Timer();
+    void initFTP();
+    void connectFTP();
+    void saveTopScores();
+    void sendFTP1();
+    void sendFTP2();
+    void closeFTP();
+
+    void showAvatar(const QImage& picture);
+    void saveAvatar();
+    void setStatus(const QString& text);  // shown at once, not at the next paint
+    void showProgress();
+    void message(const QString& text, const QString& title = {});
+
+    ScoreContext context_;
+    DialogServices services_;
+    QImage avatarImage_;
+    bool centred_ = false;
+
+    QLabel* lblPlayer1 = nullptr;
+    QLabel* lblWon = nullptr;
+    QLabel* lblLost = nullptr;
+    QLabel* lblStats = nullptr;
+    QLabel* picAvatar = nullptr;
+    QFrame* picConnectionStatus = nullptr;
+    QLabel* lblConnectStatus = nullptr;
+    QProgressBar* stepsDone = nullptr;
+    QPushButton* cmdRegister = nullptr;
+    QPushButton* cmdUpload = nullptr;
+    QPushButton* cmdAvatar = nullptr;
+    QPushButton* cmdTopList = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QTimer Timer1{this};  // a child, so it goes with the dialog
+};
+
+}  // namespace online
