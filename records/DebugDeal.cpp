@@ -23,13 +23,12 @@ int16_t cardNumberFromText(const QString& piece) {
 
 }  // namespace
 
-std::vector<int16_t> readData2FromFile(const QString& testFilePath) {
+std::vector<int16_t> cardNumbersFromText(const QByteArray& content) {
     std::vector<int16_t> values;
     diag::guarded("frmMain", "readData2FromFile", [&] {
-        QFile file(testFilePath);
-        if (file.size() <= 0 || !file.open(QIODevice::ReadOnly)) return;
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+        const qsizetype end = content.indexOf('\n');
+        QByteArray line = end < 0 ? content : content.left(end);
+        if (line.endsWith('\r')) line.chop(1);
 
         PieceCollection pieces;
         SplitString(pieces, QString::fromLatin1(line), " ,", kSplitAtAnyChar);
@@ -41,6 +40,20 @@ std::vector<int16_t> readData2FromFile(const QString& testFilePath) {
         }
     });
     return values;
+}
+
+std::vector<int16_t> readData2FromFile(const QString& testFilePath) {
+    QByteArray content;
+    diag::guarded("frmMain", "readData2FromFile", [&] {
+        QFile file(testFilePath);
+        if (file.size() <= 0) return;
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw diag::AppError(75, "Path/File access error: " + file.fileName().toStdString() +
+                                         ": " + file.errorString().toStdString());
+        }
+        content = file.readAll();
+    });
+    return cardNumbersFromText(content);
 }
 
 }  // namespace records

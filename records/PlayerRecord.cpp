@@ -37,20 +37,14 @@ QString playerRecordPath(const QString& dataFolder, const QString& currentPlayer
     return QDir(QDir(dataFolder).filePath(currentPlayer)).filePath(currentPlayer + ".txt");
 }
 
-RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer,
-                          PlayerBanks& banks) {
-    RecordLoad result = RecordLoad::NoRecord;
+RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks) {
+    if (content.isEmpty()) return RecordLoad::NoRecord;
+    RecordLoad result = RecordLoad::Ignored;
     const bool finished = diag::guarded("frmMain", "GetSavedScores", [&] {
-        QFile file(playerRecordPath(dataFolder, currentPlayer));
-        if (file.size() <= 0 || !file.open(QIODevice::ReadOnly)) return;
-        const QByteArray clear = RotateLeft(firstLine(file.readAll()), kRecordReadRotation);
-
+        const QByteArray clear = RotateLeft(firstLine(content), kRecordReadRotation);
         PieceCollection pieces;
         SplitString(pieces, QString::fromLatin1(clear), ", ", kSplitAtAnyChar);
-        if (pieces.size() != 2) {
-            result = RecordLoad::Ignored;
-            return;
-        }
+        if (pieces.size() != 2) return;
         // Both banks or neither: a record that is half readable changes nothing.
         const int32_t player = bankFromText(pieces[0].text);
         const int32_t computer = bankFromText(pieces[1].text);
@@ -59,6 +53,21 @@ RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlaye
         result = RecordLoad::Loaded;
     });
     return finished ? result : RecordLoad::Failed;
+}
+
+RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer,
+                          PlayerBanks& banks) {
+    QByteArray content;
+    const bool read = diag::guarded("frmMain", "GetSavedScores", [&] {
+        QFile file(playerRecordPath(dataFolder, currentPlayer));
+        if (file.size() <= 0) return;
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw diag::AppError(75, "Path/File access error: " + file.fileName().toStdString() +
+                                         ": " + file.errorString().toStdString());
+        }
+        content = file.readAll();
+    });
+    return read ? banksFromRecord(content, banks) : RecordLoad::Failed;
 }
 
 bool saveTopScores(const QString& dataFolder, const QString& currentPlayer,

@@ -1,6 +1,7 @@
 #pragma once
 // Each player's two banks, kept between runs in "<dataFolder>/<player>/<player>.txt":
 // one scrambled line "<player bank> <computer bank>" ended by CR LF.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 
@@ -23,6 +24,9 @@ QString playerRecordPath(const QString& dataFolder, const QString& currentPlayer
 // Loads the banks of `currentPlayer`; on anything but Loaded they stay as they were.
 RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer,
                           PlayerBanks& banks);
+
+// The same for a record's content already read from its file.
+RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks);
 
 // Replaces the player's record with the given banks. The previous record stays
 // intact unless the new one was written completely. Failures are logged.
