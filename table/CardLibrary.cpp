@@ -1,12 +1,52 @@
 #include "table/CardLibrary.h"
 
-#include <QColor>
-#include <QRectF>
+#include <QCache>
+#include <QImage>
+#include <QPaintDevice>
+#include <QtMath>
+
+#include "table/BackDesigns.h"
+#include "table/CardArt.h"
 
 namespace table {
+namespace {
+
+// Rendered cards by what makes them look different. Flights draw the same
+// back hundreds of times, so each picture is painted once per size.
+struct CardKey {
+  int card, mode, width, height, pixelRatioTimes100;
+  QRgb colour;
+  bool operator==(const CardKey&) const = default;
+};
+
+size_t qHash(const CardKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.card, k.mode, k.width, k.height, k.pixelRatioTimes100, k.colour);
+}
+
+QCache<CardKey, QImage>& renderedCards() {
+  static QCache<CardKey, QImage> cache(256);
+  return cache;
+}
+
+QImage render(const CardKey& key, qreal ratio) {
+  const QSize pixels(qCeil(key.width * ratio), qCeil(key.height * ratio));
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(QColor::fromRgb(key.colour));
+  QPainter painter(&image);
+  const QRectF box(0, 0, pixels.width(), pixels.height());
+  if (key.mode == kModeFaceUp)
+    paintCardFace(painter, box, key.card);
+  else
+    paintCardBack(painter, box, key.card);
+  painter.end();
+  image.setDevicePixelRatio(ratio);
+  return image;
+}
+
+}  // namespace
 
 bool isLibraryBackDesign(int design) {
-  return design >= 53 && design <= 67;
+  return isBackDesign(design);
 }
 
 bool cdtInit(int32_t& width, int32_t& height) {
@@ -22,20 +62,21 @@ bool cdtDraw(QPainter& surface, int x, int y, int card, int mode, QRgb colour) {
 bool cdtDrawExt(QPainter& surface, int x, int y, int width, int height, int card, int mode,
                 QRgb colour) {
   const bool faceUp = mode == kModeFaceUp && card >= 0 && card < 52;
-  const bool faceDown = mode == kModeFaceDown && isLibraryBackDesign(card);
-  if (!faceUp && !faceDown) return false;
-  const QRectF box(x, y, width, height);
-  surface.save();
-  surface.fillRect(box, QColor::fromRgb(colour));
-  surface.setRenderHint(QPainter::Antialiasing);
-  surface.setPen(Qt::black);
-  surface.setBrush(faceUp ? QColor(Qt::white) : QColor(30, 60, 140));
-  surface.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-  surface.restore();
+  const bool faceDown = mode == kModeFaceDown && isBackDesign(card);
+  if ((!faceUp && !faceDown) || width <= 0 || height <= 0) return false;
+  const qreal ratio = surface.device() ? surface.device()->devicePixelRatioF() : 1.0;
+  const CardKey key{card, mode, width, height, qRound(ratio * 100), colour | 0xFF000000u};
+  QImage* image = renderedCards().object(key);
+  if (!image) {
+    image = new QImage(render(key, ratio));
+    renderedCards().insert(key, image);
+  }
+  surface.drawImage(QPointF(x, y), *image);
   return true;
 }
 
 bool cdtTerm() {
+  renderedCards().clear();
   return true;
 }
 
