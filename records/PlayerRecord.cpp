@@ -33,6 +33,16 @@ QByteArray firstLine(const QByteArray& content) {
 
 }  // namespace
 
+bool isSafePlayerName(const QString& currentPlayer) {
+    if (currentPlayer.isEmpty() || currentPlayer == "." || currentPlayer == "..") return false;
+    for (const QChar ch : currentPlayer) {
+        if (ch == '/' || ch == '\\' || ch.category() == QChar::Other_Control) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString playerRecordPath(const QString& dataFolder, const QString& currentPlayer) {
     return QDir(QDir(dataFolder).filePath(currentPlayer)).filePath(currentPlayer + ".txt");
 }
@@ -59,6 +69,7 @@ RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlaye
                           PlayerBanks& banks) {
     QByteArray content;
     const bool read = diag::guarded("frmMain", "GetSavedScores", [&] {
+        if (!isSafePlayerName(currentPlayer)) return;
         QFile file(playerRecordPath(dataFolder, currentPlayer));
         if (file.size() <= 0) return;
         if (!file.open(QIODevice::ReadOnly)) {
@@ -75,6 +86,9 @@ bool saveTopScores(const QString& dataFolder, const QString& currentPlayer,
     return diag::guarded("frmMain", "saveTopScores", [&] {
         const QByteArray clear = QByteArray::number(banks.prfPlayerBank) + ' ' +
                                  QByteArray::number(banks.prfComputerBank);
+        if (!isSafePlayerName(currentPlayer)) {
+            throw diag::AppError(52, "Bad file name or number: '" + currentPlayer.toStdString() + "'");
+        }
         const QString path = playerRecordPath(dataFolder, currentPlayer);
         // The new record replaces the old one only once it is complete on disk.
         QSaveFile file(path);

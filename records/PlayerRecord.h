@@ -19,9 +19,14 @@ enum class RecordLoad {
     Failed,     // a piece is not a 32-bit number; logged, banks unchanged
 };
 
+// A screen name names a folder inside the data folder, so it must not be able
+// to point anywhere else: no separators, not "." or "..", not empty.
+bool isSafePlayerName(const QString& currentPlayer);
+
 QString playerRecordPath(const QString& dataFolder, const QString& currentPlayer);
 
 // Loads the banks of `currentPlayer`; on anything but Loaded they stay as they were.
+// A name that is not safe as a folder name reads as having no record.
 RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer,
                           PlayerBanks& banks);
 
@@ -29,7 +34,8 @@ RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlaye
 RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks);
 
 // Replaces the player's record with the given banks. The previous record stays
-// intact unless the new one was written completely. Failures are logged.
+// intact unless the new one was written completely. Failures (an unsafe name
+// among them) are logged.
 bool saveTopScores(const QString& dataFolder, const QString& currentPlayer,
                    const PlayerBanks& banks);
 

@@ -149,6 +149,22 @@ TEST_F(PlayerFilesTest, SaveIntoAMissingPlayerFolderIsLogged) {
     EXPECT_FALSE(QFile::exists(path("Nobody/Nobody.txt")));
 }
 
+TEST_F(PlayerFilesTest, ScreenNamesCannotReachOutsideTheDataFolder) {
+    ASSERT_TRUE(QDir(dir_.path()).mkpath("data/Ada"));
+    const QString data = path("data");
+    for (const QString name : {"", ".", "..", "../Ada", "a/b", "a\\b", "tab\there"}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_FALSE(records::isSafePlayerName(name));
+        EXPECT_FALSE(records::saveTopScores(data, name, {1, 2}));
+        PlayerBanks banks{3, 4};
+        EXPECT_EQ(records::GetSavedScores(data, name, banks), RecordLoad::NoRecord);
+    }
+    EXPECT_FALSE(QFile::exists(path("...txt")));
+    EXPECT_FALSE(QFile::exists(path("Ada.txt")));
+    EXPECT_TRUE(log().contains("Procedure-saveTopScores]theErrNum-52]"));
+    for (const QString name : {"Ada", "Zoë", "a.b", "Mr Smith"}) EXPECT_TRUE(records::isSafePlayerName(name));
+}
+
 // ---- stats.dat ----
 
 QByteArray statsRecord(const QByteArray& name, int16_t count) {
