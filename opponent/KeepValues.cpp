@@ -41,6 +41,8 @@ void forUnmeldedPairs(cards::Hand& hand, Visit&& visit) {
     for (int i = 0; i < kSlots; ++i) {
         for (int j = 0; j < kSlots; ++j) {
             if (i == j || hand[i].mark == kMelded || hand[j].mark == kMelded) continue;
+            // An empty slot (slot 10 before the first draw) is no partner of anything.
+            if (hand[i].rank == 0 || hand[j].rank == 0) continue;
             visit(hand[i], hand[j]);
         }
     }
