@@ -6,6 +6,7 @@
 #include "cards/Card.h"
 #include "diag/ErrorTail.h"
 #include "records/SplitString.h"
+#include "records/TextLine.h"
 
 namespace records {
 
@@ -26,12 +27,8 @@ int16_t cardNumberFromText(const QString& piece) {
 std::vector<int16_t> cardNumbersFromText(const QByteArray& content) {
     std::vector<int16_t> values;
     diag::guarded("frmMain", "readData2FromFile", [&] {
-        const qsizetype end = content.indexOf('\n');
-        QByteArray line = end < 0 ? content : content.left(end);
-        if (line.endsWith('\r')) line.chop(1);
-
         PieceCollection pieces;
-        SplitString(pieces, QString::fromLatin1(line), " ,", kSplitAtAnyChar);
+        SplitString(pieces, QString::fromLatin1(firstLine(content)), " ,", kSplitAtAnyChar);
         for (const KeyedPiece& piece : pieces) {
             if (values.size() == cards::kDeckSize) {
                 throw diag::AppError(9, "Subscript out of range: more than 52 card numbers");

@@ -8,6 +8,7 @@
 #include "diag/ErrorTail.h"
 #include "records/Scrambler.h"
 #include "records/SplitString.h"
+#include "records/TextLine.h"
 
 namespace records {
 
@@ -22,13 +23,6 @@ int32_t bankFromText(const QString& piece) {
         throw diag::AppError(6, "Overflow: " + piece.toStdString());
     }
     return static_cast<int32_t>(value);
-}
-
-QByteArray firstLine(const QByteArray& content) {
-    qsizetype end = content.indexOf('\n');
-    QByteArray line = end < 0 ? content : content.left(end);
-    if (line.endsWith('\r')) line.chop(1);
-    return line;
 }
 
 }  // namespace
