@@ -25,6 +25,11 @@ int32_t bankFromText(const QString& piece) {
     return static_cast<int32_t>(value);
 }
 
+diag::AppError accessError(const QString& path, const QString& reason) {
+    return diag::AppError(75, "Path/File access error: " + path.toStdString() + ": " +
+                                  reason.toStdString());
+}
+
 }  // namespace
 
 bool isSafePlayerName(const QString& currentPlayer) {
@@ -85,16 +90,18 @@ bool saveTopScores(const QString& dataFolder, const QString& currentPlayer,
         }
         const QString path = playerRecordPath(dataFolder, currentPlayer);
         // The new record replaces the old one only once it is complete on disk.
+        // A short write (a full disk) shows up only when the buffer is flushed,
+        // and commit() alone would still put the cut record in place.
+        const QByteArray line = RotateLeft(clear, kRecordWriteRotation) + "\r\n";
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) {
-            throw diag::AppError(75, "Path/File access error: " + path.toStdString() + ": " +
-                                         file.errorString().toStdString());
+        if (!file.open(QIODevice::WriteOnly)) throw accessError(path, file.errorString());
+        if (file.write(line) != line.size() || !file.flush()) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            file.commit();  // discards the cut copy; the old record stays
+            throw accessError(path, reason);
         }
-        file.write(RotateLeft(clear, kRecordWriteRotation) + "\r\n");
-        if (!file.commit()) {
-            throw diag::AppError(75, "Path/File access error: " + path.toStdString() + ": " +
-                                         file.errorString().toStdString());
-        }
+        if (!file.commit()) throw accessError(path, file.errorString());
     });
 }
 

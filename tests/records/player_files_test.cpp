@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/resource.h>
+
 #include <climits>
+#include <csignal>
 
 #include "diag/ErrorLog.h"
 #include "records/DebugDeal.h"
@@ -147,6 +150,30 @@ TEST_F(PlayerFilesTest, SaveIntoAMissingPlayerFolderIsLogged) {
     EXPECT_FALSE(records::saveTopScores(dir_.path(), "Nobody", {1, 2}));
     EXPECT_TRUE(log().contains("[Module-frmMain]Procedure-saveTopScores]theErrNum-75]"));
     EXPECT_FALSE(QFile::exists(path("Nobody/Nobody.txt")));
+}
+
+// A disk that fills up during the save: files may not grow past a few bytes.
+TEST_F(PlayerFilesTest, SaveOnAFullDiskKeepsThePreviousRecord) {
+    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {1, 2}));
+    const QByteArray before = readFile("Ada/Ada.txt");
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 8;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool saved_ok = records::saveTopScores(dir_.path(), "Ada", {1000000, -1000000});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved_ok);
+    EXPECT_EQ(readFile("Ada/Ada.txt"), before);
+    EXPECT_EQ(QDir(path("Ada")).entryList(QDir::Files), QStringList{"Ada.txt"});  // no half copy left
+    PlayerBanks banks;
+    EXPECT_EQ(records::GetSavedScores(dir_.path(), "Ada", banks), RecordLoad::Loaded);
+    EXPECT_EQ(banks.prfPlayerBank, 1);
+    EXPECT_EQ(banks.prfComputerBank, 2);
 }
 
 TEST_F(PlayerFilesTest, ScreenNamesCannotReachOutsideTheDataFolder) {
