@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 
 namespace online {
@@ -12,20 +13,27 @@ namespace {
 // A fanned pair of cards behind the figure: the game's own mark.
 void drawCards(QPainter& p, const QRectF& area) {
     const QSizeF card(area.width() * 0.26, area.height() * 0.36);
-    const QPointF pivot(area.right() - card.width() * 0.9, area.top() + card.height() * 0.75);
+    const QPointF pivot(area.right() - card.width() * 0.95, area.top() + card.height() * 1.18);
     for (int i = 0; i < 2; ++i) {
         p.save();
         p.translate(pivot);
-        p.rotate(-14 + i * 22);
+        p.rotate(-12 + i * 20);
         const QRectF face(-card.width() / 2, -card.height(), card.width(), card.height());
         p.setPen(QPen(QColor(30, 60, 40, 160), 1));
         p.setBrush(QColor(250, 248, 240));
         p.drawRoundedRect(face, 3, 3);
         p.setPen(Qt::NoPen);
-        p.setBrush(i == 0 ? QColor(30, 30, 30) : QColor(190, 30, 40));
-        const QPointF c = face.center();
-        const qreal r = card.width() * 0.16;
-        p.drawEllipse(c, r, r);
+        const qreal r = card.width() * 0.18;
+        if (i == 0) {
+            // The back card shows only its left half: a black pip there.
+            p.setBrush(QColor(30, 30, 30));
+            p.drawEllipse(face.center() - QPointF(card.width() * 0.27, card.height() * 0.2), r * 0.7, r * 0.7);
+        } else {
+            p.setBrush(QColor(190, 30, 40));
+            const QPointF c = face.center();
+            p.drawPolygon(QPolygonF{c + QPointF(0, -r * 1.4), c + QPointF(r, 0), c + QPointF(0, r * 1.4),
+                                    c + QPointF(-r, 0)});
+        }
         p.restore();
     }
 }

@@ -100,6 +100,10 @@ private slots:
         QCOMPARE(server->file("Alice.jpg"), avatar);
         QCOMPARE(server->typeBefore("STOR Alice.txt"), QStringLiteral("TYPE A"));
         QCOMPARE(server->typeBefore("STOR Alice.jpg"), QStringLiteral("TYPE I"));
+        // TLS is asked for first; this server has none, so the login goes on in plain FTP.
+        const QStringList commands = server->commands();
+        QVERIFY(commands.indexOf("AUTH TLS") >= 0);
+        QVERIFY(commands.indexOf("AUTH TLS") < commands.indexOf("USER " + kUser));
         QCOMPARE(server->count("USER " + kUser), 1);
         QTRY_COMPARE(server->count("QUIT"), 1);
     }
