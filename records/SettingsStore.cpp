@@ -27,6 +27,11 @@ std::unique_ptr<QSettings> openSettingsStore(const QString& application) {
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
+bool syncStore(QSettings& store) {
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
 QString preferenceKey(const QString& key) { return kPreferences + QLatin1Char('/') + key; }
 
 QString readText(const QSettings& store, const QString& key, const QString& defaultText) {

@@ -21,6 +21,9 @@ std::unique_ptr<QSettings> openSettingsStore(const QString& application);
 void setSettingsFolder(const QString& folder);
 QString settingsFolder();
 
+// Writes pending changes to the file; false when it could not be written.
+bool syncStore(QSettings& store);
+
 // "Preferences/<key>"
 QString preferenceKey(const QString& key);
 

@@ -26,7 +26,7 @@ TessaroSettings loadTessaroSettings(const QSettings& store) {
     return s;
 }
 
-void saveTessaroSettings(QSettings& store, const TessaroSettings& s) {
+bool saveTessaroSettings(QSettings& store, const TessaroSettings& s) {
     writeText(store, "prfCardOutlineColor", QString::number(s.prfCardOutlineColor));
     if (s.prfPKBackFace != 0) writeText(store, "prfPKBackFace", QString::number(s.prfPKBackFace));
     writeFlag(store, "prfShowPokerPlay", s.prfShowPokerPlay);
@@ -35,7 +35,7 @@ void saveTessaroSettings(QSettings& store, const TessaroSettings& s) {
     writeFlag(store, "prfSound", s.prfSound);
     writeText(store, "prfAnimationDelay", QString::number(s.prfAnimationDelay));
     if (!s.prfPKBackground.isEmpty()) writeText(store, "prfPKBackground", s.prfPKBackground);
-    store.sync();
+    return syncStore(store);
 }
 
 }  // namespace records

@@ -19,6 +19,7 @@ struct TessaroSettings {
 };
 
 TessaroSettings loadTessaroSettings(const QSettings& store);
-void saveTessaroSettings(QSettings& store, const TessaroSettings& settings);
+// False when the store could not be written.
+bool saveTessaroSettings(QSettings& store, const TessaroSettings& settings);
 
 }  // namespace records

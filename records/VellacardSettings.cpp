@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "diag/ErrorLog.h"
 #include "records/SettingsStore.h"
 
 namespace records {
@@ -77,7 +78,7 @@ VellacardSettings loadVellacardSettings(const QSettings& store,
     return s;
 }
 
-void saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
+bool saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
     writeFlag(store, "prfMondrelScores", s.prfMondrelScores);
     writeFlag(store, "prfIsMondrelCustomCardBack", s.prfIsMondrelCustomCardBack);
     writeFlag(store, "prfIsPKCustomCardBack", s.prfIsPKCustomCardBack);
@@ -110,7 +111,10 @@ void saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
     writeFlag(store, "prfOpOklahoma", s.prfOpOklahoma);
     // The key name ends with a blank; "0" means the buttons are not swapped.
     writeText(store, "prfMouseRightLeft ", s.prfMouseRightLeft ? "0" : "1");
-    store.sync();
+    if (syncStore(store)) return true;
+    diag::SaveError("frmMain", "Form_Unload", 75,
+                    "Path/File access error: " + store.fileName().toStdString(), "Vellacard");
+    return false;
 }
 
 bool readHideDesktop(const QSettings& store) { return readFlag(store, "prfHideDesktop", "True"); }

@@ -61,7 +61,8 @@ VellacardSettings loadVellacardSettings(
 
 // Write-back when the main window closes, in the fixed key order, each key
 // under its own condition (a 0 or empty value is not written for some keys).
-void saveVellacardSettings(QSettings& store, const VellacardSettings& settings);
+// A store that cannot be written is logged ("Form_Unload") and gives false.
+bool saveVellacardSettings(QSettings& store, const VellacardSettings& settings);
 
 // Keys read at other moments than the main window's load.
 bool readHideDesktop(const QSettings& store);          // start-up

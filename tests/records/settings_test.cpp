@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <functional>
 
+#include "diag/ErrorLog.h"
 #include "records/SettingsStore.h"
 #include "records/TessaroSettings.h"
 #include "records/VellacardSettings.h"
@@ -33,7 +34,7 @@ protected:
     }
     void save(const VellacardSettings& settings) {
         auto s = records::openSettingsStore(records::kVellacardStore);
-        records::saveVellacardSettings(*s, settings);
+        ASSERT_TRUE(records::saveVellacardSettings(*s, settings));
     }
     // The stored text of a key as a fresh reader sees it, or "<absent>".
     QString stored(const QString& application, const QString& key) {
@@ -227,6 +228,24 @@ TEST_F(SettingsTest, PlayerNameAndThemeFallbackAreWrittenAtOnce) {
     EXPECT_EQ(stored(records::kVellacardStore, "prfTheme"), "cats");
 }
 
+TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReported) {
+    QFile blocker(dir_.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    diag::setLogFolder(dir_.path().toStdString());
+    records::setSettingsFolder(dir_.filePath("file/settings"));  // below a plain file
+
+    auto vellacard = records::openSettingsStore(records::kVellacardStore);
+    EXPECT_FALSE(records::saveVellacardSettings(*vellacard, VellacardSettings{}));
+    auto tessaro = records::openSettingsStore(records::kTessaroStore);
+    EXPECT_FALSE(records::saveTessaroSettings(*tessaro, records::TessaroSettings{}));
+
+    QFile log(dir_.filePath("debug.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().startsWith("[Module-frmMain]Procedure-Form_Unload]theErrNum-75]"));
+    diag::setLogFolder({});
+}
+
 TEST_F(SettingsTest, TheTwoProgramsKeepSeparateStores) {
     store(records::kTessaroStore, {{"prfSound", "False"}});
     EXPECT_TRUE(load().prfSound);
@@ -284,7 +303,7 @@ TEST_F(SettingsTest, TessaroWritesBackWhatItNeedsNextTime) {
     s.prfAnimationDelay = 40;  // found by the speed calibration
     {
         auto store = records::openSettingsStore(records::kTessaroStore);
-        records::saveTessaroSettings(*store, s);
+        ASSERT_TRUE(records::saveTessaroSettings(*store, s));
     }
     EXPECT_EQ(stored(records::kTessaroStore, "prfPKBackFace"), "65");
     EXPECT_EQ(stored(records::kTessaroStore, "prfPKBackground"), "missing.jpg");
