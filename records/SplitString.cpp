@@ -29,6 +29,11 @@ struct Splitter {
     int32_t options;
     int added = 0;
 
+    // A text that ends with a delimiter ends with an empty piece, kept on request.
+    bool keepsTrailingEmpty(const QString& text) const {
+        return (options & kSplitKeepEmpty) && !text.isEmpty();
+    }
+
     void add(QString piece) {
         if (options & kSplitTrimPieces) piece = piece.trimmed();
         if (piece.isEmpty() && !(options & kSplitKeepEmpty)) return;
@@ -46,7 +51,7 @@ struct Splitter {
                 piece += ch;
             }
         }
-        if (!piece.isEmpty()) add(piece);
+        if (!piece.isEmpty() || keepsTrailingEmpty(text)) add(piece);
     }
 
     void atWholeText(const QString& text, const QString& delimiter, Qt::CaseSensitivity cs) {
@@ -60,7 +65,7 @@ struct Splitter {
             add(text.mid(from, at - from));
             from = at + delimiter.size();
         }
-        if (from < text.size()) add(text.mid(from));
+        if (from < text.size() || keepsTrailingEmpty(text)) add(text.mid(from));
     }
 };
 

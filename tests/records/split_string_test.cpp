@@ -41,7 +41,8 @@ TEST(SplitString, ModesAndModifiers) {
         {"whole text, not its characters", "a<b>c", "<>", kSplitAtWholeText, {"a<b>c"}},
         {"ignore case", "1x2X3", "x", kSplitAtAnyChar | kSplitIgnoreCase, {"1", "2", "3"}},
         {"case counts by default", "1x2X3", "x", kSplitAtAnyChar, {"1", "2X3"}},
-        {"keep empty", "a,,b", ",", kSplitAtAnyChar | kSplitKeepEmpty, {"a", "", "b"}},
+        {"keep empty", ",a,,b,", ",", kSplitAtAnyChar | kSplitKeepEmpty, {"", "a", "", "b", ""}},
+        {"keep empty, whole text", "a<><>", "<>", kSplitAtWholeText | kSplitKeepEmpty, {"a", "", ""}},
         {"trim", " a ; b ;  ", ";", kSplitAtAnyChar | kSplitTrimPieces, {"a", "b"}},
         {"higher bits ignored", "a b", " ", kSplitAtAnyChar | 64, {"a", "b"}},
     };
