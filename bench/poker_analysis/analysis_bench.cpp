@@ -8,6 +8,7 @@
 #include "cards/Random.h"
 #include "poker/analysis/DrawTables.h"
 #include "poker/analysis/GameAnalysis.h"
+#include "tests/poker_analysis/SilentAdvisor.h"
 
 namespace {
 
@@ -64,5 +65,14 @@ void BM_WholeGame(benchmark::State& state) {
   state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_WholeGame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The same with the strategy list's best and worst accepted holds, asking the advisor about all 32 holds.
+void BM_WholeGameWithStrategyList(benchmark::State& state) {
+  DrawTables::instance();
+  const AcceptedHolds list = acceptedByTutor(testing::silentAdvisors());
+  for (auto _ : state) benchmark::DoNotOptimize(analyzeWholeGame(list, static_cast<int>(state.range(0))));
+  state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_WholeGameWithStrategyList)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 
 }  // namespace

@@ -16,7 +16,11 @@ TEST(GameAnalysis, OptimalPlayReturnsTheKnownFigure) {
   EXPECT_EQ(report.dealClasses, 134'459);
   EXPECT_NEAR(report.optimal.returnPerCredit(), 0.995439, 5e-7);
   EXPECT_EQ(sum(report.optimal.outcomes), kTotalUnits);
-  EXPECT_NEAR(report.optimal.probability(Outcome::RoyalFlush), 0.0000248, 1e-6);
+  // The published combination counts of optimal 9/6 play, out of 19,933,230,517,200.
+  EXPECT_EQ(kTotalUnits, 19'933'230'517'200);
+  EXPECT_EQ(report.optimal.outcomes[static_cast<int>(Outcome::RoyalFlush)], 493'512'264);
+  EXPECT_EQ(report.optimal.outcomes[static_cast<int>(Outcome::StraightFlush)], 2'178'883'296);
+  EXPECT_EQ(report.optimal.outcomes[static_cast<int>(Outcome::FourOfAKind)], 47'093'167'764);
   EXPECT_NEAR(report.optimal.probability(Outcome::Nothing), 0.545435, 1e-5);
   EXPECT_FALSE(report.listBest.has_value());
 }
