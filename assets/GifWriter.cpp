@@ -110,8 +110,10 @@ void compress(const QImage& image, int minCodeSize, QByteArray& out) {
 
 QImage toPalette(const QImage& image) {
   const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  // Histogram of 5-bit-per-channel colours, with the true mean of each bin.
   struct Bin {
-    int64_t count = 0, r = 0, g = 0, b = 0;
+    int64_t count = 0, sum[3] = {0, 0, 0};
+    int mean(int channel) const { return static_cast<int>(sum[channel] / count); }
   };
   std::vector<Bin> bins(32768);
   for (int y = 0; y < rgb.height(); ++y) {
@@ -120,20 +122,66 @@ QImage toPalette(const QImage& image) {
       const QRgb c = row[x];
       Bin& bin = bins[((qRed(c) >> 3) << 10) | ((qGreen(c) >> 3) << 5) | (qBlue(c) >> 3)];
       ++bin.count;
-      bin.r += qRed(c);
-      bin.g += qGreen(c);
-      bin.b += qBlue(c);
+      bin.sum[0] += qRed(c);
+      bin.sum[1] += qGreen(c);
+      bin.sum[2] += qBlue(c);
     }
   }
-  std::vector<int> order(bins.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
-  std::partial_sort(order.begin(), order.begin() + 256, order.end(),
-                    [&](int a, int b) { return bins[a].count > bins[b].count; });
-  QList<QRgb> palette;
-  for (int i = 0; i < 256 && bins[order[i]].count > 0; ++i) {
-    const Bin& bin = bins[order[i]];
-    palette.append(qRgb(int(bin.r / bin.count), int(bin.g / bin.count), int(bin.b / bin.count)));
+  std::vector<const Bin*> used;
+  for (const Bin& bin : bins)
+    if (bin.count > 0) used.push_back(&bin);
+
+  // Median cut: split the box with the widest colour range at the median
+  // pixel along that channel until there are 256 boxes.
+  struct Box {
+    size_t begin, end;
+    int channel = 0, range = 0;
+  };
+  const auto measure = [&](Box& box) {
+    int lo[3] = {255, 255, 255}, hi[3] = {0, 0, 0};
+    for (size_t i = box.begin; i < box.end; ++i)
+      for (int c = 0; c < 3; ++c) {
+        lo[c] = std::min(lo[c], used[i]->mean(c));
+        hi[c] = std::max(hi[c], used[i]->mean(c));
+      }
+    box.channel = 0;
+    for (int c = 1; c < 3; ++c)
+      if (hi[c] - lo[c] > hi[box.channel] - lo[box.channel]) box.channel = c;
+    box.range = box.end - box.begin > 1 ? hi[box.channel] - lo[box.channel] : 0;
+  };
+  std::vector<Box> boxes{{0, used.size()}};
+  measure(boxes[0]);
+  while (boxes.size() < 256) {
+    auto widest = std::max_element(boxes.begin(), boxes.end(), [](const Box& a, const Box& b) { return a.range < b.range; });
+    if (widest == boxes.end() || widest->range == 0) break;
+    Box box = *widest;
+    const int c = box.channel;
+    std::sort(used.begin() + box.begin, used.begin() + box.end,
+              [c](const Bin* a, const Bin* b) { return a->mean(c) < b->mean(c); });
+    int64_t total = 0, half = 0;
+    for (size_t i = box.begin; i < box.end; ++i) total += used[i]->count;
+    size_t split = box.begin + 1;
+    for (size_t i = box.begin; i < box.end - 1; ++i) {
+      half += used[i]->count;
+      split = i + 1;
+      if (half * 2 >= total) break;
+    }
+    Box low{box.begin, split}, high{split, box.end};
+    measure(low);
+    measure(high);
+    *widest = low;
+    boxes.push_back(high);
   }
+  QList<QRgb> palette;
+  for (const Box& box : boxes) {
+    int64_t count = 0, sum[3] = {0, 0, 0};
+    for (size_t i = box.begin; i < box.end; ++i) {
+      count += used[i]->count;
+      for (int c = 0; c < 3; ++c) sum[c] += used[i]->sum[c];
+    }
+    if (count > 0) palette.append(qRgb(int(sum[0] / count), int(sum[1] / count), int(sum[2] / count)));
+  }
+  if (palette.isEmpty()) palette.append(qRgb(0, 0, 0));
   return rgb.convertToFormat(QImage::Format_Indexed8, palette, Qt::ThresholdDither);
 }
 

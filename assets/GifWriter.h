@@ -6,8 +6,8 @@
 
 namespace assets {
 
-// Reduces `image` to at most 256 colours: the most used colours of a
-// 5-bits-per-channel histogram, each pixel mapped to the nearest of them.
+// Reduces `image` to at most 256 colours chosen by median cut, each pixel
+// mapped to the nearest of them.
 QImage toPalette(const QImage& image);
 
 // The GIF file of an 8-bit indexed image (single frame, no transparency).

@@ -1,11 +1,22 @@
 #include "table/SoundPlayer.h"
 
+#include <QAudioDevice>
+#include <QHash>
+#include <QMediaDevices>
+#include <QPointer>
+#include <QSoundEffect>
+#include <QUrl>
+
 #include "table/ProgramFolder.h"
 
 namespace table {
 
 struct SoundPlayer::Impl {
   bool enabled = true;
+  // One effect per file, loaded on first use and kept: the deal plays the
+  // same snap twenty times in a row.
+  QHash<QString, QSoundEffect*> effects;
+  QPointer<QSoundEffect> current;
 };
 
 SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent), impl_(std::make_unique<Impl>()) {}
@@ -13,6 +24,7 @@ SoundPlayer::~SoundPlayer() = default;
 
 void SoundPlayer::setEnabled(bool on) {
   impl_->enabled = on;
+  if (!on && impl_->current) impl_->current->stop();
 }
 
 bool SoundPlayer::isEnabled() const {
@@ -28,7 +40,21 @@ QString SoundPlayer::resolve(const QString& fileName) {
 }
 
 void SoundPlayer::play(const QString& fileName) {
-  if (!impl_->enabled || !FileExists(resolve(fileName))) return;
+  if (!impl_->enabled || fileName.isEmpty()) return;
+  const QString path = resolve(fileName);
+  if (!FileExists(path)) return;
+  emit playing(path);
+  if (QMediaDevices::defaultAudioOutput().isNull()) return;
+
+  QSoundEffect*& effect = impl_->effects[path];
+  if (!effect) {
+    effect = new QSoundEffect(this);
+    effect->setSource(QUrl::fromLocalFile(path));
+  }
+  if (impl_->current && impl_->current != effect) impl_->current->stop();
+  impl_->current = effect;
+  effect->stop();
+  effect->play();  // starts as soon as the file is loaded
 }
 
 }  // namespace table

@@ -25,6 +25,10 @@ class SoundPlayer : public QObject {
   // The file play() would use for `fileName`.
   static QString resolve(const QString& fileName);
 
+ signals:
+  // A sound passed the checks and went to the audio device (if there is one).
+  void playing(const QString& path);
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
