@@ -32,6 +32,11 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+// libcurl asks this at least once a second, also while it connects.
+int keepGoing(void* client, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const FtpClient*>(client)->isCancelled() ? 1 : 0;
+}
+
 }  // namespace
 
 FtpClient::~FtpClient() { disconnect(); }
@@ -88,6 +93,9 @@ bool FtpClient::connect(const FtpAccount& account) {
     // Through an HTTP proxy FTP commands only work inside a tunnel.
     curl_easy_setopt(curl, CURLOPT_HTTPPROXYTUNNEL, 1L);
     if (!account_.passive) curl_easy_setopt(curl, CURLOPT_FTPPORT, "-");
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
 
     // Logging in without a transfer proves the account; the login stays open
     // in the handle for the files that follow.
@@ -125,6 +133,7 @@ bool FtpClient::putFile(const std::filesystem::path& localFile, const std::strin
 
 bool FtpClient::perform(long timeoutSeconds) {
     CURL* curl = curlOf(connection_);
+    if (cancelled_) return false;
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     // Network failures only decide the step's outcome; curl's own message
     // is not kept, since it may quote the server's answer to the login.

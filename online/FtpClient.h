@@ -4,6 +4,7 @@
 // it is done or its timeout has passed, so callers run it off the window's
 // thread. The proxy settings of the environment (ftp_proxy, all_proxy,
 // no_proxy) are honoured; TLS is used whenever the server offers it.
+#include <atomic>
 #include <filesystem>
 #include <string>
 
@@ -45,6 +46,12 @@ public:
 
     TransferType transferType() const { return transferType_; }
 
+    // Safe from any thread: the call in progress, and every later one, gives
+    // up at once until allowAgain(). Used when the program ends mid-transfer.
+    void cancel() { cancelled_ = true; }
+    void allowAgain() { cancelled_ = false; }
+    bool isCancelled() const { return cancelled_; }
+
 private:
     bool perform(long timeoutSeconds);
     std::string urlFor(const std::string& remoteName) const;
@@ -54,6 +61,7 @@ private:
     void* connection_ = nullptr;  // CURL*, kept alive so the login is reused
     FtpAccount account_;
     TransferType transferType_ = TransferType::Binary;
+    std::atomic<bool> cancelled_{false};
 };
 
 }  // namespace online

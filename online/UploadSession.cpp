@@ -11,7 +11,8 @@ UploadSession::UploadSession(QObject* parent) : QObject(parent) {
 }
 
 UploadSession::~UploadSession() {
-    // A step still on the line finishes first; its queued outcome dies with us.
+    // A step still on the line gives up at once; its queued outcome dies with us.
+    client_.cancel();
     worker_.waitForDone();
 }
 
@@ -43,8 +44,10 @@ bool UploadSession::run(std::function<bool(FtpClient&)> work, std::function<void
 }
 
 void UploadSession::restart() {
+    client_.cancel();
     worker_.waitForDone();
     QCoreApplication::sendPostedEvents(this);
+    client_.allowAgain();
     client_.disconnect();
     progress = UploadProgress{};
     busy_ = false;

@@ -7,6 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <thread>
+
 #include "DialogFixture.h"
 #include "FtpTestServer.h"
 #include "diag/ErrorLog.h"
@@ -233,6 +236,31 @@ private slots:
                                               "Upload success.. closing connection"}));
         QCOMPARE(server->count("USER " + kUser), 1);
         QCOMPARE(server->file("Alice.txt"), QByteArray("8 2\r\n\r\n"));
+    }
+
+    void cancelEndsAHangingConnectionAtOnce() {
+        // What the program's end relies on: a step on the line never holds it up.
+        QTcpServer mute;
+        QVERIFY(mute.listen(QHostAddress::LocalHost, 0));
+        online::FtpAccount account;
+        account.host = "127.0.0.1";
+        account.port = mute.serverPort();
+        account.user = kUser.toStdString();
+        account.password = kPassword.toStdString();
+        account.connectTimeoutSeconds = 120;
+        online::FtpClient client;
+        QVERIFY(client.openSession("tests"));
+        std::atomic<bool> finished{false};
+        bool connected = true;
+        std::thread attempt([&] {
+            connected = client.connect(account);
+            finished = true;
+        });
+        QTest::qWait(300);
+        client.cancel();
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 15000);  // long before the 120 s timeout
+        attempt.join();
+        QVERIFY(!connected);
     }
 
 private:
