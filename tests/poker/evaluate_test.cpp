@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "poker/CardText.h"
+#include "poker/Census.h"
 #include "poker/EvaluatePokerHand.h"
 #include "tests/poker/HandText.h"
 
@@ -113,6 +114,31 @@ TEST(CardText, ReadsLettersAndNumbers) {
         EXPECT_EQ(parseCard(bad), std::nullopt) << bad;
     }
     for (int card = 0; card < 52; ++card) EXPECT_EQ(parseCard(cardText(card)), card);
+}
+
+}  // namespace
+
+namespace {
+
+// Over every possible hand, the paying categories of a finished hand must
+// have the textbook counts, and nothing may fall through.
+TEST(EvaluatePokerHand, FinishedHandsOfAllDealsHaveTheTextbookCounts) {
+    const CategoryCounts counts = categoryCensus(true);
+    EXPECT_EQ(counts[0], 0);
+    EXPECT_EQ(counts[kRoyal], 4);
+    EXPECT_EQ(counts[kStraightFlush], 36);
+    EXPECT_EQ(counts[kFourOfAKind], 624);
+    EXPECT_EQ(counts[kFullHouse], 3744);
+    EXPECT_EQ(counts[kFlush], 5108);
+    EXPECT_EQ(counts[kStraight], 10200);
+    EXPECT_EQ(counts[kThreeOfAKind], 54912);
+    EXPECT_EQ(counts[kTwoPair], 123552);
+    EXPECT_EQ(counts[kHighPair], 4 * 84480);
+    EXPECT_EQ(counts[kFourToRoyal], 0);
+    EXPECT_EQ(counts[kFourToStraightFlush], 0);
+    int64_t sum = 0;
+    for (int64_t n : counts) sum += n;
+    EXPECT_EQ(sum, kAllHands);
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// vp-analyze with five cards: the category before and after the draw and
+// the cards the best play keeps.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace vpanalyze {
+
+// `words` are five cards ("AS", "10h", "37"). Returns the exit code.
+int reportHand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
+
+}  // namespace vpanalyze

@@ -1,0 +1,33 @@
+// vp-analyze: one mode per first argument.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "AllCounts.h"
+#include "HandReport.h"
+
+namespace {
+
+void usage(std::ostream& out) {
+    out << "usage: vp-analyze CARD CARD CARD CARD CARD   category before and after the draw,\n"
+           "                                               and the cards the best play keeps\n"
+           "       vp-analyze --all                       count every hand per category\n"
+           "cards: 0-51, or rank A23456789TJQK (or 10) and suit H S D C, e.g. AS KS QS JS TS\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty() || args[0] == "--help" || args[0] == "-h") {
+        usage(args.empty() ? std::cerr : std::cout);
+        return args.empty() ? 2 : 0;
+    }
+    if (args[0] == "--all") return vpanalyze::reportAllCounts(std::cout);
+    if (args[0].starts_with("--")) {
+        std::cerr << "vp-analyze: unknown option " << args[0] << '\n';
+        usage(std::cerr);
+        return 2;
+    }
+    return vpanalyze::reportHand(args, std::cout, std::cerr);
+}
