@@ -97,6 +97,15 @@ ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFo
     return c;
 }
 
+ScoreDialog* showScoreDialog(const ScoreContext& context, QWidget* parent, DialogServices services) {
+    static QPointer<ScoreDialog> open;
+    if (!open) open = new ScoreDialog(context, parent, std::move(services));
+    open->show();
+    open->raise();
+    open->activateWindow();
+    return open;
+}
+
 ScoreDialog::ScoreDialog(ScoreContext context, QWidget* parent, DialogServices services)
     : QDialog(parent), context_(std::move(context)), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmScore"));

@@ -1,10 +1,8 @@
 #pragma once
 // frmScore, the "Top Scores" dialog: the player's totals, the avatar, and the
-// upload of both to the top list. Open it modelessly; it deletes itself when
-// closed:
+// upload of both to the top list. It is modeless and deletes itself when closed:
 //
-//   auto* scores = new online::ScoreDialog(context, mainWindow);
-//   scores->show();
+//   online::showScoreDialog(online::scoreContextFor(player, dataFolder, won, lost), mainWindow);
 //
 // The upload runs one step per tick of Timer1 (500 ms): start the session,
 // connect, send the score file, send the avatar, close. The progress lives in
@@ -40,6 +38,14 @@ struct ScoreContext {
 // The context for a logged-in player, with the settings of the program's store.
 ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder,
                              int32_t prfPlayerBank, int32_t prfComputerBank);
+
+class ScoreDialog;
+
+// Shows the score dialog modelessly: the one already open is brought to the
+// front, otherwise a new one opens for the context. This is what the
+// "Show Scores" menu command calls.
+ScoreDialog* showScoreDialog(const ScoreContext& context, QWidget* parent,
+                             DialogServices services = DialogServices::system());
 
 class ScoreDialog : public QDialog {
     Q_OBJECT

@@ -181,6 +181,18 @@ private slots:
         QTRY_VERIFY(opened.isNull());
     }
 
+    void showingAgainBringsTheOpenDialogForward() {
+        QPointer<ScoreDialog> first = online::showScoreDialog(fixture->context("Alice", 1, 0), nullptr,
+                                                              fixture->services());
+        QCOMPARE(online::showScoreDialog(fixture->context("Alice", 2, 0), nullptr, fixture->services()),
+                 first.data());
+        QVERIFY(first->isVisible());
+        first->close();
+        QTRY_VERIFY(first.isNull());
+        dialog = online::showScoreDialog(fixture->context("Alice", 2, 0), nullptr, fixture->services());
+        QCOMPARE(labelText(dialog, "lblWon"), QStringLiteral("2"));
+    }
+
     void readsItsSettingsWithShippedDefaults() {
         QSettings empty(fixture->dir.filePath("empty.ini"), QSettings::IniFormat);
         const online::OnlineSettings d = online::readOnlineSettings(empty);
