@@ -28,6 +28,7 @@ def main():
     LoggingHandler.authorizer = authorizer
     LoggingHandler.passive_ports = None
     LoggingHandler.permit_foreign_addresses = False
+    LoggingHandler.auth_failed_timeout = 0  # refuse a wrong password at once
 
     server = FTPServer(("127.0.0.1", 0), LoggingHandler)
     print(server.address[1], flush=True)
