@@ -123,6 +123,44 @@ void paintHeadgear(QPainter& p, const Figure& f, const QPointF& base, double w) 
   else paintCap(p, base, w, f.robe(), f.theme.trim);
 }
 
+// ---- what each rank holds: the king a sceptre, the queen a rose, the jack
+// a staff; and a medallion with the suit.
+
+void paintRankItem(QPainter& p, const Figure& f, double x, double topY) {
+  const double bottom = 62.5;
+  if (f.rank == 13) {
+    p.setPen(QPen(kGoldDark, 0.6));
+    p.setBrush(kGold);
+    p.drawRect(QRectF(x - 1.1, topY + 4, 2.2, bottom - topY - 4));
+    p.drawEllipse(QPointF(x, topY + 3), 3.0, 3.0);
+    p.drawRect(QRectF(x - 0.7, topY - 3.5, 1.4, 4));
+    p.drawRect(QRectF(x - 2.2, topY - 2.2, 4.4, 1.3));
+  } else if (f.rank == 12) {
+    p.setPen(QPen(QColor(0x3C, 0x76, 0x24), 1.1));
+    p.drawLine(QPointF(x, bottom), QPointF(x, topY + 3));
+    p.setPen(QPen(QColor(0x7A, 0x10, 0x20), 0.5));
+    p.setBrush(isRed(f.suit) ? QColor(0xE0, 0x30, 0x48) : QColor(0xF2, 0xF0, 0xF6));
+    p.drawEllipse(QPointF(x, topY + 1.5), 3.4, 3.0);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(x - 1.6, topY, 3.2, 2.8), 0, 300 * 16);
+  } else {
+    p.setPen(QPen(QColor(0x6A, 0x48, 0x28), 1.3));
+    p.drawLine(QPointF(x, bottom), QPointF(x, topY + 4));
+    p.setPen(QPen(QColor(0x60, 0x66, 0x70), 0.5));
+    p.setBrush(QColor(0xD8, 0xDE, 0xE6));
+    p.drawPolygon(QPolygonF({QPointF(x, topY - 3), QPointF(x + 2.4, topY + 4), QPointF(x - 2.4, topY + 4)}));
+  }
+}
+
+void paintMedallion(QPainter& p, const Figure& f, const QPointF& at, double r) {
+  p.setPen(QPen(kGoldDark, 0.6));
+  p.setBrush(QColor(0xFF, 0xFC, 0xF4));
+  p.drawEllipse(at, r, r);
+  p.setPen(Qt::NoPen);
+  p.setBrush(suitInk(f.suit));
+  p.drawPath(suitSymbol(f.suit, QRectF(at.x() - r * 0.62, at.y() - r * 0.62, r * 1.24, r * 1.24)));
+}
+
 // ---- the bust under a head: a robe in the suit's colour with a trimmed collar.
 
 void paintBust(QPainter& p, const Figure& f, double neckY) {
@@ -159,6 +197,8 @@ void paintBust(QPainter& p, const Figure& f, double neckY) {
     p.setBrush(kOutline);
     for (double x : {28.0, 36.0, 44.0}) p.drawEllipse(QPointF(x, neckY + 4.5 + (x == 36 ? 1.5 : 0)), 0.7, 0.9);
   }
+  paintMedallion(p, f, QPointF(22, neckY + 12), 4.2);
+  paintRankItem(p, f, 58, neckY - 10);
 }
 
 void paintEyes(QPainter& p, double y, double gap, double size, const QColor& iris) {
@@ -274,6 +314,7 @@ void paintCar(QPainter& p, const Figure& f) {
   p.drawPath(body);
   p.setPen(QPen(f.robe().darker(150), 0.6));
   p.drawLine(QPointF(36, 37), QPointF(36, 48));
+  paintMedallion(p, f, QPointF(27, 41), 3.4);
   p.setPen(outlinePen(0.5));
   p.setBrush(f.theme.trim);
   p.drawRoundedRect(QRectF(4, 45, 64, 3), 1.5, 1.5);
@@ -305,6 +346,7 @@ void paintFlower(QPainter& p, const Figure& f) {
     leaf.quadTo(36 + side * 12, 58, 36, 56);
     p.drawPath(leaf);
   }
+  paintRankItem(p, f, 60, 32);
   // Petals in the suit's colour around a smiling centre.
   const QPointF c(36, 30);
   const QColor petal = f.robe().lighter(135);
@@ -337,7 +379,9 @@ void paintSnowman(QPainter& p, const Figure& f) {
   p.drawEllipse(QPointF(36, 60), 20, 16);
   p.setPen(Qt::NoPen);
   p.setBrush(kOutline);
-  for (double y : {50.0, 56.0}) p.drawEllipse(QPointF(36, y), 1.3, 1.3);
+  p.drawEllipse(QPointF(36, 50), 1.3, 1.3);
+  paintMedallion(p, f, QPointF(36, 57.5), 3.6);
+  paintRankItem(p, f, 60, 36);
   const QPointF c(36, 32);
   p.setPen(QPen(QColor(0x9A, 0xB0, 0xC8), 0.8));
   p.setBrush(f.theme.main);

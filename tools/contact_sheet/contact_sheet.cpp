@@ -76,8 +76,37 @@ class Sheet {
   int x_ = kMargin, y_ = kMargin, rowHeight_ = 0;
 };
 
-void layOut(Sheet& sheet, const QString& root, QPainter& p, int libraryWidth) {
+// A corner of the default table with a fanned hand, a Deck pile of the
+// default back and the empty-slot marker keyed on white, as the game lays
+// them out.
+QImage tablePreview(const QString& root) {
+  QImage felt(root + "/pics/tableau2.jpg");
+  if (felt.isNull()) return {};
+  QImage scene = felt.copy(0, 0, 1000, 250).convertToFormat(QImage::Format_RGB32);
+  QPainter p(&scene);
+  const int hand[] = {0, 4, 8, 21, 25, 29, 44, 45, 46, 51};
+  int x = 20;
+  for (int i = 0; i < 10; ++i) {
+    p.drawImage(x, 50, keyedOut(root + QStringLiteral("/pics/cats/%1.bmp").arg(hand[i])));
+    x += 26 + ((i == 2 || i == 5) ? 13 : 0);
+  }
+  for (int j = 0; j < 4; ++j) p.drawImage(520 + 2 * j, 45 + j, keyedOut(root + "/pics/backs/custom6.bmp"));
+  QImage marker(118, 159, QImage::Format_ARGB32);
+  marker.fill(Qt::white);
+  {
+    QPainter m(&marker);
+    table::paintCardBack(m, QRectF(0, 0, 118, 159), 53);
+  }
+  marker.setAlphaChannel(marker.createMaskFromColor(0xFFFFFFFF, Qt::MaskOutColor));
+  p.drawImage(690, 45, marker);
+  p.drawImage(840, 45, keyedOut(root + "/pics/dogs/49.bmp"));
+  return scene;
+}
+
+void layOut(Sheet& sheet, const QString& root, int libraryWidth) {
   const QSize card(118, 159);
+  sheet.heading(QStringLiteral("On the table: a hand, the Deck (custom6), the empty-slot marker (53)"));
+  sheet.tile(tablePreview(root), QSize(1000, 250));
   sheet.heading(QStringLiteral("Card faces (pics/cats), one row per suit"));
   for (int suit = 0; suit < 4; ++suit) {
     sheet.newRow();
@@ -123,7 +152,6 @@ void layOut(Sheet& sheet, const QString& root, QPainter& p, int libraryWidth) {
   sheet.heading(QStringLiteral("Icons"));
   for (const QString& name : {QStringLiteral("vellacard"), QStringLiteral("tessaro")})
     for (int size : {256, 64, 48}) sheet.tile(QImage(root + QStringLiteral("/icons/%1/%2.png").arg(size).arg(name)), QSize(size, size));
-  Q_UNUSED(p);
 }
 
 }  // namespace
@@ -146,7 +174,7 @@ int main(int argc, char** argv) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     Sheet sheet(painter);
-    layOut(sheet, root, painter, libraryWidth);
+    layOut(sheet, root, libraryWidth);
     painter.end();
     if (pass == 1) return sheetImage.save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     height = sheet.height();
