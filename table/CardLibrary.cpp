@@ -29,7 +29,7 @@ QCache<CardKey, QImage>& renderedCards() {
 }
 
 QImage render(const CardKey& key, qreal ratio) {
-  const QSize pixels(qCeil(key.width * ratio), qCeil(key.height * ratio));
+  const QSize pixels(qRound(key.width * ratio), qRound(key.height * ratio));
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(QColor::fromRgb(key.colour));
   QPainter painter(&image);
@@ -71,7 +71,9 @@ bool cdtDrawExt(QPainter& surface, int x, int y, int width, int height, int card
     image = new QImage(render(key, ratio));
     renderedCards().insert(key, image);
   }
-  surface.drawImage(QPointF(x, y), *image);
+  // The exact logical box: at a fractional pixel ratio the picture's pixels
+  // do not divide into it evenly.
+  surface.drawImage(QRectF(x, y, width, height), *image);
   return true;
 }
 
