@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AllCounts.h"
+#include "ExactAnalysis.h"
 #include "HandReport.h"
 
 namespace {
@@ -12,6 +13,9 @@ void usage(std::ostream& out) {
     out << "usage: vp-analyze CARD CARD CARD CARD CARD   category before and after the draw,\n"
            "                                               and the cards the best play keeps\n"
            "       vp-analyze --all                       count every hand per category\n"
+           "       vp-analyze --holds CARD x5             the exact value of all 32 holds, best first,\n"
+           "                                               marking the ones the strategy list accepts\n"
+           "       vp-analyze --game                      optimal and strategy-list play over every deal\n"
            "cards: 0-51, or rank A23456789TJQK (or 10) and suit H S D C, e.g. AS KS QS JS TS\n";
 }
 
@@ -24,6 +28,8 @@ int main(int argc, char* argv[]) {
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "--all") return vpanalyze::reportAllCounts(std::cout);
+    if (args[0] == "--holds") return vpanalyze::reportHolds({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (args[0] == "--game") return vpanalyze::reportWholeGame(std::cout);
     if (args[0].starts_with("--")) {
         std::cerr << "vp-analyze: unknown option " << args[0] << '\n';
         usage(std::cerr);

@@ -1,0 +1,128 @@
+#include "ExactAnalysis.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "poker/CardText.h"
+#include "poker/Category.h"
+#include "poker/EvaluatePokerHand.h"
+#include "poker/PokerHand.h"
+#include "poker/analysis/GameAnalysis.h"
+#include "poker/analysis/ListJudgement.h"
+#include "tutor/core/Advisor.h"
+
+namespace vpanalyze {
+namespace {
+
+namespace an = poker::analysis;
+
+// The real advisor judging holds against a strategy list nobody sees.
+class SilentAdvisor final : public poker::HandTutor {
+ public:
+  void resetToStripes() override { advisor_.resetToStripes(); }
+  void showBestPlay(int16_t category) override { advisor_.showBestPlay(category); }
+  poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t best) override {
+    return advisor_.judgeHolds(dealt, heldMask, best);
+  }
+  void showWin(int16_t category) override { advisor_.showWin(category); }
+
+ private:
+  struct NoList final : tutor::StrategyView {
+    void paintLabel(int, const tutor::LabelColours&) override {}
+  } list_;
+  tutor::Advisor advisor_{list_};
+};
+
+an::TutorFactory silentAdvisors() {
+  return [] { return std::make_unique<SilentAdvisor>(); };
+}
+
+std::string format(const char* pattern, auto... values) {
+  char line[256];
+  std::snprintf(line, sizeof line, pattern, values...);
+  return line;
+}
+
+std::string holdText(const std::array<int, 5>& dealt, unsigned mask) {
+  if (mask == 0) return "(draw five)";
+  std::string text;
+  for (int slot = 0; slot < 5; ++slot) {
+    if (!(mask & (1u << slot))) continue;
+    if (!text.empty()) text += ' ';
+    text += poker::cardText(dealt[slot]);
+  }
+  return text;
+}
+
+}  // namespace
+
+int reportHolds(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
+  if (words.size() != 5) {
+    err << "vp-analyze: --holds needs five cards, for instance: vp-analyze --holds AS KS QS JS TS\n";
+    return 2;
+  }
+  std::array<int, 5> dealt{};
+  std::set<int> seen;
+  for (size_t i = 0; i < 5; ++i) {
+    const auto card = poker::parseCard(words[i]);
+    if (!card) {
+      err << "vp-analyze: not a card: " << words[i] << " (use 0-51, or a rank A23456789TJQK and a suit HSDC)\n";
+      return 2;
+    }
+    if (!seen.insert(*card).second) {
+      err << "vp-analyze: the same card twice: " << words[i] << '\n';
+      return 2;
+    }
+    dealt[i] = *card;
+  }
+
+  const an::HoldValues holds = an::valueAllHolds(dealt);
+  const uint32_t accepted = an::holdsTutorAccepts(dealt, silentAdvisors());
+  const int category = poker::EvaluatePokerHand(poker::handFromValues(dealt), false);
+
+  out << "Dealt: " << holdText(dealt, 0x1F) << "   strategy list: " << poker::categoryCaption(category) << "\n";
+  out << "Rank  Hold                 Per credit  Per 5 credits  List\n";
+  std::vector<const an::HoldValue*> ranked;
+  for (const an::HoldValue& hold : holds) ranked.push_back(&hold);
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const an::HoldValue* a, const an::HoldValue* b) { return a->valueUnits() > b->valueUnits(); });
+  for (size_t i = 0; i < ranked.size(); ++i) {
+    const an::HoldValue& hold = *ranked[i];
+    out << format("%4zu  %-19s %11.6f  %13.4f  %s\n", i + 1, holdText(dealt, hold.heldMask).c_str(), hold.value(),
+                  hold.value() * an::kCreditsPerHand, (accepted & (1u << hold.heldMask)) ? "accepted" : "");
+  }
+  return 0;
+}
+
+int reportWholeGame(std::ostream& out) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
+  const an::GameReport report = an::analyzeWholeGame(an::acceptedByTutor(silentAdvisors()), 2);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+
+  out << format("All %lld deals in %d suit classes, each final hand weighted out of %lld.\n",
+                static_cast<long long>(an::kDeals), report.dealClasses, static_cast<long long>(an::kTotalUnits));
+  out << format("%-16s %18s %12s %12s %12s\n", "Final hand", "Optimal (count)", "Optimal", "List best",
+                "List worst");
+  for (int o = an::kOutcomeCount - 1; o >= 0; --o) {
+    const auto outcome = static_cast<an::Outcome>(o);
+    out << format("%-16s %18lld %12.8f %12.8f %12.8f\n", std::string(an::outcomeName(outcome)).c_str(),
+                  static_cast<long long>(report.optimal.outcomes[o]), report.optimal.probability(outcome),
+                  report.listBest->probability(outcome), report.listWorst->probability(outcome));
+  }
+  out << format("%-16s %18s %12.6f %12.6f %12.6f\n", "Return", "", report.optimal.returnPerCredit(),
+                report.listBest->returnPerCredit(), report.listWorst->returnPerCredit());
+  out << format("Deals where no hold the list accepts is the best: %lld of %lld\n",
+                static_cast<long long>(report.dealsListMissesBest), static_cast<long long>(an::kDeals));
+  out << format("Time: %.3f s (%.3f s of processor time on 2 threads)\n", seconds, cpuSeconds);
+  return 0;
+}
+
+}  // namespace vpanalyze
