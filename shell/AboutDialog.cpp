@@ -16,7 +16,6 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
     setWindowTitle("About Larkspin");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     auto* banner = new ArtBanner(ArtBanner::Kind::About, this);
 

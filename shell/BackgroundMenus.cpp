@@ -90,6 +90,10 @@ void mnuHide_Click(MainWindow& window, DesktopCover& cover) {
     if (!item) return;
     const bool hiding = item->text() == "Hide Desktop";
     if (hiding) {
+        if (!cover.isLoaded()) {
+            const QString picture = cover.Form_Load(window.settings().prfFullScreenImage);
+            if (!picture.isEmpty()) window.settings().prfFullScreenImage = picture;
+        }
         cover.showBehind(&window);
     } else {
         cover.hide();

@@ -60,8 +60,6 @@ void setCurrentPlayer(const QString& name) { currentPlayerText() = name; }
 
 QString playerFolder() { return dataFolder() + currentPlayer(); }
 
-QString playerRecordFile() { return playerFolder() + '/' + currentPlayer() + ".txt"; }
-
 QString UnQualifyPath(const QString& path) {
     QString text = path.trimmed();
     if (text.endsWith('/') || text.endsWith('\\')) text.chop(1);

@@ -20,9 +20,8 @@ void setDataFolder(const QString& folder);  // a trailing "/" is added when miss
 QString currentPlayer();
 void setCurrentPlayer(const QString& name);
 
-// The player's own folder and record file inside the data folder.
+// The player's own folder inside the data folder.
 QString playerFolder();
-QString playerRecordFile();
 
 // The text with blanks trimmed and one trailing separator removed.
 QString UnQualifyPath(const QString& path);

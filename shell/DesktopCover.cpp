@@ -42,6 +42,7 @@ DesktopCover::DesktopCover(QWidget* parent)
 
 QString DesktopCover::Form_Load(const QString& remembered) {
     // Each step on its own: a failing one leaves the cover black, never closed.
+    loaded_ = true;
     int screenWidth = 1600;
     diag::guarded("frmHide", "Form_Load", [&] {
         const QScreen* screen = QGuiApplication::primaryScreen();

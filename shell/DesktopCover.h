@@ -22,6 +22,7 @@ public:
     // Covers the screen and picks the picture. `remembered` is the stored
     // "prfFullScreenImage". Returns the name of the picture shown (empty: black).
     QString Form_Load(const QString& remembered);
+    bool isLoaded() const { return loaded_; }
 
     // Shows "pics/fullscreen/<name>" when that file exists; false otherwise.
     bool showPicture(const QString& name);
@@ -42,6 +43,7 @@ private:
     QImage picture_;
     QString pictureName_;
     QPointer<QWidget> front_;
+    bool loaded_ = false;
 };
 
 }  // namespace shell

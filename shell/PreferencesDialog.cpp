@@ -304,7 +304,6 @@ void PreferencesDialog::cmdSave_Click() {
     if (OpMondrel->isChecked()) {
         s.prfOpMondrel = true;
         s.prfOpStandard = s.prfOpOklahoma = false;
-        if (effects_.setMaxDeadwood) effects_.setMaxDeadwood(0);
     } else if (OpOklahoma->isChecked()) {
         // The knock limit follows the upcard at each deal.
         s.prfOpOklahoma = true;
@@ -312,8 +311,8 @@ void PreferencesDialog::cmdSave_Click() {
     } else if (OpStandard->isChecked()) {
         s.prfOpStandard = true;
         s.prfOpMondrel = s.prfOpOklahoma = false;
-        if (effects_.setMaxDeadwood) effects_.setMaxDeadwood(10);
     }
+    if (effects_.variantChosen) effects_.variantChosen();
 
     // No back selected means no choice was made: the current back stays.
     const QString back = Combo1->currentIndex() >= 0 ? Combo1->currentText() : QString();

@@ -25,7 +25,9 @@ struct PreferenceEffects {
     std::function<void(const QImage&)> setCustomBack;  // the new back picture (picCustomBack)
     std::function<void()> DrawDealDeck;                // redraw the Deck with the new back
     std::function<void()> courtCardsChanged;           // cards 40-51 were reloaded
-    std::function<void(int)> setMaxDeadwood;           // the knock limit of the chosen variant
+    // The variant flags were saved: Simple and Standard fix the knock limit
+    // at once (0 and 10), Oklahoma takes it from the next upcard.
+    std::function<void()> variantChosen;
 };
 
 // A spacing text of 10 to 40; outside that range it is refused with this message.

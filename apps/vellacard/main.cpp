@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "shell/Startup.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Vellacard");
-    window.resize(800, 600);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName("Vellacard");
+    QApplication::setOrganizationName("Larkspin");
+    return shell::Main();
 }

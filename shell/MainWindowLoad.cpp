@@ -1,0 +1,145 @@
+#include "shell/MainWindowLoad.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "diag/ErrorTail.h"
+#include "play/GinGame.h"
+#include "records/StatsTable.h"
+#include "records/VellacardSettings.h"
+#include "shell/BackgroundMenus.h"
+#include "shell/CardPictures.h"
+#include "shell/DataFolder.h"
+#include "shell/MainWindow.h"
+#include "table/CardImages.h"
+#include "table/ProgramFolder.h"
+
+namespace shell {
+namespace {
+
+void loadInitialBackground(MainWindow& window) {
+    const QString path = table::programFile("pics/" + window.settings().prfMondrelBackground);
+    if (!table::FileExists(path)) return;
+    const QImage picture(path);
+    if (!picture.isNull()) window.setBackgroundPicture(picture);
+}
+
+QString recordFile() { return records::playerRecordPath(dataFolder(), currentPlayer()); }
+
+QString recordBackupFile() { return recordFile() + ".bak"; }
+
+// A record we could not read may be someone else's file: keep a copy before
+// ours replaces it.
+void keepUnreadableRecord() {
+    const QString record = recordFile();
+    if (!QFile::exists(record)) return;
+    QFile::remove(recordBackupFile());
+    QFile::copy(record, recordBackupFile());
+}
+
+}  // namespace
+
+QList<QImage> currentCardFaces(MainWindow& window) {
+    QList<QImage> faces;
+    faces.reserve(kCardCount);
+    for (int i = 0; i < kCardCount; ++i) faces << window.cardImages().face(i);
+    return faces;
+}
+
+void setCardFaces(MainWindow& window, const QList<QImage>& faces, int first) {
+    for (int i = first; i < kCardCount && i < faces.size(); ++i) {
+        if (!faces[i].isNull()) window.cardImages().setFace(i, faces[i]);
+    }
+}
+
+bool loadSettingsPhase(MainWindow& window, QSettings& store) {
+    records::VellacardSettings settings = records::loadVellacardSettings(store);
+    // The cover's picture is read again by the cover itself; reading it here
+    // too keeps it when the game runs without the cover.
+    settings.prfFullScreenImage = records::readFullScreenImage(store);
+
+    QList<QImage> faces;
+    if (loadCardPictures(settings.prfTheme, faces) >= 0) {
+        QMessageBox::critical(&window, "Vellacard", kMissingCardImageMessage);
+        records::writeThemeFallback(store);
+        store.sync();
+        return false;
+    }
+    setCardFaces(window, faces);
+
+    const QImage back = customBackPicture(settings);
+    if (!back.isNull()) window.cardImages().setBack(back);
+
+    window.applySettings(settings);
+    loadInitialBackground(window);
+    return true;
+}
+
+records::RecordLoad loadPlayerTotals(MainWindow& window) {
+    records::PlayerBanks banks;
+    banks.prfPlayerBank = window.game().prfPlayerBank;
+    banks.prfComputerBank = window.game().prfComputerBank;
+    const records::RecordLoad outcome = records::GetSavedScores(dataFolder(), currentPlayer(), banks);
+    window.game().prfPlayerBank = banks.prfPlayerBank;
+    window.game().prfComputerBank = banks.prfComputerBank;
+    if (outcome == records::RecordLoad::Ignored || outcome == records::RecordLoad::Failed) {
+        QMessageBox::warning(&window, "Vellacard",
+                             "The saved totals of " + currentPlayer() +
+                                 " could not be read, so this game starts them at 0.\n"
+                                 "The unreadable file will be kept as " +
+                                 QFileInfo(recordBackupFile()).fileName() + ".");
+    }
+    return outcome;
+}
+
+LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop) {
+    LoadResult result;
+    diag::guarded("frmMain", "Form_Load", [&] {
+        result.cardPicturesFound = loadSettingsPhase(window, store);
+        if (!result.cardPicturesFound) return;
+        window.settings().prfHideDesktop = hideDesktop;
+        if (QAction* hide = window.action("mnuHide")) {
+            hide->setText(hideDesktop ? "Show Desktop" : "Hide Desktop");
+        }
+        window.setCurrentPlayer(currentPlayer());
+        // The score table beside the program is kept for the window; nothing shows it.
+        records::loadStatsTable(table::programFile("stats.dat"));
+        result.record = loadPlayerTotals(window);
+        fillPictureMenus(window);
+        window.show();
+        window.FirstInit();
+    }, diag::Report::Show);
+    return result;
+}
+
+bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad recordAtLoad) {
+    bool settingsSaved = false;
+    bool recordSaved = false;
+    diag::guarded("frmMain", "Form_Unload", [&] {
+        records::saveVellacardSettings(store, window.settings());
+        store.sync();
+        settingsSaved = store.status() == QSettings::NoError;
+        if (!settingsSaved) {
+            QMessageBox::warning(&window, "Vellacard",
+                                 "Your preferences could not be saved to\n" + store.fileName() +
+                                     "\nThe preferences saved before are kept.");
+        }
+        if (recordAtLoad == records::RecordLoad::Ignored || recordAtLoad == records::RecordLoad::Failed) {
+            keepUnreadableRecord();
+        }
+        records::PlayerBanks banks;
+        banks.prfPlayerBank = window.game().prfPlayerBank;
+        banks.prfComputerBank = window.game().prfComputerBank;
+        recordSaved = records::saveTopScores(dataFolder(), currentPlayer(), banks);
+        if (!recordSaved) {
+            QMessageBox::warning(&window, "Vellacard",
+                                 "Your totals could not be saved to\n" + recordFile() +
+                                     "\nThe totals saved before are kept.");
+        }
+    });
+    return settingsSaved && recordSaved;
+}
+
+}  // namespace shell

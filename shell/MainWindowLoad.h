@@ -1,0 +1,46 @@
+#pragma once
+// The main window's load and unload: the settings are read once when it
+// loads and written back when it closes, the player's totals likewise. The
+// card pictures, the custom back and the background come with the settings.
+#include <QImage>
+#include <QList>
+#include <QSettings>
+#include <QString>
+
+#include "records/PlayerRecord.h"
+
+namespace shell {
+
+class MainWindow;
+
+struct LoadResult {
+    bool cardPicturesFound = true;  // false: the program cannot go on
+    records::RecordLoad record = records::RecordLoad::NoRecord;
+};
+
+// Form_Load of frmMain, up to the first hand: settings (with the card
+// pictures and the custom back), the background, the player's totals and the
+// picture menus, then FirstInit. `hideDesktop` comes from the start-up.
+// When a card picture is missing the message is shown, "prfTheme" is
+// written as "cats" and the load stops.
+LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop);
+
+// The settings phase alone: settings, card pictures, custom back, background.
+// False when a card picture is missing (the message is shown).
+bool loadSettingsPhase(MainWindow& window, QSettings& store);
+
+// The player's totals into the game's banks. A record that is not ours is
+// reported and kept aside when the totals are written at the end.
+records::RecordLoad loadPlayerTotals(MainWindow& window);
+
+// Form_Unload of frmMain, before the desktop cover closes: the settings in
+// their fixed order, then the player's record. A store or record that cannot
+// be written is reported; what was stored before stays intact.
+// Returns false when either could not be written.
+bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad recordAtLoad);
+
+// The faces the table draws, as a list the preferences dialog can reload.
+QList<QImage> currentCardFaces(MainWindow& window);
+void setCardFaces(MainWindow& window, const QList<QImage>& faces, int first = 0);
+
+}  // namespace shell

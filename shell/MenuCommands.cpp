@@ -1,0 +1,165 @@
+#include "shell/MenuCommands.h"
+
+#include <QAction>
+#include <QMessageBox>
+
+#include "diag/ErrorTail.h"
+#include "diag/PositionDump.h"
+#include "play/GinGame.h"
+#include "records/VellacardSettings.h"
+#include "shell/AboutDialog.h"
+#include "shell/BackgroundMenus.h"
+#include "shell/CardPictures.h"
+#include "shell/DataFolder.h"
+#include "shell/DesktopCover.h"
+#include "shell/MainWindow.h"
+#include "shell/MainWindowLoad.h"
+#include "shell/PreferencesDialog.h"
+#include "shell/ProgramLauncher.h"
+#include "shell/WebLinks.h"
+#include "table/CardImages.h"
+#include "table/ProgramFolder.h"
+
+namespace shell {
+namespace {
+
+template <typename Body>
+void command(const char* procedure, Body&& body) {
+    diag::guarded("frmMain", procedure, std::forward<Body>(body), diag::Report::Show);
+}
+
+play::Variant chosenVariant(const records::VellacardSettings& s) {
+    if (s.prfOpStandard) return play::Variant::Standard;
+    if (s.prfOpOklahoma) return play::Variant::Oklahoma;
+    return play::Variant::Simple;
+}
+
+}  // namespace
+
+MenuCommands::MenuCommands(MainWindow& window, DesktopCover& cover, QObject* parent)
+    : QObject(parent), window_(window), cover_(cover) {
+    connectItem("mnuPoker", &MenuCommands::mnuPoker_Click);
+    // "E&xit" is the window's own: it closes the window, whose unload does the rest.
+    connectItem("mnuSavePosition", &MenuCommands::mnuSavePosition_Click);
+    connectItem("mnuShowScores", &MenuCommands::mnuShowScores_Click);
+    connectItem("mnuHide", &MenuCommands::mnuHide_Click);
+    connectItem("mnuMoreOptions", &MenuCommands::mnuMoreOptions_Click);
+    connectItem("mnuContents", &MenuCommands::mnuContents_Click);
+    connectItem("mnuForum", &MenuCommands::mnuForum_Click);
+    connectItem("mnuCheckUpdate", &MenuCommands::mnuCheckUpdate_Click);
+    connectItem("mnuAbout", &MenuCommands::mnuAbout_Click);
+    connectArray("mnuBackgoundSelected_", 21, &MenuCommands::mnuBackgoundSelected_Click);
+    connectArray("mnuFullScreenImage_", 11, &MenuCommands::mnuFullScreenImage_Click);
+    connectArray("mnuMoreGames_", 5, &MenuCommands::mnuMoreGames_Click);
+}
+
+void MenuCommands::connectItem(const QString& name, void (MenuCommands::*handler)()) {
+    if (QAction* item = window_.action(name)) connect(item, &QAction::triggered, this, handler);
+}
+
+void MenuCommands::connectArray(const QString& prefix, int count, void (MenuCommands::*handler)(int)) {
+    for (int i = 0; i < count; ++i) {
+        if (QAction* item = window_.action(prefix + QString::number(i))) {
+            connect(item, &QAction::triggered, this, [this, handler, i] { (this->*handler)(i); });
+        }
+    }
+}
+
+void MenuCommands::mnuPoker_Click() {
+    command("mnuPoker_Click", [] { startCompanionProgram("tessaro"); });
+}
+
+void MenuCommands::mnuCheckUpdate_Click() {
+    command("mnuCheckUpdate_Click", [] { startCompanionProgram("wyupdate"); });
+}
+
+void MenuCommands::mnuExit_Click() {
+    // The window's close runs the unload: settings, record, cover, exit dialog.
+    command("mnuExit_Click", [&] { window_.close(); });
+}
+
+void MenuCommands::mnuSavePosition_Click() {
+    command("mnuSavePosition_Click", [&] {
+        const cards::GinCards& hands = window_.game().cards();
+        const diag::PositionDump dump = diag::savePosition(
+            hands.handplayer, hands.handComputer, table::programFolder().toStdString(),
+            dataFolder().toStdString());
+        if (dump.written) {
+            QMessageBox::information(&window_, "Save Position", QString::fromStdString(dump.message));
+        } else {
+            QMessageBox::warning(&window_, "Save Position",
+                                 "The position could not be saved: neither the program folder nor "
+                                 "the data folder can be written.");
+        }
+    });
+}
+
+void MenuCommands::mnuShowScores_Click() { emit showScoresRequested(); }
+
+void MenuCommands::mnuHide_Click() {
+    command("mnuHide_Click", [&] { shell::mnuHide_Click(window_, cover_); });
+}
+
+void MenuCommands::mnuBackgoundSelected_Click(int index) {
+    command("mnuBackgoundSelected_Click", [&] { shell::mnuBackgoundSelected_Click(window_, index); });
+}
+
+void MenuCommands::mnuFullScreenImage_Click(int index) {
+    command("mnuFullScreenImage_Click", [&] { shell::mnuFullScreenImage_Click(window_, cover_, index); });
+}
+
+void MenuCommands::mnuMoreOptions_Click() {
+    command("mnuMoreOptions_Click", [&] {
+        records::VellacardSettings& settings = window_.settings();
+        QList<QImage> faces = currentCardFaces(window_);
+        PreferenceEffects effects;
+        effects.setCustomBack = [&](const QImage& back) { window_.cardImages().setBack(back); };
+        effects.DrawDealDeck = [&] { window_.DrawDealDeck(); };
+        effects.courtCardsChanged = [&] { setCardFaces(window_, faces, kFirstCourtCard); };
+        effects.variantChosen = [&] { window_.game().setVariant(chosenVariant(settings)); };
+
+        PreferencesDialog dialog(settings, faces, !settings.isPoker, effects, &window_);
+        dialog.exec();
+        const bool relayout = !settings.isPoker && dialog.spaceChanged();
+        // Sound, animation, sorting and debug mode reach the game at once; the
+        // spacing only through the layout, which a key typed into its box asks
+        // for even after Cancel.
+        if (dialog.result() == QDialog::Accepted || relayout) {
+            const records::VellacardSettings copy = settings;
+            window_.applySettings(copy);
+        }
+        if (relayout) {
+            window_.FirstInit();
+            window_.resetGraphics();
+            window_.DealGraphics2();
+        }
+    });
+}
+
+void MenuCommands::mnuMoreGames_Click(int index) {
+    command("mnuMoreGames_Click", [&] { RunShellExecute("open", webAddress(moreGamesPage(index))); });
+}
+
+void MenuCommands::mnuContents_Click() {
+    command("mnuContents_Click", [] {
+        const QString guide = quickStartGuideFile();
+        if (!table::FileExists(guide)) {
+            throw diag::AppError(53, "File not found: " + guide.toStdString(), "mnuContents_Click");
+        }
+        RunShellExecute("open", QUrl::fromLocalFile(guide).toString());
+    });
+}
+
+void MenuCommands::mnuForum_Click() {
+    command("mnuForum_Click", [] { RunShellExecute("open", webAddress(WebPage::Forum)); });
+}
+
+void MenuCommands::mnuAbout_Click() {
+    command("mnuAbout_Click", [&] {
+        auto* about = new AboutDialog(&window_);
+        about->setAttribute(Qt::WA_DeleteOnClose);  // lives until its OK button
+        about->show();
+    });
+}
+
+}  // namespace shell

@@ -1,0 +1,116 @@
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "diag/ErrorLog.h"
+#include "diag/ErrorTail.h"
+#include "records/SettingsStore.h"
+#include "records/VellacardSettings.h"
+#include "shell/DataFolder.h"
+#include "shell/DesktopCover.h"
+#include "shell/ExitDialog.h"
+#include "shell/LoginDialog.h"
+#include "shell/MainWindow.h"
+#include "shell/MainWindowLoad.h"
+#include "shell/MenuCommands.h"
+#include "shell/SplashWindow.h"
+#include "shell/VersionText.h"
+#include "shell/WebLinks.h"
+
+namespace shell {
+
+void shortDelay(int milliseconds) {
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+Session::Session(StartOptions options) : options_(std::move(options)) {}
+
+Session::~Session() = default;
+
+bool Session::login(QSettings& store) {
+    LoginDialog dialog(records::readPlayerName(store), dataFolder());
+    dialog.exec();
+    if (!dialog.playedByButton()) return false;
+    setCurrentPlayer(dialog.playerName());
+    records::writePlayerName(store, dialog.playerName());
+    store.sync();
+    return true;
+}
+
+void Session::showSplash(QSettings& store) {
+    SplashWindow splash(records::readLibraryPath(store) == "True");
+    splash.show();
+    shortDelay(options_.splashMilliseconds);
+}
+
+bool Session::start() {
+    // Each step on its own: a failing one is skipped and the next runs.
+    diag::guarded("Module2", "Main", [] { QCoreApplication::setApplicationVersion(versionText()); });
+    diag::guarded("Module2", "Main", [] {
+        setDataFolder(resolveDataFolder());
+        diag::setLogFolder(dataFolder().toStdString());
+    });
+    store_ = records::openSettingsStore(records::kVellacardStore);
+    if (!login(*store_)) return false;
+
+    // The splash is gone before anything else shows.
+    diag::guarded("Module2", "Main", [&] { showSplash(*store_); });
+
+    window_ = std::make_unique<MainWindow>();
+    cover_ = std::make_unique<DesktopCover>();
+    commands_ = new MenuCommands(*window_, *cover_, this);
+    connect(window_.get(), &MainWindow::unloading, this, &Session::Form_Unload);
+
+    const bool hideDesktop = records::readHideDesktop(*store_);
+    if (hideDesktop) {
+        diag::guarded("Module2", "Main", [&] {
+            cover_->Form_Load(records::readFullScreenImage(*store_));
+            cover_->showBehind(nullptr);
+        });
+    }
+    const LoadResult loaded = loadMainWindow(*window_, *store_, hideDesktop);
+    if (!loaded.cardPicturesFound) {
+        cover_->hide();
+        return false;
+    }
+    recordAtLoad_ = loaded.record;
+    if (hideDesktop) {
+        // The cover remembers the picture it chose; the window writes it back at the end.
+        if (!cover_->pictureName().isEmpty()) window_->settings().prfFullScreenImage = cover_->pictureName();
+        cover_->showBehind(window_.get());
+    }
+    return true;
+}
+
+void Session::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    unloadMainWindow(*window_, *store_, recordAtLoad_);
+    // The window finishes closing first; then the cover goes and the exit dialog shows.
+    QTimer::singleShot(0, this, &Session::showExitDialog);
+}
+
+void Session::showExitDialog() {
+    diag::guarded("frmMain", "Form_Unload", [&] { cover_->close(); });
+    diag::guarded("frmExit", "Form_Load", [&] {
+        const QString country = options_.country.isEmpty() ? systemCountryName() : options_.country;
+        ExitDialog dialog(country, window_.get());
+        dialog.exec();
+    }, diag::Report::Show);
+    emit finished();
+}
+
+int Main() {
+    // The program ends when the exit dialog closes, not when its last window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Session session;
+    if (!session.start()) return 0;
+    QObject::connect(&session, &Session::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    return QApplication::exec();
+}
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+#pragma once
+// Vellacard's start and end: version text, data folder, login, splash,
+// desktop cover and main window; on close the settings and the player's
+// record are written, the cover closes and the exit dialog says goodbye.
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <memory>
+
+#include "records/PlayerRecord.h"
+
+namespace shell {
+
+class DesktopCover;
+class MainWindow;
+class MenuCommands;
+
+struct StartOptions {
+    int splashMilliseconds = 1000;
+    // The exit dialog's links depend on the country; empty: ask the system.
+    QString country;
+};
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(StartOptions options = {});
+    ~Session() override;
+
+    // Runs the start-up up to the first hand. False when the program ends
+    // instead: the login was closed, or the card pictures are missing.
+    bool start();
+
+    MainWindow* window() const { return window_.get(); }
+    DesktopCover* cover() const { return cover_.get(); }
+    MenuCommands* commands() const { return commands_; }
+
+signals:
+    // The exit dialog was closed: the program ends.
+    void finished();
+
+private:
+    bool login(QSettings& store);
+    void showSplash(QSettings& store);
+    void Form_Unload();
+    void showExitDialog();
+
+    StartOptions options_;
+    std::unique_ptr<QSettings> store_;
+    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<DesktopCover> cover_;
+    MenuCommands* commands_ = nullptr;
+    records::RecordLoad recordAtLoad_ = records::RecordLoad::NoRecord;
+    bool unloaded_ = false;
+};
+
+// The program's entry: runs a session in the application's event loop.
+int Main();
+
+// Waits while letting events through.
+void shortDelay(int milliseconds);
+
+}  // namespace shell

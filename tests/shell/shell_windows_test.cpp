@@ -1,0 +1,554 @@
+// The shell's windows one by one: login, preferences, cover, exit and About
+// dialogs, picture menus, card pictures, links and companion programs.
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QSettings>
+#include <QtTest>
+
+#include "ShellFixture.h"
+#include "diag/ErrorTail.h"
+#include "records/VellacardSettings.h"
+#include "shell/AboutDialog.h"
+#include "shell/BackgroundMenus.h"
+#include "shell/CardPictures.h"
+#include "shell/DataFolder.h"
+#include "shell/DesktopCover.h"
+#include "shell/ExitDialog.h"
+#include "shell/LoginDialog.h"
+#include "shell/PlayerName.h"
+#include "shell/PreferencesDialog.h"
+#include "shell/ProgramLauncher.h"
+#include "shell/WebLinks.h"
+
+using namespace shelltest;
+
+namespace {
+
+const QByteArray kLinks =
+    "[Sites]\n"
+    "maker=https://maker.test\n"
+    "forum=https://forum.maker.test/\n"
+    "poker=https://poker.test\n"
+    "pokerSignup=https://poker.test/join.html\n"
+    "pokerInstaller=https://poker.test/setup.exe\n"
+    "referral=vc\n";
+
+QList<QUrl>& openedUrls() {
+    static QList<QUrl> urls;
+    return urls;
+}
+
+QString logText(const QString& dataFolder) {
+    QFile log(dataFolder + "debug.txt");
+    log.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(log.readAll());
+}
+
+}  // namespace
+
+class ShellWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        openedUrls().clear();
+        shell::setUrlOpener([](const QUrl& url) {
+            openedUrls() << url;
+            return true;
+        });
+    }
+    void cleanup() { shell::setUrlOpener(nullptr); }
+
+    void playerNameRule_data();
+    void playerNameRule();
+    void loginPlayCreatesThePlayersFolder();
+    void loginRefusesInvalidNames_data();
+    void loginRefusesInvalidNames();
+    void loginKeyFilter();
+    void loginListsEarlierNamesFromFoldersOnly();
+    void loginCloseBoxIsNotPlay();
+
+    void coverPictureChoice_data();
+    void coverPictureChoice();
+    void coverNeverKeepsTheFocus();
+    void pictureMenusOfferElevenPicturesWithoutReadme();
+    void cardPicturesStopAtTheFirstMissingFile();
+
+    void preferencesSpacingRule_data();
+    void preferencesSpacingRule();
+    void preferencesSaveTakesEveryChoice();
+    void preferencesCancelChangesNothing();
+    void preferencesBackAndThemeChoices();
+
+    void webAddresses_data();
+    void webAddresses();
+    void unconfiguredSiteOpensNothingAndIsLogged();
+    void companionPrograms();
+    void exitDialogButtons();
+    void aboutDialogShowsVersionAndLink();
+};
+
+void ShellWindowsTest::playerNameRule_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("default") << "Guest" << true;
+    QTest::newRow("three") << "ab1" << true;
+    QTest::newRow("eleven") << "abcdefghij1" << true;
+    QTest::newRow("two") << "ab" << false;
+    QTest::newRow("twelve") << "abcdefghij12" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blank") << "ann bee" << false;
+    QTest::newRow("underscore") << "ann_bee" << false;
+    QTest::newRow("parent folder") << "../etc" << false;
+    QTest::newRow("separator") << "a/b/c" << false;
+    QTest::newRow("accented letter") << "Zo\u00eb123" << false;
+}
+
+void ShellWindowsTest::playerNameRule() {
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    QCOMPARE(shell::isValidPlayerName(name), valid);
+}
+
+void ShellWindowsTest::loginPlayCreatesThePlayersFolder() {
+    ProgramFolderFixture fx;
+    const QString larkspin = fx.dataFolder() + "Larkspin/";  // not there yet: a first run
+    shell::LoginDialog dialog("Guest", larkspin);
+    QCOMPARE(dialog.nameBox()->currentText(), QString("Guest"));
+    QCOMPARE(dialog.nameBox()->count(), 0);
+    dialog.show();
+    dialog.playButton()->click();
+    QVERIFY(dialog.playedByButton());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.playerName(), QString("Guest"));
+    QVERIFY(QFileInfo(larkspin + "Guest").isDir());
+}
+
+void ShellWindowsTest::loginRefusesInvalidNames_data() {
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("typed");
+    // A short typed name, and names that arrive from the settings store past the key filter.
+    QTest::newRow("two letters typed") << "" << "ab";
+    QTest::newRow("stored with a blank") << "bad name" << "";
+    QTest::newRow("stored path") << "../../tmp" << "";
+    QTest::newRow("stored too long") << "abcdefghijkl" << "";
+}
+
+void ShellWindowsTest::loginRefusesInvalidNames() {
+    QFETCH(QString, remembered);
+    QFETCH(QString, typed);
+    ProgramFolderFixture fx;
+    shell::LoginDialog dialog(remembered, fx.dataFolder());
+    dialog.show();
+    if (!typed.isEmpty()) {
+        dialog.nameBox()->lineEdit()->clear();
+        QTest::keyClicks(dialog.nameBox()->lineEdit(), typed);
+    }
+    const QStringList messages = answerMessageBoxes([&] { dialog.playButton()->click(); });
+    QCOMPARE(messages, QStringList{"The user name is not valid"});
+    QVERIFY(!dialog.playedByButton());
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(QDir(fx.dataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    // The dialog stays usable: a good name is accepted afterwards.
+    dialog.nameBox()->lineEdit()->clear();
+    QTest::keyClicks(dialog.nameBox()->lineEdit(), "Abc4");
+    dialog.playButton()->click();
+    QVERIFY(dialog.playedByButton());
+    QCOMPARE(dialog.playerName(), QString("Abc4"));
+}
+
+void ShellWindowsTest::loginKeyFilter() {
+    ProgramFolderFixture fx;
+    shell::LoginDialog dialog("", fx.dataFolder());
+    dialog.show();
+    QLineEdit* edit = dialog.nameBox()->lineEdit();
+    edit->clear();
+    QTest::keyClicks(edit, "ab_ c-9!");
+    QCOMPARE(edit->text(), QString("abc9"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString("abc"));
+    QTest::keyClicks(edit, "defghijk");
+    QCOMPARE(edit->text(), QString("abcdefghijk"));
+    // A twelfth character takes the eleventh away instead.
+    QTest::keyClick(edit, 'z');
+    QCOMPARE(edit->text(), QString("abcdefghij"));
+}
+
+void ShellWindowsTest::loginListsEarlierNamesFromFoldersOnly() {
+    ProgramFolderFixture fx;
+    for (const char* folder : {"Alice", "Bob42", "not a name"}) QDir().mkpath(fx.dataFolder() + folder);
+    QFile file(fx.dataFolder() + "Carol");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+    file.close();
+    shell::LoginDialog dialog("Bob42", fx.dataFolder());
+    QStringList names;
+    for (int i = 0; i < dialog.nameBox()->count(); ++i) names << dialog.nameBox()->itemText(i);
+    names.sort();
+    QCOMPARE(names, (QStringList{"Alice", "Bob42"}));
+    QCOMPARE(dialog.nameBox()->currentText(), QString("Bob42"));
+}
+
+void ShellWindowsTest::loginCloseBoxIsNotPlay() {
+    ProgramFolderFixture fx;
+    shell::LoginDialog dialog("Guest", fx.dataFolder());
+    dialog.show();
+    QVERIFY(dialog.close());
+    QVERIFY(!dialog.playedByButton());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void ShellWindowsTest::coverPictureChoice_data() {
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("expected");
+    const QStringList all{"1024.jpg", "1280.jpg", "1440.jpg", "1600.jpg", "stars.jpg"};
+    QTest::newRow("1024 wide") << all << "" << 1024 << "1024.jpg";
+    QTest::newRow("1280 wide") << all << "" << 1280 << "1280.jpg";
+    QTest::newRow("1440 wide") << all << "" << 1440 << "1440.jpg";
+    QTest::newRow("1366 wide") << all << "" << 1366 << "1600.jpg";
+    QTest::newRow("remembered") << all << "stars.jpg" << 1024 << "stars.jpg";
+    QTest::newRow("remembered but gone") << all << "moon.jpg" << 1280 << "1280.jpg";
+    QTest::newRow("empty folder") << QStringList() << "" << 1024 << "";
+}
+
+void ShellWindowsTest::coverPictureChoice() {
+    QFETCH(QStringList, files);
+    QFETCH(QString, remembered);
+    QFETCH(int, width);
+    QFETCH(QString, expected);
+    ProgramFolderFixture fx;
+    for (const QString& name : files) fx.addPicture("pics/fullscreen/" + name, {64, 48});
+    QCOMPARE(shell::chooseCoverPicture(remembered, width, fx.programFolder() + "/pics/fullscreen"), expected);
+}
+
+void ShellWindowsTest::coverNeverKeepsTheFocus() {
+    ProgramFolderFixture fx;
+    fx.addPicture("pics/fullscreen/stars.png", {64, 48}, Qt::blue);
+    QWidget front;
+    front.resize(200, 100);
+    front.show();
+    shell::DesktopCover cover;
+    QCOMPARE(cover.Form_Load("stars.png"), QString("stars.png"));
+    QVERIFY(cover.testAttribute(Qt::WA_ShowWithoutActivating));
+    QVERIFY(cover.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    QVERIFY(cover.windowFlags().testFlag(Qt::Tool));  // not in the task bar
+    cover.showBehind(&front);
+    QVERIFY(cover.isVisible());
+    // A click on the cover hands the focus back to the window in front.
+    QTest::mouseClick(&cover, Qt::LeftButton, {}, QPoint(10, 10));
+    QTRY_COMPARE(QApplication::activeWindow(), &front);
+    // Its picture sits at the top-left corner on black.
+    const QImage shot = cover.grab().toImage();
+    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::blue));
+    QCOMPARE(shot.pixelColor(shot.width() - 2, shot.height() - 2), QColor(Qt::black));
+    QVERIFY(!cover.showPicture("missing.jpg"));
+    QCOMPARE(cover.pictureName(), QString("stars.png"));
+}
+
+void ShellWindowsTest::pictureMenusOfferElevenPicturesWithoutReadme() {
+    ProgramFolderFixture fx;
+    QStringList pictures;
+    for (char c = 'a'; c <= 'm'; ++c) pictures << QString("%1table.jpg").arg(c);  // 13 pictures
+    for (const QString& name : pictures) fx.addPicture("pics/" + name, {8, 8});
+    fx.addFile("pics/readme.txt", "About the pictures");
+    fx.addFile("pics/Readme.txt", "x");
+    const QStringList offered = shell::pictureMenuNames(fx.programFolder() + "/pics");
+    QCOMPARE(offered, pictures.mid(0, 11));
+}
+
+void ShellWindowsTest::cardPicturesStopAtTheFirstMissingFile() {
+    ProgramFolderFixture fx;
+    fx.addCardFaces();
+    QList<QImage> faces;
+    QCOMPARE(shell::loadCardPictures("cats", faces), -1);
+    QCOMPARE(faces.size(), 52);
+
+    fx.removeFile("pics/cats/7.bmp");
+    QCOMPARE(shell::loadCardPictures("cats", faces), 7);
+    QCOMPARE(shell::loadCardPictures("nosuchtheme", faces), 7);
+
+    // A theme folder without card 45: 40-44 come from the new theme, 45-51 stay.
+    fx.removeFile("pics/dogs/45.bmp");
+    QList<QImage> court(52);
+    for (QImage& face : court) {
+        face = QImage(4, 4, QImage::Format_RGB32);
+        face.fill(Qt::red);
+    }
+    QCOMPARE(shell::reloadCourtCards("dogs", court), 45);
+    for (int card = 40; card < 45; ++card) QCOMPARE(court[card].pixelColor(1, 1), QColor(Qt::yellow));
+    for (int card = 45; card < 52; ++card) QCOMPARE(court[card].pixelColor(1, 1), QColor(Qt::red));
+}
+
+namespace {
+
+struct PreferencesFixture {
+    ProgramFolderFixture fx;
+    records::VellacardSettings settings;
+    QList<QImage> faces = QList<QImage>(52);
+    int backsSet = 0;
+    int deckDrawn = 0;
+    int courtReloads = 0;
+    int variantCalls = 0;
+
+    PreferencesFixture() {
+        fx.addCardFaces();
+        fx.addPicture("pics/backs/custom1.bmp", {118, 159}, Qt::blue);
+        fx.addPicture("pics/backs/custom6.bmp", {118, 159}, Qt::green);
+        fx.addPicture("pics/backs/custom7.bmp", {118, 159}, Qt::gray);
+    }
+
+    shell::PreferenceEffects effects() {
+        shell::PreferenceEffects e;
+        e.setCustomBack = [this](const QImage&) { ++backsSet; };
+        e.DrawDealDeck = [this] { ++deckDrawn; };
+        e.courtCardsChanged = [this] { ++courtReloads; };
+        e.variantChosen = [this] { ++variantCalls; };
+        return e;
+    }
+};
+
+}  // namespace
+
+void ShellWindowsTest::preferencesSpacingRule_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("9") << "9" << true << 25;
+    QTest::newRow("41") << "41" << true << 25;
+    QTest::newRow("-5") << "-5" << true << 25;
+    QTest::newRow("10") << "10" << false << 10;
+    QTest::newRow("40") << "40" << false << 40;
+    QTest::newRow("fraction") << "12.7" << false << 12;
+    QTest::newRow("not a number") << "wide" << false << 25;
+    QTest::newRow("empty") << "" << false << 25;
+}
+
+void ShellWindowsTest::preferencesSpacingRule() {
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    QFETCH(int, stored);
+    PreferencesFixture pf;
+    pf.settings.prfSound = true;
+    shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+    dialog.show();
+    QCOMPARE(dialog.txtSpacer->text(), QString("25"));
+    dialog.txtSpacer->clear();
+    QTest::keyClicks(dialog.txtSpacer, typed);
+    dialog.ckSounds->setChecked(false);  // another choice made in the same visit
+    const QStringList messages = answerMessageBoxes([&] { dialog.cmdSave->click(); });
+    QCOMPARE(pf.settings.prfCardSpace, int16_t(stored));
+    if (refused) {
+        QCOMPARE(messages, QStringList{"Card space data should be a number between 10 and 40"});
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.txtSpacer->text(), QString());
+        QVERIFY(pf.settings.prfSound);  // nothing saved
+    } else {
+        QVERIFY(messages.isEmpty());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QVERIFY(!pf.settings.prfSound);
+    }
+    QCOMPARE(dialog.spaceChanged(), !typed.isEmpty());
+}
+
+void ShellWindowsTest::preferencesSaveTakesEveryChoice() {
+    PreferencesFixture pf;
+    pf.settings.prfDebugMode = true;
+    shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+    dialog.show();
+    QVERIFY(dialog.OpMondrel->isChecked());
+    QVERIFY(!dialog.ckDebug->isChecked());  // debug mode starts unchecked each time
+    QVERIFY(!dialog.ckprfAutoDeal->isEnabled());
+    dialog.OpStandard->setChecked(true);
+    dialog.ckAutoSort->setChecked(false);
+    dialog.ckAnimation->setChecked(true);
+    dialog.ckDealAnimation->setChecked(false);
+    dialog.ckMondrelScores->setChecked(false);
+    dialog.cmdSave->click();
+    const records::VellacardSettings& s = pf.settings;
+    QVERIFY(s.prfOpStandard && !s.prfOpMondrel && !s.prfOpOklahoma);
+    QCOMPARE(pf.variantCalls, 1);
+    QVERIFY(!s.prfMondrelAutoSort);
+    QVERIFY(s.prfAnimation);
+    QVERIFY(!s.prfDealAnimation);
+    QVERIFY(!s.prfMondrelScores);
+    QVERIFY(!s.prfDebugMode);
+    QVERIFY(!dialog.spaceChanged());
+    // Nothing touched on the card tab: the back and theme stay as they were.
+    QCOMPARE(s.prfMondrelBackFace, 54);
+    QCOMPARE(s.prfMondrelCustomBackFace, QString("custom6.bmp"));
+    QCOMPARE(pf.backsSet + pf.deckDrawn + pf.courtReloads, 0);
+}
+
+void ShellWindowsTest::preferencesCancelChangesNothing() {
+    PreferencesFixture pf;
+    const records::VellacardSettings before = pf.settings;
+    shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+    dialog.show();
+    dialog.OpOklahoma->setChecked(true);
+    dialog.ckSounds->setChecked(false);
+    dialog.txtSpacer->clear();
+    QTest::keyClicks(dialog.txtSpacer, "30");
+    dialog.Combo2->setCurrentIndex(dialog.Combo2->findText("dogs"));
+    dialog.cmdCancel->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(dialog.spaceChanged());  // the table is laid out again all the same
+    QCOMPARE(pf.settings.prfOpMondrel, before.prfOpMondrel);
+    QCOMPARE(pf.settings.prfOpOklahoma, before.prfOpOklahoma);
+    QCOMPARE(pf.settings.prfSound, before.prfSound);
+    QCOMPARE(pf.settings.prfCardSpace, before.prfCardSpace);
+    QCOMPARE(pf.settings.prfTheme, before.prfTheme);
+    QCOMPARE(pf.variantCalls + pf.courtReloads, 0);
+}
+
+void ShellWindowsTest::preferencesBackAndThemeChoices() {
+    PreferencesFixture pf;
+    pf.settings.prfMondrelCustomBackFace = "custom1.bmp";  // the first file of the folder
+    {
+        shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+        dialog.show();
+        QCOMPARE(dialog.Combo1->currentText(), QString("custom1.bmp"));
+        QCOMPARE(dialog.Combo1->count(), 3);
+        QVERIFY(!dialog.picBacks->pixmap().isNull());
+        QCOMPARE(dialog.Combo2->currentText(), QString("cats"));
+        QCOMPARE(dialog.picBacks->size(), QSize(77, 103));
+        QCOMPARE(dialog.picTheme->size(), QSize(77, 103));
+        // Typing does not pick a back.
+        QTest::keyClicks(dialog.Combo1, "custom7");
+        QCOMPARE(dialog.Combo1->currentText(), QString("custom1.bmp"));
+
+        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("custom7.bmp"));
+        dialog.Combo2->setCurrentIndex(dialog.Combo2->findText("dogs"));
+        dialog.cmdSave->click();
+    }
+    QCOMPARE(pf.settings.prfMondrelCustomBackFace, QString("custom7.bmp"));
+    QVERIFY(pf.settings.prfIsMondrelCustomCardBack);
+    QCOMPARE(pf.settings.prfMondrelBackFace, -1);
+    QCOMPARE(pf.backsSet, 1);
+    QCOMPARE(pf.deckDrawn, 1);
+    QCOMPARE(pf.settings.prfTheme, QString("dogs"));
+    QCOMPARE(pf.courtReloads, 1);
+    QCOMPARE(pf.faces[51].pixelColor(1, 1), QColor(Qt::yellow));
+
+    // A theme with a missing picture: the message, and the pictures loaded so far stay.
+    pf.fx.addPicture("pics/cars/40.bmp", {118, 159}, Qt::cyan);
+    shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+    dialog.show();
+    dialog.Combo2->setCurrentIndex(dialog.Combo2->findText("cars"));
+    const QStringList messages = answerMessageBoxes([&] { dialog.cmdSave->click(); });
+    QCOMPARE(messages, QStringList{"Could not find card image, please re-install the program"});
+    QCOMPARE(pf.faces[40].pixelColor(1, 1), QColor(Qt::cyan));
+    QCOMPARE(pf.faces[41].pixelColor(1, 1), QColor(Qt::yellow));
+}
+
+void ShellWindowsTest::webAddresses_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<QString>("address");
+    using shell::WebPage;
+    QTest::newRow("quick start") << int(WebPage::QuickStart) << "" << "https://maker.test/gin-rummy/gin-rummy-quickstart.html";
+    QTest::newRow("forum") << int(WebPage::Forum) << "" << "https://forum.maker.test/forums/index.php";
+    QTest::newRow("about") << int(WebPage::AboutHome) << "" << "https://maker.test/gin-rummy/gin-rummy.html";
+    QTest::newRow("learn poker") << int(WebPage::LearnPoker) << "" << "https://maker.test/learn-texas-holdem-poker.html";
+    QTest::newRow("visit, US") << int(WebPage::VisitWebsite) << "United States" << "https://maker.test/";
+    QTest::newRow("visit, elsewhere") << int(WebPage::VisitWebsite) << "Germany" << "https://poker.test/?source=vc";
+    QTest::newRow("visit, unknown country") << int(WebPage::VisitWebsite) << "" << "https://poker.test/?source=vc";
+    QTest::newRow("visit, lower case") << int(WebPage::VisitWebsite) << "united states" << "https://poker.test/?source=vc";
+    QTest::newRow("download, US") << int(WebPage::DownloadGame) << "United States" << "https://poker.test/join.html?source=vc";
+    QTest::newRow("download, elsewhere") << int(WebPage::DownloadGame) << "France" << "https://poker.test/setup.exe";
+    QTest::newRow("more games 0") << int(shell::moreGamesPage(0)) << "" << "https://poker.test/?source=vc";
+    QTest::newRow("more games 1") << int(shell::moreGamesPage(1)) << "" << "https://maker.test/";
+    QTest::newRow("more games 2") << int(shell::moreGamesPage(2)) << "" << "https://maker.test/";
+    QTest::newRow("more games 3, Video Poker") << int(shell::moreGamesPage(3)) << "" << "https://poker.test/?source=vc";
+    QTest::newRow("more games 4") << int(shell::moreGamesPage(4)) << "" << "https://poker.test/?source=vc";
+}
+
+void ShellWindowsTest::webAddresses() {
+    QFETCH(int, page);
+    QFETCH(QString, country);
+    QFETCH(QString, address);
+    ProgramFolderFixture fx;
+    fx.addFile("links.ini", kLinks);
+    QCOMPARE(shell::webAddress(static_cast<shell::WebPage>(page), country), address);
+}
+
+void ShellWindowsTest::unconfiguredSiteOpensNothingAndIsLogged() {
+    ProgramFolderFixture fx;  // no links.ini
+    diag::setLogFolder(fx.dataFolder().toStdString());
+    QCOMPARE(shell::webAddress(shell::WebPage::Forum), QString());
+    shell::AboutDialog about;
+    about.show();
+    emit about.linkLabel()->linkActivated("#");
+    QVERIFY(openedUrls().isEmpty());
+    QVERIFY(logText(fx.dataFolder()).contains("[Module-frmAbout]Procedure-lblLink_Click]"));
+    diag::setLogFolder({});
+}
+
+void ShellWindowsTest::companionPrograms() {
+    ProgramFolderFixture fx;
+    diag::setLogFolder(fx.dataFolder().toStdString());
+    QStringList started;
+    shell::setProcessStarter([&](const QString& program, const QString& folder) {
+        started << program << folder;
+        return true;
+    });
+    // Missing: logged, nothing started.
+    QVERIFY(!diag::guarded("frmMain", "mnuPoker_Click", [] { shell::startCompanionProgram("tessaro"); }));
+    QVERIFY(started.isEmpty());
+    QVERIFY(logText(fx.dataFolder()).contains("Procedure-mnuPoker_Click]theErrNum-53]"));
+
+    fx.addFile("tessaro", "#!/bin/sh\n");
+    shell::startCompanionProgram("tessaro");
+    QCOMPARE(started, (QStringList{fx.programFolder() + "/tessaro", fx.programFolder()}));
+    shell::setProcessStarter(nullptr);
+    diag::setLogFolder({});
+}
+
+void ShellWindowsTest::exitDialogButtons() {
+    ProgramFolderFixture fx;
+    fx.addFile("links.ini", kLinks);
+    QWidget mainWindow;
+    mainWindow.show();
+    shell::ExitDialog elsewhere("Germany", &mainWindow);
+    QVERIFY(!mainWindow.isVisible());  // the main window is hidden on load
+    elsewhere.show();
+    elsewhere.visitButton()->click();
+    elsewhere.downloadButton()->click();
+    elsewhere.learnButton()->click();
+    QTest::mouseClick(elsewhere.picture(), Qt::LeftButton);
+    QCOMPARE(openedUrls(), (QList<QUrl>{QUrl("https://poker.test/?source=vc"), QUrl("https://poker.test/setup.exe"),
+                                        QUrl("https://maker.test/learn-texas-holdem-poker.html"),
+                                        QUrl("https://poker.test/setup.exe")}));
+    QVERIFY(elsewhere.isVisible());  // the links leave the dialog open
+    QVERIFY(elsewhere.visitButton()->isDefault());
+    elsewhere.exitButton()->click();
+    QVERIFY(!elsewhere.isVisible());
+
+    openedUrls().clear();
+    shell::ExitDialog home("United States", nullptr);
+    home.show();
+    home.visitButton()->click();
+    home.downloadButton()->click();
+    QCOMPARE(openedUrls(), (QList<QUrl>{QUrl("https://maker.test/"), QUrl("https://poker.test/join.html?source=vc")}));
+    home.close();  // the frame's close box ends as well
+    QVERIFY(!home.isVisible());
+}
+
+void ShellWindowsTest::aboutDialogShowsVersionAndLink() {
+    ProgramFolderFixture fx;
+    fx.addFile("links.ini", kLinks);
+    shell::AboutDialog about;
+    about.show();
+    QVERIFY(about.versionLabel()->text().contains(QRegularExpression("^Version \\d+\\.\\d+\\.\\d+$")));
+    emit about.linkLabel()->linkActivated("#");
+    QCOMPARE(openedUrls(), QList<QUrl>{QUrl("https://maker.test/gin-rummy/gin-rummy.html")});
+}
+
+QTEST_MAIN(ShellWindowsTest)
+#include "shell_windows_test.moc"
