@@ -192,48 +192,85 @@ QImage winter(QSize size) {
 
 QImage autumnWoods(QSize size) {
   const int w = size.width(), h = size.height();
+  const auto groundAt = [&](int x) { return h * 0.6f + fractalNoise(x / 300.0f, 2.0f, 2, 71) * 24 - 12; };
   QImage image = blank(size, Qt::black);
+  // Warm mist, then the leaf litter of the forest floor, finer further away.
   shade(image, [&](int x, int y, QRgb) {
-    const float ground = h * 0.58f + fractalNoise(x / 300.0f, 2.0f, 2, 71) * 30;
-    if (y < ground) {
-      const QRgb mist = mix(qRgb(0xE8, 0xD8, 0xB8), qRgb(0xC8, 0xB4, 0x90), static_cast<float>(y) / ground);
-      const float canopy = fractalNoise(x / 90.0f, y / 70.0f, 4, 73) - static_cast<float>(y) / ground * 0.35f;
-      if (canopy > 0.42f) {
-        const float hue = fractalNoise(x / 60.0f, y / 60.0f, 2, 75);
-        QRgb leaf = hue < 0.45f ? qRgb(0xB8, 0x3A, 0x1C) : (hue < 0.6f ? qRgb(0xE0, 0x7A, 0x1E) : qRgb(0xEC, 0xB8, 0x3A));
-        return scaled(leaf, 0.75f + (canopy - 0.42f) * 1.2f + (latticeValue(x, y, 77) - 0.5f) * 0.2f);
-      }
-      return mist;
-    }
-    const float litter = fractalNoise(x / 14.0f, y / 9.0f, 3, 79);
-    QRgb c = litter < 0.42f ? qRgb(0x7A, 0x3E, 0x1A) : (litter < 0.56f ? qRgb(0xB4, 0x58, 0x1C) : qRgb(0xC8, 0x88, 0x2A));
-    return scaled(c, (0.8f + (latticeValue(x, y, 81) - 0.5f) * 0.25f) * vignette(x, y, size, 0.45f));
+    const float ground = groundAt(x);
+    if (y < ground) return mix(qRgb(0xF4, 0xE6, 0xC6), qRgb(0xD8, 0xC0, 0x98), static_cast<float>(y) / ground);
+    const float depth = (y - ground) / (h - ground);
+    const float scale = 5.0f + depth * 12.0f;
+    const float litter = fractalNoise(x / scale, (y - ground) / (scale * 0.7f) + depth * 9.0f, 4, 79);
+    QRgb c = mix(qRgb(0x6E, 0x34, 0x16), qRgb(0xD4, 0x8C, 0x34), std::clamp((litter - 0.3f) * 2.2f, 0.0f, 1.0f));
+    c = mix(c, qRgb(0xC8, 0xB0, 0x88), (1.0f - depth) * 0.35f);  // haze in the distance
+    return scaled(c, (0.92f + (latticeValue(x, y, 81) - 0.5f) * 0.12f) * vignette(x, y, size, 0.45f));
   });
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  // Trunks: pale ones far away in the mist, dark ones close by.
-  for (int layer = 0; layer < 2; ++layer) {
-    const int count = layer == 0 ? 14 : 7;
+  const auto trunks = [&](int count, uint32_t seed, QColor tone, double minWidth, double extraWidth, double footOffset) {
     for (int i = 0; i < count; ++i) {
-      const double x = (i + 0.5) * w / count + (latticeValue(i, layer, 83) - 0.5) * 60;
-      const double width = layer == 0 ? 10 + latticeValue(i, 7, 85) * 8 : 22 + latticeValue(i, 8, 87) * 16;
-      const double foot = h * (layer == 0 ? 0.6 : 0.66) + latticeValue(i, 9, 89) * 20;
+      const double x = latticeValue(i, 0, seed) * w;
+      const double width = minWidth + latticeValue(i, 1, seed) * extraWidth;
+      const double foot = groundAt(static_cast<int>(x)) + footOffset + latticeValue(i, 2, seed) * 10;
       QLinearGradient bark(x - width / 2, 0, x + width / 2, 0);
-      const QColor tone = layer == 0 ? QColor(0x8A, 0x7A, 0x6A, 190) : QColor(0x3C, 0x2A, 0x1E);
-      bark.setColorAt(0, tone.darker(130));
-      bark.setColorAt(0.4, tone.lighter(115));
-      bark.setColorAt(1, tone.darker(160));
+      bark.setColorAt(0, tone.darker(135));
+      bark.setColorAt(0.35, tone.lighter(118));
+      bark.setColorAt(1, tone.darker(170));
+      QPainterPath trunk;
+      trunk.moveTo(x - width * 0.42, 0);
+      trunk.lineTo(x + width * 0.42, 0);
+      trunk.lineTo(x + width * 0.5, foot - width * 0.3);
+      trunk.quadTo(x + width * 0.6, foot, x + width * 0.85, foot + 2);
+      trunk.lineTo(x - width * 0.85, foot + 2);
+      trunk.quadTo(x - width * 0.6, foot, x - width * 0.5, foot - width * 0.3);
+      trunk.closeSubpath();
       p.setPen(Qt::NoPen);
       p.setBrush(bark);
-      p.drawRect(QRectF(x - width / 2, 0, width, foot));
+      p.drawPath(trunk);
+    }
+  };
+  trunks(16, 83, QColor(0xA8, 0x98, 0x84, 150), 7, 8, 0);
+  // The canopy: thick at the top, thinning out towards the floor.
+  QImage canopy(size, QImage::Format_ARGB32_Premultiplied);
+  canopy.fill(Qt::transparent);
+  for (int y = 0; y < h * 0.62; ++y) {
+    QRgb* row = reinterpret_cast<QRgb*>(canopy.scanLine(y));
+    const float fall = static_cast<float>(y) / (h * 0.62f);
+    for (int x = 0; x < w; ++x) {
+      const float leaves = fractalNoise(x / 120.0f, y / 90.0f, 5, 73);
+      const float edge = leaves - (0.36f + 0.32f * fall * fall);
+      if (edge <= 0) continue;
+      const float hue = fractalNoise(x / 70.0f, y / 60.0f, 3, 75);
+      QRgb c = hue < 0.42f ? qRgb(0xB0, 0x30, 0x18) : (hue < 0.56f ? qRgb(0xDC, 0x6E, 0x1C) : qRgb(0xE8, 0xB0, 0x34));
+      const float clumps = fractalNoise(x / 9.0f, y / 9.0f, 3, 77);
+      c = scaled(c, 0.7f + edge * 1.2f + (clumps - 0.5f) * 0.7f);
+      const int alpha = std::min(255, static_cast<int>(edge * 2600));
+      row[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), alpha));
     }
   }
+  p.drawImage(0, 0, canopy);
+  trunks(6, 87, QColor(0x3E, 0x2C, 0x20), 22, 18, 16);
+  // Fallen leaves scattered on the floor, smaller further away.
+  for (int i = 0; i < 1400; ++i) {
+    const double x = latticeValue(i, 5, 99) * w;
+    const double ground = groundAt(static_cast<int>(x));
+    const double depth = latticeValue(i, 6, 101);
+    const double y = ground + 4 + depth * depth * (h - ground);
+    const double length = 1.5 + depth * depth * 6;
+    p.save();
+    p.translate(x, y);
+    p.rotate(latticeValue(i, 7, 103) * 360);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor::fromHsv(6 + int(latticeValue(i, 8, 105) * 38), 200, 150 + int(latticeValue(i, 9, 107) * 90)));
+    p.drawEllipse(QPointF(0, 0), length, length * 0.5);
+    p.restore();
+  }
   // Falling leaves.
-  for (int i = 0; i < 90; ++i) {
+  for (int i = 0; i < 70; ++i) {
     p.save();
     p.translate(latticeValue(i, 1, 91) * w, latticeValue(i, 2, 93) * h);
     p.rotate(latticeValue(i, 3, 95) * 360);
-    p.setBrush(QColor::fromHsv(10 + int(latticeValue(i, 4, 97) * 35), 200, 220));
+    p.setBrush(QColor::fromHsv(8 + int(latticeValue(i, 4, 97) * 35), 210, 225));
     p.drawEllipse(QPointF(0, 0), 5, 2.4);
     p.restore();
   }
