@@ -20,6 +20,10 @@ class GinGame;
 namespace table {
 class CardImages;
 class GinTableWidget;
+class PlayerHandControl;
+class QtTableView;
+class ScorePanelWidget;
+class SoundPlayer;
 }
 
 namespace shell {
@@ -33,6 +37,8 @@ public:
 
     // Menu items and menus by their control names ("mnuPlayRummy",
     // "mnuPreferences", "mnuBackground", "mnuFullScreen" ...); nullptr if unknown.
+    // Item arrays carry their index after an underscore: "mnuMoreGames_3",
+    // "mnuBackgoundSelected_0".."_20", "mnuFullScreenImage_0".."_10".
     QAction* action(const QString& objectName) const;
     QMenu* menu(const QString& objectName) const;
 
@@ -48,13 +54,18 @@ public:
     // The 52 face pictures and the back picture the table draws with.
     table::CardImages& cardImages();
     table::GinTableWidget& tableWidget();
+    table::QtTableView& tableView();
+    table::ScorePanelWidget& scorePanel();
+    table::PlayerHandControl& handControl();
+    table::SoundPlayer& soundPlayer();
 
     // The table background (thePic): the window takes its size.
     void setBackgroundPicture(const QImage& picture);
     // The logged-in screen name, shown in the caption.
     void setCurrentPlayer(const QString& name);
 
-    // First layout; on the first call of a run it also starts the first hand.
+    // First layout; on the first call of a run it also starts the first hand,
+    // as soon as the event loop runs.
     void FirstInit();
     // Lays the table out again for the current background and spacing and
     // redraws it (after a background, spacing or card back change).
@@ -78,6 +89,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void connectCommands();
+    void startNewHand();
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -1,0 +1,79 @@
+#pragma once
+// The player's handling of the cards with the mouse: the card under the
+// pointer lifts while a discard is due and a click on it discards; between
+// turns a click moves a card to the front (primary button) or the end, and a
+// drag puts the held card after the card its left edge is released over.
+#include <QObject>
+#include <QPoint>
+#include <functional>
+
+#include "table/GinTableWidget.h"
+
+namespace play {
+class GinGame;
+}
+
+namespace table {
+
+class QtTableView;
+
+class PlayerHandControl : public QObject {
+    Q_OBJECT
+
+public:
+    PlayerHandControl(play::GinGame& game, QtTableView& view, GinTableWidget& table,
+                      std::function<void()> showActionMenu, QObject* parent = nullptr);
+
+    // True when the system's mouse buttons are in their usual order.
+    void setMouseRightLeft(bool usualOrder) { mouseRightLeft_ = usualOrder; }
+
+    // Button codes: 1 primary, 2 secondary. x, y in pixels of the place.
+    void picPlayerHand_MouseDown(int button, int x);
+    void picPlayerHand_MouseMove(bool buttonHeld, int x);
+    void picPlayerHand_MouseUp(int x);
+    void picPlayerHand_Click();
+    void picPlayerDraw_MouseDown(int button);
+    void picPlayerDraw_Click();
+    void Form_MouseDown(int button);
+    void Form_MouseMove();
+    void Form_MouseUp();
+
+    void MoveCardForward(int index);
+    void MoveCardBack(int index);
+    void MoveCardDragging(int target);
+
+    int selectedCard() const { return selectedCard_; }
+    bool isDragging() const { return isDragging_; }
+    // A new hand clears what the pointer held.
+    void reset();
+
+private:
+    void onPressed(Area area, Qt::MouseButton button, QPoint local);
+    void onMoved(Area area, Qt::MouseButtons buttons, QPoint local);
+    void onReleased(Area area, Qt::MouseButton button, QPoint local);
+    void onClicked(Area area, Qt::MouseButton button, QPoint local);
+    int hitTest(int x) const;
+    void arrangeAfterMove();
+
+    play::GinGame& game_;
+    QtTableView& view_;
+    GinTableWidget& table_;
+    std::function<void()> showActionMenu_;
+    bool mouseRightLeft_ = true;
+
+    bool isLeftButton_ = false;
+    bool isMouseDown_ = false;
+    bool isDragging_ = false;
+    int mouseDownX_ = 0;
+    int selectedCard_ = -1;
+    int hoverCard_ = -1;
+    int lastHoverCard_ = -1;
+    bool isOverHand_ = false;
+    int dragCardValue_ = -1;
+    int grabOffset_ = 0;
+};
+
+// Button code of a Qt button as the handlers take it.
+int buttonCode(Qt::MouseButton button);
+
+}  // namespace table

@@ -1,0 +1,141 @@
+#include "table/ScorePanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace table {
+
+namespace {
+
+QLabel* caption(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName("caption");
+    return label;
+}
+
+}  // namespace
+
+ScorePanelWidget::ScorePanelWidget(QWidget* parent) : QFrame(parent) {
+    setObjectName("Frame1");
+    setFrameShape(QFrame::NoFrame);
+    setAutoFillBackground(false);
+    setStyleSheet(
+        "#Frame1 { background: rgba(12, 28, 18, 225); border: 2px solid rgb(214, 178, 96);"
+        "  border-radius: 10px; }"
+        "#Frame1 QLabel { color: rgb(236, 230, 210); font-size: 13px; background: transparent; }"
+        "#Frame1 QLabel#lblKnock { color: rgb(255, 214, 120); font-size: 18px; font-weight: bold; }"
+        "#Frame1 QLabel#lblTotal, #Frame1 QLabel#totalCaption { font-weight: bold; font-size: 15px; }"
+        "#picStatsContainer { border-radius: 6px; }"
+        "#picStatsContainer QLabel { color: rgb(30, 30, 30); }"
+        "#Frame1 QPushButton { font-weight: bold; padding: 6px 18px; border-radius: 6px;"
+        "  background: rgb(214, 178, 96); color: rgb(30, 20, 8); border: 1px solid rgb(120, 90, 30); }"
+        "#Frame1 QPushButton:hover { background: rgb(236, 202, 122); }");
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 12, 16, 14);
+    outer->setSpacing(8);
+
+    knock_ = new QLabel(this);
+    knock_->setObjectName("lblKnock");
+    knock_->setAlignment(Qt::AlignCenter);
+    outer->addWidget(knock_);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(3);
+    const struct {
+        const char* name;
+        const char* text;
+    } rows[] = {{"lblGin", " Gin Bonus"},
+                {"lblUndercut", " Undercut Penalty"},
+                {"lblYourDeadWood", " Your Deadwood"},
+                {"lblComputerDeadwood", " Computer Deadwood"},
+                {"lblTotal", " Total"}};
+    int row = 0;
+    for (const auto& r : rows) {
+        auto* c = caption(QString::fromLatin1(r.text), this);
+        if (QLatin1String(r.name) == QLatin1String("lblTotal")) c->setObjectName("totalCaption");
+        grid->addWidget(c, row, 0);
+        grid->addWidget(valueLabel(r.name), row, 1, Qt::AlignRight);
+        ++row;
+    }
+    outer->addLayout(grid);
+    yourDeadWood_ = findChild<QLabel*>("lblYourDeadWood");
+    yourDeadWood_->installEventFilter(this);
+    yourDeadWood_->setToolTip("Left click takes a point off, right click adds one");
+
+    stats_ = new QWidget(this);
+    stats_->setObjectName("picStatsContainer");
+    stats_->setAttribute(Qt::WA_StyledBackground);
+    auto* statsGrid = new QGridLayout(stats_);
+    statsGrid->setContentsMargins(10, 6, 10, 6);
+    const char* statNames[] = {"lblStatsWon", "lblStatsLost", "lblStatsWonPercent"};
+    const char* statCaptions[] = {"Won", "Lost", "Stats"};
+    for (int i = 0; i < 3; ++i) {
+        auto* c = caption(QString::fromLatin1(statCaptions[i]), stats_);
+        c->setAlignment(Qt::AlignCenter);
+        statsGrid->addWidget(c, 0, i);
+        auto* v = new QLabel(stats_);
+        v->setObjectName(QString::fromLatin1(statNames[i]));
+        v->setAlignment(Qt::AlignCenter);
+        QFont f = v->font();
+        f.setBold(true);
+        v->setFont(f);
+        statsGrid->addWidget(v, 1, i);
+    }
+    outer->addWidget(stats_);
+
+    playAgain_ = new QPushButton("Play Again", this);
+    playAgain_->setObjectName("cmdPlayAgain");
+    playAgain_->setCursor(Qt::PointingHandCursor);
+    outer->addWidget(playAgain_, 0, Qt::AlignHCenter);
+    connect(playAgain_, &QPushButton::clicked, this, &ScorePanelWidget::playAgainClicked);
+
+    setFixedSize(268, 286);
+    setTexts({});
+}
+
+QLabel* ScorePanelWidget::valueLabel(const char* name) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setMinimumWidth(48);
+    return label;
+}
+
+void ScorePanelWidget::setTexts(const ScoreTexts& t) {
+    knock_->setText(t.lblKnock);
+    const std::pair<const char*, const QString*> values[] = {
+        {"lblGin", &t.lblGin},
+        {"lblUndercut", &t.lblUndercut},
+        {"lblYourDeadWood", &t.lblYourDeadWood},
+        {"lblComputerDeadwood", &t.lblComputerDeadwood},
+        {"lblTotal", &t.lblTotal},
+        {"lblStatsWon", &t.lblStatsWon},
+        {"lblStatsLost", &t.lblStatsLost},
+        {"lblStatsWonPercent", &t.lblStatsWonPercent}};
+    for (const auto& [name, text] : values) {
+        if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) label->setText(*text);
+    }
+    stats_->setStyleSheet(t.statsBehind ? "#picStatsContainer { background: rgb(255, 128, 128); }"
+                                        : "#picStatsContainer { background: rgb(128, 255, 128); }");
+}
+
+QString ScorePanelWidget::labelText(const QString& objectName) const {
+    const auto* label = findChild<QLabel*>(objectName);
+    return label ? label->text() : QString();
+}
+
+bool ScorePanelWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == yourDeadWood_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        emit yourDeadWoodPressed(mouse->button() == Qt::LeftButton ? 1 : 2);
+        return true;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+}  // namespace table

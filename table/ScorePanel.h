@@ -1,0 +1,54 @@
+#pragma once
+// Frame1: the score panel shown at the end of a hand. lblKnock says who ended
+// it; beneath it the value labels with their fixed captions, the statistics
+// box and the "Play Again" button.
+#include <QFrame>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace table {
+
+struct ScoreTexts {
+    QString lblKnock;
+    QString lblGin;
+    QString lblUndercut;
+    QString lblYourDeadWood;
+    QString lblComputerDeadwood;
+    QString lblTotal;
+    QString lblStatsWon;
+    QString lblStatsLost;
+    QString lblStatsWonPercent;
+    bool statsBehind = false;  // light red statistics box, else light green
+};
+
+class ScorePanelWidget : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit ScorePanelWidget(QWidget* parent = nullptr);
+
+    void setTexts(const ScoreTexts& texts);
+    // The label by its control name ("lblTotal", "lblStatsWon" ...).
+    QString labelText(const QString& objectName) const;
+    QPushButton* playAgainButton() const { return playAgain_; }
+
+signals:
+    void playAgainClicked();
+    // A mouse button on the player's deadwood value: 1 primary, 2 secondary.
+    void yourDeadWoodPressed(int button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* valueLabel(const char* name);
+    QLabel* knock_ = nullptr;
+    QLabel* yourDeadWood_ = nullptr;
+    QWidget* stats_ = nullptr;
+    QPushButton* playAgain_ = nullptr;
+};
+
+}  // namespace table

@@ -1,0 +1,66 @@
+#pragma once
+// Where everything of the gin table goes for a given drawing area: the two
+// hands, the draw slots, the Reject stack, the Deck, the score panel and the
+// status line, and the card positions inside a hand.
+#include <QRect>
+#include <QSize>
+#include <array>
+
+namespace table {
+
+inline constexpr int kCardWidth = 118;   // cWidth
+inline constexpr int kCardHeight = 159;  // cHeight
+
+// Layout arithmetic rounds halves to the even neighbour.
+int roundHalfEven(double value);
+
+// cardSpacing: the stored spacing when it is 1 or more, else 0.22 x card width.
+int cardSpacingFor(int prfCardSpace, int cardWidth = kCardWidth);
+// cardRaise: the lift zone of the player's hand, 0.2 x card height.
+int cardRaiseFor(int cardHeight = kCardHeight);
+
+// x advanced by half a spacing step, a half going to the even neighbour.
+int addHalfStep(int x, int cardSpacing);
+
+// Left edges and clickable strip ends of the ten cards of a hand with a
+// half-step gap after the cards at gapA and gapB (-1: no gap).
+struct HandPositions {
+    std::array<int, 10> left{};
+    std::array<int, 10> right{};
+};
+HandPositions handPositions(int cardSpacing, int gapA = 2, int gapB = 5, int cardWidth = kCardWidth);
+// The same without any gap: every card one step after the previous.
+HandPositions evenPositions(int cardSpacing, int cardWidth = kCardWidth);
+
+// Thicknesses of the border pictures and the status strip.
+struct BorderMetrics {
+    int top = 14;
+    int bottom = 14;
+    int side = 14;
+    int statusHeight = 26;
+};
+
+struct TableLayout {
+    QSize area;
+    int cardSpacing = 25;
+    int cardRaise = 32;
+    QRect computerHand;   // picComputerHand
+    QRect playerHand;     // picPlayerHand (cardRaise taller)
+    QRect computerDraw;   // picComputerDraw
+    QRect playerDraw;     // picPlayerDraw
+    QRect reject;         // picReject
+    QRect deck;           // picDeal(0..3)
+    QRect scorePanel;     // Frame1
+    QRect status;         // picStatus
+    QRect bottomStrip;    // the border strip above the status line
+};
+
+// The table of a hand in progress (resetGraphics).
+TableLayout layoutTable(QSize area, int cardSpacing, QSize scorePanelSize,
+                        const BorderMetrics& border = {});
+// The first layout of a run (FirstInit): the player's hand sits lower and the
+// Reject stack is centred on the table's height.
+TableLayout firstLayout(QSize area, int cardSpacing, QSize scorePanelSize,
+                        const BorderMetrics& border = {});
+
+}  // namespace table

@@ -1,0 +1,169 @@
+#include "WindowDriver.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <algorithm>
+#include <set>
+
+#include "play/GinGame.h"
+#include "records/VellacardSettings.h"
+#include "table/CardImages.h"
+#include "table/GinTableWidget.h"
+#include "table/SoundPlayer.h"
+#include "table/ProgramFolder.h"
+#include "table/QtTableView.h"
+#include "table/ScorePanel.h"
+
+namespace testing_window {
+
+WindowDriver::WindowDriver() : window_(std::make_unique<shell::MainWindow>()) {
+    const QByteArray folder = qgetenv("LARKSPIN_TEST_PROGRAM_DIR");
+    if (!folder.isEmpty()) table::setProgramFolder(QString::fromLocal8Bit(folder));
+    window_->cardImages().loadFromProgramFolder();
+    window_->setPaceFactor(0.02);
+    window_->tableView().setPromptAnswerer([this](const QString& text, const QString&, bool yesNo) {
+        messages << text;
+        return yesNo && answerYes;
+    });
+    window_->soundPlayer().setEnabled(false);
+    QImage cloth(900, 660, QImage::Format_RGB32);
+    cloth.fill(QColor(18, 92, 52));
+    window_->setBackgroundPicture(cloth);
+}
+
+WindowDriver::~WindowDriver() = default;
+
+play::GinGame& WindowDriver::game() { return window_->game(); }
+
+void WindowDriver::setDebugDeck(std::vector<int16_t> values) {
+    deck_ = std::move(values);
+    auto& o = game().options();
+    o.prfDebugMode = true;
+    o.preparedDeck = [this] { return deck_; };
+}
+
+void WindowDriver::useStandardRules() {
+    records::VellacardSettings s = window_->settings();
+    s.prfOpMondrel = false;
+    s.prfOpStandard = true;
+    s.prfOpOklahoma = false;
+    s.prfSound = false;
+    window_->applySettings(s);
+    if (!deck_.empty()) setDebugDeck(deck_);
+}
+
+void WindowDriver::useSimpleRules() {
+    records::VellacardSettings s = window_->settings();
+    s.prfOpMondrel = true;
+    s.prfOpStandard = false;
+    s.prfOpOklahoma = false;
+    s.prfSound = false;
+    window_->applySettings(s);
+    if (!deck_.empty()) setDebugDeck(deck_);
+}
+
+void WindowDriver::start() {
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->FirstInit();
+    waitForPlayer();
+}
+
+bool WindowDriver::waitForPlayer(int timeoutMs) {
+    return QTest::qWaitFor(
+        [this] {
+            const auto& s = game().state();
+            return s.isHandOver || (s.isHandInProgress && !s.isComputerTurn && !s.isDealing);
+        },
+        timeoutMs);
+}
+
+QPoint WindowDriver::deckPoint() const {
+    return window_->tableWidget().tableLayout().deck.center();
+}
+
+QPoint WindowDriver::rejectPoint() const {
+    return window_->tableWidget().tableLayout().reject.topLeft() + QPoint(40, 60);
+}
+
+QPoint WindowDriver::drawSlotPoint() const {
+    return window_->tableWidget().tableLayout().playerDraw.center();
+}
+
+QPoint WindowDriver::cardPoint(int slot) const {
+    const auto& card = window_->game().cards().handplayer[slot];
+    const QRect hand = window_->tableWidget().tableLayout().playerHand;
+    return hand.topLeft() + QPoint((card.left + card.right) / 2, 120);
+}
+
+QPoint WindowDriver::tablePoint() const {
+    const auto& t = window_->tableWidget().tableLayout();
+    return QPoint(t.reject.left() - 40, t.reject.top() - 8);
+}
+
+void WindowDriver::hover(QPoint p) { QTest::mouseMove(&window_->tableWidget(), p); }
+
+void WindowDriver::click(QPoint p, Qt::MouseButton button) {
+    hover(p);
+    QTest::mouseClick(&window_->tableWidget(), button, Qt::NoModifier, p);
+}
+
+void WindowDriver::doubleClick(QPoint p) {
+    hover(p);
+    QTest::mouseDClick(&window_->tableWidget(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+void WindowDriver::drag(QPoint from, QPoint to) {
+    auto* w = &window_->tableWidget();
+    hover(from);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+    const int steps = 6;
+    for (int i = 1; i <= steps; ++i) QTest::mouseMove(w, from + (to - from) * i / steps);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+void WindowDriver::trigger(const QString& actionName) {
+    if (auto* a = window_->action(actionName)) {
+        if (a->isEnabled()) a->trigger();
+    }
+}
+
+void WindowDriver::discard(int slot) {
+    hover(tablePoint());
+    click(cardPoint(slot));
+}
+
+QString WindowDriver::label(const QString& name) const {
+    return window_->scorePanel().labelText(name);
+}
+
+std::vector<int> WindowDriver::playerValues() const {
+    std::vector<int> v;
+    for (int i = 0; i < 10; ++i) v.push_back(window_->game().cards().handplayer[i].cardvalue);
+    return v;
+}
+
+void WindowDriver::screenshot(const QString& path) { window_->grab().save(path); }
+
+bool allCardsAccountedFor(const play::GinGame& game, QString* why) {
+    const auto& c = game.cards();
+    std::vector<int> placed;
+    for (int i = 0; i < 10; ++i) placed.push_back(c.handComputer[i].cardvalue);
+    for (int i = 0; i < 10; ++i) placed.push_back(c.handplayer[i].cardvalue);
+    for (const auto& card : c.dealDeck) placed.push_back(card.cardvalue);
+    for (std::size_t i = 1; i < c.rejectStack.size(); ++i) placed.push_back(c.rejectStack[i].cardvalue);
+    std::set<int> unique(placed.begin(), placed.end());
+    const bool noDuplicate = unique.size() == placed.size();
+    // The cards drawn this turn (slot 10) are in a hand besides the ten.
+    if (!c.handplayer[10].isEmpty()) unique.insert(c.handplayer[10].cardvalue);
+    if (!c.handComputer[10].isEmpty()) unique.insert(c.handComputer[10].cardvalue);
+    const bool complete = unique.size() == 52 && *unique.begin() == 0 && *unique.rbegin() == 51;
+    if (why) {
+        *why = QString("placed %1, unique %2, duplicates %3")
+                   .arg(placed.size()).arg(unique.size()).arg(noDuplicate ? "none" : "found");
+    }
+    return noDuplicate && complete;
+}
+
+}  // namespace testing_window
