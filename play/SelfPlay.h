@@ -1,0 +1,60 @@
+#pragma once
+// Whole hands played headless through the real engine: the computer plays
+// itself, the player's side follows a simple built-in policy. Used by the
+// gin-analyze tool and by the invariant checks of the tests.
+//
+// The policy: take the upcard when it lowers the exact minimum deadwood,
+// otherwise draw from the Deck; discard the card that leaves the lowest
+// minimum, the highest rank on ties; knock when offered; accept a tie.
+#include <cstdint>
+#include <functional>
+
+#include "play/GinGame.h"
+#include "play/TableView.h"
+
+namespace play {
+
+struct SelfPlayStats {
+    long hands = 0;
+    long computerKnocks = 0;     // knocks that were not undercut
+    long computerGins = 0;
+    long computerUndercut = 0;   // the computer knocked and was undercut
+    long playerKnocks = 0;
+    long playerGins = 0;
+    long playerUndercut = 0;
+    long ties = 0;
+    long stuck = 0;              // hands abandoned after too many turns (should stay 0)
+    long long computerPoints = 0;  // what the banks gained over the run
+    long long playerPoints = 0;
+};
+
+// The quiet table of self-play: answers Yes to the tie prompt.
+class SelfPlayTable : public QuietTable {
+public:
+    bool askYesNo(const std::string&, const std::string&) override { return true; }
+};
+
+class SelfPlay {
+public:
+    // Seeds the program's random generator: the same seed plays the same hands.
+    explicit SelfPlay(uint64_t seed, Variant variant = Variant::Standard);
+
+    // Plays whole hands; afterStep runs after every action of the player (and
+    // the computer's answer that it triggers).
+    SelfPlayStats run(long hands, const std::function<void(const GinGame&)>& afterStep = {});
+
+    GinGame& game() { return game_; }
+
+private:
+    void playerTurn();
+    void recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t computerBefore) const;
+
+    SelfPlayTable table_;
+    GinGame game_;
+};
+
+// The policy's choices, on their own for tests.
+bool policyTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard);
+int policyDiscard(const cards::Hand& handplayer);
+
+}  // namespace play

@@ -1,0 +1,124 @@
+#pragma once
+// A table that remembers what the engine showed and answers its questions
+// from a script; waits and flights can run a hook, as real events would.
+#include <algorithm>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cards/Random.h"
+#include "play/GinGame.h"
+#include "rules/CardText.h"
+
+namespace play::testing {
+
+class FakeTable : public TableView {
+public:
+    std::string status;
+    std::vector<std::string> statuses;
+    std::vector<std::string> messages;
+    std::vector<std::string> questions;
+    std::deque<bool> answers;  // Yes/No replies in order; No when empty
+    std::vector<std::string> sounds;
+    ScorePanel panel;
+    bool panelVisible = false;
+    std::string caption;
+    int flights = 0;
+    int waits = 0;
+    std::function<void()> onWait;    // runs inside shortDelay
+    std::function<void()> onFlight;  // runs inside AnimateCard
+    std::function<void()> onResetGraphics;
+
+    void ShowStatus(const std::string& text) override {
+        status = text;
+        statuses.push_back(text);
+    }
+    std::string statusText() const override { return status; }
+    void setCaption(const std::string& text) override { caption = text; }
+    void MsgBox(const std::string& text) override { messages.push_back(text); }
+    bool askYesNo(const std::string& text, const std::string& title) override {
+        questions.push_back(title + "|" + text);
+        if (answers.empty()) return false;
+        const bool yes = answers.front();
+        answers.pop_front();
+        return yes;
+    }
+    void setScorePanelVisible(bool visible) override { panelVisible = visible; }
+    void updateScorePanel(const ScorePanel& p) override { panel = p; }
+    void prepareNewHand() override {}
+    void resetGraphics() override {
+        if (onResetGraphics) onResetGraphics();
+    }
+    void dealFinished() override {}
+    void refreshHand(int, bool, bool) override {}
+    void redrawRejectStack() override {}
+    void thinDeck(int) override {}
+    void showDrawnCard(bool, bool) override {}
+    void hideDrawnCard(bool) override {}
+    void showComputerDeadWood() override {}
+    void ShowPlayerDeadWood() override {}
+    void computerHandVisibilityChanged() override {}
+    void peekComputerHand() override {}
+    void refreshWindow() override {}
+    void AnimateCard(Place, Place, int, int, bool) override {
+        ++flights;
+        if (onFlight) onFlight();
+    }
+    void playSound(const std::string& file) override { sounds.push_back(file); }
+    void shortDelay(int) override {
+        ++waits;
+        if (onWait) onWait();
+    }
+};
+
+// A debug deal: these cards first (the computer 0-9, the player 10-19, the
+// upcard 20, then the Deck from the top), every other card after them.
+inline std::vector<int16_t> deckOrder(const std::string& firstCards) {
+    std::vector<int16_t> order;
+    std::set<int> used;
+    const auto parsed = rules::parseCards(firstCards);
+    if (!parsed) throw std::invalid_argument("bad card text");
+    for (const cards::Card& card : *parsed) {
+        if (!used.insert(card.cardvalue).second) throw std::invalid_argument("card twice in the deal");
+        order.push_back(card.cardvalue);
+    }
+    for (int v = 0; v < 52; ++v) {
+        if (!used.count(v)) order.push_back(static_cast<int16_t>(v));
+    }
+    return order;
+}
+
+inline void useDebugDeal(GinGame& game, const std::string& firstCards) {
+    const std::vector<int16_t> order = deckOrder(firstCards);
+    game.options().prfDebugMode = true;
+    game.options().preparedDeck = [order] { return order; };
+}
+
+// Every card of the game in exactly one place: the hands (the drawn card
+// while a side holds eleven), the Deck and the Reject stack.
+inline std::vector<int> cardsInPlay(const GinGame& game, bool computerHoldsEleven = false) {
+    const rules::HandState& s = game.state();
+    std::vector<int> values;
+    for (int i = 0; i < 10; ++i) values.push_back(s.cards.handComputer[i].cardvalue);
+    for (int i = 0; i < 10; ++i) values.push_back(s.cards.handplayer[i].cardvalue);
+    if (s.hasDrawn) values.push_back(s.cards.handplayer[cards::kDrawnSlot].cardvalue);
+    if (computerHoldsEleven) values.push_back(s.cards.handComputer[cards::kDrawnSlot].cardvalue);
+    for (const cards::Card& c : s.cards.dealDeck) values.push_back(c.cardvalue);
+    for (size_t i = 1; i < s.cards.rejectStack.size(); ++i) values.push_back(s.cards.rejectStack[i].cardvalue);
+    std::sort(values.begin(), values.end());
+    return values;
+}
+
+inline std::vector<int> fullDeck() {
+    std::vector<int> all(52);
+    for (int i = 0; i < 52; ++i) all[i] = i;
+    return all;
+}
+
+inline int16_t value(const std::string& card) { return rules::parseCard(card)->cardvalue; }
+
+}  // namespace play::testing

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "FakeTable.h"
+#include "diag/ErrorLog.h"
+
+namespace play {
+namespace {
+
+using testing::cardsInPlay;
+using testing::FakeTable;
+using testing::fullDeck;
+using testing::useDebugDeal;
+using testing::value;
+
+// The computer holds nothing that melds; the player three groups and a 4;
+// the upcard is the 3H and the 9C lies on top of the Deck.
+constexpr const char* kPlayerKnockDeal =
+    "AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D QH QS QD 4C  3H 9C";
+// The computer holds three groups and the 5C; the player nothing that melds.
+// The player draws the AH, the computer the AC.
+constexpr const char* kComputerKnockDeal =
+    "3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC";
+
+class HandFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        logFolder_ = std::filesystem::temp_directory_path() /
+                     ("engine-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(logFolder_);
+        std::filesystem::create_directories(logFolder_);
+        diag::setLogFolder(logFolder_);
+        cards::setProgramRandom(std::make_shared<cards::EngineRandom>(42));
+        game.attachView(&table);
+        game.setVariant(Variant::Standard);
+    }
+    void TearDown() override {
+        // No procedure failed along the way.
+        if (std::filesystem::exists(diag::logFilePath())) {
+            std::ifstream log(diag::logFilePath());
+            std::stringstream text;
+            text << log.rdbuf();
+            ADD_FAILURE() << "a failure was logged" << ":\n" << text.str();
+        }
+        cards::setProgramRandom(nullptr);
+        std::filesystem::remove_all(logFolder_);
+    }
+
+    void deal(const char* cards) {
+        useDebugDeal(game, cards);
+        game.mnuPlayRummy_Click();
+    }
+    const rules::HandState& state() const { return game.state(); }
+
+    std::filesystem::path logFolder_;
+    FakeTable table;
+    GinGame game;
+};
+
+TEST_F(HandFlowTest, PlayerDrawsKnocksAndScores) {
+    deal(kPlayerKnockDeal);
+    EXPECT_EQ(table.status, texts::kPlayerStarts);
+    EXPECT_EQ(table.caption, "Welcome  Guest");
+    EXPECT_EQ(state().cards.dealDeck.size(), 31u);
+    EXPECT_TRUE(state().isHandInProgress);
+
+    game.picDeal_Click();
+    EXPECT_TRUE(state().hasDrawn);
+    EXPECT_EQ(table.status, "Click here to knock (deadwood 4)");
+    EXPECT_FALSE(table.panelVisible);
+
+    game.lblstatus_Click();
+    const ScorePanel& panel = game.scorePanel();
+    EXPECT_TRUE(state().isHandOver);
+    EXPECT_FALSE(state().isHandInProgress);
+    EXPECT_TRUE(table.panelVisible);
+    EXPECT_EQ(panel.lblKnock, "You Knock");
+    EXPECT_EQ(panel.lblGin, " 0");
+    EXPECT_EQ(panel.lblUndercut, " 0");
+    EXPECT_EQ(panel.lblYourDeadWood, "4 ");
+    EXPECT_EQ(panel.lblComputerDeadwood, "66 ");
+    EXPECT_EQ(panel.lblTotal, "62 ");
+    EXPECT_EQ(game.prfPlayerBank, 62);
+    EXPECT_EQ(game.prfComputerBank, 0);
+    EXPECT_EQ(panel.lblStatsWon, "62 ");
+    EXPECT_EQ(panel.lblStatsLost, "0 ");
+    EXPECT_EQ(panel.lblStatsWonPercent, "100.0%");
+    EXPECT_FALSE(panel.statsBehind);
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("9C"));
+    EXPECT_EQ(table.sounds.back(), "wavs/pokerwin1.wav");
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+}
+
+TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
+    deal(kComputerKnockDeal);
+    game.picDeal_Click();
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+
+    const ScorePanel& panel = game.scorePanel();
+    EXPECT_TRUE(state().isHandOver);
+    EXPECT_EQ(table.status, "Computer Knocks");
+    EXPECT_EQ(panel.lblKnock, "Computer Knocks");
+    EXPECT_EQ(panel.lblYourDeadWood, "64 ");
+    EXPECT_EQ(panel.lblComputerDeadwood, "1 ");
+    EXPECT_EQ(panel.lblTotal, "63 ");
+    EXPECT_EQ(game.prfComputerBank, 63);
+    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_TRUE(panel.statsBehind);
+    // The knock discards the 5C; the computer keeps its groups and the ace.
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("5C"));
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+    const std::vector<std::string> losing = {"wavs/wrong.wav", "wavs/lost1.wav", "wavs/lost2.wav"};
+    EXPECT_NE(std::find_first_of(table.sounds.begin(), table.sounds.end(), losing.begin(), losing.end()),
+              table.sounds.end());
+    EXPECT_FALSE(game.undercutSound.empty());
+}
+
+TEST_F(HandFlowTest, TheOpenerAlternatesWhateverTheOutcome) {
+    game.mnuPlayRummy_Click();
+    EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
+    EXPECT_FALSE(state().isComputerTurn);
+    game.mnuPlayRummy_Click();
+    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
+    if (!state().isHandOver) {
+        // The computer's opening turn has been played: it drew and discarded.
+        EXPECT_FALSE(state().isComputerTurn);
+        EXPECT_EQ(state().cards.dealDeck.size() + state().cards.rejectStack.size(), 33u);
+        EXPECT_EQ(cardsInPlay(game), fullDeck());
+    }
+    table.statuses.clear();
+    game.mnuPlayRummy_Click();
+    EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
+}
+
+TEST_F(HandFlowTest, RefusedDrawsChangeNothing) {
+    deal(kComputerKnockDeal);
+    game.picDeal_Click();
+    const rules::HandState before = state();
+    const ScorePanel panelBefore = game.scorePanel();
+
+    game.picDeal_Click();    // a second draw
+    game.picReject_Click();
+    EXPECT_EQ(state().cards.dealDeck.size(), before.cards.dealDeck.size());
+    EXPECT_EQ(state().cards.rejectStack.size(), before.cards.rejectStack.size());
+    EXPECT_EQ(state().cards.handplayer[10].cardvalue, before.cards.handplayer[10].cardvalue);
+
+    // During the computer's turn a click must not evaluate the player's cards as the computer's.
+    game.state().isComputerTurn = true;
+    game.state().hasDrawn = false;
+    game.picReject_Click();
+    game.picDeal_Click();
+    EXPECT_EQ(state().computerDeadwood.size(), before.computerDeadwood.size());
+    for (size_t i = 0; i < before.computerDeadwood.size(); ++i) {
+        EXPECT_EQ(state().computerDeadwood[i].cardvalue, before.computerDeadwood[i].cardvalue);
+    }
+    EXPECT_EQ(game.scorePanel().lblTotal, panelBefore.lblTotal);
+}
+
+TEST_F(HandFlowTest, ASettledHandIsNeverScoredAgain) {
+    deal(kPlayerKnockDeal);
+    game.picDeal_Click();
+    game.PlayerKnocks();
+    ASSERT_EQ(game.prfPlayerBank, 62);
+    game.picDeal_Click();
+    game.picReject_Click();
+    game.PlayerKnocks();
+    game.Form_DblClick();
+    game.mnuKnock_Click();
+    EXPECT_EQ(game.prfPlayerBank, 62);
+    EXPECT_EQ(game.prfComputerBank, 0);
+}
+
+struct KnockRefusal {
+    const char* name;
+    Variant variant;
+    const char* deal;
+    bool draw;
+    const char* message;
+};
+
+TEST_F(HandFlowTest, KnockCommandsOutsideTheLimitExplainWhy) {
+    const KnockRefusal cases[] = {
+        {"before_drawing", Variant::Standard, kPlayerKnockDeal, false, "Knock before you discard"},
+        {"simple", Variant::Simple, "AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D QH QS QD 3C  3H 9C", true,
+         "Your current preference setting for Gin Rummy is (simple).\r\nYou can only Knock Gin."},
+        {"standard", Variant::Standard, "AS 3D 4C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D 5C 9C JD QC  3H KH", true,
+         "Your current preference setting for Gin Rummy is (standard).\r\nYou can knock with 10 deadwood or "
+         "less.\r\n Your current deadwood count is 34"},
+        {"oklahoma", Variant::Oklahoma, "AS 3D 4C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D 5C 9C JD QC  3H KH",
+         true,
+         "Your current preference setting for Gin Rummy is (Oklahoma).\r\nYou can knock with 3 deadwood or "
+         "less.\r\n Your current deadwood count is 34"},
+    };
+    for (const KnockRefusal& c : cases) {
+        table.messages.clear();
+        game.setVariant(c.variant);
+        deal(c.deal);
+        if (c.draw) game.picDeal_Click();
+        game.Form_DblClick();
+        ASSERT_EQ(table.messages.size(), 1u) << c.name;
+        EXPECT_EQ(table.messages[0], c.message) << c.name;
+        EXPECT_FALSE(state().isHandOver) << c.name;
+    }
+}
+
+TEST_F(HandFlowTest, OklahomaUpcardSetsTheKnockLimit) {
+    game.setVariant(Variant::Oklahoma);
+    const std::pair<const char*, int> cases[] = {{"KD", 10}, {"AD", 1}, {"7C", 7}};
+    for (const auto& [upcard, limit] : cases) {
+        deal((std::string("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  ") + upcard).c_str());
+        EXPECT_EQ(state().MAXDEADWOOD, limit) << upcard;
+    }
+    // After the discard the status names the variant and its limit once.
+    deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
+    game.picDeal_Click();
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(),
+                        "Playing Oklahoma Gin Rummy..7 or less to knock"),
+              table.statuses.end());
+}
+
+TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
+    deal(kComputerKnockDeal);
+    // Leave three cards in the Deck, the AH still on top.
+    auto& deck = game.state().cards.dealDeck;
+    deck.erase(deck.begin(), deck.end() - 3);
+    table.answers = {false};
+    game.picDeal_Click();
+    ASSERT_EQ(table.questions.size(), 1u);
+    EXPECT_EQ(table.questions[0],
+              "Start a new game...?|The Deck is down to 2 cards.\r\nThe game is a tie\r\nStart a new game?");
+    EXPECT_TRUE(state().isDeckOut);
+    EXPECT_FALSE(state().isHandOver);
+    EXPECT_EQ(deck.size(), 2u);
+
+    // The computer will not draw from the last cards: the hand is a tie, nobody scores.
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    EXPECT_TRUE(state().isHandOver);
+    EXPECT_EQ(table.messages, std::vector<std::string>{"The game is a tie"});
+    EXPECT_EQ(game.prfComputerBank, 0);
+    EXPECT_EQ(game.prfPlayerBank, 0);
+}
+
+TEST_F(HandFlowTest, AcceptingTheTieDealsANewHand) {
+    deal(kComputerKnockDeal);
+    auto& deck = game.state().cards.dealDeck;
+    deck.erase(deck.begin(), deck.end() - 3);
+    const uint64_t serial = game.handSerial();
+    table.answers = {true};
+    game.picDeal_Click();
+    EXPECT_EQ(game.handSerial(), serial + 1);
+    EXPECT_FALSE(state().isDeckOut);
+    EXPECT_GE(state().cards.dealDeck.size(), 29u);
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+}
+
+TEST_F(HandFlowTest, PlayersDealtGinSettlesAtOnce) {
+    deal("AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D QH QS QD QC  3H 9C");
+    EXPECT_TRUE(state().isHandOver);
+    EXPECT_FALSE(state().isHandInProgress);
+    EXPECT_EQ(game.scorePanel().lblKnock, "You Knock Gin");
+    EXPECT_EQ(game.scorePanel().lblGin, " 25");
+    EXPECT_EQ(game.scorePanel().lblYourDeadWood, " 0");
+    EXPECT_EQ(game.scorePanel().lblTotal, "91 ");  // 25 + the computer's 66
+    EXPECT_EQ(game.prfPlayerBank, 91);
+}
+
+TEST_F(HandFlowTest, ManualCorrectionMovesOnePointAtATime) {
+    deal(kPlayerKnockDeal);
+    game.picDeal_Click();
+    game.PlayerKnocks();
+    game.lblYourDeadWood_MouseDown(1);
+    EXPECT_EQ(game.scorePanel().lblYourDeadWood, "3 ");
+    EXPECT_EQ(game.scorePanel().lblTotal, "61 ");
+    EXPECT_EQ(game.prfComputerBank, -1);
+    game.lblYourDeadWood_MouseDown(2);
+    game.lblYourDeadWood_MouseDown(2);
+    EXPECT_EQ(game.scorePanel().lblYourDeadWood, "5 ");
+    EXPECT_EQ(game.prfComputerBank, 1);
+}
+
+TEST_F(HandFlowTest, ShowingTheComputersHandStopsScoringUntilTheNextHand) {
+    deal(kPlayerKnockDeal);
+    game.mnuShowComputerHand_Click();
+    EXPECT_EQ(table.messages.back(), "Scoring will be disabled for this hand");
+    EXPECT_FALSE(game.isScoring);
+    EXPECT_STREQ(game.showHandCaption(), "Hide Hand");
+    game.picDeal_Click();
+    game.PlayerKnocks();
+    EXPECT_EQ(game.scorePanel().lblTotal, "62 ");
+    EXPECT_EQ(game.prfPlayerBank, 0);
+
+    game.mnuShowComputerHand_Click();
+    EXPECT_EQ(table.messages.back(), "To enable scoring, please start a new hand");
+    EXPECT_FALSE(game.isScoring);
+    deal(kPlayerKnockDeal);
+    EXPECT_TRUE(game.isScoring);
+}
+
+TEST_F(HandFlowTest, TwoPeeksPerHand) {
+    deal(kPlayerKnockDeal);
+    game.mnuPeek_Click();
+    game.mnuPeek_Click();
+    EXPECT_TRUE(table.messages.empty());
+    game.mnuPeek_Click();
+    EXPECT_EQ(table.messages, std::vector<std::string>{"Only 2 peeks per game.."});
+    EXPECT_EQ(game.peekCount, 2);
+    deal(kPlayerKnockDeal);
+    EXPECT_EQ(game.peekCount, 0);
+}
+
+TEST_F(HandFlowTest, SortsBySuitAndByRankAtTheStandardPlaces) {
+    game.options().prfMondrelAutoSort = false;
+    deal("AS 3H 5D 6H 8S TC JH KS 4H 9H  7D AH 3D 9S 2C KC 4S 5C 6S 8C  8H");
+    const auto text = [&] {
+        std::vector<cards::Card> hand(state().cards.handplayer.begin(), state().cards.handplayer.begin() + 10);
+        return rules::cardsText(hand);
+    };
+    game.mnuSortSuit_Click();
+    EXPECT_EQ(text(), "AH 9S 4S 6S 7D 3D 2C KC 5C 8C");  // suits 0-3, each in its old order
+    game.mnuSortRank_Click();
+    EXPECT_EQ(text(), "AH 2C 3D 4S 5C 6S 7D 8C 9S KC");
+    const int lefts[] = {0, 25, 50, 88, 113, 138, 176, 201, 226, 251};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(state().cards.handplayer[i].left, lefts[i]) << i;
+        EXPECT_EQ(state().cards.handplayer[i].top, 32) << i;
+    }
+    EXPECT_EQ(state().cards.handplayer[2].right, 88);
+    EXPECT_EQ(state().cards.handplayer[9].right, 369);
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,127 @@
+// Waits and flights let window events through: a new hand (or the window
+// closing) can arrive while the computer's turn or the deal is suspended.
+// The suspended procedure must leave quietly, without touching the new hand.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "FakeTable.h"
+#include "diag/ErrorLog.h"
+
+namespace play {
+namespace {
+
+using testing::cardsInPlay;
+using testing::FakeTable;
+using testing::fullDeck;
+using testing::useDebugDeal;
+
+constexpr const char* kComputerKnockDeal =
+    "3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC";
+
+class ReentrancyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        logFolder_ = std::filesystem::temp_directory_path() /
+                     (std::string("engine-reentry-") +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(logFolder_);
+        std::filesystem::create_directories(logFolder_);
+        diag::setLogFolder(logFolder_);
+        cards::setProgramRandom(std::make_shared<cards::EngineRandom>(7));
+        game.attachView(&table);
+        game.setVariant(Variant::Standard);
+        useDebugDeal(game, kComputerKnockDeal);
+    }
+    void TearDown() override {
+        if (std::filesystem::exists(diag::logFilePath())) {
+            std::ifstream log(diag::logFilePath());
+            std::stringstream text;
+            text << log.rdbuf();
+            ADD_FAILURE() << "an abandoned procedure was logged" << ":\n" << text.str();
+        }
+        cards::setProgramRandom(nullptr);
+        std::filesystem::remove_all(logFolder_);
+    }
+
+    // The next wait (or flight) starts a fresh, shuffled hand, once.
+    std::function<void()> newHandOnce() {
+        return [this] {
+            if (fired_) return;
+            fired_ = true;
+            game.options().prfDebugMode = false;
+            game.mnuPlayRummy_Click();
+        };
+    }
+
+    bool fired_ = false;
+    std::filesystem::path logFolder_;
+    FakeTable table;
+    GinGame game;
+};
+
+TEST_F(ReentrancyTest, NewHandDuringTheComputersWaitAbandonsTheOldTurn) {
+    game.mnuPlayRummy_Click();
+    game.picDeal_Click();
+    table.onWait = newHandOnce();  // the computer's wait before its draw
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    ASSERT_TRUE(fired_);
+
+    // The old turn would have knocked for 63 points; it never got that far.
+    EXPECT_EQ(game.prfComputerBank + game.prfPlayerBank == 0, !game.state().isHandOver);
+    EXPECT_EQ(game.handSerial(), 2u);
+    if (!game.state().isHandOver) {
+        // The new hand was opened by the computer, which drew and discarded once.
+        EXPECT_FALSE(game.state().isComputerTurn);
+        EXPECT_TRUE(game.state().isHandInProgress);
+        EXPECT_EQ(game.state().cards.dealDeck.size() + game.state().cards.rejectStack.size(), 33u);
+        EXPECT_EQ(cardsInPlay(game), fullDeck());
+    }
+}
+
+TEST_F(ReentrancyTest, NewHandDuringThePlayersDrawFlightSkipsTheOldEvaluation) {
+    game.mnuPlayRummy_Click();
+    table.onFlight = newHandOnce();
+    game.picDeal_Click();
+    ASSERT_TRUE(fired_);
+    EXPECT_FALSE(game.state().hasDrawn);
+    EXPECT_EQ(game.state().cards.dealDeck.size() + game.state().cards.rejectStack.size(), 33u);
+    EXPECT_EQ(game.scorePanel().lblKnock, "");
+}
+
+TEST_F(ReentrancyTest, NewHandDuringTheEndOfHandWaitKeepsTheScoreOnce) {
+    game.mnuPlayRummy_Click();
+    game.picDeal_Click();
+    // The first wait comes before the computer's draw, the second inside the
+    // end-of-hand fanfare after the knock has been scored.
+    int waits = 0;
+    table.onWait = [&] {
+        if (++waits == 2) newHandOnce()();
+    };
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    ASSERT_TRUE(fired_);
+    // The knock was scored before the wait; the new hand leaves it alone.
+    EXPECT_EQ(game.prfComputerBank, 63);
+    EXPECT_EQ(game.handSerial(), 2u);
+}
+
+TEST_F(ReentrancyTest, ClosingDuringTheDealLeavesEverythingAlone) {
+    table.onResetGraphics = [&] { game.closing(); };
+    game.mnuPlayRummy_Click();
+    EXPECT_TRUE(game.isClosing());
+    // The deal was not evaluated and no side was asked to move.
+    EXPECT_EQ(game.state().playerDeadwood.size(), 1u);
+    EXPECT_FALSE(game.state().isHandInProgress);
+    EXPECT_TRUE(table.statuses.empty());
+
+    const size_t deck = game.state().cards.dealDeck.size();
+    game.picDeal_Click();
+    game.mnuPlayRummy_Click();
+    EXPECT_EQ(game.state().cards.dealDeck.size(), deck);
+    EXPECT_EQ(game.handSerial(), 2u);
+}
+
+}  // namespace
+}  // namespace play

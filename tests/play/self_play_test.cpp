@@ -1,0 +1,78 @@
+// Whole hands through the real engine, the invariants checked after every step.
+#include <gtest/gtest.h>
+
+#include "FakeTable.h"
+#include "play/SelfPlay.h"
+
+namespace play {
+namespace {
+
+using testing::cardsInPlay;
+using testing::fullDeck;
+
+struct Watch {
+    uint64_t serial = 0;
+    bool wasOver = false;
+    int32_t playerBank = 0;
+    int32_t computerBank = 0;
+    bool scored = false;
+};
+
+TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
+    for (Variant variant : {Variant::Simple, Variant::Standard, Variant::Oklahoma}) {
+        SelfPlay play(1234 + static_cast<int>(variant), variant);
+        Watch w;
+        long steps = 0;
+        const auto check = [&](const GinGame& g) {
+            ++steps;
+            const rules::HandState& s = g.state();
+            const bool computerGin = s.isHandOver && g.scorePanel().lblKnock == texts::kComputerKnocksGin;
+            ASSERT_EQ(cardsInPlay(g, computerGin), fullDeck()) << "step " << steps;
+            if (g.handSerial() != w.serial) w = Watch{g.handSerial(), false, w.playerBank, w.computerBank, false};
+            const bool banksMoved = g.prfPlayerBank != w.playerBank || g.prfComputerBank != w.computerBank;
+            if (banksMoved) {
+                ASSERT_TRUE(s.isHandOver) << "banks moved without a settlement, step " << steps;
+                ASSERT_FALSE(w.scored) << "a hand was scored twice, step " << steps;
+                w.scored = true;
+            }
+            if (w.wasOver) ASSERT_TRUE(s.isHandOver);
+            w.wasOver = s.isHandOver;
+            w.playerBank = g.prfPlayerBank;
+            w.computerBank = g.prfComputerBank;
+        };
+        const SelfPlayStats stats = play.run(400, check);
+        EXPECT_EQ(stats.hands, 400);
+        EXPECT_EQ(stats.stuck, 0);
+        EXPECT_EQ(stats.computerKnocks + stats.computerGins + stats.computerUndercut + stats.playerKnocks +
+                      stats.playerGins + stats.playerUndercut + stats.ties,
+                  400);
+        EXPECT_EQ(stats.playerPoints, play.game().prfPlayerBank);
+        EXPECT_EQ(stats.computerPoints, play.game().prfComputerBank);
+        if (variant == Variant::Simple) {
+            EXPECT_EQ(stats.computerKnocks + stats.playerKnocks + stats.computerUndercut + stats.playerUndercut, 0);
+        }
+    }
+}
+
+TEST(SelfPlayTest, TheSameSeedPlaysTheSameHands) {
+    const auto banks = [](uint64_t seed) {
+        SelfPlay play(seed);
+        play.run(50);
+        return std::make_pair(play.game().prfPlayerBank, play.game().prfComputerBank);
+    };
+    EXPECT_EQ(banks(99), banks(99));
+}
+
+TEST(SelfPlayTest, PolicyTakesTheUpcardOnlyWhenItLowersTheMinimum) {
+    cards::Hand hand{};
+    const auto cards = *rules::parseCards("2H 3H 7S 7D 9C JC QD KS 5D AS");
+    std::copy(cards.begin(), cards.end(), hand.begin());
+    EXPECT_TRUE(policyTakesUpcard(hand, *rules::parseCard("4H")));   // completes 2-3-4
+    EXPECT_FALSE(policyTakesUpcard(hand, *rules::parseCard("KD")));  // changes nothing
+    hand[10] = *rules::parseCard("KH");
+    // Nothing melds: any court card leaves the same minimum, a king goes, the first one held.
+    EXPECT_EQ(policyDiscard(hand), 7);
+}
+
+}  // namespace
+}  // namespace play

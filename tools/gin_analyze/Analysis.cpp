@@ -1,0 +1,194 @@
+#include "tools/gin_analyze/Analysis.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <chrono>
+#include <iomanip>
+#include <numeric>
+#include <random>
+
+#include "opponent/KnockPatterns.h"
+#include "play/SelfPlay.h"
+#include "rules/CardText.h"
+#include "rules/Deadwood.h"
+#include "rules/ExactSolver.h"
+
+namespace gin_analyze {
+namespace {
+
+std::string cardsOf(const rules::CardArray& cards) {
+    std::vector<cards::Card> real;
+    for (const cards::Card& c : cards) {
+        if (c.rank > 0) real.push_back(c);
+    }
+    return real.empty() ? "-" : rules::cardsText(real);
+}
+
+std::string maskText(uint64_t mask) {
+    std::vector<cards::Card> cards;
+    for (int v = 0; v < 52; ++v) {
+        if (mask >> v & 1) cards.push_back(cards::Card::fromValue(v));
+    }
+    return cards.empty() ? "-" : rules::cardsText(cards);
+}
+
+const char* settlementText(opponent::Settlement s) {
+    switch (s) {
+        case opponent::Settlement::None: return "none";
+        case opponent::Settlement::ComputerKnock: return "computer knocks";
+        case opponent::Settlement::ComputerGin: return "computer gin";
+        case opponent::Settlement::PlayerGin: return "player gin";
+        case opponent::Settlement::PlayerKnockOffer: return "knock offered to the player";
+        case opponent::Settlement::PlayerKnockOfferThenGin: return "player gin (after the offer)";
+    }
+    return "none";
+}
+
+// The deadwood an arrangement leaves: its leftovers, less the knock discard
+// when the hand holds eleven cards. No arrangement: the whole hand.
+int arrangementDeadwood(const opponent::KnockFinding& f, uint64_t hand, bool eleven) {
+    if (f.isGin) return 0;
+    if (f.test == opponent::KnockTest::None) {
+        int total = 0;
+        int highest = 0;
+        for (int v = 0; v < 52; ++v) {
+            if (hand >> v & 1) {
+                total += rules::cardPoints(v);
+                highest = rules::cardPoints(v);
+            }
+        }
+        return eleven ? total - highest : total;
+    }
+    int total = rules::GetAdjustedCount(f.leftovers);
+    if (eleven) total -= rules::getOneDeadWood(f.knockDiscard);
+    return total;
+}
+
+struct Tally {
+    long hands = 0;
+    long above = 0;
+    long long excess = 0;
+    int worst = 0;
+    long missedKnock = 0;  // the exact minimum could knock (10 or less), the tests' count could not
+    long missedGin = 0;
+    std::array<long, 4> buckets{};  // 1-5, 6-10, 11-20, above 20
+
+    void add(int found, int exact, int knockCount, bool foundGin) {
+        ++hands;
+        if (exact <= 10 && knockCount > 10) ++missedKnock;
+        if (exact == 0 && !foundGin) ++missedGin;
+        const int gap = found - exact;
+        if (gap <= 0) return;
+        ++above;
+        excess += gap;
+        worst = std::max(worst, gap);
+        ++buckets[gap <= 5 ? 0 : gap <= 10 ? 1 : gap <= 20 ? 2 : 3];
+    }
+
+    void print(const char* title, std::ostream& out) const {
+        const double share = hands ? 100.0 * above / hands : 0;
+        out << title << '\n'
+            << "  hands                        " << hands << '\n'
+            << "  above the exact minimum      " << above << " (" << std::fixed << std::setprecision(2) << share
+            << "%)\n"
+            << "  mean excess, all hands       " << std::setprecision(3) << (hands ? double(excess) / hands : 0)
+            << '\n'
+            << "  mean excess, when above      " << (above ? double(excess) / above : 0) << '\n'
+            << "  largest excess               " << worst << '\n'
+            << "  excess 1-5 / 6-10 / 11-20 / >20   " << buckets[0] << " / " << buckets[1] << " / " << buckets[2]
+            << " / " << buckets[3] << '\n'
+            << "  knockable (<= 10) but counted above 10   " << missedKnock << '\n'
+            << "  gin not recognised           " << missedGin << '\n';
+    }
+};
+
+}  // namespace
+
+void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ostream& out) {
+    rules::HandState state;
+    state.isComputerTurn = true;
+    state.mayComputerKnock = true;
+    state.MAXDEADWOOD = static_cast<int16_t>(knockLimit);
+    std::copy_n(hand.begin(), std::min<size_t>(hand.size(), cards::kHandSlots), state.cards.handComputer.begin());
+    const opponent::KnockFinding f = opponent::evaluateHand(state, hand);
+    const uint64_t mask = rules::cardMask(hand);
+    const bool eleven = std::popcount(mask) == 11;
+
+    out << "hand          " << rules::cardsText(hand) << " (" << hand.size() << " cards)\n";
+    out << "test          " << opponent::testName(f.test) << '\n';
+    if (f.test != opponent::KnockTest::None) {
+        out << "melds         " << cardsOf(f.meld1);
+        if (f.meld2[0].rank > 0) out << " | " << cardsOf(f.meld2);
+        if (f.meld3[0].rank > 0) out << " | " << cardsOf(f.meld3);
+        out << '\n';
+    }
+    std::vector<cards::Card> deadwood;
+    for (const cards::Card& c : state.computerDeadwood) {
+        if (c.rank > 0) deadwood.push_back(c);
+    }
+    out << "deadwood list " << (deadwood.empty() ? "-" : rules::cardsText(deadwood)) << '\n';
+    if (f.test != opponent::KnockTest::None) {
+        out << "k             " << (f.isGin ? 0 : f.k) << (f.isGin ? " (gin)" : "") << '\n';
+        out << "knock discard " << rules::cardText(f.knockDiscard) << '\n';
+        out << "as computer   " << settlementText(f.settlement) << " (knock limit " << knockLimit << ")\n";
+    }
+    const rules::ExactArrangement exact = rules::exactMinimum(mask, eleven);
+    out << "exact minimum " << exact.deadwood;
+    if (eleven) out << " after discarding " << rules::cardText(cards::Card::fromValue(exact.discard));
+    out << '\n' << "exact melds   ";
+    for (int i = 0; i < exact.meldCount; ++i) out << (i ? " | " : "") << maskText(exact.melds[i]);
+    if (exact.meldCount == 0) out << '-';
+    out << '\n';
+    out << "tests leave   " << arrangementDeadwood(f, mask, eleven) << '\n';
+}
+
+void selfPlay(long hands, uint64_t seed, play::Variant variant, std::ostream& out) {
+    play::SelfPlay play(seed, variant);
+    const auto start = std::chrono::steady_clock::now();
+    const play::SelfPlayStats s = play.run(hands);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto line = [&](const char* label, long long value) {
+        out << "  " << std::left << std::setw(28) << label << value << '\n';
+    };
+    out << "self-play, " << s.hands << " hands, seed " << seed << '\n';
+    line("computer knocks", s.computerKnocks);
+    line("computer gins", s.computerGins);
+    line("computer undercut", s.computerUndercut);
+    line("player knocks", s.playerKnocks);
+    line("player gins", s.playerGins);
+    line("player undercut", s.playerUndercut);
+    line("ties", s.ties);
+    line("computer points", s.computerPoints);
+    line("player points", s.playerPoints);
+    if (s.stuck) line("hands abandoned (stuck)", s.stuck);
+    out << "  " << std::left << std::setw(28) << "hands per second" << std::fixed << std::setprecision(0)
+        << (seconds > 0 ? s.hands / seconds : 0) << '\n';
+}
+
+void compare(long hands, uint64_t seed, std::ostream& out) {
+    std::mt19937_64 random(seed);
+    std::array<int, 52> deck;
+    Tally ten, eleven;
+    for (long n = 0; n < hands; ++n) {
+        std::iota(deck.begin(), deck.end(), 0);
+        // The first eleven cards of a fresh shuffle.
+        for (int i = 0; i < 11; ++i) std::swap(deck[i], deck[i + random() % (52 - i)]);
+        for (const int size : {10, 11}) {
+            std::vector<cards::Card> hand;
+            for (int i = 0; i < size; ++i) hand.push_back(cards::Card::fromValue(deck[i]));
+            const uint64_t mask = rules::cardMask(hand);
+            rules::HandState state;
+            const opponent::KnockFinding f = opponent::evaluateHand(state, hand);
+            const int exact = rules::exactMinimumDeadwood(mask, size == 11);
+            const int found = arrangementDeadwood(f, mask, size == 11);
+            const int knockCount = f.test == opponent::KnockTest::None ? found : (f.isGin ? 0 : f.k);
+            (size == 10 ? ten : eleven).add(found, exact, knockCount, f.isGin);
+        }
+    }
+    out << "compare, " << hands << " random hands, seed " << seed << '\n';
+    ten.print("ten cards (dealt, or after a discard)", out);
+    eleven.print("eleven cards (after a draw; deadwood after the knock discard)", out);
+}
+
+}  // namespace gin_analyze

@@ -1,0 +1,20 @@
+#pragma once
+// The three modes of gin-analyze, each writing its report to a stream.
+#include <cstdint>
+#include <ostream>
+#include <vector>
+
+#include "cards/Card.h"
+#include "play/GinOptions.h"
+
+namespace gin_analyze {
+
+// What the game's evaluation finds in one hand, next to the exact minimum.
+void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ostream& out);
+// Whole hands played headless through the engine.
+void selfPlay(long hands, uint64_t seed, play::Variant variant, std::ostream& out);
+// Random hands: how often, and by how much, the pattern tests leave more
+// deadwood than the exact minimum.
+void compare(long hands, uint64_t seed, std::ostream& out);
+
+}  // namespace gin_analyze

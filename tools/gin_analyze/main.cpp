@@ -1,0 +1,79 @@
+// gin-analyze: looks at gin rummy hands the way the game does.
+//
+//   gin-analyze AS 2S 3S 7H 7D 7C KS KD KC 9H [5D]    one hand (texts or numbers 0-51)
+//   gin-analyze --limit 7 ...                         knock limit for the hand (default 10)
+//   gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]
+//   gin-analyze --compare N --seed S
+#include <bit>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "rules/CardText.h"
+#include "rules/ExactSolver.h"
+#include "tools/gin_analyze/Analysis.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "usage: gin-analyze [--limit N] CARD...   (10 or 11 cards: AS 2S TD ... or 0-51)\n"
+                 "       gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]\n"
+                 "       gin-analyze --compare N --seed S\n";
+    return 2;
+}
+
+bool number(const std::string& text, long long& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    value = std::strtoll(text.c_str(), &end, 10);
+    return *end == '\0' && value >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    long long selfplay = -1, comparing = -1, seed = 1, limit = 10;
+    play::Variant variant = play::Variant::Standard;
+    std::string cardText;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--selfplay" && hasValue) {
+            if (!number(args[++i], selfplay)) return usage();
+        } else if (a == "--compare" && hasValue) {
+            if (!number(args[++i], comparing)) return usage();
+        } else if (a == "--seed" && hasValue) {
+            if (!number(args[++i], seed)) return usage();
+        } else if (a == "--limit" && hasValue) {
+            if (!number(args[++i], limit)) return usage();
+        } else if (a == "--variant" && hasValue) {
+            const std::string v = args[++i];
+            if (v == "simple") variant = play::Variant::Simple;
+            else if (v == "standard") variant = play::Variant::Standard;
+            else if (v == "oklahoma") variant = play::Variant::Oklahoma;
+            else return usage();
+        } else if (a.rfind("--", 0) == 0) {
+            return usage();
+        } else {
+            cardText += a + " ";
+        }
+    }
+    if (selfplay >= 0) {
+        gin_analyze::selfPlay(static_cast<long>(selfplay), static_cast<uint64_t>(seed), variant, std::cout);
+        return 0;
+    }
+    if (comparing >= 0) {
+        gin_analyze::compare(static_cast<long>(comparing), static_cast<uint64_t>(seed), std::cout);
+        return 0;
+    }
+    const auto hand = rules::parseCards(cardText);
+    if (!hand || hand->size() < 3 || hand->size() > 11) return usage();
+    if (rules::cardMask(*hand) == 0 || std::popcount(rules::cardMask(*hand)) != static_cast<int>(hand->size())) {
+        std::cerr << "gin-analyze: a card appears twice\n";
+        return 2;
+    }
+    gin_analyze::describeHand(*hand, static_cast<int>(limit), std::cout);
+    return 0;
+}
