@@ -23,8 +23,9 @@ size_t qHash(const CardKey& k, size_t seed = 0) {
   return qHashMulti(seed, k.card, k.mode, k.width, k.height, k.pixelRatioTimes100, k.colour);
 }
 
+// Costs are in kilobytes: up to 32 MB of rendered cards.
 QCache<CardKey, QImage>& renderedCards() {
-  static QCache<CardKey, QImage> cache(256);
+  static QCache<CardKey, QImage> cache(32 * 1024);
   return cache;
 }
 
@@ -66,14 +67,16 @@ bool cdtDrawExt(QPainter& surface, int x, int y, int width, int height, int card
   if ((!faceUp && !faceDown) || width <= 0 || height <= 0) return false;
   const qreal ratio = surface.device() ? surface.device()->devicePixelRatioF() : 1.0;
   const CardKey key{card, mode, width, height, qRound(ratio * 100), colour | 0xFF000000u};
-  QImage* image = renderedCards().object(key);
-  if (!image) {
-    image = new QImage(render(key, ratio));
-    renderedCards().insert(key, image);
+  QImage picture;
+  if (const QImage* cached = renderedCards().object(key)) {
+    picture = *cached;
+  } else {
+    picture = render(key, ratio);
+    renderedCards().insert(key, new QImage(picture), static_cast<qsizetype>(picture.sizeInBytes() / 1024 + 1));
   }
   // The exact logical box: at a fractional pixel ratio the picture's pixels
   // do not divide into it evenly.
-  surface.drawImage(QRectF(x, y, width, height), *image);
+  surface.drawImage(QRectF(x, y, width, height), picture);
   return true;
 }
 
