@@ -11,7 +11,7 @@
 
 namespace {
 
-QString folder() { return qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR"); }
+QString folder() { return qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR", QStringLiteral(BUILD_PROGRAM_DIR)); }
 QString file(const QString& relative) { return folder() + QLatin1Char('/') + relative; }
 
 constexpr QRgb kMagenta = 0xFFFF00FF;
@@ -50,7 +50,6 @@ void expectCardPicture(const QString& relative) {
 }
 
 TEST(ProgramFolder, CardFacesOfEveryCardAndTheme) {
-  ASSERT_FALSE(folder().isEmpty()) << "LARKSPIN_TEST_PROGRAM_DIR is not set";
   for (int card = 0; card < 52; ++card) expectCardPicture(QStringLiteral("pics/cats/%1.bmp").arg(card));
   for (const char* theme : {"dogs", "cars", "spring", "holidays"})
     for (int card = 40; card < 52; ++card) expectCardPicture(QStringLiteral("pics/%1/%2.bmp").arg(theme).arg(card));
