@@ -336,7 +336,7 @@ void paintCar(QPainter& p, const Figure& f) {
 void paintFlower(QPainter& p, const Figure& f) {
   // Stem and leaves.
   p.setPen(QPen(f.theme.shade, 2.4, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(36, 62.5), QPointF(36, 38));
+  p.drawLine(QPointF(36, 62.5), QPointF(36, 41));
   p.setPen(outlinePen(0.6));
   p.setBrush(f.theme.main);
   for (int side : {-1, 1}) {
@@ -346,9 +346,9 @@ void paintFlower(QPainter& p, const Figure& f) {
     leaf.quadTo(36 + side * 12, 58, 36, 56);
     p.drawPath(leaf);
   }
-  paintRankItem(p, f, 60, 32);
+  paintRankItem(p, f, 61, 34);
   // Petals in the suit's colour around a smiling centre.
-  const QPointF c(36, 30);
+  const QPointF c(36, 33);
   const QColor petal = f.robe().lighter(135);
   for (int i = 0; i < 10; ++i) {
     p.save();
@@ -364,12 +364,12 @@ void paintFlower(QPainter& p, const Figure& f) {
   p.drawEllipse(c, 8, 8);
   p.setPen(Qt::NoPen);
   p.setBrush(kOutline);
-  p.drawEllipse(QPointF(33.3, 28.6), 1.0, 1.3);
-  p.drawEllipse(QPointF(38.7, 28.6), 1.0, 1.3);
+  p.drawEllipse(QPointF(33.3, 31.6), 1.0, 1.3);
+  p.drawEllipse(QPointF(38.7, 31.6), 1.0, 1.3);
   p.setPen(QPen(kOutline, 0.6));
   p.setBrush(Qt::NoBrush);
-  p.drawArc(QRectF(32.5, 29, 7, 4.5), 200 * 16, 140 * 16);
-  paintHeadgear(p, f, QPointF(36, 14.5), 14);
+  p.drawArc(QRectF(32.5, 32, 7, 4.5), 200 * 16, 140 * 16);
+  paintHeadgear(p, f, QPointF(36, 17.5), 12);
 }
 
 void paintSnowman(QPainter& p, const Figure& f) {
