@@ -148,7 +148,7 @@ private:
 
 struct AnalysisPanel::Parts {
   an::SessionTally tally;
-  std::jthread warmUp;  // builds the shared draw tables before the first draw needs them
+  std::jthread warmUp;  // builds the shared draw tables off the window's thread
 
   QLabel* placeholder = nullptr;
   QWidget* handBlock = nullptr;
@@ -175,6 +175,8 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent), parts_(std::mak
   setFixedWidth(300);
 
   Parts& p = *parts_;
+  // The game reports every draw, shown or not: have the tables ready before the first one.
+  p.warmUp = std::jthread([] { an::DrawTables::instance(); });
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(14, 12, 14, 14);
   column->setSpacing(4);
@@ -263,11 +265,6 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent), parts_(std::mak
 AnalysisPanel::~AnalysisPanel() = default;
 
 const poker::analysis::SessionTally& AnalysisPanel::tally() const { return parts_->tally; }
-
-void AnalysisPanel::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!parts_->warmUp.joinable()) parts_->warmUp = std::jthread([] { an::DrawTables::instance(); });
-}
 
 void AnalysisPanel::recordDraw(const std::array<int, 5>& dealtCards, unsigned heldMask) {
   if (!isValidDeal(dealtCards)) return;

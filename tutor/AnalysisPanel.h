@@ -23,9 +23,6 @@ public:
 
   const poker::analysis::SessionTally& tally() const;
 
-protected:
-  void showEvent(QShowEvent* event) override;
-
 private:
   struct Parts;
   void showReview(const poker::analysis::DrawReview& review);

@@ -1,6 +1,6 @@
 #pragma once
 // For every set of 0 to 4 cards, how many five-card hands of the full deck
-// contain it, by outcome. Built once (about 11 MB); the value of any hold of
+// contain it, by outcome. Built once (about 24 MB); the value of any hold of
 // any dealt hand then follows by inclusion-exclusion over the dealt cards.
 
 #include <cstdint>
