@@ -1,11 +1,23 @@
 #include <QApplication>
-#include <QMainWindow>
+#include <QMessageBox>
+#include <QTimer>
+#include <exception>
+
+#include "tutor/TessaroWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle("Tessaro");
-    window.resize(640, 480);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName("Tessaro");
+    QApplication::setQuitOnLastWindowClosed(false);  // the exit offer follows the main window
+    try {
+        tutor::TessaroWindow window;
+        QObject::connect(&window, &tutor::TessaroWindow::programEnded, &app, &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        // The load deals the first hand with waits, so it runs inside the event loop.
+        QTimer::singleShot(0, &window, [&window] { window.Form_Load(); });
+        return app.exec();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(nullptr, QString(" "), QStringLiteral("Load error. SuB Main") + e.what());
+        return 1;
+    }
 }

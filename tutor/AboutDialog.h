@@ -1,0 +1,18 @@
+#pragma once
+// "About Tessaro": title, version, the maker's web address and the credits.
+#include <QDialog>
+
+class QLabel;
+
+namespace tutor {
+
+class AboutDialog final : public QDialog {
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+    QLabel* linkLabel() const { return lblLink_; }
+
+private:
+    QLabel* lblLink_ = nullptr;
+};
+
+}  // namespace tutor

@@ -1,0 +1,35 @@
+#pragma once
+// How the program reports a failure: a modal message box with an OK button
+// and no title, naming the procedure, after which the procedure is left.
+#include <QString>
+#include <exception>
+#include <functional>
+
+#include "poker/RoundScreen.h"
+
+namespace tutor {
+
+void showErrorBox(const QString& text);
+
+// Tests collect the messages instead of showing boxes; nullptr restores the boxes.
+void setErrorBoxSink(std::function<void(const QString&)> sink);
+
+// "Error  in  <procedure> (  <description>  )"
+QString procedureErrorText(const char* procedure, const std::exception& e);
+
+// Runs a procedure of the window. A failure shows its box and leaves the
+// procedure; a window that is closing leaves it quietly.
+template <typename Body>
+bool runProcedure(const char* procedure, Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const poker::RoundAborted&) {
+        return false;
+    } catch (const std::exception& e) {
+        showErrorBox(procedureErrorText(procedure, e));
+        return false;
+    }
+}
+
+}  // namespace tutor

@@ -1,0 +1,28 @@
+#pragma once
+// The window shown after the game has closed: an offer of free practice
+// tables online. Its "Exit" button or closing it ends the program.
+#include <QDialog>
+
+class QPushButton;
+
+namespace tutor {
+
+class CardSprites;
+
+class ExitDialog final : public QDialog {
+public:
+    ExitDialog(CardSprites& sprites, QWidget* parent = nullptr);
+    QPushButton* yesButton() const { return cmdYes_; }
+    QPushButton* noButton() const { return cmdNo_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void openOffer();
+
+    QPushButton* cmdYes_ = nullptr;
+    QPushButton* cmdNo_ = nullptr;
+};
+
+}  // namespace tutor
