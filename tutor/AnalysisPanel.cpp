@@ -28,21 +28,9 @@ const QColor kCost(255, 128, 112);
 const QColor kWarning(245, 190, 80);
 constexpr int kTopHolds = 5;
 
-// The real advisor judging holds against a strategy list nobody sees.
-class SilentAdvisor final : public poker::HandTutor {
-public:
-  void resetToStripes() override { advisor_.resetToStripes(); }
-  void showBestPlay(int16_t category) override { advisor_.showBestPlay(category); }
-  poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t best) override {
-    return advisor_.judgeHolds(dealt, heldMask, best);
-  }
-  void showWin(int16_t category) override { advisor_.showWin(category); }
-
-private:
-  struct NoList final : StrategyView {
-    void paintLabel(int, const LabelColours&) override {}
-  } list_;
-  Advisor advisor_{list_};
+// The strategy list the analysis asks the advisor about; nobody sees it.
+struct NoStrategyList final : StrategyView {
+  void paintLabel(int, const LabelColours&) override {}
 };
 
 QString rankText(int card) {
@@ -269,7 +257,7 @@ const poker::analysis::SessionTally& AnalysisPanel::tally() const { return parts
 void AnalysisPanel::recordDraw(const std::array<int, 5>& dealtCards, unsigned heldMask) {
   if (!isValidDeal(dealtCards)) return;
   const uint32_t listMasks =
-      an::holdsTutorAccepts(dealtCards, [] { return std::make_unique<SilentAdvisor>(); });
+      an::holdsTutorAccepts(dealtCards, an::tutorsWithOwnScreen<Advisor, NoStrategyList>());
   const an::DrawReview review = an::reviewDraw(dealtCards, heldMask, listMasks);
   parts_->tally.add(review);
   showReview(review);

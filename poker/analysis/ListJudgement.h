@@ -14,6 +14,23 @@ namespace poker::analysis {
 // Makes a tutor that has refused nothing yet (its screen may be a silent one).
 using TutorFactory = std::function<std::unique_ptr<poker::HandTutor>()>;
 
+// Fresh tutors of type Tutor, each built on its own screen of type Screen
+// (for the analysis, a screen that shows nothing).
+template <class Tutor, class Screen>
+TutorFactory tutorsWithOwnScreen() {
+  struct WithScreen final : poker::HandTutor {
+    Screen screen;
+    Tutor tutor{screen};
+    void resetToStripes() override { tutor.resetToStripes(); }
+    void showBestPlay(int16_t category) override { tutor.showBestPlay(category); }
+    poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t best) override {
+      return tutor.judgeHolds(dealt, heldMask, best);
+    }
+    void showWin(int16_t category) override { tutor.showWin(category); }
+  };
+  return [] { return std::make_unique<WithScreen>(); };
+}
+
 // Bit h set: the tutor accepts holding heldMask h of `dealt` at the first try.
 uint32_t holdsTutorAccepts(const Hand& dealt, const TutorFactory& freshTutor);
 

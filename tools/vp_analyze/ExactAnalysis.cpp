@@ -22,26 +22,12 @@ namespace {
 
 namespace an = poker::analysis;
 
-// The real advisor judging holds against a strategy list nobody sees.
-class SilentAdvisor final : public poker::HandTutor {
- public:
-  void resetToStripes() override { advisor_.resetToStripes(); }
-  void showBestPlay(int16_t category) override { advisor_.showBestPlay(category); }
-  poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t best) override {
-    return advisor_.judgeHolds(dealt, heldMask, best);
-  }
-  void showWin(int16_t category) override { advisor_.showWin(category); }
-
- private:
-  struct NoList final : tutor::StrategyView {
-    void paintLabel(int, const tutor::LabelColours&) override {}
-  } list_;
-  tutor::Advisor advisor_{list_};
+// The strategy list the analysis asks the advisor about; nobody sees it.
+struct NoStrategyList final : tutor::StrategyView {
+  void paintLabel(int, const tutor::LabelColours&) override {}
 };
 
-an::TutorFactory silentAdvisors() {
-  return [] { return std::make_unique<SilentAdvisor>(); };
-}
+an::TutorFactory silentAdvisors() { return an::tutorsWithOwnScreen<tutor::Advisor, NoStrategyList>(); }
 
 std::string format(const char* pattern, auto... values) {
   char line[256];
