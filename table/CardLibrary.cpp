@@ -4,6 +4,8 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 #include "table/BackDesigns.h"
 #include "table/CardArt.h"
@@ -44,6 +46,15 @@ QImage render(const CardKey& key, qreal ratio) {
   return image;
 }
 
+// How many device pixels one unit of the painter covers: the device's pixel
+// ratio together with the painter's own scaling, so a card drawn by a
+// painter that scales up is still painted at full resolution.
+qreal pixelsPerUnit(const QPainter& surface) {
+  const QTransform t = surface.deviceTransform();
+  const qreal scale = std::max(std::hypot(t.m11(), t.m12()), std::hypot(t.m21(), t.m22()));
+  return scale > 0 ? scale : 1.0;
+}
+
 }  // namespace
 
 bool isLibraryBackDesign(int design) {
@@ -65,7 +76,7 @@ bool cdtDrawExt(QPainter& surface, int x, int y, int width, int height, int card
   const bool faceUp = mode == kModeFaceUp && card >= 0 && card < 52;
   const bool faceDown = mode == kModeFaceDown && isBackDesign(card);
   if ((!faceUp && !faceDown) || width <= 0 || height <= 0) return false;
-  const qreal ratio = surface.device() ? surface.device()->devicePixelRatioF() : 1.0;
+  const qreal ratio = pixelsPerUnit(surface);
   const CardKey key{card, mode, width, height, qRound(ratio * 100), colour | 0xFF000000u};
   QImage picture;
   if (const QImage* cached = renderedCards().object(key)) {

@@ -4,8 +4,8 @@
 // size, draw a card face up (mode 0, card 0-51) or a back design face down
 // (mode 1), stretched or at the natural size, and end it at exit.
 //
-// Everything is drawn as vectors, so cards stay crisp on painters whose
-// device has a device pixel ratio above 1.
+// Everything is drawn as vectors at the resolution the card lands in, so
+// cards stay crisp on high-density devices and under scaling painters.
 #include <QPainter>
 #include <QRgb>
 #include <cstdint>

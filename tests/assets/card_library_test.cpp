@@ -93,13 +93,21 @@ TEST(CardLibrary, SlotMarkerDesignIsMostlyWhite) {
 }
 
 TEST(CardLibrary, DrawsAtTheFullResolutionOfHighDensitySurfaces) {
-  // At device pixel ratio 2 the card covers 142 x 192 device pixels drawn at
-  // that resolution: it matches the card drawn directly at 142 x 192.
-  const QImage dense = drawn(50, table::kModeFaceUp, kWhite, {71, 96}, 2.0);
+  // A 71 x 96 card that covers 142 x 192 device pixels, on a surface of
+  // pixel ratio 2 or through a painter scaled by 2, is painted at that
+  // resolution: it matches the card drawn directly at 142 x 192.
+  const QImage direct = drawn(50, table::kModeFaceUp, kWhite, {142, 192});
+  QImage dense = drawn(50, table::kModeFaceUp, kWhite, {71, 96}, 2.0);
   ASSERT_EQ(dense.size(), QSize(142, 192));
-  QImage direct = drawn(50, table::kModeFaceUp, kWhite, {142, 192});
-  direct.setDevicePixelRatio(2.0);
+  dense.setDevicePixelRatio(1.0);
   EXPECT_EQ(dense, direct);
+
+  QImage scaled = surface({142, 192});
+  QPainter p(&scaled);
+  p.scale(2, 2);
+  table::cdtDraw(p, 0, 0, 50, table::kModeFaceUp, kWhite);
+  p.end();
+  EXPECT_EQ(scaled, direct);
 }
 
 TEST(CardLibrary, FacesLookLikeTheCardPictures) {
