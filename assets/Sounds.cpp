@@ -128,7 +128,7 @@ Samples drop() {
   Samples knock = silence(0.28);
   for (size_t i = 0; i < s.size(); ++i) {
     const double t = timeOf(i);
-    phase += kTwoPi * (70 + 60 * std::exp(-t / 0.04)) / kSampleRate;
+    phase += kTwoPi * (95 + 90 * std::exp(-t / 0.04)) / kSampleRate;
     s[i] = static_cast<float>(std::sin(phase) * std::exp(-t / 0.07));
     knock[i] = noiseAt(i, 5) * static_cast<float>(std::exp(-t / 0.015));
   }
@@ -308,7 +308,9 @@ std::vector<float> synthesise(const QString& fileName) {
   if (found == makers.end()) return {};
   Samples s = found->second();
   fadeEdges(s);
-  normalise(s);
+  // Ambience plays under the game, a little softer than the effects.
+  const bool ambience = fileName == "beach.wav" || fileName == "wolf.wav" || fileName == "bird.wav";
+  normalise(s, ambience ? 0.6f : 0.89f);
   return s;
 }
 
