@@ -74,7 +74,8 @@ void whenModalOpens(const std::function<void(QWidget*)>& handler) {
     auto* poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, handler] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !qobject_cast<QMessageBox*>(modal)) {
             poll->stop();
             poll->deleteLater();
             handler(modal);

@@ -34,7 +34,8 @@ private:
 // Closes the message boxes that open while `action` runs and collects their texts.
 QStringList answerMessageBoxes(const std::function<void()>& action);
 
-// Runs `handler` on the next modal dialog once it is up.
+// Runs `handler` on the next modal dialog once it is up (message boxes are
+// left to answerMessageBoxes).
 void whenModalOpens(const std::function<void(QWidget*)>& handler);
 
 }  // namespace shelltest

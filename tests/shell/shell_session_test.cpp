@@ -1,6 +1,280 @@
+// Whole runs of Vellacard through its start-up: login, splash, cover, the
+// table with its menus, and the end with the settings and record written.
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QtTest>
+
+#include "ShellFixture.h"
+#include "play/GinGame.h"
+#include "records/PlayerRecord.h"
+#include "records/SettingsStore.h"
+#include "records/VellacardSettings.h"
+#include "shell/DataFolder.h"
+#include "shell/DesktopCover.h"
+#include "shell/ExitDialog.h"
+#include "shell/LoginDialog.h"
+#include "shell/MainWindow.h"
+#include "shell/PreferencesDialog.h"
+#include "shell/Startup.h"
+#include "table/CardImages.h"
+#include "table/GinTableWidget.h"
+
+using namespace shelltest;
+
+namespace {
+
+// A program folder with the card faces, two backgrounds, a back and a cover picture.
+struct SessionFixture : ProgramFolderFixture {
+    QTemporaryDir home;
+
+    SessionFixture() {
+        addCardFaces();
+        addPicture("pics/tableau2.jpg", {1024, 768}, QColor(20, 90, 50));
+        addPicture("pics/winter.jpg", {900, 700}, QColor(200, 210, 230));
+        addFile("pics/readme.txt", "pictures");
+        addPicture("pics/backs/custom6.bmp", {118, 159}, Qt::darkRed);
+        addPicture("pics/fullscreen/1600.jpg", {64, 64}, Qt::darkBlue);
+        // The documents folder of a fresh account.
+        qputenv("HOME", home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    QString larkspin() const { return home.path() + "/Documents/Larkspin/"; }
+
+    QSettings store() const {
+        return QSettings(settingsFolder() + "/Mondrel30.ini", QSettings::IniFormat);
+    }
+};
+
+// Logs in as `name` once the login dialog is up.
+void loginAs(const QString& name) {
+    whenModalOpens([name](QWidget* modal) {
+        auto* login = qobject_cast<shell::LoginDialog*>(modal);
+        QVERIFY(login);
+        login->nameBox()->setEditText(name);
+        login->playButton()->click();
+    });
+}
+
+std::unique_ptr<shell::Session> startSession(const QString& name) {
+    auto session = std::make_unique<shell::Session>(shell::StartOptions{0, "United States"});
+    loginAs(name);
+    if (!session->start()) return nullptr;
+    session->window()->setPaceFactor(0.0);
+    return session;
+}
+
+// Closes the main window and leaves through the exit dialog's "Exit" button.
+QStringList closeThroughExitDialog(shell::Session& session) {
+    QSignalSpy finished(&session, &shell::Session::finished);
+    whenModalOpens([](QWidget* modal) {
+        auto* exit = qobject_cast<shell::ExitDialog*>(modal);
+        QVERIFY(exit);
+        exit->exitButton()->click();
+    });
+    QStringList messages = answerMessageBoxes([&] {
+        session.window()->close();
+        finished.wait(5000);
+    });
+    return messages;
+}
+
+void waitForTheDeal(shell::MainWindow& window) {
+    QTRY_VERIFY_WITH_TIMEOUT(window.game().state().isHandInProgress && !window.game().state().isDealing, 10000);
+}
+
+}  // namespace
+
 class ShellSessionTest : public QObject {
     Q_OBJECT
+
+private slots:
+    void startPlayExitWritesSettingsAndRecord();
+    void closingTheLoginEndsBeforeAnythingShows();
+    void missingCardPictureEndsTheStart();
+    void backgroundThemeAndDesktopCover();
+    void foreignRecordIsReportedAndKeptAside();
+    void unwritableRecordAndSettingsAreReported();
 };
+
+void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
+    SessionFixture fx;
+    auto session = startSession("Alice1");
+    QVERIFY(session);
+    shell::MainWindow& window = *session->window();
+    QVERIFY(window.isVisible());
+    QCOMPARE(shell::dataFolder(), fx.larkspin());
+    QVERIFY(QFileInfo(fx.larkspin() + "Alice1").isDir());
+    // The defaults: the cover is up and the menu offers to show the desktop.
+    QVERIFY(session->cover()->isVisible());
+    QCOMPARE(window.action("mnuHide")->text(), QString("Show Desktop"));
+    QCOMPARE(window.tableWidget().size(), QSize(1024, 768));
+
+    waitForTheDeal(window);
+    window.action("mnuSortRank")->trigger();
+    window.game().prfPlayerBank = 120;
+    window.game().prfComputerBank = -35;
+
+    const QStringList messages = closeThroughExitDialog(*session);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QVERIFY(!session->cover()->isVisible());
+
+    QSettings store = fx.store();
+    store.beginGroup("Preferences");
+    QCOMPARE(store.value("player1Name").toString(), QString("Alice1"));
+    QCOMPARE(store.value("prfMondrelBackground").toString(), QString("tableau2.jpg"));
+    QCOMPARE(store.value("prfHideDesktop").toString(), QString("True"));
+    QCOMPARE(store.value("prfFullScreenImage").toString(), QString("1600.jpg"));
+    QCOMPARE(store.value("prfCardSpace").toString(), QString("25"));
+    QCOMPARE(store.value("prfTheme").toString(), QString("cats"));
+    QVERIFY(store.contains("prfMouseRightLeft "));
+    QVERIFY(!store.contains("prfMoveDelay"));
+
+    records::PlayerBanks banks;
+    QCOMPARE(records::GetSavedScores(fx.larkspin(), "Alice1", banks), records::RecordLoad::Loaded);
+    QCOMPARE(banks.prfPlayerBank, 120);
+    QCOMPARE(banks.prfComputerBank, -35);
+
+    // The next run of the same player starts with those totals and the name offered.
+    auto again = startSession("Alice1");
+    QVERIFY(again);
+    QCOMPARE(again->window()->game().prfPlayerBank, 120);
+    QCOMPARE(again->window()->game().prfComputerBank, -35);
+    closeThroughExitDialog(*again);
+}
+
+void ShellSessionTest::closingTheLoginEndsBeforeAnythingShows() {
+    SessionFixture fx;
+    shell::Session session(shell::StartOptions{0, {}});
+    whenModalOpens([](QWidget* modal) { modal->close(); });
+    QVERIFY(!session.start());
+    QVERIFY(session.window() == nullptr);
+    QVERIFY(!QFileInfo::exists(fx.larkspin() + "Guest"));
+}
+
+void ShellSessionTest::missingCardPictureEndsTheStart() {
+    SessionFixture fx;
+    fx.removeFile("pics/dogs/45.bmp");
+    {
+        QSettings store = fx.store();
+        store.setValue("Preferences/prfTheme", "dogs");
+    }
+    shell::Session session(shell::StartOptions{0, {}});
+    loginAs("Guest");
+    bool started = true;
+    const QStringList messages = answerMessageBoxes([&] { started = session.start(); });
+    QVERIFY(!started);
+    QCOMPARE(messages, QStringList{"Could not find card image, please re-install the program"});
+    QCOMPARE(fx.store().value("Preferences/prfTheme").toString(), QString("cats"));
+}
+
+void ShellSessionTest::backgroundThemeAndDesktopCover() {
+    SessionFixture fx;
+    {
+        QSettings store = fx.store();
+        store.setValue("Preferences/prfHideDesktop", "False");
+    }
+    auto session = startSession("Bob");
+    QVERIFY(session);
+    shell::MainWindow& window = *session->window();
+    waitForTheDeal(window);
+    // Without the cover the menu keeps its caption.
+    QVERIFY(!session->cover()->isVisible());
+    QCOMPARE(window.action("mnuHide")->text(), QString("Hide Desktop"));
+
+    // Backgrounds: the pictures of "pics/" in name order, the readme left out.
+    QAction* first = window.action("mnuBackgoundSelected_0");
+    QAction* second = window.action("mnuBackgoundSelected_1");
+    QCOMPARE(first->text(), QString("tableau2.jpg"));
+    QCOMPARE(second->text(), QString("winter.jpg"));
+    QVERIFY(!window.action("mnuBackgoundSelected_2")->isVisible());
+    QVERIFY(first->isChecked());
+    second->trigger();
+    QCOMPARE(window.tableWidget().size(), QSize(900, 700));
+    QVERIFY(second->isChecked());
+    QVERIFY(!first->isChecked());
+    QCOMPARE(window.settings().prfMondrelBackground, QString("winter.jpg"));
+
+    // Court-card theme through the preferences dialog.
+    whenModalOpens([](QWidget* modal) {
+        auto* prefs = qobject_cast<shell::PreferencesDialog*>(modal);
+        QVERIFY(prefs);
+        prefs->Combo2->setCurrentIndex(prefs->Combo2->findText("dogs"));
+        prefs->cmdSave->click();
+    });
+    window.action("mnuMoreOptions")->trigger();
+    QCOMPARE(window.settings().prfTheme, QString("dogs"));
+    QCOMPARE(window.cardImages().face(51).pixelColor(50, 80), QColor(Qt::yellow));
+    QCOMPARE(window.cardImages().face(39).pixelColor(50, 80), QColor(Qt::white));
+
+    // Hide Desktop shows the cover and flips the caption; Show Desktop undoes it.
+    window.action("mnuHide")->trigger();
+    QVERIFY(session->cover()->isVisible());
+    QCOMPARE(window.action("mnuHide")->text(), QString("Show Desktop"));
+    QVERIFY(window.settings().prfHideDesktop);
+    QCOMPARE(window.settings().prfFullScreenImage, QString("1600.jpg"));
+    window.action("mnuHide")->trigger();
+    QVERIFY(!session->cover()->isVisible());
+    QCOMPARE(window.action("mnuHide")->text(), QString("Hide Desktop"));
+    QVERIFY(!window.settings().prfHideDesktop);
+
+    closeThroughExitDialog(*session);
+    QSettings store = fx.store();
+    QCOMPARE(store.value("Preferences/prfMondrelBackground").toString(), QString("winter.jpg"));
+    QCOMPARE(store.value("Preferences/prfTheme").toString(), QString("dogs"));
+    QCOMPARE(store.value("Preferences/prfHideDesktop").toString(), QString("False"));
+}
+
+void ShellSessionTest::foreignRecordIsReportedAndKeptAside() {
+    SessionFixture fx;
+    QDir().mkpath(fx.larkspin() + "Carol");
+    {
+        QFile foreign(fx.larkspin() + "Carol/Carol.txt");
+        QVERIFY(foreign.open(QIODevice::WriteOnly));
+        foreign.write("not a record of ours\r\n");
+    }
+    std::unique_ptr<shell::Session> session;
+    const QStringList messages = answerMessageBoxes([&] { session = startSession("Carol"); });
+    QVERIFY(session);
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains("could not be read"));
+    QCOMPARE(session->window()->game().prfPlayerBank, 0);
+    waitForTheDeal(*session->window());
+    session->window()->game().prfPlayerBank = 7;
+
+    QVERIFY(closeThroughExitDialog(*session).isEmpty());
+    QFile kept(fx.larkspin() + "Carol/Carol.txt.bak");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("not a record of ours\r\n"));
+    records::PlayerBanks banks;
+    QCOMPARE(records::GetSavedScores(fx.larkspin(), "Carol", banks), records::RecordLoad::Loaded);
+    QCOMPARE(banks.prfPlayerBank, 7);
+}
+
+void ShellSessionTest::unwritableRecordAndSettingsAreReported() {
+    SessionFixture fx;
+    auto session = startSession("Dave");
+    QVERIFY(session);
+    waitForTheDeal(*session->window());
+    // Neither file can be written any more: where each should go, something else is in the way.
+    QDir(fx.larkspin() + "Dave").removeRecursively();
+    QFile blocker(fx.larkspin() + "Dave");
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("x");
+    blocker.close();
+    const QString storeFile = fx.settingsFolder() + "/Mondrel30.ini";
+    QFile::remove(storeFile);
+    QDir().mkpath(storeFile);
+
+    const QStringList messages = closeThroughExitDialog(*session);
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(messages[0].contains("preferences could not be saved"));
+    QVERIFY(messages[1].contains("totals could not be saved"));
+}
+
 QTEST_MAIN(ShellSessionTest)
 #include "shell_session_test.moc"
