@@ -132,6 +132,32 @@ private:
   bool hasHand_ = false;
 };
 
+// The best few holds by value, then the player's and the list's holds if
+// they rank lower, each with its place among all 32.
+QString topHoldsHtml(const an::DrawReview& review) {
+  std::vector<const an::HoldValue*> ranked;
+  for (const an::HoldValue& hold : review.holds) ranked.push_back(&hold);
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const an::HoldValue* a, const an::HoldValue* b) { return a->valueUnits() > b->valueUnits(); });
+
+  QString rows = QStringLiteral("<table width='100%' cellspacing='0' cellpadding='2'>");
+  for (size_t place = 0; place < ranked.size(); ++place) {
+    const an::HoldValue& hold = *ranked[place];
+    const bool isPlayers = hold.heldMask == review.playerMask;
+    const bool isListed = review.listMasks & (1u << hold.heldMask);
+    if (place >= kTopHolds && !isPlayers && !isListed) continue;
+    QStringList tags;
+    if (isPlayers) tags << AnalysisPanel::tr("yours");
+    if (isListed) tags << AnalysisPanel::tr("list");
+    rows += QStringLiteral(
+                "<tr><td style='color:%1'>%2</td><td>%3</td><td align='right'>%4</td>"
+                "<td align='right' style='color:%1'>%5</td></tr>")
+                .arg(kMuted.name(), QString::number(place + 1), holdHtml(review.dealt, hold.heldMask),
+                     creditsText(hold.value()), tags.join(QStringLiteral(", ")));
+  }
+  return rows + QStringLiteral("</table>");
+}
+
 }  // namespace
 
 struct AnalysisPanel::Parts {
@@ -301,20 +327,7 @@ void AnalysisPanel::showReview(const an::DrawReview& review) {
   p.listVerdict->setVisible(review.verdict == an::ListVerdict::MissesBest ||
                             review.verdict == an::ListVerdict::AcceptsWorse);
 
-  std::vector<const an::HoldValue*> ranked;
-  for (const an::HoldValue& hold : review.holds) ranked.push_back(&hold);
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const an::HoldValue* a, const an::HoldValue* b) { return a->valueUnits() > b->valueUnits(); });
-  QString rows = QStringLiteral("<table width='100%' cellspacing='0' cellpadding='2'>");
-  for (int i = 0; i < kTopHolds; ++i) {
-    const an::HoldValue& hold = *ranked[i];
-    QStringList tags;
-    if (hold.heldMask == review.playerMask) tags << tr("yours");
-    if (review.listMasks & (1u << hold.heldMask)) tags << tr("list");
-    rows += QStringLiteral("<tr><td>%1</td><td align='right'>%2</td><td align='right' style='color:%3'>%4</td></tr>")
-                .arg(holdHtml(dealt, hold.heldMask), creditsText(hold.value()), kMuted.name(), tags.join(", "));
-  }
-  p.topHolds->setText(rows + QStringLiteral("</table>"));
+  p.topHolds->setText(topHoldsHtml(review));
   p.topHolds->show();
 }
 

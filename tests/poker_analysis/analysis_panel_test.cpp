@@ -48,10 +48,11 @@ private slots:
     panel.recordDraw(kRoyalDrawWithAces, kRoyalDraw);
     QVERIFY(!panel.findChild<QLabel*>("listVerdict")->isVisible());
 
-    panel.recordDraw(kListMissesBest, 0b00001);
+    panel.recordDraw(kListMissesBest, 0b10001);  // the ace and the six, ninth of 32
     QVERIFY(panel.findChild<QLabel*>("listVerdict")->isVisible());
     QVERIFY(text(panel, "listVerdict").contains("disagrees"));
     QVERIFY(text(panel, "topHolds").contains("list"));
+    QVERIFY(text(panel, "topHolds").contains(">9<"));  // the player's hold, listed by its place
     panel.adjustSize();
     panel.grab().save("/tmp/analysis_panel.png");
   }
