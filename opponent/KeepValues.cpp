@@ -1,5 +1,6 @@
 #include "opponent/KeepValues.h"
 
+#include <array>
 #include <limits>
 #include <stdexcept>
 
@@ -34,15 +35,46 @@ bool neighbours(const Card& a, const Card& b) {
     return a.suit == b.suit && (a.rank == b.rank - 1 || a.rank == b.rank + 1);
 }
 
-// Visits every ordered pair (i, j), i != j, whose keep values are both below 10
-// at the moment of the visit.
-template <typename Visit>
-void forUnmeldedPairs(cards::Hand& hand, Visit&& visit) {
-    for (int i = 0; i < kSlots; ++i) {
-        for (int j = 0; j < kSlots; ++j) {
-            if (i == j || hand[i].mark == kMelded || hand[j].mark == kMelded) continue;
+// For every slot, the other slots of its rank and its suit neighbours, in
+// slot order. The ranks and suits do not change while values are assigned,
+// so only these pairs can ever match.
+struct Partners {
+    std::array<std::array<int8_t, kSlots>, kSlots> sameRank{};
+    std::array<std::array<int8_t, kSlots>, kSlots> neighbour{};
+    std::array<int8_t, kSlots> sameRankCount{};
+    std::array<int8_t, kSlots> neighbourCount{};
+
+    explicit Partners(const cards::Hand& hand) {
+        // Walking j above i fills every list in slot order: a slot's partners
+        // below it are added on their own turns, before the ones above it.
+        for (int i = 0; i < kSlots; ++i) {
             // An empty slot (slot 10 before the first draw) is no partner of anything.
-            if (hand[i].rank == 0 || hand[j].rank == 0) continue;
+            if (hand[i].rank == 0) continue;
+            for (int j = i + 1; j < kSlots; ++j) {
+                if (hand[j].rank == 0) continue;
+                if (hand[i].rank == hand[j].rank) add(sameRank, sameRankCount, i, j);
+                if (neighbours(hand[i], hand[j])) add(neighbour, neighbourCount, i, j);
+            }
+        }
+    }
+
+private:
+    static void add(std::array<std::array<int8_t, kSlots>, kSlots>& lists, std::array<int8_t, kSlots>& counts,
+                    int i, int j) {
+        lists[i][counts[i]++] = static_cast<int8_t>(j);
+        lists[j][counts[j]++] = static_cast<int8_t>(i);
+    }
+};
+
+// Visits the ordered pairs (i, j) of one relation in slot order, those whose
+// keep values are both below 10 at the moment of the visit.
+template <typename Visit>
+void forUnmeldedPairs(cards::Hand& hand, const std::array<std::array<int8_t, kSlots>, kSlots>& pairs,
+                      const std::array<int8_t, kSlots>& counts, Visit&& visit) {
+    for (int i = 0; i < kSlots; ++i) {
+        for (int k = 0; k < counts[i]; ++k) {
+            const int j = pairs[i][k];
+            if (hand[i].mark == kMelded || hand[j].mark == kMelded) continue;
             visit(hand[i], hand[j]);
         }
     }
@@ -89,18 +121,11 @@ void assignPairValues(cards::Hand& hand, bool isComputerTurn) {
         for (Card& card : hand) {
             if (card.mark < kMelded) card.mark = 0;
         }
-        forUnmeldedPairs(hand, [](Card& a, Card& b) {
-            if (a.rank == b.rank) addOne(a), addOne(b);
-        });
-        forUnmeldedPairs(hand, [](Card& a, Card& b) {
-            if (neighbours(a, b)) addOne(a), addOne(b);
-        });
-        forUnmeldedPairs(hand, [](Card& a, Card& b) {
-            if (a.rank == b.rank) takeLarger(a, b);
-        });
-        forUnmeldedPairs(hand, [](Card& a, Card& b) {
-            if (neighbours(a, b)) takeLarger(a, b);
-        });
+        const Partners p(hand);
+        forUnmeldedPairs(hand, p.sameRank, p.sameRankCount, [](Card& a, Card& b) { addOne(a), addOne(b); });
+        forUnmeldedPairs(hand, p.neighbour, p.neighbourCount, [](Card& a, Card& b) { addOne(a), addOne(b); });
+        forUnmeldedPairs(hand, p.sameRank, p.sameRankCount, takeLarger);
+        forUnmeldedPairs(hand, p.neighbour, p.neighbourCount, takeLarger);
     });
 }
 

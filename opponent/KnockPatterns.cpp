@@ -6,6 +6,7 @@
 #include "diag/ErrorTail.h"
 #include "opponent/KeepValues.h"
 #include "rules/Deadwood.h"
+#include "rules/ExactSolver.h"
 
 namespace opponent {
 namespace {
@@ -433,23 +434,52 @@ bool canKnock3(HandState& state, Cards hand, KnockFinding& f) {
     });
 }
 
+namespace {
+// The melds the hand could hold at all. A test whose shape is missing would
+// search in vain and return false without touching anything, so it is skipped.
+// Hands with repeated or unknown cards (a hand-made debug deal) are searched in full.
+rules::MeldShapes possibleShapes(Cards hand) {
+    uint64_t mask = 0;
+    for (const Card& card : hand) {
+        if (card.rank == 0) continue;
+        const uint64_t bit = card.cardvalue >= 0 && card.cardvalue < 52 ? uint64_t{1} << card.cardvalue : 0;
+        if (bit == 0 || (mask & bit) || card.rank != card.cardvalue / 4 + 1) return {3, true, true};
+        mask |= bit;
+    }
+    return rules::meldShapes(mask);
+}
+}  // namespace
+
 KnockFinding evaluateHand(HandState& state, Cards hand) {
     using Test = bool (*)(HandState&, Cards, KnockFinding&);
-    static constexpr std::pair<KnockTest, Test> kTests[] = {
-        {KnockTest::CanKnock333, CanKnock333}, {KnockTest::canKnock541, canKnock541},
-        {KnockTest::canKnock532, canKnock532}, {KnockTest::canKnock442, canKnock442},
-        {KnockTest::canKnock433, canKnock433}, {KnockTest::canKnock33, canKnock33},
-        {KnockTest::canKnock551, canKnock551}, {KnockTest::canKnock5, canKnock5},
-        {KnockTest::canKnock4, canKnock4},     {KnockTest::canKnock3, canKnock3},
+    const rules::MeldShapes shapes = possibleShapes(hand);
+    const bool fourMeld = shapes.meldOfFour;
+    const bool fiveRun = shapes.runOfFive;
+    const struct {
+        KnockTest id;
+        Test test;
+        bool possible;
+    } tests[] = {
+        {KnockTest::CanKnock333, CanKnock333, shapes.disjointMelds >= 3},
+        {KnockTest::canKnock541, canKnock541, fiveRun && shapes.disjointMelds >= 2},
+        {KnockTest::canKnock532, canKnock532, fiveRun && shapes.disjointMelds >= 2},
+        {KnockTest::canKnock442, canKnock442, fourMeld && shapes.disjointMelds >= 2},
+        {KnockTest::canKnock433, canKnock433, fourMeld && shapes.disjointMelds >= 2},
+        {KnockTest::canKnock33, canKnock33, shapes.disjointMelds >= 2},
+        {KnockTest::canKnock551, canKnock551, fiveRun},
+        {KnockTest::canKnock5, canKnock5, fiveRun},
+        {KnockTest::canKnock4, canKnock4, fourMeld},
+        {KnockTest::canKnock3, canKnock3, true},  // also lists the whole hand when nothing melds
     };
-    for (const auto& [id, test] : kTests) {
-        KnockFinding finding;
-        if (test(state, hand, finding)) {
-            finding.test = id;
-            return finding;
+    KnockFinding finding;
+    for (const auto& t : tests) {
+        if (t.possible && t.test(state, hand, finding)) {
+            finding.test = t.id;
+            break;
         }
     }
-    return KnockFinding{};
+    // A test that fails leaves the finding as it was: nothing found.
+    return finding;
 }
 
 }  // namespace opponent

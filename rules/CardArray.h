@@ -13,7 +13,7 @@ namespace rules {
 
 class CardArray {
 public:
-    static constexpr int kCapacity = 14;
+    static constexpr int kCapacity = 12;
 
     CardArray() = default;
     explicit CardArray(int size) { resize(size); }

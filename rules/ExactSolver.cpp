@@ -1,6 +1,7 @@
 #include "rules/ExactSolver.h"
 
 #include <array>
+#include <algorithm>
 #include <bit>
 
 namespace rules {
@@ -32,12 +33,23 @@ struct MeldList {
 
 uint64_t bit(int rank, int suit) { return uint64_t{1} << ((rank - 1) * 4 + suit); }
 
+int bitCount(uint64_t mask) {
+    int n = 0;
+    for (; mask; mask &= mask - 1) ++n;
+    return n;
+}
+
 // Every group of three or four and every run of three or more in the hand.
 MeldList allMelds(uint64_t hand) {
     MeldList melds;
+    std::array<uint32_t, 4> suitRanks{};  // bit r: the card of rank r + 1 in that suit
+    for (uint64_t rest = hand; rest; rest &= rest - 1) {
+        const int v = std::countr_zero(rest);
+        suitRanks[v & 3] |= uint32_t{1} << (v >> 2);
+    }
     for (int rank = 1; rank <= 13; ++rank) {
         const uint64_t ofRank = hand & (uint64_t{0xF} << ((rank - 1) * 4));
-        const int n = std::popcount(ofRank);
+        const int n = bitCount(ofRank);
         if (n == 4) {
             melds.add(ofRank);
             for (int suit = 0; suit < 4; ++suit) melds.add(ofRank & ~bit(rank, suit));
@@ -46,9 +58,12 @@ MeldList allMelds(uint64_t hand) {
         }
     }
     for (int suit = 0; suit < 4; ++suit) {
+        const uint32_t ranks = suitRanks[suit];
+        // Starts of three in a row; nothing to do in a suit without one.
+        if ((ranks & ranks >> 1 & ranks >> 2) == 0) continue;
         for (int low = 1; low <= 11; ++low) {
             uint64_t run = 0;
-            for (int rank = low; rank <= 13 && (hand & bit(rank, suit)); ++rank) {
+            for (int rank = low; rank <= 13 && (ranks >> (rank - 1) & 1); ++rank) {
                 run |= bit(rank, suit);
                 if (rank - low >= 2) melds.add(run);
             }
@@ -117,9 +132,35 @@ ExactArrangement exactMinimum(uint64_t hand, bool withDiscard) {
 
 ExactArrangement exactMinimum(std::span<const cards::Card> hand) {
     const uint64_t mask = cardMask(hand);
-    return exactMinimum(mask, std::popcount(mask) == 11);
+    return exactMinimum(mask, bitCount(mask) == 11);
 }
 
 int exactMinimumDeadwood(uint64_t hand, bool withDiscard) { return exactMinimum(hand, withDiscard).deadwood; }
+
+namespace {
+int mostDisjoint(const MeldList& melds, int from, uint64_t used, int depth) {
+    int best = depth;
+    for (int i = from; i < melds.count && best < 3; ++i) {
+        if (melds.mask[i] & used) continue;
+        best = std::max(best, mostDisjoint(melds, i + 1, used | melds.mask[i], depth + 1));
+    }
+    return best;
+}
+}  // namespace
+
+MeldShapes meldShapes(uint64_t hand) {
+    MeldShapes shapes;
+    const MeldList melds = allMelds(hand);
+    for (int i = 0; i < melds.count; ++i) {
+        const uint64_t m = melds.mask[i];
+        const int size = bitCount(m);
+        // A meld's cards share a rank exactly when they lie in one nibble.
+        const bool group = (m >> (std::countr_zero(m) & ~3)) < 16;
+        if (size >= 4) shapes.meldOfFour = true;
+        if (size >= 5 && !group) shapes.runOfFive = true;
+    }
+    shapes.disjointMelds = mostDisjoint(melds, 0, 0, 0);
+    return shapes;
+}
 
 }  // namespace rules

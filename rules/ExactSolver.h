@@ -29,3 +29,16 @@ int exactMinimumDeadwood(uint64_t hand, bool withDiscard);
 inline int cardPoints(int cardvalue) { return cardvalue / 4 + 1 > 10 ? 10 : cardvalue / 4 + 1; }
 
 }  // namespace rules
+
+namespace rules {
+
+// What melds a hand could hold at all, from its card mask: lets an evaluation
+// skip a shape that cannot be there.
+struct MeldShapes {
+    int disjointMelds = 0;  // the most melds that can be laid down together (at most 3)
+    bool runOfFive = false;
+    bool meldOfFour = false;  // a run of four or more, or four of a rank
+};
+MeldShapes meldShapes(uint64_t hand);
+
+}  // namespace rules

@@ -11,22 +11,30 @@ namespace {
 using cards::Card;
 constexpr const char* kModule = "frmMain";
 
-// The cards of one suit in hand order, followed by one empty card; its
-// upper bound is the number of cards of the suit.
+// The cards of each suit in hand order, each list followed by one empty
+// card; a list's upper bound is the number of cards of its suit. Holds
+// positions in the hand.
 struct SuitList {
-    std::array<Card, CardArray::kCapacity + 1> cards{};
+    std::array<int8_t, CardArray::kCapacity + 1> at;
+    std::array<int16_t, CardArray::kCapacity + 1> ranks;
     int upperBound = 0;
-    int rank(int i) const { return cards[i].rank; }
+    int rank(int i) const { return ranks[i]; }
 };
 
-SuitList meldSuitCards(Cards hand, int suit) {
-    SuitList list;
-    for (const Card& card : hand) {
-        if (card.rank > 0 && card.suit == suit) list.cards[list.upperBound++] = card;
+struct SuitLists {
+    std::array<SuitList, 4> suit;
+
+    explicit SuitLists(Cards hand) {
+        for (int i = 0; i < static_cast<int>(hand.size()); ++i) {
+            const Card& card = hand[i];
+            if (card.rank <= 0 || card.suit < 0 || card.suit > 3) continue;
+            SuitList& list = suit[card.suit];
+            list.at[list.upperBound] = static_cast<int8_t>(i);
+            list.ranks[list.upperBound++] = card.rank;
+        }
+        for (SuitList& list : suit) list.ranks[list.upperBound] = 0;
     }
-    list.cards[list.upperBound] = Card{};
-    return list;
-}
+};
 
 bool inMeld(const Card& card, const CardArray& meld, int n) {
     for (int i = 0; i < n; ++i) {
@@ -44,15 +52,16 @@ void fillRest(Cards hand, const CardArray& meld, int n, CardArray& rest) {
 }
 
 bool consecutiveRun(Cards hand, CardArray& meld, CardArray& rest, int16_t fromTop, int length) {
+    const SuitLists lists(hand);
     for (int suit = 0; suit < 4; ++suit) {
-        const SuitList list = meldSuitCards(hand, suit);
+        const SuitList& list = lists.suit[suit];
         if (list.upperBound < length) continue;
         if (fromTop == 0) {
             for (int j = 0; j <= list.upperBound - length; ++j) {
                 bool run = true;
                 for (int m = 1; m < length && run; ++m) run = list.rank(j + m) == list.rank(j) + m;
                 if (!run) continue;
-                for (int m = 0; m < length; ++m) meld[m] = list.cards[j + m];
+                for (int m = 0; m < length; ++m) meld[m] = hand[list.at[j + m]];
                 fillRest(hand, meld, length, rest);
                 return true;
             }
@@ -61,7 +70,7 @@ bool consecutiveRun(Cards hand, CardArray& meld, CardArray& rest, int16_t fromTo
                 bool run = true;
                 for (int m = 1; m < length && run; ++m) run = list.rank(b - m) == list.rank(b) - m;
                 if (!run) continue;
-                for (int m = 0; m < length; ++m) meld[m] = list.cards[b - m];
+                for (int m = 0; m < length; ++m) meld[m] = hand[list.at[b - m]];
                 fillRest(hand, meld, length, rest);
                 return true;
             }
@@ -76,15 +85,15 @@ bool runOfThreeAt(const SuitList& list, int j) {
 
 // highSuitsFirst: suits 3 down to 0; highRunFirst: positions from the top down.
 bool runOfThree(Cards hand, CardArray& meld, CardArray& rest, bool highSuitsFirst, bool highRunFirst) {
+    const SuitLists lists(hand);
     for (int s = 0; s < 4; ++s) {
-        const int suit = highSuitsFirst ? 3 - s : s;
-        const SuitList list = meldSuitCards(hand, suit);
+        const SuitList& list = lists.suit[highSuitsFirst ? 3 - s : s];
         if (list.upperBound < 3) continue;
         const int last = list.upperBound - 1;
         for (int step = 0; step < last; ++step) {
             const int j = highRunFirst ? last - step : 1 + step;
             if (!runOfThreeAt(list, j)) continue;
-            for (int m = 0; m < 3; ++m) meld[m] = list.cards[j - 1 + m];
+            for (int m = 0; m < 3; ++m) meld[m] = hand[list.at[j - 1 + m]];
             fillRest(hand, meld, 3, rest);
             return true;
         }
@@ -93,8 +102,13 @@ bool runOfThree(Cards hand, CardArray& meld, CardArray& rest, bool highSuitsFirs
 }
 
 bool groupOf(Cards hand, CardArray& meld, CardArray& rest, int16_t fromTop, int size) {
+    std::array<int, 14> perRank{};
+    for (const Card& card : hand) {
+        if (card.rank >= 1 && card.rank <= 13) ++perRank[card.rank];
+    }
     for (int r = 0; r < 13; ++r) {
         const int rank = fromTop == 0 ? 1 + r : 13 - r;
+        if (perRank[rank] < size) continue;
         int count = 0;
         for (const Card& card : hand) {
             if (card.rank != rank) continue;
@@ -187,11 +201,14 @@ bool isSet(Cards cards) {
 
 CardArray sortedByRank(Cards hand) {
     CardArray sorted(static_cast<int>(hand.size()));
-    int next = 0;
-    for (int rank = 1; rank <= 13; ++rank) {
-        for (const Card& card : hand) {
-            if (card.rank == rank) sorted[next++] = card;
-        }
+    // Counting places: where each rank starts, equal ranks kept in hand order.
+    std::array<int, 15> start{};
+    for (const Card& card : hand) {
+        if (card.rank >= 1 && card.rank <= 13) ++start[card.rank + 1];
+    }
+    for (int rank = 2; rank <= 14; ++rank) start[rank] += start[rank - 1];
+    for (const Card& card : hand) {
+        if (card.rank >= 1 && card.rank <= 13) sorted[start[card.rank]++] = card;
     }
     return sorted;
 }
