@@ -99,7 +99,7 @@ TableLayout firstLayout(QSize area, int cardSpacing, QSize scorePanelSize,
     const int H = area.height();
     const QSize player(t.computerHand.width(), kCardHeight + t.cardRaise);
     t.playerHand = QRect(QPoint(roundHalfEven(0.1 * W),
-                                static_cast<int>(std::floor(0.95 * H - player.height()))),
+                                static_cast<int>(std::floor(0.95 * H - player.height() + 1e-9))),
                          player);
     t.reject.moveTo(roundHalfEven(1.5 * t.computerHand.left()),
                     roundHalfEven(H / 2.0 - t.reject.height() / 2.0));

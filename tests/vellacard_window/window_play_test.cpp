@@ -1,27 +1,254 @@
-// Whole hands through the real main window, offscreen, with debug deals.
+// Whole hands through the real main window, offscreen, with debug deals:
+// every draw, discard, drag, sort and knock is a mouse event or a menu
+// command, and the score panel and banks are read back from the window.
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <numeric>
+#include <set>
 
 #include "WindowDriver.h"
+#include "cards/Random.h"
+#include "cards/Shuffle.h"
 #include "play/GinGame.h"
 #include "table/GinTableWidget.h"
+#include "table/QtTableView.h"
+#include "table/ScorePanel.h"
 
 using testing_window::WindowDriver;
+
+namespace {
+
+int16_t v(int rank, int suit) { return static_cast<int16_t>((rank - 1) * 4 + suit); }
+
+// A debug deck: ten cards for the computer, ten for the player, the upcard,
+// then the top of the Deck; the rest follow in value order.
+std::vector<int16_t> deck(std::vector<int16_t> computer, std::vector<int16_t> player,
+                          std::vector<int16_t> upcardAndDeckTop) {
+    std::vector<int16_t> d = computer;
+    d.insert(d.end(), player.begin(), player.end());
+    d.insert(d.end(), upcardAndDeckTop.begin(), upcardAndDeckTop.end());
+    std::set<int16_t> used(d.begin(), d.end());
+    for (int16_t i = 0; i < 52; ++i) {
+        if (!used.count(i)) d.push_back(i);
+    }
+    return d;
+}
+
+int number(const QString& text) { return text.trimmed().toInt(); }
+
+std::vector<int> ranksOf(const play::GinGame& game) {
+    std::vector<int> r;
+    for (int i = 0; i < 10; ++i) r.push_back(game.cards().handplayer[i].rank);
+    return r;
+}
+
+std::vector<int> suitsOf(const play::GinGame& game) {
+    std::vector<int> s;
+    for (int i = 0; i < 10; ++i) s.push_back(game.cards().handplayer[i].suit);
+    return s;
+}
+
+}  // namespace
 
 class WindowPlayTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstHandIsDealtAndLaidOut();
+    void playerArrangesDrawsAndKnocksByDoubleClick();
+    void computerKnocksThenHasGin();
+    void tieAtTheEndOfTheDeckAsksForANewHand();
 };
 
-void WindowPlayTest::firstHandIsDealtAndLaidOut() {
+void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     WindowDriver d;
+    // Computer: no melds. Player: 2-3-4, three sevens, J-Q-K and a five: deadwood 5.
+    d.setDebugDeck(deck({v(1, 1), v(3, 3), v(5, 2), v(6, 1), v(8, 1), v(9, 0), v(10, 2), v(11, 3), v(12, 0), v(13, 2)},
+                        {v(2, 0), v(3, 0), v(4, 0), v(7, 0), v(7, 1), v(7, 2), v(11, 1), v(12, 1), v(13, 1), v(5, 3)},
+                        {v(13, 3), v(9, 3), v(8, 2)}));
+    d.useStandardRules();
     d.start();
-    const auto& s = d.game().state();
+    auto& game = d.game();
+    const auto& s = game.state();
+    QVERIFY(s.isHandInProgress && !s.isComputerTurn);
+
+    d.trigger("mnuSortSuit");
+    const auto suits = suitsOf(game);
+    QVERIFY(std::is_sorted(suits.begin(), suits.end()));
+    d.trigger("mnuSortRank");
+    const auto ranks = ranksOf(game);
+    QVERIFY(std::is_sorted(ranks.begin(), ranks.end()));
+
+    // Drag the card of slot 2 so that its left edge is released over slot 5.
+    const auto before = d.playerValues();
+    const auto& hand = game.cards().handplayer;
+    const int grab = d.cardPoint(2).x() - (d.window().tableWidget().tableLayout().playerHand.left() + hand[2].left);
+    const QPoint drop(d.window().tableWidget().tableLayout().playerHand.left() + (hand[5].left + hand[5].right) / 2 + grab,
+                      d.cardPoint(5).y());
+    d.drag(d.cardPoint(2), drop);
+    const std::vector<int> dragged = {before[0], before[1], before[3], before[4], before[5],
+                                      before[2], before[6], before[7], before[8], before[9]};
+    QCOMPARE(d.playerValues(), dragged);
+    // The hand is spaced by melds again: the cards keep increasing positions.
+    for (int i = 1; i < 10; ++i) QVERIFY(hand[i].left > hand[i - 1].left);
+
+    // A click puts a card first, a right click last.
+    d.hover(d.tablePoint());
+    d.click(d.cardPoint(7));
+    QCOMPARE(d.playerValues()[0], dragged[7]);
+    const int movedLast = d.playerValues()[3];
+    d.click(d.cardPoint(3), Qt::RightButton);
+    QCOMPARE(d.playerValues()[9], movedLast);
+
+    // Take the upcard from the Reject stack and throw it back from the draw slot.
+    const int upcard = game.cards().rejectStack.back().cardvalue;
+    d.click(d.rejectPoint());
+    QVERIFY(s.hasDrawn);
+    QCOMPARE(int(game.cards().handplayer[10].cardvalue), upcard);
+    d.click(d.rejectPoint());  // a second draw is refused
+    QCOMPARE(game.cards().rejectStack.size(), std::size_t(1));
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(!s.isHandOver);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+
+    // Draw from the Deck; the knock is offered, and a double click on the table knocks.
+    const std::size_t deckBefore = game.cards().dealDeck.size();
+    d.click(d.deckPoint());
+    QVERIFY(s.hasDrawn);
+    QCOMPARE(game.cards().dealDeck.size(), deckBefore - 1);
+    QVERIFY(d.window().tableWidget().status().startsWith("Click here to knock (deadwood "));
+    d.doubleClick(d.tablePoint());
+    QVERIFY(s.isHandOver);
+    QVERIFY(d.window().scorePanel().isVisible());
+    QCOMPARE(d.label("lblKnock"), QString("You Knock"));
+    const int mine = number(d.label("lblYourDeadWood"));
+    const int theirs = number(d.label("lblComputerDeadwood"));
+    QVERIFY(mine <= 10);
+    QCOMPARE(number(d.label("lblTotal")), theirs - mine);
+    QCOMPARE(game.prfPlayerBank, theirs - mine);
+    QCOMPARE(number(d.label("lblStatsWon")), game.prfPlayerBank);
+    QCOMPARE(number(d.label("lblStatsLost")), 0);
+    QCOMPARE(d.label("lblStatsWonPercent"), QString("100.0%"));
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+    d.screenshot("/tmp/table_settled_hand.png");
+
+    // Clicks after the end neither draw nor score again.
+    const int bank = game.prfPlayerBank;
+    d.click(d.deckPoint());
+    d.click(d.rejectPoint());
+    d.doubleClick(d.tablePoint());
+    QCOMPARE(game.prfPlayerBank, bank);
+    QCOMPARE(game.prfComputerBank, 0);
+
+    // Play Again deals the next hand, which the computer opens.
+    QTest::mouseClick(d.window().scorePanel().playAgainButton(), Qt::LeftButton);
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(!d.window().scorePanel().isVisible());
     QVERIFY(s.isHandInProgress);
-    QCOMPARE(s.cards.dealDeck.size(), std::size_t(31));
-    QCOMPARE(d.window().tableWidget().status(), QString("Click the Deck or Reject stack.."));
-    d.screenshot("/tmp/table_first_hand.png");
+    QCOMPARE(game.cards().dealDeck.size() + game.cards().rejectStack.size(), std::size_t(31 + 2));
+}
+
+void WindowPlayTest::computerKnocksThenHasGin() {
+    WindowDriver d;
+    // First hand: the player opens and knocks at once with a dealt deadwood of 5,
+    // so that the computer opens the second hand.
+    d.setDebugDeck(deck({v(1, 1), v(3, 3), v(5, 2), v(6, 1), v(8, 1), v(9, 0), v(10, 2), v(11, 3), v(12, 0), v(13, 2)},
+                        {v(2, 0), v(3, 0), v(4, 0), v(7, 0), v(7, 1), v(7, 2), v(11, 1), v(12, 1), v(13, 1), v(5, 3)},
+                        {v(13, 3), v(9, 3)}));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    const auto& s = game.state();
+    d.click(d.deckPoint());
+    d.trigger("mnuKnock");
+    QVERIFY(s.isHandOver);
+    const int playerBank = game.prfPlayerBank;
+
+    // Second hand, opened by the computer: three melds and an ace, it knocks with 1.
+    d.setDebugDeck(deck({v(2, 2), v(3, 2), v(4, 2), v(8, 0), v(8, 1), v(8, 3), v(10, 3), v(11, 3), v(12, 3), v(1, 3)},
+                        {v(1, 0), v(3, 1), v(5, 0), v(6, 2), v(7, 1), v(9, 1), v(10, 0), v(11, 2), v(12, 2), v(13, 3)},
+                        {v(13, 0), v(12, 1)}));
+    d.trigger("mnuPlayRummy");
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(s.isHandOver);
+    QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
+    QCOMPARE(number(d.label("lblComputerDeadwood")), 1);
+    const int total = number(d.label("lblTotal"));
+    QCOMPARE(total, number(d.label("lblYourDeadWood")) - 1);
+    QCOMPARE(game.prfComputerBank, total);
+    QCOMPARE(game.prfPlayerBank, playerBank);
+    QCOMPARE(number(d.label("lblStatsLost")), game.prfComputerBank);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+
+    // Third hand, opened by the player, who draws the card that completes the
+    // computer's run and throws it away: the computer takes it and has gin.
+    d.setDebugDeck(deck({v(2, 0), v(3, 0), v(4, 0), v(7, 0), v(7, 1), v(7, 2), v(11, 1), v(12, 1), v(13, 1), v(13, 3)},
+                        {v(1, 1), v(3, 3), v(5, 2), v(6, 1), v(8, 1), v(9, 0), v(10, 2), v(11, 3), v(12, 0), v(13, 2)},
+                        {v(9, 3), v(5, 0), v(7, 3)}));
+    d.trigger("mnuPlayRummy");
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(!s.isHandOver);
+    d.click(d.deckPoint());
+    QCOMPARE(int(game.cards().handplayer[10].cardvalue), int(v(5, 0)));
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(s.isHandOver);
+    QCOMPARE(d.label("lblKnock"), QString("Computer Knocks Gin"));
+    QCOMPARE(d.label("lblGin"), QString(" 25"));
+    QCOMPARE(number(d.label("lblTotal")), 25 + number(d.label("lblYourDeadWood")));
+    QCOMPARE(game.prfComputerBank, total + number(d.label("lblTotal")));
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+}
+
+void WindowPlayTest::tieAtTheEndOfTheDeckAsksForANewHand() {
+    WindowDriver d;
+    d.useSimpleRules();  // only gin ends a hand
+    d.start();
+    auto& game = d.game();
+    const auto& s = game.state();
+    // The real message box this time, answered Yes by the player.
+    d.window().tableView().setPromptAnswerer(nullptr);
+    QString question;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            question = box->text();
+            if (auto* yes = box->button(QMessageBox::Yes)) {
+                yes->click();
+            } else {
+                box->accept();
+            }
+        }
+    });
+    answer.start(20);
+    // The player draws from the Deck and throws the card away until the Deck
+    // runs out; a deal on which the computer finds gin first is replaced.
+    for (uint64_t seed = 1; seed <= 12 && !question.startsWith("The Deck is down"); ++seed) {
+        cards::EngineRandom random(seed);
+        const auto order = cards::shuffledValues(random);
+        d.setDebugDeck(std::vector<int16_t>(order.begin(), order.end()));
+        d.trigger("mnuPlayRummy");
+        QVERIFY(d.waitForPlayer());
+        const uint64_t serial = game.handSerial();
+        while (game.handSerial() == serial && !s.isHandOver) {
+            d.click(d.deckPoint());
+            if (game.handSerial() != serial) break;
+            QVERIFY(s.hasDrawn);
+            d.click(d.drawSlotPoint());
+            QVERIFY(d.waitForPlayer());
+            QVERIFY(testing_window::allCardsAccountedFor(game));
+        }
+    }
+    QCOMPARE(question, QString("The Deck is down to 2 cards.\r\nThe game is a tie\r\nStart a new game?"));
+    // Yes dealt a new hand, and the tie scored nothing.
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(s.isHandInProgress && !s.isHandOver);
+    QCOMPARE(game.cards().dealDeck.size() + game.cards().rejectStack.size(), std::size_t(31 + 2));
+    QCOMPARE(game.prfPlayerBank, 0);
 }
 
 QTEST_MAIN(WindowPlayTest)
