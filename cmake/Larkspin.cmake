@@ -23,8 +23,11 @@ function(larkspin_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # A list value would be split by gtest_discover_tests, so the program folder
+  # reaches these tests as a compile definition instead of an environment variable.
+  target_compile_definitions(${name} PRIVATE LARKSPIN_BUILD_PROGRAM_DIR="${LARKSPIN_PROGRAM_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LARKSPIN_TEST_PROGRAM_DIR=${LARKSPIN_PROGRAM_DIR}")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
 # A QTest executable (windows driven offscreen) registered with CTest.
