@@ -265,7 +265,7 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent), parts_(std::mak
   p.hands = addTotal(0, tr("Hands played"), "handsPlayed");
   p.exact = addTotal(1, tr("Played exactly right"), "exactHands");
   p.cost = addTotal(2, tr("Cost of mistakes"), "mistakeCost");
-  p.share = addTotal(3, tr("Share of credits staked"), "mistakeShare");
+  p.share = addTotal(3, tr("Share of stakes"), "mistakeShare");
   column->addLayout(totals);
   column->addStretch(1);
 
@@ -338,7 +338,7 @@ void AnalysisPanel::showTally() {
   const double exactShare = t.hands() ? 100.0 * static_cast<double>(t.exactHands()) / static_cast<double>(t.hands()) : 0.0;
   p.exact->setText(t.hands() ? tr("%1 (%2 %)").arg(t.exactHands()).arg(exactShare, 0, 'f', 1) : QStringLiteral("0"));
   p.cost->setText(tr("%1 credits").arg(t.costCredits(), 0, 'f', 2));
-  p.share->setText(tr("%1 % of %2").arg(100.0 * t.costShareOfStake(), 0, 'f', 2).arg(t.stakedCredits()));
+  p.share->setText(tr("%1 % of %2 credits").arg(100.0 * t.costShareOfStake(), 0, 'f', 2).arg(t.stakedCredits()));
 }
 
 }  // namespace tutor
