@@ -206,16 +206,17 @@ void GinGame::newHand() {
 
     view_->setCaption("Welcome  " + options_.currentPlayer);
 
+    // The opener alternates from hand to hand, whatever becomes of this one.
+    const bool computerOpens = computerStartsNext;
+    computerStartsNext = !computerStartsNext;
     // A dealt gin has already ended the hand.
-    if (!s.isHandOver) s.isHandInProgress = true;
     if (s.isHandOver) return;
-    if (computerStartsNext) {
-        computerStartsNext = false;
+    s.isHandInProgress = true;
+    if (computerOpens) {
         s.isComputerTurn = true;
         status(texts::kComputerStarts);
         computerPlay2();
     } else {
-        computerStartsNext = true;
         status(texts::kPlayerStarts);
     }
 }

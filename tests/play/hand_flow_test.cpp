@@ -267,6 +267,12 @@ TEST_F(HandFlowTest, PlayersDealtGinSettlesAtOnce) {
     EXPECT_EQ(game.scorePanel().lblYourDeadWood, " 0");
     EXPECT_EQ(game.scorePanel().lblTotal, "91 ");  // 25 + the computer's 66
     EXPECT_EQ(game.prfPlayerBank, 91);
+    EXPECT_EQ(std::count(table.statuses.begin(), table.statuses.end(), texts::kPlayerStarts), 0);
+
+    // The hand still counts for the turn order: the computer opens the next one.
+    game.options().prfDebugMode = false;
+    game.mnuPlayRummy_Click();
+    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
 }
 
 TEST_F(HandFlowTest, ManualCorrectionMovesOnePointAtATime) {
