@@ -12,7 +12,7 @@ namespace {
 constexpr int kFrameWidth = 3;
 constexpr int kCornerMark = 2;
 // How strongly the lattice of a finished hand shows over its cards.
-constexpr double kFinishedPatternOpacity = 0.45;
+constexpr double kFinishedPatternOpacity = 1.0;
 
 }  // namespace
 

@@ -37,6 +37,15 @@ const QPoint kRejectPlace(107, 97);
 // Layout arithmetic rounds halves to the even neighbour.
 int even(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// The layout is fixed in pixels for the card library's size and fills the
+// built-in table; a larger picture would only add empty table, so it is
+// scaled down to the built-in table's width.
+QPixmap fittedTablePicture(const QPixmap& picture) {
+    const int widest = builtInTablePicture().width();
+    if (picture.width() <= widest) return picture;
+    return picture.scaledToWidth(widest, Qt::SmoothTransformation);
+}
+
 // prfCardOutlineColor is stored as 0x00BBGGRR.
 QColor fromStoredColour(int32_t bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
@@ -193,7 +202,7 @@ void TessaroWindow::initPokerScreen() {
             QPixmap picture;
             // A picture that does not load leaves the current one.
             if (picture.load(background)) {
-                thePic_ = picture;
+                thePic_ = fittedTablePicture(picture);
                 table_->setBackground(thePic_);
                 AutoSizeToPicture(thePic_);
             }

@@ -15,10 +15,12 @@
 #include "tests/poker/HandText.h"
 #include "tutor/AnalysisPanel.h"
 #include "tutor/ErrorBox.h"
+#include "tutor/ExitDialog.h"
 #include "tutor/PokerTableView.h"
 #include "tutor/StatusStrip.h"
 #include "tutor/StrategyPanel.h"
 #include "tutor/TessaroLinks.h"
+#include "tutor/TableArt.h"
 #include "tutor/TessaroWindow.h"
 
 using tutor::TessaroWindow;
@@ -252,6 +254,58 @@ private slots:
         w->analysisAction()->trigger();
         QVERIFY(w->analysisPanel()->isVisible());
         QVERIFY(w->width() >= narrow);
+    }
+
+    // With the generated pictures of the program folder: the window takes the
+    // background's size and the table is laid out on it.
+    void backgroundPictureSetsTheTable() {
+        const QString folder = qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR");
+        const QString picture = folder + "/pics/vpokerwood.jpg";
+        if (!QFile::exists(picture)) QSKIP("the program folder has no pictures yet");
+        table::setProgramFolder(folder);
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
+        random_->queue(pokertest::deckStartingWith("AH KH QH JH 4H"));
+        auto w = openWindow();
+        QImage loaded(picture);
+        if (loaded.width() > 677) loaded = loaded.scaledToWidth(677);  // no wider than the built-in table
+        const QSize size = loaded.size();
+        QCOMPARE(w->table()->width(), std::max(640, size.width()));
+        QCOMPARE(w->table()->height(), size.height() + tutor::StatusStrip::kHeight + tutor::kBorderTopHeight);
+        for (int slot : {0, 1, 2, 3}) clickCard(*w, slot);
+        if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
+            const QString dir = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
+            w->grab().save(dir + "/tessaro-background.png");
+            clickCard(*w, 4);
+            clickDeck(*w);  // five held: refused, four to a royal is the best play
+            w->grab().save(dir + "/tessaro-refused.png");
+            clickDeck(*w);
+            w->grab().save(dir + "/tessaro-finished.png");
+            w->findChild<QAction*>("mnuAbout")->trigger();
+            w->findChild<QAction*>("mnuContents")->trigger();
+            w->analysisAction()->trigger();
+            w->grab().save(dir + "/tessaro-analysis.png");
+            tutor::CardSprites sprites;
+            tutor::ExitDialog offer(sprites);
+            offer.show();
+            offer.grab().save(dir + "/tessaro-frmExit.png");
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->isVisible() && top != w.get()) top->grab().save(dir + "/tessaro-" + top->objectName() + ".png");
+            }
+        }
+        table::setProgramFolder(programDir_.path());
+    }
+
+    // Closing the window in the middle of a deal leaves the hand without a
+    // message and without touching the closed window's cards again.
+    void closingMidHandIsQuiet() {
+        storeSettings({{"prfAnimationDelay", "260"}});
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S  5D 8S TC 6H KH"));
+        auto w = openWindow();
+        QVERIFY(w->round().isDrawPending());
+        QTimer::singleShot(5, w.get(), [&] { w->close(); });
+        clickDeck(*w);  // the draw and the automatic deal after it are cut short
+        QVERIFY(!w->round().isPokerBusy());
+        QVERIFY(!w->isVisible());
     }
 
     void newScreenKeepsCountersAndDropsTheHolds() {
