@@ -27,7 +27,7 @@ std::string number(long long value) { return std::to_string(value); }
 // A knocker's deadwood made of one leftover card of rank 11 or more shows " 10".
 std::string knockerDeadwoodText(const KnockFinding& f) {
     const bool singleCard = f.test == opponent::KnockTest::CanKnock333 || f.test == opponent::KnockTest::canKnock541;
-    if (singleCard && f.leftovers.size() > 0 && f.leftovers[0].rank > 10) return rules::fixedText(10);
+    if (singleCard && !f.isGin && f.leftovers.size() > 0 && f.leftovers[0].rank > 10) return rules::fixedText(10);
     return rules::countText(f.k);
 }
 

@@ -119,6 +119,32 @@ TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
     EXPECT_FALSE(game.undercutSound.empty());
 }
 
+TEST_F(HandFlowTest, ASingleCourtCardOfDeadwoodShowsAsTen) {
+    // Three groups and the QC; the computer draws the JC and knocks with 10, discarding the queen.
+    deal("3H 3S 3D 8H 8S 8D KH KS KD QC  AS 2D 4H 6C 7S 9D TH JD QS 5H  2C AH JC");
+    game.picDeal_Click();
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    EXPECT_EQ(game.scorePanel().lblKnock, "Computer Knocks");
+    EXPECT_EQ(game.scorePanel().lblComputerDeadwood, " 10");
+    EXPECT_EQ(game.scorePanel().lblTotal, "54 ");
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
+}
+
+TEST_F(HandFlowTest, APlayerKnockThatIsUndercutScoresNothing) {
+    // The player knocks with 9 against the computer's 9.
+    deal("3H 3S 3D 8H 8S 8D KH KS KD 9H  2H 2S 2D 7H 7S 7D QH QS QD 9C  AC KC");
+    game.picDeal_Click();
+    EXPECT_EQ(table.status, "Click here to knock (deadwood 9)");
+    game.mnuKnock_Click();
+    EXPECT_TRUE(state().isHandOver);
+    EXPECT_EQ(game.scorePanel().lblUndercut, " 25");
+    EXPECT_EQ(game.scorePanel().lblTotal, "-25");
+    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_EQ(game.prfComputerBank, 0);
+    EXPECT_EQ(game.scorePanel().lblStatsWonPercent, "00.0%");  // no points yet on either side
+    EXPECT_FALSE(state().isHandInProgress);
+}
+
 TEST_F(HandFlowTest, TheOpenerAlternatesWhateverTheOutcome) {
     game.mnuPlayRummy_Click();
     EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
