@@ -17,7 +17,7 @@ std::string errorText(const char* procedure, const std::exception& e) {
 
 }  // namespace
 
-PokerRound::PokerRound(RoundScreen& screen, HandTutor& tutor, cards::RandomSource& random)
+PokerRound::PokerRound(RoundScreen& screen, HandTutor& tutor, cards::RandomSource* random)
     : screen_(screen), tutor_(tutor), random_(random) {}
 
 unsigned PokerRound::heldMask() const {
@@ -55,7 +55,7 @@ void PokerRound::newScreen() {
 void PokerRound::showPokerHand() {
     try {
         const bool handOnTable = screen_.isSlotShown(0);
-        if (!isDrawPending_) pokerDeck_ = shufflePokerDeck(random_);
+        if (!isDrawPending_) pokerDeck_ = shufflePokerDeck(random_ ? *random_ : cards::programRandom());
         screen_.prepareFlight();
         isPokerBusy_ = true;
         if (isDrawPending_) {

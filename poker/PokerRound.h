@@ -16,8 +16,8 @@ namespace poker {
 
 class PokerRound {
 public:
-    PokerRound(RoundScreen& screen, HandTutor& tutor,
-               cards::RandomSource& random = cards::programRandom());
+    // Shuffles with the program's generator unless a source of its own is given.
+    PokerRound(RoundScreen& screen, HandTutor& tutor, cards::RandomSource* random = nullptr);
 
     void setAutoDeal(bool on) { autoDeal_ = on; }
     bool autoDeal() const { return autoDeal_; }
@@ -57,7 +57,7 @@ private:
 
     RoundScreen& screen_;
     HandTutor& tutor_;
-    cards::RandomSource& random_;
+    cards::RandomSource* random_;
     bool autoDeal_ = true;
     bool showBestPlay_ = true;
 

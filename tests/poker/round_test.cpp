@@ -19,7 +19,7 @@ protected:
     pokertest::FakeStrategyList list;
     tutor::Advisor advisor{list};
     pokertest::StackedRandom random;
-    PokerRound round{screen, advisor, random};
+    PokerRound round{screen, advisor, &random};
 
     void SetUp() override { round.setAutoDeal(false); }
 

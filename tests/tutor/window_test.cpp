@@ -204,6 +204,7 @@ private slots:
         bool ok = false;
         const int calibrated = storedText("prfAnimationDelay").toInt(&ok);
         QVERIFY(ok && calibrated >= 0);
+        qInfo("calibrated pause factor: %d", calibrated);
         QCOMPARE(storedText("prfPKBackFace"), QString("65"));
         QCOMPARE(storedText("prfPKBackground"), QString("missing.jpg"));
         QCOMPARE(storedText("prfCardOutlineColor"), QString("255"));
