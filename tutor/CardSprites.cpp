@@ -1,5 +1,6 @@
 #include "tutor/CardSprites.h"
 
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -11,8 +12,11 @@ namespace {
 
 constexpr int kFinishedPatternDesign = 53;
 
+// Drawn at the screen's pixel density, so cards stay crisp on dense screens.
 QImage drawOn(QSize size, int card, int mode, QRgb background) {
-    QImage image(size, QImage::Format_ARGB32);
+    const qreal density = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    QImage image(size * density, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(density);
     image.fill(background);
     QPainter p(&image);
     table::cdtDraw(p, 0, 0, card, mode, background);
@@ -24,6 +28,7 @@ QImage drawOn(QSize size, int card, int mode, QRgb background) {
 // background shows through, which recovers smooth transparent corners.
 QImage withoutBackground(const QImage& onBlack, const QImage& onWhite) {
     QImage out(onBlack.size(), QImage::Format_ARGB32);
+    out.setDevicePixelRatio(onBlack.devicePixelRatio());
     for (int y = 0; y < out.height(); ++y) {
         const QRgb* b = reinterpret_cast<const QRgb*>(onBlack.constScanLine(y));
         const QRgb* w = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
