@@ -106,14 +106,15 @@ struct Tally {
 }  // namespace
 
 void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ostream& out) {
+    const uint64_t mask = rules::cardMask(hand);
+    const bool eleven = std::popcount(mask) == 11;
+    // Evaluated as the computer's hand; only eleven cards (after a draw) may knock.
     rules::HandState state;
     state.isComputerTurn = true;
-    state.mayComputerKnock = true;
+    state.mayComputerKnock = eleven;
     state.MAXDEADWOOD = static_cast<int16_t>(knockLimit);
     std::copy_n(hand.begin(), std::min<size_t>(hand.size(), cards::kHandSlots), state.cards.handComputer.begin());
     const opponent::KnockFinding f = opponent::evaluateHand(state, hand);
-    const uint64_t mask = rules::cardMask(hand);
-    const bool eleven = std::popcount(mask) == 11;
 
     out << "hand          " << rules::cardsText(hand) << " (" << hand.size() << " cards)\n";
     out << "test          " << opponent::testName(f.test) << '\n';
@@ -130,8 +131,10 @@ void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ost
     out << "deadwood list " << (deadwood.empty() ? "-" : rules::cardsText(deadwood)) << '\n';
     if (f.test != opponent::KnockTest::None) {
         out << "k             " << (f.isGin ? 0 : f.k) << (f.isGin ? " (gin)" : "") << '\n';
-        out << "knock discard " << rules::cardText(f.knockDiscard) << '\n';
-        out << "as computer   " << settlementText(f.settlement) << " (knock limit " << knockLimit << ")\n";
+        if (eleven) {
+            out << "knock discard " << rules::cardText(f.knockDiscard) << '\n';
+            out << "as computer   " << settlementText(f.settlement) << " (knock limit " << knockLimit << ")\n";
+        }
     }
     const rules::ExactArrangement exact = rules::exactMinimum(mask, eleven);
     out << "exact minimum " << exact.deadwood;
