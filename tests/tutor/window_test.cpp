@@ -264,7 +264,7 @@ private slots:
         const QString picture = folder + "/pics/vpokerwood.jpg";
         if (!QFile::exists(picture)) QSKIP("the program folder has no pictures yet");
         table::setProgramFolder(folder);
-        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
+        storeSettings({{"prfAnimationDelay", "270"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
         random_->queue(pokertest::deckStartingWith("AH KH QH JH 4H"));
         auto w = openWindow();
         QImage loaded(picture);
@@ -285,6 +285,10 @@ private slots:
             w->findChild<QAction*>("mnuContents")->trigger();
             w->analysisAction()->trigger();
             w->grab().save(dir + "/tessaro-analysis.png");
+            w->analysisAction()->trigger();
+            w->setTimeScale(1.0);
+            QTimer::singleShot(1500, w.get(), [&] { w->grab().save(dir + "/tessaro-flight.png"); });
+            QTest::keyClick(w.get(), Qt::Key_Space);  // a deal at its real pace
             tutor::CardSprites sprites;
             tutor::ExitDialog offer(sprites);
             offer.show();
