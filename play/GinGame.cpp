@@ -49,6 +49,36 @@ private:
     uint64_t saved_;
 };
 
+// Marks the player's action as running for the hand it belongs to.
+class GinGame::PlayerActionScope {
+public:
+    explicit PlayerActionScope(GinGame& game)
+        : game_(game), savedActing_(game.playerActing_), savedSerial_(game.playerActingSerial_) {
+        game.playerActing_ = true;
+        game.playerActingSerial_ = game.handSerial_;
+    }
+    ~PlayerActionScope() {
+        game_.playerActing_ = savedActing_;
+        game_.playerActingSerial_ = savedSerial_;
+    }
+    PlayerActionScope(const PlayerActionScope&) = delete;
+    PlayerActionScope& operator=(const PlayerActionScope&) = delete;
+
+private:
+    GinGame& game_;
+    bool savedActing_;
+    uint64_t savedSerial_;
+};
+
+bool GinGame::playerActionRunning() const { return playerActing_ && playerActingSerial_ == handSerial_; }
+
+template <typename Body>
+void GinGame::playerCommand(const char* name, Body&& body, bool showError) {
+    if (playerActionRunning()) return;
+    PlayerActionScope acting(*this);
+    command(name, std::forward<Body>(body), showError);
+}
+
 template <typename Body>
 void GinGame::procedure(const char* name, Body&& body, bool showError) {
     bool superseded = false;
@@ -229,7 +259,7 @@ void GinGame::cmdPlayAgain_Click() {
 // --- The player's draws ---
 
 void GinGame::picDeal_Click() {
-    command("picDeal_Click", [&] { drawFromDeck(); });
+    playerCommand("picDeal_Click", [&] { drawFromDeck(); }, true);
 }
 
 void GinGame::drawFromDeck() {
@@ -261,7 +291,7 @@ void GinGame::drawFromDeck() {
 }
 
 void GinGame::picReject_Click() {
-    command("picReject_Click", [&] { drawFromReject(); });
+    playerCommand("picReject_Click", [&] { drawFromReject(); }, true);
 }
 
 void GinGame::drawFromReject() {
@@ -291,7 +321,7 @@ void GinGame::offerTie(const char* text) {
 // --- The player's discard ---
 
 void GinGame::DiscardPlayerCard(int slot) {
-    command("DiscardPlayerCard", [&] { discardPlayerCard(slot); }, false);
+    playerCommand("DiscardPlayerCard", [&] { discardPlayerCard(slot); }, false);
 }
 
 void GinGame::discardPlayerCard(int slot) {
@@ -350,21 +380,21 @@ void GinGame::showVariantStatus() {
 // --- Knocking ---
 
 void GinGame::PlayerKnocks() {
-    command("PlayerKnocks", [&] { playerKnocks(); }, false);
+    playerCommand("PlayerKnocks", [&] { playerKnocks(); }, false);
 }
 
 void GinGame::mnuKnock_Click() {
-    command("mnuKnock_Click", [&] { playerKnocks(); });
+    playerCommand("mnuKnock_Click", [&] { playerKnocks(); }, true);
 }
 
 void GinGame::Form_DblClick() {
-    command("Form_DblClick", [&] { playerKnocks(); }, false);
+    playerCommand("Form_DblClick", [&] { playerKnocks(); }, false);
 }
 
 void GinGame::lblstatus_Click() {
-    command("lblStatus_Click", [&] {
+    playerCommand("lblStatus_Click", [&] {
         if (view_->statusText().find(texts::kKnockOfferTrigger) != std::string::npos) playerKnocks();
-    });
+    }, true);
 }
 
 void GinGame::playerKnocks() {

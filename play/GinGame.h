@@ -119,6 +119,12 @@ public:
 private:
     struct HandSuperseded {};
     class EntryScope;
+    class PlayerActionScope;
+    // The player's draw, discard or knock is still running in this hand (it
+    // let events through); another one arriving meanwhile is refused.
+    bool playerActionRunning() const;
+    template <typename Body>
+    void playerCommand(const char* name, Body&& body, bool showError);
     template <typename Body>
     void procedure(const char* name, Body&& body, bool showError = false);
     template <typename Body>
@@ -159,6 +165,8 @@ private:
     ScorePanel panel_;
     uint64_t handSerial_ = 0;
     uint64_t expectedSerial_ = 0;  // the hand the running command belongs to
+    bool playerActing_ = false;
+    uint64_t playerActingSerial_ = 0;
     bool closing_ = false;
     bool upcardTurned_ = false;
     bool discardHintShown_ = false;

@@ -107,6 +107,44 @@ TEST_F(ReentrancyTest, NewHandDuringTheEndOfHandWaitKeepsTheScoreOnce) {
     EXPECT_EQ(game.handSerial(), 2u);
 }
 
+// A table whose status line lets clicks through while the text fades in.
+class ClickingTable : public FakeTable {
+public:
+    std::function<void()> onStatus;
+    void ShowStatus(const std::string& text) override {
+        FakeTable::ShowStatus(text);
+        if (onStatus) {
+            auto once = std::move(onStatus);
+            onStatus = nullptr;
+            once();
+        }
+    }
+};
+
+TEST_F(ReentrancyTest, ASecondPlayerActionWhileTheDrawIsStillRunningIsRefused) {
+    ClickingTable clicking;
+    game.attachView(&clicking);
+    game.mnuPlayRummy_Click();
+    // The discard hint fades in while the draw has not yet looked at the hand.
+    clicking.onStatus = [&] {
+        game.DiscardPlayerCard(cards::kDrawnSlot);
+        game.picDeal_Click();
+        game.PlayerKnocks();
+    };
+    game.picDeal_Click();
+    EXPECT_TRUE(game.state().hasDrawn);
+    EXPECT_FALSE(game.state().isComputerTurn);
+    EXPECT_EQ(game.state().cards.dealDeck.size(), 30u);
+    EXPECT_EQ(game.state().cards.rejectStack.size(), 2u);
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+    EXPECT_TRUE(clicking.messages.empty());
+
+    // Once the draw is over the discard goes through.
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    EXPECT_FALSE(game.state().hasDrawn);
+    game.attachView(&table);
+}
+
 TEST_F(ReentrancyTest, ClosingDuringTheDealLeavesEverythingAlone) {
     table.onResetGraphics = [&] { game.closing(); };
     game.mnuPlayRummy_Click();
