@@ -321,7 +321,10 @@ void GinGame::offerTie(const char* text) {
 // --- The player's discard ---
 
 void GinGame::DiscardPlayerCard(int slot) {
-    playerCommand("DiscardPlayerCard", [&] { discardPlayerCard(slot); }, false);
+    playerCommand("DiscardPlayerCard", [&] {
+        // After a gin the eleven cards stay as they are; only a knock discards from a settled hand.
+        if (!state_.isHandOver) discardPlayerCard(slot);
+    }, false);
 }
 
 void GinGame::discardPlayerCard(int slot) {

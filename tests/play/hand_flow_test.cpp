@@ -301,6 +301,23 @@ TEST_F(HandFlowTest, PlayersDealtGinSettlesAtOnce) {
     EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
 }
 
+TEST_F(HandFlowTest, GinOnTheDrawEndsTheHandWithElevenCards) {
+    deal("AH 2D 4H 6C 8D TH JC QH KC 5D  3S 4S 5S 6S 7S 9H 9S 9D 9C KD  2C 8S");
+    game.picDeal_Click();
+    ASSERT_TRUE(state().isHandOver);
+    EXPECT_EQ(game.scorePanel().lblKnock, "You Knock Gin");
+    const int32_t bank = game.prfPlayerBank;
+    EXPECT_EQ(bank, 25 + 66);  // the computer's cards count in full after gin
+
+    // The player keeps the eleven cards: no discard, no second settlement.
+    const size_t reject = state().cards.rejectStack.size();
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.PlayerKnocks();
+    EXPECT_EQ(state().cards.rejectStack.size(), reject);
+    EXPECT_EQ(game.prfPlayerBank, bank);
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+}
+
 TEST_F(HandFlowTest, ManualCorrectionMovesOnePointAtATime) {
     deal(kPlayerKnockDeal);
     game.picDeal_Click();
