@@ -50,7 +50,8 @@ QList<QImage> currentCardFaces(MainWindow& window) {
 
 void setCardFaces(MainWindow& window, const QList<QImage>& faces, int first) {
     for (int i = first; i < kCardCount && i < faces.size(); ++i) {
-        if (!faces[i].isNull()) window.cardImages().setFace(i, faces[i]);
+        // Pure magenta is the pictures' transparent colour.
+        if (!faces[i].isNull()) window.cardImages().setFace(i, table::maskMagenta(faces[i]));
     }
 }
 
@@ -70,7 +71,7 @@ bool loadSettingsPhase(MainWindow& window, QSettings& store) {
     setCardFaces(window, faces);
 
     const QImage back = customBackPicture(settings);
-    if (!back.isNull()) window.cardImages().setBack(back);
+    if (!back.isNull()) window.cardImages().setBack(table::maskMagenta(back));
 
     window.applySettings(settings);
     loadInitialBackground(window);

@@ -113,7 +113,7 @@ void MenuCommands::mnuMoreOptions_Click() {
         records::VellacardSettings& settings = window_.settings();
         QList<QImage> faces = currentCardFaces(window_);
         PreferenceEffects effects;
-        effects.setCustomBack = [&](const QImage& back) { window_.cardImages().setBack(back); };
+        effects.setCustomBack = [&](const QImage& back) { window_.cardImages().setBack(table::maskMagenta(back)); };
         effects.DrawDealDeck = [&] { window_.DrawDealDeck(); };
         effects.courtCardsChanged = [&] { setCardFaces(window_, faces, kFirstCourtCard); };
         effects.variantChosen = [&] { window_.game().setVariant(chosenVariant(settings)); };

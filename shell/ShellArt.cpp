@@ -61,9 +61,10 @@ void ArtBanner::paintEvent(QPaintEvent*) {
     // Ace of spades, then kings and queens: the card index is rank-major, suit-minor.
     const QList<int> hand = {3, 51, 50, 49, 48};
     const bool tall = kind_ == Kind::Exit;
-    const int cardHeight = tall ? int(area.height() * 0.62) : int(area.height() * 0.68);
+    // The fan's cards reach half a card above and below its centre (plus the tilt).
+    const int cardHeight = tall ? int(area.height() * 0.62) : int(area.height() * 0.66);
     const QPointF fanCenter = tall ? QPointF(area.center().x(), area.height() * 0.42)
-                                   : QPointF(area.width() - cardHeight * 1.05, area.height() * 0.2);
+                                   : QPointF(area.width() - cardHeight * 0.85, area.height() * 0.14 + cardHeight * 0.5);
     paintCardFan(painter, fanCenter, cardHeight, hand, tall ? 48 : 40);
 
     if (kind_ == Kind::Exit) return;

@@ -39,7 +39,7 @@ SplashWindow::SplashWindow(bool startLibrary, QWidget* parent)
     lblversion_ = new QLabel(this);
     lblversion_->setObjectName("lblversion");
     lblversion_->setStyleSheet("color: rgb(226, 238, 214); background: transparent;");
-    lblversion_->setGeometry(22, 128, 200, 20);
+    lblversion_->setGeometry(22, 142, 200, 20);
 
     // The one-line notice sits on the bottom edge.
     lblNotice_ = new QLabel("Shuffling the cards\u2026   \u00a9 Larkspin Games", this);
