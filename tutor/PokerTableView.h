@@ -21,6 +21,7 @@ public:
     void setBackground(const QPixmap& picture);
     void setBackDesign(int design);
     void setHoldColour(const QColor& colour);
+    QColor holdColour() const { return holdColour_; }
 
     // Places the Deck pile and the slots (the poker layout).
     void setDeckPlace(const QRect& place);

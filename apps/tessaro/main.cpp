@@ -1,14 +1,17 @@
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QTimer>
 #include <exception>
 
+#include "table/ProgramFolder.h"
 #include "tutor/TessaroWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
-    QApplication::setQuitOnLastWindowClosed(false);  // the exit offer follows the main window
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(QIcon(table::programFile("icons/tessaro.png")));  // the exit offer follows the main window
     try {
         tutor::TessaroWindow window;
         QObject::connect(&window, &tutor::TessaroWindow::programEnded, &app, &QCoreApplication::quit,

@@ -122,6 +122,16 @@ TEST_F(RoundTest, AutomaticDealingDealsTheNextHandAndIgnoresPlainDeckClicks) {
     EXPECT_FALSE(round.isPokerBusy());
 }
 
+TEST_F(RoundTest, WithoutHintsTheBestPlayShowsOnlyAfterAMistake) {
+    round.setShowBestPlay(false);
+    dealStacked("JH JS 4D 7C 9S");
+    EXPECT_EQ(list.labels[kHighPair - 1], tutor::kEvenStripe);
+    hold({0});
+    round.deckClicked(0);
+    EXPECT_EQ(list.labels[kHighPair - 1], tutor::kBestPlayAfterMistake);
+    EXPECT_EQ(screen.sounds, (std::vector<std::string>{"wrong2.wav"}));
+}
+
 TEST_F(RoundTest, ClicksDuringAnimationsAreRefused) {
     screen.duringWait = [&](int) {
         round.deckClicked(3);  // would start a second deal or draw

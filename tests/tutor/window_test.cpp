@@ -199,6 +199,7 @@ private slots:
             QVERIFY(w->settings().prfAnimationDelay >= 0);
             QCOMPARE(w->settings().prfPKBackFace, 65);
             QCOMPARE(w->table()->width(), 677);  // the built-in table picture stays
+            QCOMPARE(w->table()->holdColour(), QColor(255, 0, 0));
             w->close();
         }
         bool ok = false;
@@ -224,6 +225,7 @@ private slots:
         QVERIFY(w->round().isDrawPending());
         QCOMPARE(w->settings().prfPKBackFace, 65);
         QCOMPARE(w->settings().prfCardOutlineColor, 0x00FF00);
+        QCOMPARE(w->table()->holdColour(), QColor(0, 255, 0));
     }
 
     void menusAndStatusBarOpenTheirPages() {
