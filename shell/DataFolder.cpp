@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 #include "diag/ErrorLog.h"
@@ -36,9 +37,11 @@ QString GetAppDataFolderName() {
     }
     // Like the system's "create if missing" flag: a fresh account may not have it yet.
     if (!QDir().mkpath(documents)) {
+        QMessageBox::warning(nullptr, "Vellacard", "The Appdata folder does not exist");
         diag::SaveError("clsDataPath", "GetAppDataFolderName", 75,
                         "The documents folder could not be created: " + documents.toStdString(),
                         "QDir");
+        return {};
     }
     return UnQualifyPath(QDir::cleanPath(documents));
 }

@@ -82,6 +82,25 @@ void DesktopCover::showBehind(QWidget* front) {
     }
 }
 
+void DesktopCover::followWindow(QWidget* front, std::function<bool()> wanted) {
+    front_ = front;
+    wanted_ = std::move(wanted);
+    front->installEventFilter(this);
+}
+
+bool DesktopCover::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == front_ && e->type() == QEvent::WindowStateChange) {
+        diag::guarded("frmMain", "Form_Resize", [&] {
+            if (front_->isMinimized()) {
+                hide();
+            } else if (wanted_ && wanted_() && !isVisible()) {
+                showBehind(front_);
+            }
+        });
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
 void DesktopCover::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace shell {
 
@@ -31,11 +32,16 @@ public:
     // Shows the cover just behind `front`, without taking the focus.
     void showBehind(QWidget* front);
 
+    // While `front` is minimised the cover steps aside; it comes back with
+    // the window as long as `wanted()` says the cover is on.
+    void followWindow(QWidget* front, std::function<bool()> wanted);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void focusInEvent(QFocusEvent*) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_GotFocus();
@@ -44,6 +50,7 @@ private:
     QString pictureName_;
     QPointer<QWidget> front_;
     bool loaded_ = false;
+    std::function<bool()> wanted_;
 };
 
 }  // namespace shell

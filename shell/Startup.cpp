@@ -78,6 +78,7 @@ bool Session::start() {
         return false;
     }
     recordAtLoad_ = loaded.record;
+    cover_->followWindow(window_.get(), [this] { return window_->settings().prfHideDesktop; });
     if (hideDesktop) {
         // The cover remembers the picture it chose; the window writes it back at the end.
         if (!cover_->pictureName().isEmpty()) window_->settings().prfFullScreenImage = cover_->pictureName();

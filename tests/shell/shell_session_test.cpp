@@ -38,6 +38,7 @@ struct SessionFixture : ProgramFolderFixture {
         addFile("pics/readme.txt", "pictures");
         addPicture("pics/backs/custom6.bmp", {118, 159}, Qt::darkRed);
         addPicture("pics/fullscreen/1600.jpg", {64, 64}, Qt::darkBlue);
+        addPicture("pics/fullscreen/stars.png", {64, 64}, Qt::blue);
         // The documents folder of a fresh account.
         qputenv("HOME", home.path().toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
@@ -217,16 +218,49 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     QCOMPARE(window.action("mnuHide")->text(), QString("Show Desktop"));
     QVERIFY(window.settings().prfHideDesktop);
     QCOMPARE(window.settings().prfFullScreenImage, QString("1600.jpg"));
+    // The cover's picture menu, and the cover stepping aside while the window is minimised.
+    QAction* stars = window.action("mnuFullScreenImage_1");
+    QCOMPARE(stars->text(), QString("stars.png"));
+    stars->trigger();
+    QCOMPARE(session->cover()->pictureName(), QString("stars.png"));
+    QCOMPARE(window.settings().prfFullScreenImage, QString("stars.png"));
+    window.showMinimized();
+    QTRY_VERIFY(!session->cover()->isVisible());
+    window.showNormal();
+    QTRY_VERIFY(session->cover()->isVisible());
+
     window.action("mnuHide")->trigger();
     QVERIFY(!session->cover()->isVisible());
     QCOMPARE(window.action("mnuHide")->text(), QString("Hide Desktop"));
     QVERIFY(!window.settings().prfHideDesktop);
+
+    // A new spacing lays the table out again.
+    whenModalOpens([](QWidget* modal) {
+        auto* prefs = qobject_cast<shell::PreferencesDialog*>(modal);
+        QVERIFY(prefs);
+        prefs->txtSpacer->clear();
+        QTest::keyClicks(prefs->txtSpacer, "31");
+        prefs->cmdSave->click();
+    });
+    window.action("mnuMoreOptions")->trigger();
+    QCOMPARE(window.settings().prfCardSpace, int16_t(31));
+    QCOMPARE(window.game().options().cardSpacing, 31);
+
+    // Save Position writes both hands beside the program and says where.
+    const QStringList saved = answerMessageBoxes([&] { window.action("mnuSavePosition")->trigger(); });
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(saved[0].startsWith("Position saved to.. "));
+    QFile dump(fx.programFolder() + "/bug.txt");
+    QVERIFY(dump.open(QIODevice::ReadOnly));
+    QVERIFY(dump.readAll().startsWith("'player hand "));
 
     closeThroughExitDialog(*session);
     QSettings store = fx.store();
     QCOMPARE(store.value("Preferences/prfMondrelBackground").toString(), QString("winter.jpg"));
     QCOMPARE(store.value("Preferences/prfTheme").toString(), QString("dogs"));
     QCOMPARE(store.value("Preferences/prfHideDesktop").toString(), QString("False"));
+    QCOMPARE(store.value("Preferences/prfFullScreenImage").toString(), QString("stars.png"));
+    QCOMPARE(store.value("Preferences/prfCardSpace").toString(), QString("31"));
 }
 
 void ShellSessionTest::foreignRecordIsReportedAndKeptAside() {
