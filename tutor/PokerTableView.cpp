@@ -1,6 +1,7 @@
 #include "tutor/PokerTableView.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "tutor/CardSprites.h"
@@ -24,6 +25,7 @@ PokerTableView::PokerTableView(CardSprites& sprites, QWidget* parent)
 
 void PokerTableView::setBackground(const QPixmap& picture) {
     background_ = picture;
+    tableImage_ = QPixmap();
     update();
 }
 
@@ -81,19 +83,29 @@ void PokerTableView::setHoldMarks(int slot, bool shown) {
     update();
 }
 
+// A flight repaints only where the card was and where it is now.
 void PokerTableView::showFlyingCard(QPoint topLeft) {
+    if (flying_) update(flyingRect());
     flying_ = true;
     flyingAt_ = topLeft;
-    update();
+    update(flyingRect());
 }
 
 void PokerTableView::hideFlyingCard() {
+    if (flying_) update(flyingRect());
     flying_ = false;
-    update();
 }
 
-void PokerTableView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+QRect PokerTableView::flyingRect() const { return QRect(flyingAt_, sprites_.cardSize()); }
+
+const QPixmap& PokerTableView::tableImage() {
+    const qreal density = devicePixelRatioF();
+    if (!tableImage_.isNull() && tableImage_.deviceIndependentSize() == QSizeF(size()) &&
+        tableImage_.devicePixelRatio() == density)
+        return tableImage_;
+    tableImage_ = QPixmap(size() * density);
+    tableImage_.setDevicePixelRatio(density);
+    QPainter p(&tableImage_);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.fillRect(rect(), QColor(12, 40, 22));
     if (!background_.isNull()) {
@@ -105,6 +117,16 @@ void PokerTableView::paintEvent(QPaintEvent*) {
         p.drawPixmap(QRectF(rect()), background_, source);
     }
     paintTableBorder(p, rect());
+    return tableImage_;
+}
+
+void PokerTableView::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.setClipRegion(event->region());
+    const QPixmap& table = tableImage();
+    const qreal density = table.devicePixelRatio();
+    const QRect dirty = event->rect();
+    p.drawPixmap(dirty, table, QRect(dirty.topLeft() * density, dirty.size() * density));
     if (deckShown_) paintDeck(p);
     for (const Slot& s : slots_) paintSlot(p, s);
     for (const Slot& s : slots_) {

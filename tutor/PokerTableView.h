@@ -66,9 +66,12 @@ private:
     void paintDeck(QPainter& p);
     void paintSlot(QPainter& p, const Slot& slot);
     void paintHoldMarks(QPainter& p, const Slot& slot);
+    const QPixmap& tableImage();
+    QRect flyingRect() const;
 
     CardSprites& sprites_;
     QPixmap background_;
+    QPixmap tableImage_;  // background and border at the widget's size
     int backDesign_ = 65;
     QColor holdColour_ = QColor(0, 255, 0);
     QRect deck_;
