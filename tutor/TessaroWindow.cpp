@@ -170,10 +170,17 @@ void TessaroWindow::AutoSizeToPicture(const QPixmap& picture) {
         const int height = picture.height() + StatusStrip::kHeight + kBorderTopHeight;
         table_->setFixedSize(width, height);
         placeStatusAndPanel();
-        centralWidget()->adjustSize();
-        adjustSize();
-        setFixedSize(sizeHint());
+        fitWindowToContents();
     });
+}
+
+// The window is exactly as large as the table (and the analysis panel when shown).
+void TessaroWindow::fitWindowToContents() {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    centralWidget()->adjustSize();
+    adjustSize();
+    setFixedSize(sizeHint());
 }
 
 void TessaroWindow::placeStatusAndPanel() {
@@ -325,11 +332,7 @@ void TessaroWindow::showError(const std::string& message) {
 
 void TessaroWindow::showAnalysis(bool shown) {
     analysis_->setVisible(shown);
-    centralWidget()->adjustSize();
-    setFixedSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    setMinimumSize(0, 0);
-    adjustSize();
-    setFixedSize(sizeHint());
+    fitWindowToContents();
 }
 
 void TessaroWindow::openCasinoPage() {

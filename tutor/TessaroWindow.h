@@ -80,6 +80,7 @@ private:
     void writeSettings();
     void AutoSizeToPicture(const QPixmap& picture);
     void placeStatusAndPanel();
+    void fitWindowToContents();
     void FirstInit();
     void resetGraphics();
     void DrawDealDeck();

@@ -256,7 +256,10 @@ private slots:
         const int narrow = w->width();
         w->analysisAction()->trigger();
         QVERIFY(w->analysisPanel()->isVisible());
-        QVERIFY(w->width() >= narrow);
+        QVERIFY(w->width() > narrow);
+        w->analysisAction()->trigger();
+        QVERIFY(!w->analysisPanel()->isVisible());
+        QCOMPARE(w->width(), narrow);
     }
 
     // With the generated pictures of the program folder: the window takes the
