@@ -19,6 +19,8 @@
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferencesDialog.h"
+#include "shell/ProgramLauncher.h"
+#include "shell/WebLinks.h"
 #include "shell/Startup.h"
 #include "table/CardImages.h"
 #include "table/GinTableWidget.h"
@@ -98,6 +100,7 @@ private slots:
     void closingTheLoginEndsBeforeAnythingShows();
     void missingCardPictureEndsTheStart();
     void backgroundThemeAndDesktopCover();
+    void menuCommandsThatLeaveTheProgram();
     void foreignRecordIsReportedAndKeptAside();
     void unwritableRecordAndSettingsAreReported();
 };
@@ -261,6 +264,51 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     QCOMPARE(store.value("Preferences/prfHideDesktop").toString(), QString("False"));
     QCOMPARE(store.value("Preferences/prfFullScreenImage").toString(), QString("stars.png"));
     QCOMPARE(store.value("Preferences/prfCardSpace").toString(), QString("31"));
+}
+
+void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
+    SessionFixture fx;
+    fx.addFile("links.ini", "[Sites]\nmaker=https://maker.test\nforum=https://forum.test\n"
+                            "poker=https://poker.test\nreferral=vc\n");
+    fx.addFile("help/quickstart.html", "<html></html>");
+    fx.addFile("tessaro", "#!/bin/sh\n");
+    QList<QUrl> opened;
+    QStringList started;
+    shell::setUrlOpener([&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    shell::setProcessStarter([&](const QString& program, const QString&) {
+        started << QFileInfo(program).fileName();
+        return true;
+    });
+    auto session = startSession("Erin");
+    QVERIFY(session);
+    shell::MainWindow& window = *session->window();
+    waitForTheDeal(window);
+
+    window.action("mnuContents")->trigger();
+    window.action("mnuForum")->trigger();
+    window.action("mnuMoreGames_3")->trigger();  // "Video Poker" is the advertised site, not Tessaro
+    window.action("mnuMoreGames_1")->trigger();
+    window.action("mnuPoker")->trigger();
+    window.action("mnuCheckUpdate")->trigger();  // no updater beside the program: logged only
+    QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(fx.programFolder() + "/help/quickstart.html"),
+                                  QUrl("https://forum.test/forums/index.php"),
+                                  QUrl("https://poker.test/?source=vc"), QUrl("https://maker.test/")}));
+    QCOMPARE(started, QStringList{"tessaro"});
+    QFile log(fx.larkspin() + "debug.txt");
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("[Module-frmMain]Procedure-mnuCheckUpdate_Click]theErrNum-53]"));
+
+    window.action("mnuAbout")->trigger();
+    auto* about = window.findChild<QDialog*>("frmAbout");
+    QVERIFY(about && about->isVisible() && !about->isModal());
+    about->accept();
+
+    shell::setUrlOpener(nullptr);
+    shell::setProcessStarter(nullptr);
+    closeThroughExitDialog(*session);
 }
 
 void ShellSessionTest::foreignRecordIsReportedAndKeptAside() {

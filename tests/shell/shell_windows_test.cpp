@@ -177,6 +177,10 @@ void ShellWindowsTest::loginKeyFilter() {
     // A twelfth character takes the eleventh away instead.
     QTest::keyClick(edit, 'z');
     QCOMPARE(edit->text(), QString("abcdefghij"));
+    // Enter plays, like the default button.
+    QTest::keyClick(edit, Qt::Key_Return);
+    QVERIFY(dialog.playedByButton());
+    QCOMPARE(dialog.playerName(), QString("abcdefghij"));
 }
 
 void ShellWindowsTest::loginListsEarlierNamesFromFoldersOnly() {
