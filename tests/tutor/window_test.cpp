@@ -231,6 +231,19 @@ private slots:
     void menusAndStatusBarOpenTheirPages() {
         storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
         auto w = openWindow();
+        // Captions exactly as players know them, blanks and the small k included.
+        const std::pair<int, const char*> captions[] = {
+            {0, "Royal "}, {4, "4 To a Royal "}, {11, "3 To a Royal "},
+            {14, "4 To Outside  Straight"}, {18, "10/J 10/Q 10/k (Suited)"}, {20, "All Trash"}};
+        for (const auto& [index, caption] : captions) {
+            QCOMPARE(w->strategyPanel()->label(index)->text(), QString(caption));
+        }
+        const std::pair<const char*, const char*> items[] = {
+            {"mnuPoker", "Play &Video Poker"}, {"mnuExit", "E&xit"}, {"mnuContents", "&Contents"},
+            {"mnuAbout", "About Tessaro"}, {"mnuSites0", "Video Poker"}, {"mnuSites4", "Slots"}};
+        for (const auto& [name, text] : items) {
+            QCOMPARE(w->findChild<QAction*>(name)->text(), QString(text));
+        }
         for (int i = 0; i < 5; ++i) {
             w->findChild<QAction*>(QStringLiteral("mnuSites%1").arg(i))->trigger();
         }
