@@ -99,6 +99,7 @@ private slots:
     void startPlayExitWritesSettingsAndRecord();
     void closingTheLoginEndsBeforeAnythingShows();
     void missingCardPictureEndsTheStart();
+    void missingBackgroundAndBackGoOnQuietly();
     void backgroundThemeAndDesktopCover();
     void menuCommandsThatLeaveTheProgram();
     void foreignRecordIsReportedAndKeptAside();
@@ -174,6 +175,28 @@ void ShellSessionTest::missingCardPictureEndsTheStart() {
     QVERIFY(!started);
     QCOMPARE(messages, QStringList{"Could not find card image, please re-install the program"});
     QCOMPARE(fx.store().value("Preferences/prfTheme").toString(), QString("cats"));
+}
+
+void ShellSessionTest::missingBackgroundAndBackGoOnQuietly() {
+    SessionFixture fx;
+    {
+        QSettings store = fx.store();
+        store.setValue("Preferences/prfMondrelBackground", "gone.jpg");
+        store.setValue("Preferences/prfMondrelCustomBackFace", "gone.bmp");
+        store.setValue("Preferences/prfCardSpace", "wide");
+    }
+    std::unique_ptr<shell::Session> session;
+    const QStringList messages = answerMessageBoxes([&] { session = startSession("Fay"); });
+    QVERIFY(session);
+    QVERIFY(messages.isEmpty());
+    waitForTheDeal(*session->window());
+    QCOMPARE(session->window()->settings().prfCardSpace, int16_t(25));
+    closeThroughExitDialog(*session);
+    // The names are remembered for a later run in which the files are back.
+    QSettings store = fx.store();
+    QCOMPARE(store.value("Preferences/prfMondrelBackground").toString(), QString("gone.jpg"));
+    QCOMPARE(store.value("Preferences/prfMondrelCustomBackFace").toString(), QString("gone.bmp"));
+    QCOMPARE(store.value("Preferences/prfCardSpace").toString(), QString("25"));
 }
 
 void ShellSessionTest::backgroundThemeAndDesktopCover() {
