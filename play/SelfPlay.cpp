@@ -50,6 +50,8 @@ SelfPlay::SelfPlay(uint64_t seed, Variant variant) {
     game_.attachView(&table_);
 }
 
+SelfPlay::~SelfPlay() { cards::setProgramRandom(nullptr); }
+
 void SelfPlay::playerTurn() {
     GinGame& g = game_;
     const rules::HandState& s = g.state();

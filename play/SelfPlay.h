@@ -38,6 +38,10 @@ class SelfPlay {
 public:
     // Seeds the program's random generator: the same seed plays the same hands.
     explicit SelfPlay(uint64_t seed, Variant variant = Variant::Standard);
+    // Puts the program's own generator back.
+    ~SelfPlay();
+    SelfPlay(const SelfPlay&) = delete;
+    SelfPlay& operator=(const SelfPlay&) = delete;
 
     // Plays whole hands; afterStep runs after every action of the player (and
     // the computer's answer that it triggers).

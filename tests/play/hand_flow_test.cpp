@@ -271,6 +271,20 @@ TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
     EXPECT_EQ(game.prfPlayerBank, 0);
 }
 
+TEST_F(HandFlowTest, TheComputerNeverDrawsOneOfTheLastThreeCards) {
+    deal(kComputerKnockDeal);
+    auto& deck = game.state().cards.dealDeck;
+    deck.erase(deck.begin(), deck.end() - 4);
+    game.picDeal_Click();  // four cards: the player may still draw, three stay
+    EXPECT_TRUE(table.questions.empty());
+    EXPECT_FALSE(state().isDeckOut);
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    EXPECT_TRUE(state().isHandOver);
+    EXPECT_EQ(table.messages, std::vector<std::string>{"The game is a tie"});
+    EXPECT_EQ(deck.size(), 3u);
+    EXPECT_EQ(game.prfComputerBank, 0);
+}
+
 TEST_F(HandFlowTest, AcceptingTheTieDealsANewHand) {
     deal(kComputerKnockDeal);
     auto& deck = game.state().cards.dealDeck;
