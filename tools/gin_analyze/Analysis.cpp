@@ -73,9 +73,14 @@ struct Tally {
     long missedKnock = 0;  // the exact minimum could knock (10 or less), the tests' count could not
     long missedGin = 0;
     std::array<long, 4> buckets{};  // 1-5, 6-10, 11-20, above 20
+    std::array<long, 4> byMelds{};  // hands by the number of melds of the exact arrangement
+    std::array<long, 4> aboveByMelds{};
 
-    void add(int found, int exact, int knockCount, bool foundGin) {
+    void add(int found, int exact, int knockCount, bool foundGin, int melds) {
         ++hands;
+        melds = std::min(melds, 3);
+        ++byMelds[melds];
+        if (found > exact) ++aboveByMelds[melds];
         if (exact <= 10 && knockCount > 10) ++missedKnock;
         if (exact == 0 && !foundGin) ++missedGin;
         const int gap = found - exact;
@@ -100,6 +105,11 @@ struct Tally {
             << " / " << buckets[3] << '\n'
             << "  knockable (<= 10) but counted above 10   " << missedKnock << '\n'
             << "  gin not recognised           " << missedGin << '\n';
+        for (int m = 0; m < 4; ++m) {
+            out << "  exact arrangement with " << m << " meld" << (m == 1 ? " " : "s") << "   " << byMelds[m]
+                << " hands, " << aboveByMelds[m] << " above (" << std::setprecision(2)
+                << (byMelds[m] ? 100.0 * aboveByMelds[m] / byMelds[m] : 0) << "%)\n";
+        }
     }
 };
 
@@ -183,10 +193,11 @@ void compare(long hands, uint64_t seed, std::ostream& out) {
             const uint64_t mask = rules::cardMask(hand);
             rules::HandState state;
             const opponent::KnockFinding f = opponent::evaluateHand(state, hand);
-            const int exact = rules::exactMinimumDeadwood(mask, size == 11);
+            const rules::ExactArrangement best = rules::exactMinimum(mask, size == 11);
+            const int exact = best.deadwood;
             const int found = arrangementDeadwood(f, mask, size == 11);
             const int knockCount = f.test == opponent::KnockTest::None ? found : (f.isGin ? 0 : f.k);
-            (size == 10 ? ten : eleven).add(found, exact, knockCount, f.isGin);
+            (size == 10 ? ten : eleven).add(found, exact, knockCount, f.isGin, best.meldCount);
         }
     }
     out << "compare, " << hands << " random hands, seed " << seed << '\n';
