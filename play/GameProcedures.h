@@ -25,8 +25,12 @@ class GinGame::EntryScope {
 public:
     explicit EntryScope(GinGame& game) : game_(game), saved_(game.expectedSerial_) {
         game.expectedSerial_ = game.handSerial_;
+        ++game.commandDepth_;
     }
-    ~EntryScope() { game_.expectedSerial_ = saved_; }
+    ~EntryScope() {
+        game_.expectedSerial_ = saved_;
+        --game_.commandDepth_;
+    }
     EntryScope(const EntryScope&) = delete;
     EntryScope& operator=(const EntryScope&) = delete;
 
@@ -67,6 +71,12 @@ void GinGame::playerCommand(const char* name, Body&& body, bool showError) {
 
 template <typename Body>
 void GinGame::procedure(const char* name, Body&& body, bool showError) {
+    // Called straight from outside (a step of the hand run on its own): it is
+    // a command of its own, and gives up quietly like one.
+    if (commandDepth_ == 0) {
+        command(name, std::forward<Body>(body), showError);
+        return;
+    }
     bool superseded = false;
     diag::guarded(
         detail::kModule, name,

@@ -165,6 +165,7 @@ private:
     ScorePanel panel_;
     uint64_t handSerial_ = 0;
     uint64_t expectedSerial_ = 0;  // the hand the running command belongs to
+    int commandDepth_ = 0;         // commands running, nested ones included
     bool playerActing_ = false;
     uint64_t playerActingSerial_ = 0;
     bool closing_ = false;

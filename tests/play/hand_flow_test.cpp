@@ -332,6 +332,15 @@ TEST_F(HandFlowTest, GinOnTheDrawEndsTheHandWithElevenCards) {
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
+TEST_F(HandFlowTest, StepsCalledOnTheirOwnRunLikeCommands) {
+    deal(kComputerKnockDeal);
+    // A step that waits, called straight from outside after a hand was dealt.
+    EXPECT_NO_THROW(game.WinnerComputerHoopla());
+    EXPECT_FALSE(state().isHandInProgress);
+    EXPECT_NO_THROW(game.ComputerDiscardCard(9));
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("5C"));
+}
+
 TEST_F(HandFlowTest, ManualCorrectionMovesOnePointAtATime) {
     deal(kPlayerKnockDeal);
     game.picDeal_Click();
