@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "diag/ErrorLog.h"
 #include "diag/ErrorTail.h"
+#include "online/ScoreDialog.h"
 #include "records/SettingsStore.h"
+#include "records/SplitString.h"
 #include "records/VellacardSettings.h"
 #include "shell/DataFolder.h"
 #include "shell/DesktopCover.h"
@@ -64,6 +67,7 @@ bool Session::start() {
     cover_ = std::make_unique<DesktopCover>();
     commands_ = new MenuCommands(*window_, *cover_, this);
     connect(window_.get(), &MainWindow::unloading, this, &Session::Form_Unload);
+    connect(commands_, &MenuCommands::showScoresRequested, this, &Session::showScores);
 
     const bool hideDesktop = records::readHideDesktop(*store_);
     if (hideDesktop) {
@@ -105,9 +109,20 @@ void Session::showExitDialog() {
     emit finished();
 }
 
+void Session::showScores() {
+    const play::GinGame& game = window_->game();
+    online::showScoreDialog(online::scoreContextFor(currentPlayer(), dataFolder(),
+                                                    game.prfPlayerBank, game.prfComputerBank),
+                            window_.get());
+}
+
 int Main() {
     // The program ends when the exit dialog closes, not when its last window does.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The text splitter reports a bad call in a message box with the error icon.
+    records::setSplitStringErrorHook([](const QString& title, const QString& text) {
+        QMessageBox::critical(QApplication::activeWindow(), title, text);
+    });
     Session session;
     if (!session.start()) return 0;
     QObject::connect(&session, &Session::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -44,6 +44,7 @@ private:
     void showSplash(QSettings& store);
     void Form_Unload();
     void showExitDialog();
+    void showScores();
 
     StartOptions options_;
     std::unique_ptr<QSettings> store_;
