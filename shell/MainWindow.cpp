@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QImage>
 #include <QLayout>
@@ -150,8 +151,13 @@ MainWindow::~MainWindow() {
 
 void MainWindow::connectCommands() {
     auto& game = impl_->game;
+    // Commands wait for a flying card to land, as clicks do.
     auto on = [this](const char* name, auto slot) {
-        if (auto* a = action(QString::fromLatin1(name))) connect(a, &QAction::triggered, this, slot);
+        if (auto* a = action(QString::fromLatin1(name))) {
+            connect(a, &QAction::triggered, this, [this, slot] {
+                if (!impl_->view->isFlying()) slot();
+            });
+        }
     };
     on("mnuPlayRummy", [this] { startNewHand(); });
     on("mnuExit", [this] { close(); });
@@ -165,20 +171,30 @@ void MainWindow::connectCommands() {
     });
 
     using table::Area;
-    connect(impl_->table, &table::GinTableWidget::clicked, this, [&game](Area area, Qt::MouseButton, QPoint) {
+    connect(impl_->table, &table::GinTableWidget::clicked, this, [this, &game](Area area, Qt::MouseButton, QPoint) {
+        if (impl_->view->isFlying()) return;
+        // The Deck and the Reject stack are not there for the taking until the
+        // deal has turned the upcard: a draw inside the deal's pauses would
+        // take the upcard-to-be or the empty placeholder.
+        const auto& state = game.state();
+        const bool dealing = state.isDealing || state.isDealPending;
+        if (dealing && (area == Area::Deck || area == Area::Reject)) return;
         if (area == Area::Deck) game.picDeal_Click();
         if (area == Area::Reject) game.picReject_Click();
         if (area == Area::Status) game.lblstatus_Click();
     });
-    connect(impl_->table, &table::GinTableWidget::doubleClicked, this, [&game](Area area, QPoint) {
-        if (area == Area::Table) game.Form_DblClick();
+    connect(impl_->table, &table::GinTableWidget::doubleClicked, this, [this, &game](Area area, QPoint) {
+        if (!impl_->view->isFlying() && area == Area::Table) game.Form_DblClick();
     });
     connect(impl_->panel, &table::ScorePanelWidget::playAgainClicked, this, [this, &game] {
+        if (impl_->view->isFlying()) return;
         impl_->hand->reset();
         game.cmdPlayAgain_Click();
     });
     connect(impl_->panel, &table::ScorePanelWidget::yourDeadWoodPressed, this,
-            [&game](int button) { game.lblYourDeadWood_MouseDown(button); });
+            [this, &game](int button) {
+                if (!impl_->view->isFlying()) game.lblYourDeadWood_MouseDown(button);
+            });
 }
 
 void MainWindow::startNewHand() {
@@ -276,6 +292,12 @@ void MainWindow::ShowStatus(const QString& text) { impl_->view->ShowStatus(text.
 void MainWindow::setPaceFactor(double factor) { impl_->view->setPaceFactor(factor); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closed while a flight or wait of the table lets events through: the
+    // window goes once that procedure has unwound, not under it.
+    if (testAttribute(Qt::WA_DeleteOnClose) && impl_->view->isBusy()) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        impl_->view->whenIdle([this] { deleteLater(); });
+    }
     if (!impl_->unloaded) {
         impl_->unloaded = true;
         // A turn or deal suspended in a wait unwinds instead of going on.

@@ -7,15 +7,14 @@
 #include <QString>
 #include <memory>
 
+#include "play/GinGame.h"
+
 class QAction;
 class QMenu;
 class QImage;
 
 namespace records {
 struct VellacardSettings;
-}
-namespace play {
-class GinGame;
 }
 namespace table {
 class CardImages;

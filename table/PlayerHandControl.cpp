@@ -46,6 +46,7 @@ void PlayerHandControl::reset() {
 // --- Routing from the table ---
 
 void PlayerHandControl::onPressed(Area area, Qt::MouseButton button, QPoint local) {
+    if (view_.isFlying()) return;
     const int code = buttonCode(button);
     if (area == Area::PlayerHand) picPlayerHand_MouseDown(code, local.x());
     if (area == Area::PlayerDraw) picPlayerDraw_MouseDown(code);
@@ -53,16 +54,19 @@ void PlayerHandControl::onPressed(Area area, Qt::MouseButton button, QPoint loca
 }
 
 void PlayerHandControl::onMoved(Area area, Qt::MouseButtons buttons, QPoint local) {
+    if (view_.isFlying()) return;
     if (area == Area::PlayerHand) picPlayerHand_MouseMove(buttons != Qt::NoButton, local.x());
     if (area == Area::Table) Form_MouseMove();
 }
 
 void PlayerHandControl::onReleased(Area area, Qt::MouseButton, QPoint local) {
+    if (view_.isFlying()) return;
     if (area == Area::PlayerHand) picPlayerHand_MouseUp(local.x());
     if (area == Area::Table) Form_MouseUp();
 }
 
 void PlayerHandControl::onClicked(Area area, Qt::MouseButton, QPoint) {
+    if (view_.isFlying()) return;
     if (area == Area::PlayerHand) picPlayerHand_Click();
     if (area == Area::PlayerDraw) picPlayerDraw_Click();
 }
@@ -207,7 +211,10 @@ void PlayerHandControl::MoveCardForward(int index) {
         const uint64_t serial = game_.handSerial();
         moveCardForward(game_.cards().handplayer, index);
         evenLayout(game_.cards().handplayer, o.cardSpacing, o.cardRaise, o.cWidth);
-        QCoreApplication::processEvents();
+        {
+            QtTableView::BusyScope busy(view_);
+            QCoreApplication::processEvents();
+        }
         if (game_.handSerial() != serial) return;
         arrangeAfterMove();
     });

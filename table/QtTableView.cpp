@@ -48,6 +48,14 @@ QtTableView::QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelW
     : game_(game), table_(table), panel_(panel), window_(window), sound_(sound),
       hooks_(std::move(hooks)) {}
 
+void QtTableView::whenIdle(std::function<void()> action) {
+    if (busy_ == 0) {
+        action();
+    } else {
+        whenIdle_ = std::move(action);
+    }
+}
+
 // --- Status line, caption, messages ---
 
 void QtTableView::ShowStatus(const std::string& text) {
@@ -65,6 +73,7 @@ std::string QtTableView::statusText() const { return table_.status().toStdString
 void QtTableView::setCaption(const std::string& caption) { window_.setWindowTitle(q(caption)); }
 
 void QtTableView::MsgBox(const std::string& text) {
+    BusyScope busy(*this);
     if (answerer_) {
         answerer_(q(text), QStringLiteral("Vellacard"), false);
         return;
@@ -75,6 +84,7 @@ void QtTableView::MsgBox(const std::string& text) {
 }
 
 bool QtTableView::askYesNo(const std::string& text, const std::string& title) {
+    BusyScope busy(*this);
     if (answerer_) return answerer_(q(text), q(title), true);
     QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No,
                     &window_);
@@ -411,6 +421,12 @@ void QtTableView::waitFrame(qint64 untilNs, const QElapsedTimer& clock) {
 }
 
 void QtTableView::showFlight(QPoint start, QPoint end, int cardNumber, bool coverComputer, int coverFrom) {
+    BusyScope busy(*this);
+    ++flying_;
+    struct Landed {
+        int& flying;
+        ~Landed() { --flying; }
+    } landed{flying_};
     const FlightPath path(start, end);
     const auto& state = game_.state();
     const auto& options = game_.options();
@@ -469,6 +485,7 @@ void QtTableView::shortDelay(int milliseconds) {
 }
 
 bool QtTableView::wait(int milliseconds) {
+    BusyScope busy(*this);
     const uint64_t serial = game_.handSerial();
     const qint64 limit = static_cast<qint64>(milliseconds * paceFactor_);
     QElapsedTimer clock;
@@ -484,6 +501,7 @@ bool QtTableView::wait(int milliseconds) {
         } else {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
+        if (waitProbe_ && game_.handSerial() == serial) waitProbe_();
         if (game_.handSerial() != serial || game_.isClosing()) return false;
     } while (limit > 0 && clock.elapsed() <= limit);
     return true;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "play/GinGame.h"
 #include "play/TableView.h"
@@ -73,6 +74,27 @@ public:
     // hand changed or the window is closing meanwhile.
     bool wait(int milliseconds);
 
+    // True while a flight, a wait or a message box of the table lets events
+    // through: the window must not be deleted under it.
+    bool isBusy() const { return busy_ > 0; }
+    // A card is in flight: the table takes no clicks and no commands until
+    // it has landed, as if the flight held the window.
+    bool isFlying() const { return flying_ > 0; }
+    // Runs `action` once nothing of the table lets events through any more.
+    void whenIdle(std::function<void()> action);
+    class BusyScope {
+    public:
+        explicit BusyScope(QtTableView& view) : view_(view) { ++view_.busy_; }
+        ~BusyScope() {
+            if (--view_.busy_ == 0 && view_.whenIdle_) std::exchange(view_.whenIdle_, nullptr)();
+        }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        QtTableView& view_;
+    };
+
     // The index of the card last drawn lifted (raisedCard), 99 for none.
     int raisedCard() const { return raisedCard_; }
     // Shows the player's hand with the held card following the pointer.
@@ -82,6 +104,9 @@ public:
     void setPaceFactor(double factor) { paceFactor_ = factor; }
     double paceFactor() const { return paceFactor_; }
     void setPromptAnswerer(PromptAnswerer answerer) { answerer_ = std::move(answerer); }
+    // Called inside every wait after the pending events went through: tests
+    // use it to give commands at exactly those moments.
+    void setWaitProbe(std::function<void()> probe) { waitProbe_ = std::move(probe); }
 
     // The last animated flight: frames painted and milliseconds taken.
     struct FlightStats {
@@ -113,8 +138,12 @@ private:
     SoundPlayer& sound_;
     WindowHooks hooks_;
     PromptAnswerer answerer_;
+    std::function<void()> waitProbe_;
     double paceFactor_ = 1.0;
     int raisedCard_ = play::kNoCard;
+    int busy_ = 0;
+    std::function<void()> whenIdle_;
+    int flying_ = 0;
     int deckLayer_ = 0;
     bool firstDeal_ = true;
     FlightStats lastFlight_;

@@ -160,8 +160,21 @@ bool allCardsAccountedFor(const play::GinGame& game, QString* why) {
     if (!c.handComputer[10].isEmpty()) unique.insert(c.handComputer[10].cardvalue);
     const bool complete = unique.size() == 52 && *unique.begin() == 0 && *unique.rbegin() == 51;
     if (why) {
-        *why = QString("placed %1, unique %2, duplicates %3")
-                   .arg(placed.size()).arg(unique.size()).arg(noDuplicate ? "none" : "found");
+        *why = QString("placed %1, unique %2").arg(placed.size()).arg(unique.size());
+        std::multiset<int> counts(placed.begin(), placed.end());
+        for (int value : std::set<int>(placed.begin(), placed.end())) {
+            if (counts.count(value) > 1) *why += QString(", card %1 twice").arg(value);
+        }
+        *why += "\ncomputer:";
+        for (const auto& card : c.handComputer) *why += QString(" %1").arg(card.cardvalue);
+        *why += "\nplayer:";
+        for (const auto& card : c.handplayer) *why += QString(" %1").arg(card.cardvalue);
+        *why += "\nreject:";
+        for (const auto& card : c.rejectStack) *why += QString(" %1").arg(card.cardvalue);
+        *why += QString("\ndeck: %1 cards, top %2").arg(c.dealDeck.size()).arg(c.dealDeck.empty() ? -1 : c.dealDeck.back().cardvalue);
+        const auto& st = game.state();
+        *why += QString("\nflags: computerTurn %1 hasDrawn %2 over %3 deckOut %4 inProgress %5")
+                    .arg(st.isComputerTurn).arg(st.hasDrawn).arg(st.isHandOver).arg(st.isDeckOut).arg(st.isHandInProgress);
     }
     return noDuplicate && complete;
 }

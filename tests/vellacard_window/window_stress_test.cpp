@@ -1,8 +1,290 @@
+// Commands arriving while another one waits: a new hand during the
+// computer's turn or the deal, the window closing during a flight or a wait,
+// and a long run of random clicks, drags and menu commands, some of them
+// fired from timers so that they land inside flights and waits.
+#include <QAction>
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <map>
+#include <algorithm>
+#include <random>
+
+#include "WindowDriver.h"
+#include "play/GinGame.h"
+#include "records/VellacardSettings.h"
+#include "table/GinTableWidget.h"
+#include "table/QtTableView.h"
+#include "table/ScorePanel.h"
+#include "table/SoundPlayer.h"
+
+using testing_window::WindowDriver;
+
+namespace {
+
+// Everything of a hand that a suspended procedure could still change.
+struct HandSnapshot {
+    std::vector<int> values;
+    std::vector<bool> flags;
+    int32_t playerBank = 0;
+    int32_t computerBank = 0;
+    std::string status;
+
+    static HandSnapshot of(const play::GinGame& game, const QString& status) {
+        HandSnapshot s;
+        const auto& c = game.cards();
+        for (const auto& card : c.handComputer) s.values.push_back(card.cardvalue);
+        for (const auto& card : c.handplayer) s.values.push_back(card.cardvalue);
+        s.values.push_back(-100);
+        for (const auto& card : c.dealDeck) s.values.push_back(card.cardvalue);
+        s.values.push_back(-200);
+        for (const auto& card : c.rejectStack) s.values.push_back(card.cardvalue);
+        const auto& st = game.state();
+        s.flags = {st.isComputerTurn, st.hasDrawn,         st.isHandOver,    st.isDeckOut,
+                   st.mayComputerKnock, st.isHandInProgress, st.isDealPending, st.isDealing};
+        s.playerBank = game.prfPlayerBank;
+        s.computerBank = game.prfComputerBank;
+        s.status = status.toStdString();
+        return s;
+    }
+    bool operator==(const HandSnapshot&) const = default;
+};
+
+// Runs `action` once, from a timer, as soon as `when` holds.
+void onceWhen(QObject* context, std::function<bool()> when, std::function<void()> action) {
+    auto* poll = new QTimer(context);
+    QObject::connect(poll, &QTimer::timeout, context, [poll, when, action] {
+        if (!when()) return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start(2);
+}
+
+}  // namespace
+
 class WindowStressTest : public QObject {
     Q_OBJECT
+
 private slots:
-    void placeholder() {}
+    void newHandDuringTheComputersTurnLeavesTheNewHandAlone();
+    void newHandDuringTheDealLeavesTheNewDealAlone();
+    void closingDuringAFlightOrAWaitEndsCleanly_data();
+    void closingDuringAFlightOrAWaitEndsCleanly();
+    void randomCommandsKeepEveryCardAndScoreEachHandOnce_data();
+    void randomCommandsKeepEveryCardAndScoreEachHandOnce();
 };
+
+void WindowStressTest::newHandDuringTheComputersTurnLeavesTheNewHandAlone() {
+    WindowDriver d;
+    d.start();
+    auto& game = d.game();
+    d.window().setPaceFactor(1.0);  // real flights and waits
+    // Once the computer is on the move, the player deals a new hand, which the
+    // computer opens and plays; the player is to draw when the command returns.
+    bool fired = false;
+    HandSnapshot afterNewHand;
+    d.window().tableView().setWaitProbe([&] {
+        if (fired || !game.state().isComputerTurn) return;
+        fired = true;
+        d.trigger("mnuPlayRummy");
+        afterNewHand = HandSnapshot::of(game, d.window().tableWidget().status());
+    });
+    d.click(d.deckPoint());
+    d.click(d.drawSlotPoint());
+    QVERIFY(fired);
+    // The old turn has unwound without touching the new hand.
+    QCOMPARE(HandSnapshot::of(game, d.window().tableWidget().status()), afterNewHand);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+    QVERIFY(!game.state().isComputerTurn);
+}
+
+void WindowStressTest::newHandDuringTheDealLeavesTheNewDealAlone() {
+    WindowDriver d;
+    records::VellacardSettings s = d.window().settings();
+    s.prfDealAnimation = false;  // animate the deal
+    s.prfSound = false;
+    d.window().applySettings(s);
+    d.window().setPaceFactor(0.3);
+    d.start();
+    auto& game = d.game();
+    QVERIFY(d.waitForPlayer());
+    int newHands = 0;
+    HandSnapshot afterNewHand;
+    // In a pause between two rounds of the deal, as a click would come.
+    d.window().tableView().setWaitProbe([&] {
+        if (newHands > 0 || !game.state().isDealing) return;
+        ++newHands;
+        d.trigger("mnuPlayRummy");
+        afterNewHand = HandSnapshot::of(game, d.window().tableWidget().status());
+    });
+    const uint64_t serial = game.handSerial();
+    d.trigger("mnuPlayRummy");
+    QCOMPARE(newHands, 1);
+    QCOMPARE(game.handSerial(), serial + 2);
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(HandSnapshot::of(game, d.window().tableWidget().status()), afterNewHand);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+    QVERIFY(!game.state().isDealing && !game.state().isDealPending);
+}
+
+void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly_data() {
+    QTest::addColumn<bool>("duringFlight");
+    QTest::newRow("flight") << true;
+    QTest::newRow("wait") << false;
+}
+
+void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly() {
+    QFETCH(bool, duringFlight);
+    auto* window = new shell::MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->soundPlayer().setEnabled(false);
+    window->tableView().setPromptAnswerer([](const QString&, const QString&, bool) { return false; });
+    QPointer<shell::MainWindow> alive(window);
+    int unloads = 0;
+    connect(window, &shell::MainWindow::unloading, this, [&] { ++unloads; });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->FirstInit();
+    auto& game = window->game();
+    QVERIFY(QTest::qWaitFor([&] { return game.state().isHandInProgress && !game.state().isDealing; }));
+
+    // The player draws and discards; the close arrives inside the discard's
+    // flight, or inside a wait of the computer's turn.
+    bool closed = false;
+    onceWhen(this,
+             [&] {
+                 return duringFlight ? !game.state().hasDrawn && !game.state().isComputerTurn
+                                     : game.state().isComputerTurn;
+             },
+             [&] {
+                 closed = true;
+                 window->close();
+             });
+    auto* table = &window->tableWidget();
+    const auto& layout = table->tableLayout();
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, layout.deck.center());
+    QVERIFY(game.state().hasDrawn);
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, layout.playerDraw.center());
+    QVERIFY(closed);
+    QCOMPARE(unloads, 1);
+    QVERIFY(game.isClosing());
+    QTRY_VERIFY(alive.isNull());  // deleted once the suspended procedures had unwound
+}
+
+void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce_data() {
+    QTest::addColumn<unsigned>("seed");
+    for (unsigned seed : {1u, 2u, 5u, 20261212u}) QTest::addRow("seed %u", seed) << seed;
+}
+
+void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
+    QFETCH(unsigned, seed);
+    WindowDriver d;
+    d.useStandardRules();
+    // Flights land at once and every wait lets events through once, so the
+    // run is the same every time; commands given inside waits come from the
+    // wait itself.
+    d.window().setPaceFactor(0);
+    d.start();
+    auto& game = d.game();
+    std::mt19937 random(seed);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    d.answerYes = true;
+    // Deals that end soon: the player, the computer or neither holds three melds.
+    auto melds = [](std::vector<int16_t> first, std::vector<int16_t> second) {
+        std::vector<int16_t> deck = first;
+        deck.insert(deck.end(), second.begin(), second.end());
+        for (int16_t i = 0; i < 52; ++i) {
+            if (std::find(deck.begin(), deck.end(), i) == deck.end()) deck.push_back(i);
+        }
+        return deck;
+    };
+    const std::vector<int16_t> knockable = {4, 8, 12, 24, 25, 26, 41, 45, 49, 19};
+    const std::vector<int16_t> junk = {1, 11, 18, 21, 29, 32, 38, 43, 44, 50};
+    const std::vector<std::vector<int16_t>> deals = {melds(junk, knockable), melds(knockable, junk), {}};
+    game.options().prfDebugMode = true;
+    game.options().preparedDeck = [&] { return deals[pick(3)]; };
+
+    const QStringList menuCommands = {"mnuKnock", "mnuPeek", "mnuSortRank", "mnuSortSuit"};
+    auto randomPointIn = [&](const QRect& r) { return r.topLeft() + QPoint(pick(r.width()), pick(r.height())); };
+    QStringList trail;  // the latest commands, shown when a check fails
+    std::function<void()> act = [&] {
+        const auto& layout = d.window().tableWidget().tableLayout();
+        const int choice = pick(12);
+        const auto& st = game.state();
+        trail << QString("%1[hand %2%3%4%5]")
+                     .arg(choice)
+                     .arg(game.handSerial())
+                     .arg(st.hasDrawn ? " drawn" : "")
+                     .arg(st.isComputerTurn ? " computer" : "")
+                     .arg(st.isHandOver ? " over" : "");
+        if (trail.size() > 24) trail.removeFirst();
+        switch (choice) {
+            case 0: d.click(d.deckPoint()); break;
+            case 1: d.click(d.rejectPoint()); break;
+            case 2:
+            case 3: d.click(randomPointIn(layout.playerHand)); break;
+            case 4: d.click(randomPointIn(layout.playerHand), Qt::RightButton); break;
+            case 5: d.click(d.drawSlotPoint(), pick(4) == 0 ? Qt::RightButton : Qt::LeftButton); break;
+            case 6: d.drag(randomPointIn(layout.playerHand), randomPointIn(layout.playerHand)); break;
+            case 7: d.doubleClick(d.tablePoint()); break;
+            case 8: d.click(layout.status.center()); break;
+            case 9: d.hover(randomPointIn(QRect(QPoint(0, 0), layout.area))); break;
+            case 10: d.trigger(menuCommands[pick(menuCommands.size())]); break;
+            case 11:
+                // Now and then a new hand, or Show Hand and back, in the middle of anything.
+                if (d.window().scorePanel().isVisible()) {
+                    QTest::mouseClick(d.window().scorePanel().playAgainButton(), Qt::LeftButton);
+                } else if (pick(6) == 0) {
+                    d.trigger("mnuPlayRummy");
+                } else if (pick(10) == 0) {
+                    d.trigger("mnuShowComputerHand");
+                    d.trigger("mnuShowComputerHand");
+                }
+                break;
+        }
+    };
+
+    // Banks are looked at after every command and inside every wait, so that a
+    // change is put down to the hand that was current when it happened.
+    std::map<uint64_t, int> bankChanges;
+    int32_t playerBank = game.prfPlayerBank;
+    int32_t computerBank = game.prfComputerBank;
+    bool scoredTwice = false;
+    auto lookAtBanks = [&] {
+        if (game.prfPlayerBank == playerBank && game.prfComputerBank == computerBank) return;
+        if (++bankChanges[game.handSerial()] > 1) scoredTwice = true;
+        playerBank = game.prfPlayerBank;
+        computerBank = game.prfComputerBank;
+    };
+    int nested = 0;
+    d.window().tableView().setWaitProbe([&] {
+        lookAtBanks();
+        if (nested > 2 || pick(4) != 0) return;
+        ++nested;
+        trail << "(in a wait:";
+        act();
+        trail << ")";
+        --nested;
+    });
+
+    int hands = 0;
+    for (int i = 0; i < 3000; ++i) {
+        // Some commands come from a timer, so that they run inside a flight or a wait.
+        act();
+        QString why;
+        QVERIFY2(testing_window::allCardsAccountedFor(game, &why), qPrintable(QString("step %1: %2\nlast commands: %3").arg(i).arg(why, trail.join(' '))));
+        lookAtBanks();
+        QVERIFY2(!scoredTwice, qPrintable(QString("a hand scored twice by step %1").arg(i)));
+        hands = static_cast<int>(game.handSerial());
+    }
+    QTest::qWait(100);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+    qInfo("%d hands dealt, %zu of them scored", hands, bankChanges.size());
+}
+
 QTEST_MAIN(WindowStressTest)
 #include "window_stress_test.moc"
