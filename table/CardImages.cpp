@@ -1,5 +1,6 @@
 #include "table/CardImages.h"
 
+#include <QFileInfo>
 #include <QPainter>
 #include <algorithm>
 #include <stdexcept>
@@ -66,6 +67,21 @@ QImage drawnByLibrary(int card, int mode, qreal scale = 2.0) {
     return out;
 }
 
+// A picture and, when it lies beside it, its double-resolution twin
+// ("7@2x.bmp"), which high-DPI screens draw instead.
+QImage readPicture(const QString& path) {
+    const QFileInfo file(path);
+    const QString twin = file.path() + "/" + file.completeBaseName() + "@2x." + file.suffix();
+    if (FileExists(twin)) {
+        QImage sharp(twin);
+        if (!sharp.isNull()) {
+            sharp.setDevicePixelRatio(2.0);
+            return sharp;
+        }
+    }
+    return QImage(path);
+}
+
 void checkIndex(int index) {
     if (index < 0 || index > 51) throw std::out_of_range("Subscript out of range");
 }
@@ -84,7 +100,7 @@ CardImages::CardImages() {
 bool CardImages::loadFace(int index, const QString& path) {
     checkIndex(index);
     if (!FileExists(path)) return false;
-    QImage picture(path);
+    const QImage picture = readPicture(path);
     if (picture.isNull()) return false;
     setFace(index, maskMagenta(picture));
     return true;
@@ -116,7 +132,7 @@ void CardImages::setBack(const QImage& picture) {
 
 bool CardImages::loadBack(const QString& path) {
     if (!FileExists(path)) return false;
-    QImage picture(path);
+    const QImage picture = readPicture(path);
     if (picture.isNull()) return false;
     setBack(maskMagenta(picture));
     return true;

@@ -19,7 +19,8 @@ public:
     CardImages();
 
     // Loads face `index` (0-51) from a picture file; false when the file is
-    // missing, empty or unreadable (the current picture stays).
+    // missing, empty or unreadable (the current picture stays). A twin of
+    // double resolution beside it ("7@2x.bmp") is taken instead when present.
     bool loadFace(int index, const QString& path);
     // "pics/cats/0.bmp" ... "pics/cats/39.bmp" and the court cards 40-51 of
     // `theme` from the program folder; returns the number of missing files.

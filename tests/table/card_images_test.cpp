@@ -61,6 +61,21 @@ TEST_F(CardImagesTest, MissingOrEmptyFilesKeepTheCurrentPicture) {
     EXPECT_EQ(qAlpha(images.face(7).pixel(50, 50)), 255);
 }
 
+TEST_F(CardImagesTest, DoubleResolutionTwinIsPreferredForSharpScreens) {
+    QTemporaryDir dir;
+    QImage normal(118, 159, QImage::Format_RGB32);
+    normal.fill(qRgb(255, 255, 255));
+    ASSERT_TRUE(normal.save(dir.filePath("40.bmp")));
+    QImage sharp(236, 318, QImage::Format_RGB32);
+    sharp.fill(qRgb(255, 0, 255));
+    ASSERT_TRUE(sharp.save(dir.filePath("40@2x.bmp")));
+    CardImages images;
+    ASSERT_TRUE(images.loadFace(40, dir.filePath("40.bmp")));
+    EXPECT_EQ(images.face(40).devicePixelRatio(), 2.0);
+    EXPECT_EQ(images.face(40).size(), QSize(236, 318));
+    EXPECT_EQ(qAlpha(images.face(40).pixel(3, 3)), 0);
+}
+
 TEST_F(CardImagesTest, CardNumbersOutsideTheDeckAreBacksOrFailures) {
     CardImages images;
     EXPECT_EQ(&images.picture(54), &images.back());

@@ -1,0 +1,89 @@
+// The table's pace and its cost at rest, measured on the real window
+// offscreen: frames painted per second during a card flight, and the CPU the
+// program takes while a hand waits for the player.
+//
+//   QT_QPA_PLATFORM=offscreen ./bench_table
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTest>
+
+#include "shell/MainWindow.h"
+#include "table/CardImages.h"
+#include "table/ProgramFolder.h"
+#include "table/QtTableView.h"
+#include "table/SoundPlayer.h"
+
+namespace {
+
+shell::MainWindow& window() {
+    static shell::MainWindow* w = [] {
+        auto* made = new shell::MainWindow;
+        made->soundPlayer().setEnabled(false);
+        made->cardImages().loadFromProgramFolder();
+        made->cardImages().loadBack(table::programFile("pics/backs/custom6.bmp"));
+        const QImage background(table::programFile("pics/tableau2.jpg"));
+        made->setBackgroundPicture(background.isNull() ? QImage(900, 660, QImage::Format_RGB32) : background);
+        made->show();
+        made->FirstInit();
+        (void)QTest::qWaitFor([made] { return made->game().state().isHandInProgress; }, 20000);
+        return made;
+    }();
+    return *w;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// One card from the Deck to the player's draw slot and back to the Reject stack.
+void BM_FlightFramesPerSecond(benchmark::State& state) {
+    auto& view = window().tableView();
+    double frames = 0;
+    double ms = 0;
+    double pixels = 0;
+    for (auto _ : state) {
+        view.AnimateCard({play::Spot::Deck, 0}, {play::Spot::PlayerDraw, 0}, 7, play::kNoCard, false);
+        const auto flight = view.lastFlight();
+        frames += flight.frames;
+        ms += flight.milliseconds;
+        pixels += flight.pixels;
+    }
+    state.counters["fps"] = frames / (ms / 1000.0);
+    state.counters["frames_per_flight"] = frames / static_cast<double>(state.iterations());
+    state.counters["pixels_per_flight"] = pixels / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FlightFramesPerSecond)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+
+// The window at rest for two seconds: the share of one core it uses.
+void BM_IdleCpu(benchmark::State& state) {
+    window();
+    QTest::qWait(500);  // let the status line finish fading in
+    double cpu = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        const double before = cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        QTest::qWait(2000);
+        cpu += cpuSeconds() - before;
+        wall += clock.elapsed() / 1000.0;
+    }
+    state.counters["cpu_percent"] = 100.0 * cpu / wall;
+}
+BENCHMARK(BM_IdleCpu)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
