@@ -227,18 +227,18 @@ void GinTableWidget::paintDeck(QPainter& p) const {
 void GinTableWidget::paintFlight(QPainter& p) const {
     if (!flight_) return;
     paintCard(p, flight_->pos, ShownCard{flight_->cardNumber, {}, false});
-    if (flight_->coverFrom < 0) return;
+    if (flight_->coverFromX < 0) return;
     // The leaving card passes beneath the cards to its right.
     const bool computer = flight_->coverComputer;
     const std::vector<ShownCard>& hand = computer ? computerHand_ : playerHand_;
     const QRect box = computer ? layout_.computerHand : layout_.playerHand;
-    const int from = flight_->coverFrom;
-    if (from >= static_cast<int>(hand.size())) return;
+    const int from = flight_->coverFromX;
     const int rowTop = computer ? 0 : layout_.cardRaise;
     p.save();
-    p.setClipRect(QRect(box.left() + hand[from].pos.x(), box.top() + rowTop,
-                        box.width() - hand[from].pos.x(), box.height() - rowTop));
-    for (std::size_t i = from; i < hand.size(); ++i) paintCard(p, box.topLeft() + hand[i].pos, hand[i]);
+    p.setClipRect(QRect(box.left() + from, box.top() + rowTop, box.width() - from, box.height() - rowTop));
+    for (const auto& card : hand) {
+        if (card.pos.x() >= from) paintCard(p, box.topLeft() + card.pos, card);
+    }
     p.restore();
 }
 

@@ -64,10 +64,10 @@ public:
         int cardNumber = -1;
         QPoint pos;          // table coordinates
         bool masked = true;  // false: painted opaque (the picture's rectangle)
-        // The hand the card leaves upwards and the first card that stays
-        // above it, so it passes beneath its right-hand neighbours (-1: none).
+        // The hand the card leaves and the x (in the hand) where its
+        // right-hand neighbours start: it passes beneath them (-1: none).
         bool coverComputer = false;
-        int coverFrom = -1;
+        int coverFromX = -1;
         // Arrived: the card rests there until its place is drawn again.
         bool landed = false;
     };

@@ -394,14 +394,14 @@ void QtTableView::AnimateCard(play::Place from, play::Place to, int cardNumber, 
         const bool down = start.y() < end.y();
         // A card leaving a hand passes beneath the cards to its right.
         bool coverComputer = false;
-        int coverFrom = -1;
+        int coverFromX = -1;
         if (handPosition < 8 && !down && from.spot == play::Spot::PlayerHand) {
-            coverFrom = handPosition + 1;
+            coverFromX = game_.cards().handplayer[handPosition + 1].left;
         } else if (merge && handPosition < 8 && down && from.spot == play::Spot::ComputerHand) {
             coverComputer = true;
-            coverFrom = handPosition + 1;
+            coverFromX = game_.cards().handComputer[handPosition + 1].left;
         }
-        showFlight(start, end, cardNumber, coverComputer, coverFrom);
+        showFlight(start, end, cardNumber, coverComputer, coverFromX);
     });
 }
 
@@ -420,7 +420,7 @@ void QtTableView::waitFrame(qint64 untilNs, const QElapsedTimer& clock) {
     }
 }
 
-void QtTableView::showFlight(QPoint start, QPoint end, int cardNumber, bool coverComputer, int coverFrom) {
+void QtTableView::showFlight(QPoint start, QPoint end, int cardNumber, bool coverComputer, int coverFromX) {
     BusyScope busy(*this);
     ++flying_;
     struct Landed {
@@ -437,7 +437,7 @@ void QtTableView::showFlight(QPoint start, QPoint end, int cardNumber, bool cove
     table_.setDrawSlot(true, std::nullopt);
 
     auto frame = [&](QPoint at, bool masked, bool landed = false) {
-        table_.setFlight(GinTableWidget::Flight{cardNumber, at, masked, coverComputer, coverFrom, landed});
+        table_.setFlight(GinTableWidget::Flight{cardNumber, at, masked, coverComputer, coverFromX, landed});
     };
 
     const double durationMs = path.stepCount() / kFlightPixelsPerMs * paceFactor_;

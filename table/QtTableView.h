@@ -124,7 +124,7 @@ private:
     bool DealGraphics();
     void drawComputerHand(int special);
     void drawPlayerHandStandard();
-    void showFlight(QPoint start, QPoint end, int cardNumber, bool coverComputer, int coverFrom);
+    void showFlight(QPoint start, QPoint end, int cardNumber, bool coverComputer, int coverFromX);
     void showHandEnd(bool computer);
     bool computerHandHidden() const;
     bool soundOn() const;

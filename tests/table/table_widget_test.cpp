@@ -1,0 +1,94 @@
+// The drawing surface on its own: a card leaving the hand passes beneath its
+// right-hand neighbours, the Deck thins by layers, the status line fades in.
+#include <QTest>
+
+#include "table/CardImages.h"
+#include "table/GinTableWidget.h"
+
+using namespace table;
+
+namespace {
+
+QImage solid(QRgb colour) {
+    QImage image(kCardWidth, kCardHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(colour);
+    return image;
+}
+
+}  // namespace
+
+class TableWidgetTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        images_ = std::make_unique<CardImages>();
+        for (int i = 0; i < 52; ++i) images_->setFace(i, solid(qRgb(200, 0, 0)));
+        images_->setFace(51, solid(qRgb(0, 0, 200)));
+        images_->setBack(solid(qRgb(0, 150, 0)));
+        widget_ = std::make_unique<GinTableWidget>(*images_);
+        QImage cloth(900, 660, QImage::Format_RGB32);
+        cloth.fill(qRgb(10, 80, 40));
+        widget_->setBackground(cloth);
+        widget_->setTableLayout(layoutTable(cloth.size(), 25, QSize(268, 286)));
+    }
+
+    void leavingCardPassesBeneathItsRightHandNeighbours() {
+        const TableLayout& t = widget_->tableLayout();
+        std::vector<ShownCard> hand;
+        const HandPositions pos = handPositions(25);
+        for (int i = 0; i < 10; ++i) {
+            if (i != 3) hand.push_back(ShownCard{i, QPoint(pos.left[i], 32), false});
+        }
+        widget_->setPlayerHand(hand);
+        // Card 3 has risen a little from its slot toward the Reject stack.
+        const QPoint at = t.playerHand.topLeft() + QPoint(pos.left[3], 20);
+        widget_->setFlight(GinTableWidget::Flight{51, at, false, false, pos.left[4]});
+        const QImage shot = widget_->snapshot();
+        const QPoint overNeighbour = t.playerHand.topLeft() + QPoint(pos.left[4] + 5, 100);
+        const QPoint overOwnStrip = t.playerHand.topLeft() + QPoint(pos.left[3] + 5, 100);
+        QCOMPARE(QColor(shot.pixel(overNeighbour)), QColor(200, 0, 0));
+        QCOMPARE(QColor(shot.pixel(overOwnStrip)), QColor(0, 0, 200));
+
+        // Without the cover (a card arriving), the flying card is on top.
+        widget_->setFlight(GinTableWidget::Flight{51, at, false, false, -1});
+        QCOMPARE(QColor(widget_->snapshot().pixel(overNeighbour)), QColor(0, 0, 200));
+    }
+
+    void deckThinsLayerByLayer() {
+        const QRect deck = widget_->tableLayout().deck;
+        // Layer k shows 4 - k backs offset by (2, 1): the pile's far edge moves in.
+        const QPoint farEdge = deck.topLeft() + QPoint(kCardWidth + 5, kCardHeight + 2);
+        widget_->setDeckLayer(0);
+        QCOMPARE(QColor(widget_->snapshot().pixel(farEdge)), QColor(0, 150, 0));
+        widget_->setDeckLayer(3);
+        QCOMPARE(QColor(widget_->snapshot().pixel(farEdge)), QColor(10, 80, 40));
+        widget_->setDeckLayer(-1);
+        QCOMPARE(QColor(widget_->snapshot().pixel(deck.topLeft() + QPoint(40, 40))), QColor(10, 80, 40));
+        QCOMPARE(widget_->areaAt(deck.center()), Area::Table);
+    }
+
+    void backsAreLeftOutWithoutACustomBack() {
+        widget_->setComputerHand({ShownCard{-1, QPoint(0, 0), false}});
+        const QPoint inCard = widget_->tableLayout().computerHand.topLeft() + QPoint(60, 80);
+        QCOMPARE(QColor(widget_->snapshot().pixel(inCard)), QColor(0, 150, 0));
+        widget_->setBacksVisible(false);
+        QCOMPARE(QColor(widget_->snapshot().pixel(inCard)), QColor(10, 80, 40));
+    }
+
+    void statusLineFadesInToItsColour() {
+        widget_->setStatus("Click a card to discard");
+        QCOMPARE(widget_->statusColour(), QColor(Qt::black));
+        QTRY_VERIFY(!widget_->isStatusFading());
+        QCOMPARE(widget_->statusColour(), QColor(200, 140, 160));
+        widget_->setStatus(QString());
+        QVERIFY(!widget_->isStatusFading());
+    }
+
+private:
+    std::unique_ptr<CardImages> images_;
+    std::unique_ptr<GinTableWidget> widget_;
+};
+
+QTEST_MAIN(TableWidgetTest)
+#include "table_widget_test.moc"
