@@ -61,6 +61,7 @@ private slots:
     void playerArrangesDrawsAndKnocksByDoubleClick();
     void computerKnocksThenHasGin();
     void tieAtTheEndOfTheDeckAsksForANewHand();
+    void tableTakesTheSizeOfItsBackground();
 };
 
 void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
@@ -249,6 +250,25 @@ void WindowPlayTest::tieAtTheEndOfTheDeckAsksForANewHand() {
     QVERIFY(s.isHandInProgress && !s.isHandOver);
     QCOMPARE(game.cards().dealDeck.size() + game.cards().rejectStack.size(), std::size_t(31 + 2));
     QCOMPARE(game.prfPlayerBank, 0);
+}
+
+void WindowPlayTest::tableTakesTheSizeOfItsBackground() {
+    WindowDriver d;
+    d.start();
+    QImage winter(1000, 720, QImage::Format_RGB32);
+    winter.fill(qRgb(200, 210, 230));
+    d.window().setBackgroundPicture(winter);
+    d.window().resetGraphics();
+    QCOMPARE(d.window().tableWidget().size(), QSize(1000, 720));
+    QCOMPARE(d.window().tableWidget().tableLayout().area, QSize(1000, 720));
+    // Maximising gives the window back at the picture's size.
+    d.window().showMaximized();
+    QTRY_VERIFY(!d.window().isMaximized());
+    QCOMPARE(d.window().tableWidget().size(), QSize(1000, 720));
+    // The hand goes on over the new layout.
+    QVERIFY(d.game().state().isHandInProgress);
+    d.click(d.deckPoint());
+    QVERIFY(d.game().state().hasDrawn);
 }
 
 QTEST_MAIN(WindowPlayTest)
