@@ -53,9 +53,9 @@ void PlayerHandControl::onPressed(Area area, Qt::MouseButton button, QPoint loca
     if (area == Area::Table) Form_MouseDown(code);
 }
 
-void PlayerHandControl::onMoved(Area area, Qt::MouseButtons buttons, QPoint local) {
+void PlayerHandControl::onMoved(Area area, Qt::MouseButtons, QPoint local) {
     if (view_.isFlying()) return;
-    if (area == Area::PlayerHand) picPlayerHand_MouseMove(buttons != Qt::NoButton, local.x());
+    if (area == Area::PlayerHand) picPlayerHand_MouseMove(local.x());
     if (area == Area::Table) Form_MouseMove();
 }
 
@@ -90,11 +90,10 @@ void PlayerHandControl::picPlayerHand_MouseDown(int button, int x) {
     });
 }
 
-void PlayerHandControl::picPlayerHand_MouseMove(bool buttonHeld, int x) {
+void PlayerHandControl::picPlayerHand_MouseMove(int x) {
     diag::guarded(kModule, "picPlayerHand_MouseMove", [&] {
         const auto& state = game_.state();
         if (state.isHandOver) return;
-        (void)buttonHeld;
         if (isMouseDown_ && !state.hasDrawn && std::abs(x - mouseDownX_) > 5) isDragging_ = true;
         const int card = hitTest(x);
         if (card < 0) return;
@@ -166,8 +165,9 @@ void PlayerHandControl::picPlayerDraw_Click() {
         auto& state = game_.state();
         if (state.isHandOver || !state.hasDrawn) return;
         if (isLeftButton_) {
+            // The discard clears hasDrawn itself; clearing it again afterwards
+            // could reach into a newer hand dealt during the computer's turn.
             game_.DiscardPlayerCard(10);
-            // The discard belongs to the hand it was made in; a newer hand keeps its own flag.
         } else if (showActionMenu_) {
             showActionMenu_();
         }

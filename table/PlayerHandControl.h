@@ -29,7 +29,7 @@ public:
 
     // Button codes: 1 primary, 2 secondary. x, y in pixels of the place.
     void picPlayerHand_MouseDown(int button, int x);
-    void picPlayerHand_MouseMove(bool buttonHeld, int x);
+    void picPlayerHand_MouseMove(int x);
     void picPlayerHand_MouseUp(int x);
     void picPlayerHand_Click();
     void picPlayerDraw_MouseDown(int button);
