@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 #include <QImage>
 #include <QTest>
 
@@ -70,7 +72,9 @@ void BM_IdleCpu(benchmark::State& state) {
         const double before = cpuSeconds();
         QElapsedTimer clock;
         clock.start();
-        QTest::qWait(2000);
+        QEventLoop idle;  // the program's own loop, no polling of ours
+        QTimer::singleShot(2000, &idle, &QEventLoop::quit);
+        idle.exec();
         cpu += cpuSeconds() - before;
         wall += clock.elapsed() / 1000.0;
     }
