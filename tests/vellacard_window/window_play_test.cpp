@@ -135,7 +135,6 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     QCOMPARE(number(d.label("lblStatsLost")), 0);
     QCOMPARE(d.label("lblStatsWonPercent"), QString("100.0%"));
     QVERIFY(testing_window::allCardsAccountedFor(game));
-    d.screenshot("/tmp/table_settled_hand.png");
 
     // Clicks after the end neither draw nor score again.
     const int bank = game.prfPlayerBank;
