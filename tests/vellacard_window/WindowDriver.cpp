@@ -144,8 +144,6 @@ std::vector<int> WindowDriver::playerValues() const {
     return v;
 }
 
-void WindowDriver::screenshot(const QString& path) { window_->grab().save(path); }
-
 bool allCardsAccountedFor(const play::GinGame& game, QString* why) {
     const auto& c = game.cards();
     std::vector<int> placed;

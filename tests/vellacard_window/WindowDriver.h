@@ -53,8 +53,6 @@ public:
     QStringList messages;
     bool answerYes = false;
 
-    void screenshot(const QString& path);
-
 private:
     std::unique_ptr<shell::MainWindow> window_;
     std::vector<int16_t> deck_;
