@@ -176,7 +176,7 @@ void GinGame::picDeal_Click() {
 
 void GinGame::drawFromDeck() {
     rules::HandState& s = state_;
-    if (s.isComputerTurn || s.isHandOver) return;
+    if (s.isComputerTurn || s.isHandOver || dealStillRunning()) return;
     if (s.isDeckOut) {
         offerTie(texts::kDeckDownTie);
         return;
@@ -202,13 +202,17 @@ void GinGame::drawFromDeck() {
     if (s.isDeckOut && !s.isHandOver) offerTie(texts::kDeckDownTie);
 }
 
+// Until the upcard is turned the piles are not yet the hand's: a draw would
+// take the upcard-to-be or the empty placeholder.
+bool GinGame::dealStillRunning() const { return state_.isDealing || state_.isDealPending; }
+
 void GinGame::picReject_Click() {
     playerCommand("picReject_Click", [&] { drawFromReject(); }, true);
 }
 
 void GinGame::drawFromReject() {
     rules::HandState& s = state_;
-    if (s.hasDrawn || s.isComputerTurn || s.isHandOver || s.cards.rejectEmpty()) return;
+    if (s.hasDrawn || s.isComputerTurn || s.isHandOver || dealStillRunning() || s.cards.rejectEmpty()) return;
 
     const int upperBound = s.rejectUpperBound();
     s.cards.handplayer[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());
@@ -340,6 +344,8 @@ void GinGame::playerKnocks() {
         view_->setScorePanelVisible(true);
         view_->showComputerDeadWood();
         view_->ShowPlayerDeadWood();
+        // The offer to knock has been taken: the status line says what happened.
+        status(panel_.lblKnock);
         const long long total = rules::labelValue(panel_.lblTotal);
         if (total > 0) {
             if (isScoring) prfPlayerBank += static_cast<int32_t>(total);

@@ -140,6 +140,7 @@ private:
     void sound(const std::string& file);
 
     void newHand();
+    bool dealStillRunning() const;
     void drawFromDeck();
     void drawFromReject();
     void discardPlayerCard(int slot);

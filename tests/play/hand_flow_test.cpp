@@ -84,6 +84,7 @@ TEST_F(HandFlowTest, PlayerDrawsKnocksAndScores) {
     EXPECT_EQ(panel.lblYourDeadWood, "4 ");
     EXPECT_EQ(panel.lblComputerDeadwood, "66 ");
     EXPECT_EQ(panel.lblTotal, "62 ");
+    EXPECT_EQ(table.status, "You Knock");  // the offer is gone once taken
     EXPECT_EQ(game.prfPlayerBank, 62);
     EXPECT_EQ(game.prfComputerBank, 0);
     EXPECT_EQ(panel.lblStatsWon, "62 ");

@@ -145,6 +145,21 @@ TEST_F(ReentrancyTest, ASecondPlayerActionWhileTheDrawIsStillRunningIsRefused) {
     game.attachView(&table);
 }
 
+TEST_F(ReentrancyTest, DrawsDuringTheDealAreRefused) {
+    // A click on the piles while the cards are still flying out must not take
+    // the upcard-to-be from the Deck or the placeholder from the Reject stack.
+    table.onResetGraphics = [&] {
+        game.picDeal_Click();
+        game.picReject_Click();
+    };
+    game.mnuPlayRummy_Click();
+    EXPECT_FALSE(game.state().hasDrawn);
+    EXPECT_TRUE(game.state().cards.handplayer[cards::kDrawnSlot].isEmpty());
+    EXPECT_EQ(game.state().cards.dealDeck.size(), 31u);
+    EXPECT_EQ(game.state().cards.rejectStack.size(), 2u);
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+}
+
 TEST_F(ReentrancyTest, ClosingDuringTheDealLeavesEverythingAlone) {
     table.onResetGraphics = [&] { game.closing(); };
     game.mnuPlayRummy_Click();
