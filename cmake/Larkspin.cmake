@@ -75,3 +75,15 @@ function(larkspin_check_no_qt)
     endforeach()
   endforeach()
 endfunction()
+
+# Adds every sub-folder that has a CMakeLists.txt, so each group of tests,
+# benchmarks or tools lives in its own folder without a central list.
+function(larkspin_add_subfolders)
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
