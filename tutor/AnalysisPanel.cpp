@@ -178,6 +178,7 @@ struct AnalysisPanel::Parts {
   QLabel* exact = nullptr;
   QLabel* cost = nullptr;
   QLabel* share = nullptr;
+  QLabel* staked = nullptr;
 };
 
 AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent), parts_(std::make_unique<Parts>()) {
@@ -265,7 +266,10 @@ AnalysisPanel::AnalysisPanel(QWidget* parent) : QWidget(parent), parts_(std::mak
   p.hands = addTotal(0, tr("Hands played"), "handsPlayed");
   p.exact = addTotal(1, tr("Played exactly right"), "exactHands");
   p.cost = addTotal(2, tr("Cost of mistakes"), "mistakeCost");
+  // The share and what it is a share of sit on rows of their own: together
+  // they outgrow the panel's width in a long session.
   p.share = addTotal(3, tr("Share of stakes"), "mistakeShare");
+  p.staked = addTotal(4, tr("Credits staked"), "stakedCredits");
   column->addLayout(totals);
   column->addStretch(1);
 
@@ -338,7 +342,8 @@ void AnalysisPanel::showTally() {
   const double exactShare = t.hands() ? 100.0 * static_cast<double>(t.exactHands()) / static_cast<double>(t.hands()) : 0.0;
   p.exact->setText(t.hands() ? tr("%1 (%2 %)").arg(t.exactHands()).arg(exactShare, 0, 'f', 1) : QStringLiteral("0"));
   p.cost->setText(tr("%1 credits").arg(t.costCredits(), 0, 'f', 2));
-  p.share->setText(tr("%1 % of %2 credits").arg(100.0 * t.costShareOfStake(), 0, 'f', 2).arg(t.stakedCredits()));
+  p.share->setText(tr("%1 %").arg(100.0 * t.costShareOfStake(), 0, 'f', 2));
+  p.staked->setText(tr("%1 credits").arg(t.stakedCredits()));
 }
 
 }  // namespace tutor

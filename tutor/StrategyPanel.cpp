@@ -83,7 +83,9 @@ void StrategyPanel::layOut(int height) {
     for (int i = poker::kCategoryCount - 1; i >= 0; --i) {
         const int y = static_cast<int>(std::lround(top));
         const int bottom = static_cast<int>(std::lround(top + row));
-        labels_[i]->setGeometry(1, y, kLabelWidth, bottom - y);
+        // The last row keeps its designed height; the rows above take a full twenty-third.
+        const int height = i == poker::kCategoryCount - 1 ? kLastLabelHeight : bottom - y;
+        labels_[i]->setGeometry(1, y, kLabelWidth, height);
         top -= row;
     }
 }

@@ -15,11 +15,12 @@ class StrategyPanel final : public QWidget, public StrategyView {
 public:
     static constexpr int kWidth = 169;
     static constexpr int kLabelWidth = 167;
+    static constexpr int kLastLabelHeight = 16;
 
     explicit StrategyPanel(QWidget* parent = nullptr);
 
     // Stacks the 21 labels from the bottom up in rows of height/23, leaving
-    // the top two rows to the counters.
+    // the top two rows to the counters; the bottom label is 16 pixels high.
     void layOut(int height);
 
     void paintLabel(int index, const LabelColours& colours) override;
