@@ -21,6 +21,8 @@ void GinGame::computerPlay2() {
         rules::HandState& s = state_;
         cards::Hand& hand = s.cards.handComputer;
         s.isComputerTurn = true;
+        // The computer's evaluations rewrite its deadwood list from here on.
+        offerMarkedComputerDeadwood_ = false;
         hand[cards::kDrawnSlot] = s.cards.rejectStack.back();
         hand[cards::kDrawnSlot].mark = 0;
         GetMeldSets(hand.data(), cards::kHandSlots);

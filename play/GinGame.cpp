@@ -119,6 +119,7 @@ void GinGame::newHand() {
     cards::resetRejectStack(s.cards);
     s.playerDeadwood.assign(1, Card{});
     s.computerDeadwood.assign(1, Card{});
+    offerMarkedComputerDeadwood_ = false;
     peekCount = 0;
     s.isDealPending = true;
     // Nothing of the last hand may knock at this deal.

@@ -5,6 +5,7 @@
 // engine asks through TableView.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cards/GinCards.h"
 #include "play/GinOptions.h"
@@ -172,6 +173,10 @@ private:
     bool closing_ = false;
     bool upcardTurned_ = false;
     bool discardHintShown_ = false;
+    // The computer's deadwood list as it was before a knock offer marked the
+    // cards that would lay off; a gin of the player counts them in full.
+    std::vector<cards::Card> computerDeadwoodBeforeOffer_;
+    bool offerMarkedComputerDeadwood_ = false;
 };
 
 }  // namespace play

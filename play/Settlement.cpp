@@ -120,6 +120,10 @@ void GinGame::playerGin(const KnockFinding& f) {
     panel_.lblKnock = texts::kYouKnockGin;
     panel_.lblGin = rules::fixedText(25);
     panel_.lblUndercut = rules::fixedText(0);
+    // Nothing lays off against gin: the marks of an offer made on this turn
+    // (the run of five and four offers first) are taken back.
+    if (offerMarkedComputerDeadwood_) s.computerDeadwood = computerDeadwoodBeforeOffer_;
+    offerMarkedComputerDeadwood_ = false;
     CardArray m1 = f.meld1, m2 = f.meld2, m3 = f.meld3;
     const int c = rules::getDeadWoodCount(s, m1, m2, m3, false);
     panel_.lblComputerDeadwood = rules::countText(c);
@@ -138,6 +142,8 @@ void GinGame::playerKnockOffer(const KnockFinding& f) {
     s.playerKnockDiscard = f.knockDiscard;
     panel_.lblGin = rules::fixedText(0);
     panel_.lblUndercut = rules::fixedText(0);
+    computerDeadwoodBeforeOffer_ = s.computerDeadwood;
+    offerMarkedComputerDeadwood_ = true;
     CardArray m1 = f.meld1, m2 = f.meld2, m3 = f.meld3;
     const int c = rules::getDeadWoodCount(s, m1, m2, m3, true);
     panel_.lblComputerDeadwood = rules::countText(c);

@@ -333,6 +333,26 @@ TEST_F(HandFlowTest, GinOnTheDrawEndsTheHandWithElevenCards) {
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
+TEST_F(HandFlowTest, GinAfterAKnockOfferCountsTheCardsTheOfferLaidOff) {
+    // Two runs of five after drawing the 8H: the run of five and the four found
+    // offer the knock first and then go gin. The computer's 7H and KH would lay
+    // off on the hearts at a knock; against gin they count in full (63).
+    deal("AC 2D 4C 6C 8D TD JC KH 7H 5D  3S 4S 5S 6S 7S 9H TH JH QH KD  2C 8H");
+    game.picDeal_Click();
+    ASSERT_TRUE(state().isHandOver);
+    const ScorePanel& panel = game.scorePanel();
+    EXPECT_EQ(panel.lblKnock, "You Knock Gin");
+    EXPECT_EQ(panel.lblComputerDeadwood, "63 ");
+    EXPECT_EQ(panel.lblTotal, "88 ");
+    EXPECT_EQ(game.prfPlayerBank, 88);
+    // Nothing of the computer's is shown as laid off.
+    for (const char* card : {"7H", "KH"}) {
+        EXPECT_TRUE(std::any_of(state().computerDeadwood.begin(), state().computerDeadwood.end(),
+                                [&](const cards::Card& c) { return c.cardvalue == value(card) && c.rank > 0; }))
+            << card;
+    }
+}
+
 TEST_F(HandFlowTest, StepsCalledOnTheirOwnRunLikeCommands) {
     deal(kComputerKnockDeal);
     // A step that waits, called straight from outside after a hand was dealt.
