@@ -30,6 +30,18 @@ TEST(VpAnalyze, ReportsBothCategoriesAndTheKeptCards) {
     EXPECT_NE(analyze({"2S", "4H", "7C", "9D", "3S"}).out.find("keeps: nothing (0 of 5)"), std::string::npos);
 }
 
+TEST(VpAnalyze, ReadsAHandGivenAsOneQuotedWord) {
+    const Outcome apart = analyze({"JH", "JS", "4D", "7C", "9S"});
+    ASSERT_EQ(apart.code, 0);
+    for (const std::vector<std::string> args :
+         {std::vector<std::string>{"JH JS 4D 7C 9S"}, {"JH,JS,4D,7C,9S"}, {" JH  JS", "4D 7C 9S "}}) {
+        const Outcome together = analyze(vpanalyze::splitCardWords(args));
+        EXPECT_EQ(together.code, 0) << together.err;
+        EXPECT_EQ(together.out, apart.out);
+    }
+    EXPECT_EQ(analyze(vpanalyze::splitCardWords({"JH JS 4D 7C"})).code, 2);
+}
+
 TEST(VpAnalyze, RejectsWhatIsNotFiveDifferentCards) {
     for (const auto& words : std::vector<std::vector<std::string>>{
              {"AS", "KS", "QS", "JS"}, {"AS", "KS", "QS", "JS", "XS"}, {"AS", "KS", "QS", "JS", "as"},

@@ -17,6 +17,23 @@ void printCategory(std::ostream& out, const char* label, int category) {
 
 }  // namespace
 
+std::vector<std::string> splitCardWords(const std::vector<std::string>& args) {
+    std::vector<std::string> words;
+    for (const std::string& arg : args) {
+        std::string word;
+        for (const char c : arg) {
+            if (c == ' ' || c == ',' || c == '\t') {
+                if (!word.empty()) words.push_back(std::move(word));
+                word.clear();
+            } else {
+                word += c;
+            }
+        }
+        if (!word.empty()) words.push_back(std::move(word));
+    }
+    return words;
+}
+
 int reportHand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err) {
     if (words.size() != 5) {
         err << "vp-analyze: give five cards, for instance: vp-analyze AS KS QS JS TS\n";

@@ -7,6 +7,10 @@
 
 namespace vpanalyze {
 
+// The command line's card words split at blanks and commas, so that a hand
+// given as one quoted word ("AS KS QS JS TS") reads like five.
+std::vector<std::string> splitCardWords(const std::vector<std::string>& args);
+
 // `words` are five cards ("AS", "10h", "37"). Returns the exit code.
 int reportHand(const std::vector<std::string>& words, std::ostream& out, std::ostream& err);
 

@@ -28,12 +28,15 @@ int main(int argc, char* argv[]) {
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "--all") return vpanalyze::reportAllCounts(std::cout);
-    if (args[0] == "--holds") return vpanalyze::reportHolds({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (args[0] == "--holds") {
+        return vpanalyze::reportHolds(vpanalyze::splitCardWords({args.begin() + 1, args.end()}), std::cout,
+                                      std::cerr);
+    }
     if (args[0] == "--game") return vpanalyze::reportWholeGame(std::cout);
     if (args[0].starts_with("--")) {
         std::cerr << "vp-analyze: unknown option " << args[0] << '\n';
         usage(std::cerr);
         return 2;
     }
-    return vpanalyze::reportHand(args, std::cout, std::cerr);
+    return vpanalyze::reportHand(vpanalyze::splitCardWords(args), std::cout, std::cerr);
 }
