@@ -213,7 +213,12 @@ void GinGame::picReject_Click() {
 
 void GinGame::drawFromReject() {
     rules::HandState& s = state_;
-    if (s.hasDrawn || s.isComputerTurn || s.isHandOver || dealStillRunning() || s.cards.rejectEmpty()) return;
+    if (s.isComputerTurn || s.isHandOver || dealStillRunning()) return;
+    if (s.hasDrawn || s.cards.rejectEmpty()) {
+        // Holding the card that left the Deck down to two, the tie is offered again.
+        if (s.isDeckOut) offerTie(texts::kRejectTie);
+        return;
+    }
 
     const int upperBound = s.rejectUpperBound();
     s.cards.handplayer[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());

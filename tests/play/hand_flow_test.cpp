@@ -255,7 +255,7 @@ TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
     // Leave three cards in the Deck, the AH still on top.
     auto& deck = game.state().cards.dealDeck;
     deck.erase(deck.begin(), deck.end() - 3);
-    table.answers = {false};
+    table.answers = {false, false, false};
     game.picDeal_Click();
     ASSERT_EQ(table.questions.size(), 1u);
     EXPECT_EQ(table.questions[0],
@@ -263,6 +263,16 @@ TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
     EXPECT_TRUE(state().isDeckOut);
     EXPECT_FALSE(state().isHandOver);
     EXPECT_EQ(deck.size(), 2u);
+
+    // Further clicks on either pile draw nothing but ask again.
+    const size_t reject = state().cards.rejectStack.size();
+    game.picDeal_Click();
+    game.picReject_Click();
+    ASSERT_EQ(table.questions.size(), 3u);
+    EXPECT_EQ(table.questions[1], table.questions[0]);
+    EXPECT_EQ(table.questions[2], "Start a new game...?|The game is a tie..");
+    EXPECT_EQ(deck.size(), 2u);
+    EXPECT_EQ(state().cards.rejectStack.size(), reject);
 
     // The computer will not draw from the last cards: the hand is a tie, nobody scores.
     game.DiscardPlayerCard(cards::kDrawnSlot);
