@@ -343,6 +343,49 @@ TEST_F(HandFlowTest, GinOnTheDrawEndsTheHandWithElevenCards) {
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
+TEST_F(HandFlowTest, TheComputerWeighsTheUpcardAndDiscardsItsWeakestHighestCard) {
+    // The computer holds no meld; 4S-5S are neighbours. The player draws the
+    // first Deck card and throws it straight back, so it becomes the upcard the
+    // computer weighs; the second Deck card is the computer's if it declines.
+    struct Case {
+        const char* name;
+        const char* deckCards;
+        bool takesUpcard;
+        const char* drawn;
+        const char* discard;
+    };
+    const Case cases[] = {
+        // The KS partners the KH and the QS: worth more than an isolated card.
+        // All partners then hold 4, so the highest isolated card, the TH, goes.
+        {"partnered_upcard", "KS 7C", true, "KS", "TH"},
+        // The AD is isolated: worth 0 like the weakest cards held, so the Deck.
+        // The JC drawn is isolated too; the KH is the highest of the zeros.
+        {"isolated_upcard", "AD JC", false, "JC", "KH"},
+    };
+    for (const Case& c : cases) {
+        game.computerStartsNext = false;  // the player opens each of these hands
+        deal((std::string("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH 7S 4H 9H  2C ") + c.deckCards).c_str());
+        game.picDeal_Click();
+        const int discardSlot = [&] {
+            for (int i = 0; i < 10; ++i) {
+                if (state().cards.handComputer[i].cardvalue == value(c.discard)) return i;
+            }
+            return -1;
+        }();
+        ASSERT_GE(discardSlot, 0) << c.name;
+        game.DiscardPlayerCard(cards::kDrawnSlot);
+
+        EXPECT_FALSE(state().isHandOver) << c.name;
+        EXPECT_FALSE(state().isComputerTurn) << c.name;
+        EXPECT_EQ(state().cards.dealDeck.size(), c.takesUpcard ? 30u : 29u) << c.name;
+        EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value(c.discard)) << c.name;
+        // The drawn card fills the gap; slot 10 keeps a copy of it.
+        EXPECT_EQ(state().cards.handComputer[discardSlot].cardvalue, value(c.drawn)) << c.name;
+        EXPECT_EQ(state().cards.handComputer[cards::kDrawnSlot].cardvalue, value(c.drawn)) << c.name;
+        EXPECT_EQ(cardsInPlay(game), fullDeck()) << c.name;
+    }
+}
+
 TEST_F(HandFlowTest, GinAfterAKnockOfferCountsTheCardsTheOfferLaidOff) {
     // Two runs of five after drawing the 8H: the run of five and the four found
     // offer the knock first and then go gin. The computer's 7H and KH would lay
