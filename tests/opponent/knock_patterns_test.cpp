@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
                      Settlement::ComputerGin, 2, ""},
         ComputerCase{"run5_group4", "3S 4S 5S 6S 7S 9H 9S 9D 9C KD AH", 5, 10, KnockTest::canKnock541,
                      Settlement::ComputerKnock, 1, "KD"},
+        // A leftover extends the run of four: gin, which the computer plays as a
+        // knock with deadwood 0, discarding the other leftover; so even in Simple.
+        ComputerCase{"run5_run4_gin_knocks", "3S 4S 5S 6S 7S 8H 9H TH JH QH KD", 5, 0, KnockTest::canKnock541,
+                     Settlement::ComputerKnock, 0, "KD"},
         ComputerCase{"simple_no_knock", "2H 2S 2D 7H 7S 7D QH QS QD 4C 9C", 5, 0, KnockTest::CanKnock333,
                      Settlement::None, 4, "9C"},
         ComputerCase{"only_a_group", "2H 5S 8D JH JS JC 3C 6H 9S KD AD", 5, 10, KnockTest::canKnock3,
