@@ -131,6 +131,27 @@ TEST_F(HandFlowTest, ASingleCourtCardOfDeadwoodShowsAsTen) {
     EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
 }
 
+TEST_F(HandFlowTest, AComputerKnockThatIsUndercutCostsTheComputer25) {
+    // The computer knocks with the 6C (discarding the QC it drew) against the
+    // player's 6D: equal counts undercut the knocker.
+    deal("3H 3S 3D 8H 8S 8D KH KS KD 6C  AS AD AC 4H 5H 6H 9S TS JS 6D  2C 9C QC");
+    game.undercutSound = "wavs/doh.wav";
+    game.picDeal_Click();
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+
+    const ScorePanel& panel = game.scorePanel();
+    ASSERT_TRUE(state().isHandOver);
+    EXPECT_EQ(panel.lblKnock, "Computer Knocks");
+    EXPECT_EQ(panel.lblYourDeadWood, "6 ");
+    EXPECT_EQ(panel.lblComputerDeadwood, "6 ");
+    EXPECT_EQ(panel.lblUndercut, " 25");
+    EXPECT_EQ(panel.lblTotal, "-25");
+    EXPECT_EQ(game.prfComputerBank, -25);
+    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_NE(std::find(table.sounds.begin(), table.sounds.end(), "wavs/doh.wav"), table.sounds.end());
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
+}
+
 TEST_F(HandFlowTest, APlayerKnockThatIsUndercutScoresNothing) {
     // The player knocks with 9 against the computer's 9.
     deal("3H 3S 3D 8H 8S 8D KH KS KD 9H  2H 2S 2D 7H 7S 7D QH QS QD 9C  AC KC");
