@@ -271,6 +271,34 @@ TEST_F(HandFlowTest, OklahomaUpcardSetsTheKnockLimit) {
               table.statuses.end());
 }
 
+TEST_F(HandFlowTest, TheDiscardHintComesOnceAfterADeckDrawAndEachDiscardNamesTheVariant) {
+    const auto count = [&](const std::string& text) {
+        return std::count(table.statuses.begin(), table.statuses.end(), text);
+    };
+    game.computerStartsNext = false;
+    deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
+    game.picReject_Click();  // the upcard: no hint
+    EXPECT_EQ(count(texts::kDiscardHint), 0);
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    EXPECT_EQ(count("Playing Standard Gin Rummy."), 1);
+    ASSERT_FALSE(state().isHandOver);
+
+    game.picDeal_Click();
+    EXPECT_EQ(table.status, texts::kDiscardHint);
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    EXPECT_EQ(count("Playing Standard Gin Rummy."), 2);  // shown again once the hint replaced it
+    ASSERT_FALSE(state().isHandOver);
+    game.picDeal_Click();
+    EXPECT_EQ(count(texts::kDiscardHint), 1);  // once in a run
+
+    game.setVariant(Variant::Simple);
+    game.computerStartsNext = false;
+    deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
+    game.picDeal_Click();
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+    EXPECT_EQ(table.statuses.back(), "Playing Simple Gin Rummy.");
+}
+
 TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
     deal(kComputerKnockDeal);
     // Leave three cards in the Deck, the AH still on top.
