@@ -135,6 +135,9 @@ void PlayerHandControl::picPlayerHand_Click() {
     diag::guarded(kModule, "picPlayerHand_Click", [&] {
         const auto& state = game_.state();
         if (state.isHandOver) return;
+        // A click on the border between two cards, before the pointer was ever
+        // over a card, has no card to act on: it is not a failure of the hand.
+        if (selectedCard_ < 0) return;
         if (!isMouseDown_ && !isDragging_ && !state.hasDrawn) {
             if (isLeftButton_ == mouseRightLeft_) {
                 MoveCardBack(selectedCard_);

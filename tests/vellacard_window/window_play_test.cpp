@@ -2,6 +2,8 @@
 // every draw, discard, drag, sort and knock is a mouse event or a menu
 // command, and the score panel and banks are read back from the window.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -12,6 +14,7 @@
 
 #include "WindowDriver.h"
 #include "cards/Random.h"
+#include "diag/ErrorLog.h"
 #include "cards/Shuffle.h"
 #include "play/GinGame.h"
 #include "table/GinTableWidget.h"
@@ -62,6 +65,7 @@ private slots:
     void computerKnocksThenHasGin();
     void tieAtTheEndOfTheDeckAsksForANewHand();
     void tableTakesTheSizeOfItsBackground();
+    void aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing();
 };
 
 void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
@@ -268,6 +272,29 @@ void WindowPlayTest::tableTakesTheSizeOfItsBackground() {
     QVERIFY(d.game().state().isHandInProgress);
     d.click(d.deckPoint());
     QVERIFY(d.game().state().hasDrawn);
+}
+
+void WindowPlayTest::aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing() {
+    QTemporaryDir logFolder;
+    diag::setLogFolder(logFolder.path().toStdString());
+    WindowDriver d;
+    d.start();
+    QVERIFY(!d.game().state().hasDrawn);
+    const auto before = d.playerValues();
+
+    // The very first pointer position over the hand is on the border between
+    // two cards, where no card is under the pointer: neither button moves a
+    // card, and nothing goes to the error log.
+    const auto& hand = d.game().cards().handplayer;
+    const QRect box = d.window().tableWidget().tableLayout().playerHand;
+    const QPoint border = box.topLeft() + QPoint(hand[4].right, 120);
+    d.click(border);
+    d.click(border, Qt::RightButton);
+    QCOMPARE(d.playerValues(), before);
+    const QString log = QString::fromStdString(diag::logFilePath().string());
+    diag::setLogFolder({});
+    QFile logged(log);
+    QVERIFY2(!logged.open(QIODevice::ReadOnly), logged.readAll().constData());
 }
 
 QTEST_MAIN(WindowPlayTest)
