@@ -33,7 +33,11 @@ LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, Q
     // Pasted text must obey the same rule as typed text.
     comboLogin_->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QString("[A-Za-z0-9]{0,%1}").arg(kMaxPlayerNameLength)), comboLogin_));
+    // Keys reach the text field directly when it has the focus, but through
+    // the combo box (which hands them on without any filter) when the box
+    // has it: both are watched.
     comboLogin_->lineEdit()->installEventFilter(this);
+    comboLogin_->installEventFilter(this);
 
     playButton_ = new QPushButton("Play", this);
     playButton_->setObjectName("Command1");
@@ -78,7 +82,8 @@ void LoginDialog::Form_Load(const QString& rememberedName) {
 }
 
 bool LoginDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == comboLogin_->lineEdit() && event->type() == QEvent::KeyPress) {
+    const bool nameBox = watched == comboLogin_ || watched == comboLogin_->lineEdit();
+    if (nameBox && event->type() == QEvent::KeyPress) {
         bool swallow = false;
         diag::guarded("frmLogin", "comboLogin_KeyPress",
                       [&] { swallow = comboLogin_KeyPress(static_cast<QKeyEvent*>(event)); },

@@ -70,6 +70,7 @@ private slots:
     void loginRefusesInvalidNames_data();
     void loginRefusesInvalidNames();
     void loginKeyFilter();
+    void loginKeyFilterWhenTheBoxHasTheFocus();
     void loginListsEarlierNamesFromFoldersOnly();
     void loginCloseBoxIsNotPlay();
 
@@ -181,6 +182,22 @@ void ShellWindowsTest::loginKeyFilter() {
     QTest::keyClick(edit, Qt::Key_Return);
     QVERIFY(dialog.playedByButton());
     QCOMPARE(dialog.playerName(), QString("abcdefghij"));
+}
+
+void ShellWindowsTest::loginKeyFilterWhenTheBoxHasTheFocus() {
+    // The window system hands the keys to the focused combo box, which passes
+    // them on to its text field itself: the same rules hold.
+    ProgramFolderFixture fx;
+    shell::LoginDialog dialog("", fx.dataFolder());
+    dialog.show();
+    QComboBox* box = dialog.nameBox();
+    box->lineEdit()->clear();
+    QTest::keyClicks(box, "ab_ cdefghijk");
+    QCOMPARE(box->currentText(), QString("abcdefghijk"));
+    QTest::keyClick(box, 'z');
+    QCOMPARE(box->currentText(), QString("abcdefghij"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->currentText(), QString("abcdefghi"));
 }
 
 void ShellWindowsTest::loginListsEarlierNamesFromFoldersOnly() {
