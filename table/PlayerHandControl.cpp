@@ -87,6 +87,17 @@ void PlayerHandControl::picPlayerHand_MouseDown(int button, int x) {
         isMouseDown_ = true;
         isDragging_ = false;
         mouseDownX_ = x;
+        // A card is picked up by the pointer moving over it; a press right
+        // after a drag ended, before the pointer moved, picks up the card
+        // under it the same way.
+        if (dragCardValue_ < 0) {
+            const int card = hitTest(x);
+            if (card >= 0) {
+                const auto& hand = game_.cards().handplayer;
+                dragCardValue_ = hand[card].cardvalue;
+                grabOffset_ = x - hand[card].left;
+            }
+        }
     });
 }
 
@@ -236,7 +247,8 @@ void PlayerHandControl::MoveCardDragging(int target) {
     diag::guarded(kModule, "MoveCardDragging", [&] {
         const auto& o = game_.options();
         auto& hand = game_.cards().handplayer;
-        if (!moveCardDragging(hand, dragCardValue_, target)) {
+        // Nothing picked up: nothing to move.
+        if (dragCardValue_ < 0 || !moveCardDragging(hand, dragCardValue_, target)) {
             view_.refreshHand(play::kNoCard, false, false);
             return;
         }

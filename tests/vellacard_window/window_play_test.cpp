@@ -66,6 +66,7 @@ private slots:
     void tieAtTheEndOfTheDeckAsksForANewHand();
     void tableTakesTheSizeOfItsBackground();
     void aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing();
+    void aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePointer();
 };
 
 void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
@@ -291,6 +292,49 @@ void WindowPlayTest::aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing() {
     d.click(border);
     d.click(border, Qt::RightButton);
     QCOMPARE(d.playerValues(), before);
+    const QString log = QString::fromStdString(diag::logFilePath().string());
+    diag::setLogFolder({});
+    QFile logged(log);
+    QVERIFY2(!logged.open(QIODevice::ReadOnly), logged.readAll().constData());
+}
+
+void WindowPlayTest::aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePointer() {
+    QTemporaryDir logFolder;
+    diag::setLogFolder(logFolder.path().toStdString());
+    WindowDriver d;
+    d.start();
+    QVERIFY(!d.game().state().hasDrawn);
+    d.trigger("mnuSortRank");
+    const auto& hand = d.game().cards().handplayer;
+    const QRect box = d.window().tableWidget().tableLayout().playerHand;
+    auto* table = &d.window().tableWidget();
+    const auto at = [&](int x) {
+        for (int i = 0; i < 10; ++i) {
+            if (hand[i].left < x && x < hand[i].right) return i;
+        }
+        return -1;
+    };
+
+    // First drag: slot 2 to over slot 5.
+    const int grab1 = d.cardPoint(2).x() - (box.left() + hand[2].left);
+    const QPoint drop(box.left() + (hand[5].left + hand[5].right) / 2 + grab1, d.cardPoint(5).y());
+    d.drag(d.cardPoint(2), drop);
+
+    // The button goes down again right there, before the pointer moved, and
+    // the card under it is dragged so that its left edge ends over slot 0.
+    const auto before = d.playerValues();
+    const int held = at(drop.x() - box.left());
+    QVERIFY(held > 1);
+    const int grab2 = drop.x() - (box.left() + hand[held].left);
+    const QPoint end(box.left() + (hand[0].left + hand[0].right) / 2 + grab2, drop.y());
+    QTest::mousePress(table, Qt::LeftButton, Qt::NoModifier, drop);
+    for (int i = 1; i <= 6; ++i) QTest::mouseMove(table, drop + (end - drop) * i / 6);
+    QTest::mouseRelease(table, Qt::LeftButton, Qt::NoModifier, end);
+
+    std::vector<int> expected = before;
+    expected.erase(expected.begin() + held);
+    expected.insert(expected.begin() + 1, before[held]);
+    QCOMPARE(d.playerValues(), expected);
     const QString log = QString::fromStdString(diag::logFilePath().string());
     diag::setLogFolder({});
     QFile logged(log);
