@@ -156,9 +156,14 @@ void MenuCommands::mnuForum_Click() {
 
 void MenuCommands::mnuAbout_Click() {
     command("mnuAbout_Click", [&] {
-        auto* about = new AboutDialog(&window_);
-        about->setAttribute(Qt::WA_DeleteOnClose);  // lives until its OK button
-        about->show();
+        if (!about_) {
+            auto* about = new AboutDialog(&window_);
+            about->setAttribute(Qt::WA_DeleteOnClose);  // lives until its OK button
+            about_ = about;
+        }
+        about_->show();
+        about_->raise();
+        about_->activateWindow();
     });
 }
 

@@ -41,6 +41,7 @@ private:
 
     MainWindow& window_;
     DesktopCover& cover_;
+    QPointer<QWidget> about_;  // the one About window while it is open
 };
 
 }  // namespace shell

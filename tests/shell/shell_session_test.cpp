@@ -327,6 +327,9 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     window.action("mnuAbout")->trigger();
     auto* about = window.findChild<QDialog*>("frmAbout");
     QVERIFY(about && about->isVisible() && !about->isModal());
+    // Asked for again while it is open, the one About window comes forward.
+    window.action("mnuAbout")->trigger();
+    QCOMPARE(window.findChildren<QDialog*>("frmAbout").size(), 1);
     about->accept();
 
     shell::setUrlOpener(nullptr);
