@@ -87,16 +87,15 @@ void PlayerHandControl::picPlayerHand_MouseDown(int button, int x) {
         isMouseDown_ = true;
         isDragging_ = false;
         mouseDownX_ = x;
-        // A card is picked up by the pointer moving over it; a press right
-        // after a drag ended, before the pointer moved, picks up the card
-        // under it the same way.
-        if (dragCardValue_ < 0) {
-            const int card = hitTest(x);
-            if (card >= 0) {
-                const auto& hand = game_.cards().handplayer;
-                dragCardValue_ = hand[card].cardvalue;
-                grabOffset_ = x - hand[card].left;
-            }
+        // A card is picked up by the pointer moving over it. The press picks
+        // up the card under it the same way, for the hand may have changed
+        // under a pointer that did not move: a drag just ended, a sort, a
+        // discard.
+        const int card = hitTest(x);
+        if (card >= 0) {
+            const auto& hand = game_.cards().handplayer;
+            dragCardValue_ = hand[card].cardvalue;
+            grabOffset_ = x - hand[card].left;
         }
     });
 }

@@ -67,6 +67,7 @@ private slots:
     void tableTakesTheSizeOfItsBackground();
     void aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing();
     void aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePointer();
+    void aDragAfterASortUnderAStillPointerMovesTheCardNowThere();
 };
 
 void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
@@ -339,6 +340,36 @@ void WindowPlayTest::aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePoi
     diag::setLogFolder({});
     QFile logged(log);
     QVERIFY2(!logged.open(QIODevice::ReadOnly), logged.readAll().constData());
+}
+
+void WindowPlayTest::aDragAfterASortUnderAStillPointerMovesTheCardNowThere() {
+    WindowDriver d;
+    // Sorting by rank and by suit puts different cards under slot 6.
+    d.setDebugDeck(deck({v(1, 1), v(3, 3), v(5, 2), v(6, 1), v(8, 1), v(9, 0), v(10, 2), v(11, 3), v(12, 0), v(13, 2)},
+                        {v(2, 0), v(3, 0), v(4, 0), v(7, 0), v(7, 1), v(7, 2), v(11, 1), v(12, 1), v(13, 1), v(5, 3)},
+                        {v(13, 3), v(9, 3), v(8, 2)}));
+    d.start();
+    QVERIFY(!d.game().state().hasDrawn);
+    d.trigger("mnuSortRank");
+    const auto& hand = d.game().cards().handplayer;
+    const QRect box = d.window().tableWidget().tableLayout().playerHand;
+    auto* table = &d.window().tableWidget();
+
+    const QPoint press = d.cardPoint(6);
+    d.hover(press);
+    d.trigger("mnuSortSuit");
+    const auto before = d.playerValues();
+    const int grab = press.x() - (box.left() + hand[6].left);
+    const QPoint end(box.left() + (hand[0].left + hand[0].right) / 2 + grab, press.y());
+    QTest::mousePress(table, Qt::LeftButton, Qt::NoModifier, press);
+    for (int i = 1; i <= 6; ++i) QTest::mouseMove(table, press + (end - press) * i / 6);
+    QTest::mouseRelease(table, Qt::LeftButton, Qt::NoModifier, end);
+
+    // The card that was under the pointer when the button went down moved.
+    std::vector<int> expected = before;
+    expected.erase(expected.begin() + 6);
+    expected.insert(expected.begin() + 1, before[6]);
+    QCOMPARE(d.playerValues(), expected);
 }
 
 QTEST_MAIN(WindowPlayTest)
