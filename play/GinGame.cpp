@@ -159,6 +159,8 @@ void GinGame::newHand() {
         s.isComputerTurn = true;
         status(texts::kComputerStarts);
         computerPlay2();
+        // The computer has opened; tell the player it is now their move.
+        if (!s.isHandOver && !s.isComputerTurn) status(texts::kPlayerStarts);
     } else {
         status(texts::kPlayerStarts);
     }

@@ -178,6 +178,8 @@ TEST_F(HandFlowTest, TheOpenerAlternatesWhateverTheOutcome) {
         EXPECT_FALSE(state().isComputerTurn);
         EXPECT_EQ(state().cards.dealDeck.size() + state().cards.rejectStack.size(), 33u);
         EXPECT_EQ(cardsInPlay(game), fullDeck());
+        // Once the computer has opened, the status line asks the player to draw.
+        EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
     }
     table.statuses.clear();
     game.mnuPlayRummy_Click();
