@@ -16,7 +16,8 @@
 
 namespace play::testing {
 
-class FakeTable : public TableView {
+// Everything it does not record stays as quiet as the headless table.
+class FakeTable : public QuietTable {
 public:
     std::string status;
     std::vector<std::string> statuses;
@@ -49,21 +50,9 @@ public:
     }
     void setScorePanelVisible(bool visible) override { panelVisible = visible; }
     void updateScorePanel(const ScorePanel& p) override { panel = p; }
-    void prepareNewHand() override {}
     void resetGraphics() override {
         if (onResetGraphics) onResetGraphics();
     }
-    void dealFinished() override {}
-    void refreshHand(int, bool, bool) override {}
-    void redrawRejectStack() override {}
-    void thinDeck(int) override {}
-    void showDrawnCard(bool, bool) override {}
-    void hideDrawnCard(bool) override {}
-    void showComputerDeadWood() override {}
-    void ShowPlayerDeadWood() override {}
-    void computerHandVisibilityChanged() override {}
-    void peekComputerHand() override {}
-    void refreshWindow() override {}
     void AnimateCard(Place, Place, int, int, bool) override {
         ++flights;
         if (onFlight) onFlight();

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "FakeTable.h"
-#include "diag/ErrorLog.h"
+#include "LogWatch.h"
 
 namespace play {
 namespace {
@@ -28,26 +24,15 @@ constexpr const char* kComputerKnockDeal =
 class HandFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        logFolder_ = std::filesystem::temp_directory_path() /
-                     ("engine-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(logFolder_);
-        std::filesystem::create_directories(logFolder_);
-        diag::setLogFolder(logFolder_);
         cards::setProgramRandom(std::make_shared<cards::EngineRandom>(42));
         game.attachView(&table);
         game.setVariant(Variant::Standard);
     }
     void TearDown() override {
         // No procedure failed along the way.
-        if (std::filesystem::exists(diag::logFilePath())) {
-            std::ifstream log(diag::logFilePath());
-            std::stringstream text;
-            text << log.rdbuf();
-            ADD_FAILURE() << "a failure was logged" << ":\n" << text.str();
-        }
+        const std::string text = log_.logged();
+        if (!text.empty()) ADD_FAILURE() << "a failure was logged" << ":\n" << text;
         cards::setProgramRandom(nullptr);
-        std::filesystem::remove_all(logFolder_);
     }
 
     void deal(const char* cards) {
@@ -56,7 +41,7 @@ protected:
     }
     const rules::HandState& state() const { return game.state(); }
 
-    std::filesystem::path logFolder_;
+    testing::LogWatch log_{"engine-flow-"};
     FakeTable table;
     GinGame game;
 };

@@ -3,12 +3,8 @@
 // The suspended procedure must leave quietly, without touching the new hand.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "FakeTable.h"
-#include "diag/ErrorLog.h"
+#include "LogWatch.h"
 
 namespace play {
 namespace {
@@ -24,26 +20,15 @@ constexpr const char* kComputerKnockDeal =
 class ReentrancyTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        logFolder_ = std::filesystem::temp_directory_path() /
-                     (std::string("engine-reentry-") +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(logFolder_);
-        std::filesystem::create_directories(logFolder_);
-        diag::setLogFolder(logFolder_);
         cards::setProgramRandom(std::make_shared<cards::EngineRandom>(7));
         game.attachView(&table);
         game.setVariant(Variant::Standard);
         useDebugDeal(game, kComputerKnockDeal);
     }
     void TearDown() override {
-        if (std::filesystem::exists(diag::logFilePath())) {
-            std::ifstream log(diag::logFilePath());
-            std::stringstream text;
-            text << log.rdbuf();
-            ADD_FAILURE() << "an abandoned procedure was logged" << ":\n" << text.str();
-        }
+        const std::string text = log_.logged();
+        if (!text.empty()) ADD_FAILURE() << "an abandoned procedure was logged" << ":\n" << text;
         cards::setProgramRandom(nullptr);
-        std::filesystem::remove_all(logFolder_);
     }
 
     // The next wait (or flight) starts a fresh, shuffled hand, once.
@@ -57,7 +42,7 @@ protected:
     }
 
     bool fired_ = false;
-    std::filesystem::path logFolder_;
+    testing::LogWatch log_{"engine-reentry-"};
     FakeTable table;
     GinGame game;
 };
