@@ -27,6 +27,15 @@ namespace {
 
 int16_t v(int rank, int suit) { return static_cast<int16_t>((rank - 1) * 4 + suit); }
 
+// The error log's text, after which the log goes back to its default place;
+// empty when nothing was logged.
+QByteArray takeLog() {
+    const QString path = QString::fromStdString(diag::logFilePath().string());
+    diag::setLogFolder({});
+    QFile logged(path);
+    return logged.open(QIODevice::ReadOnly) ? logged.readAll() : QByteArray();
+}
+
 // A debug deck: ten cards for the computer, ten for the player, the upcard,
 // then the top of the Deck; the rest follow in value order.
 std::vector<int16_t> deck(std::vector<int16_t> computer, std::vector<int16_t> player,
@@ -293,10 +302,8 @@ void WindowPlayTest::aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing() {
     d.click(border);
     d.click(border, Qt::RightButton);
     QCOMPARE(d.playerValues(), before);
-    const QString log = QString::fromStdString(diag::logFilePath().string());
-    diag::setLogFolder({});
-    QFile logged(log);
-    QVERIFY2(!logged.open(QIODevice::ReadOnly), logged.readAll().constData());
+    const QByteArray logged = takeLog();
+    QVERIFY2(logged.isEmpty(), logged.constData());
 }
 
 void WindowPlayTest::aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePointer() {
@@ -336,10 +343,8 @@ void WindowPlayTest::aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePoi
     expected.erase(expected.begin() + held);
     expected.insert(expected.begin() + 1, before[held]);
     QCOMPARE(d.playerValues(), expected);
-    const QString log = QString::fromStdString(diag::logFilePath().string());
-    diag::setLogFolder({});
-    QFile logged(log);
-    QVERIFY2(!logged.open(QIODevice::ReadOnly), logged.readAll().constData());
+    const QByteArray logged = takeLog();
+    QVERIFY2(logged.isEmpty(), logged.constData());
 }
 
 void WindowPlayTest::aDragAfterASortUnderAStillPointerMovesTheCardNowThere() {
