@@ -48,6 +48,7 @@ void GinGame::ComputerDrawFromDeck() {
         if (s.isDeckOut && !s.isHandOver) {
             s.isHandOver = true;
             s.isHandInProgress = false;
+            publishTie();
             message(texts::kTie);
         }
         wait(500);

@@ -238,6 +238,7 @@ void GinGame::drawFromReject() {
 
 void GinGame::offerTie(const char* text) {
     if (!ask(text, texts::kNewGameTitle)) return;
+    if (!state_.isHandOver) publishTie();
     cards::resetRejectStack(state_.cards);
     mnuPlayRummy_Click();
 }
@@ -355,6 +356,9 @@ void GinGame::playerKnocks() {
         // The offer to knock has been taken: the status line says what happened.
         status(panel_.lblKnock);
         const long long total = rules::labelValue(panel_.lblTotal);
+        rules::HandResult result = offeredKnock_;
+        if (total > 0 && isScoring) result.playerBankChange = static_cast<int32_t>(total);
+        publishResult(result);
         if (total > 0) {
             if (isScoring) prfPlayerBank += static_cast<int32_t>(total);
             WinnerPlayerHoopla();

@@ -4,12 +4,15 @@
 // forwards clicks and menu commands to the handlers below and draws what the
 // engine asks through TableView.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/GinCards.h"
 #include "play/GinOptions.h"
 #include "play/TableView.h"
+#include "rules/HandResult.h"
 #include "rules/HandState.h"
 
 namespace opponent {
@@ -117,6 +120,14 @@ public:
     void WinnerComputerHoopla();
     void WinnerPlayerHoopla();
 
+    // --- Results ---
+    // The latest hand that ended in this game; empty before the first.
+    const std::optional<rules::HandResult>& lastResult() const { return lastResult_; }
+    // Called once for every hand that ends: knock, gin, undercut or tie.
+    void setResultListener(std::function<void(const rules::HandResult&)> listener) {
+        resultListener_ = std::move(listener);
+    }
+
 private:
     struct HandSuperseded {};
     class EntryScope;
@@ -153,6 +164,8 @@ private:
     void playerGin(const opponent::KnockFinding& finding);
     void playerKnockOffer(const opponent::KnockFinding& finding);
     void showStats();
+    void publishResult(const rules::HandResult& result);
+    void publishTie();
     void publishPanel();
     void layOutComputerHand();
     void sortPlayerHand(bool bySuit);
@@ -177,6 +190,9 @@ private:
     // cards that would lay off; a gin of the player counts them in full.
     std::vector<cards::Card> computerDeadwoodBeforeOffer_;
     bool offerMarkedComputerDeadwood_ = false;
+    rules::HandResult offeredKnock_;  // what the player's knock offer would settle
+    std::optional<rules::HandResult> lastResult_;
+    std::function<void(const rules::HandResult&)> resultListener_;
 };
 
 }  // namespace play

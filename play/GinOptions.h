@@ -13,8 +13,13 @@ namespace play {
 // or less, Oklahoma lets the upcard set the knock limit.
 enum class Variant { Simple, Standard, Oklahoma };
 
+// The computer opponent: Classic plays by its pattern tests and keep values,
+// Expert counts exactly and plays by expected value.
+enum class Difficulty { Classic, Expert };
+
 struct GinOptions {
     Variant variant = Variant::Simple;  // prfOpMondrel / prfOpStandard / prfOpOklahoma
+    Difficulty difficulty = Difficulty::Classic;  // prfDifficulty
 
     bool prfAnimation = false;        // true switches the card flights of play off
     bool prfDealAnimation = true;     // true switches the flights of the deal off

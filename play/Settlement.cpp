@@ -90,6 +90,15 @@ void GinGame::computerKnocks(const KnockFinding& f) {
     view_->ShowPlayerDeadWood();
     view_->showComputerDeadWood();
     if (isScoring) prfComputerBank += total;
+    rules::HandResult result;
+    result.end = c < p ? rules::HandEnd::Knock : rules::HandEnd::Undercut;
+    result.knocker = rules::Side::Computer;
+    result.winner = c < p ? rules::Side::Computer : rules::Side::Player;
+    result.knockerDeadwood = c;
+    result.defenderDeadwood = p;
+    result.points = total < 0 ? -total : total;
+    result.computerBankChange = isScoring ? total : 0;
+    publishResult(result);
     WinnerComputerHoopla();
 }
 
@@ -108,6 +117,13 @@ void GinGame::computerGin(const KnockFinding& f) {
     publishPanel();
     status(texts::kComputerKnocksGin);
     if (isScoring) prfComputerBank += 25 + p;
+    rules::HandResult result;
+    result.end = rules::HandEnd::Gin;
+    result.knocker = result.winner = rules::Side::Computer;
+    result.defenderDeadwood = p;
+    result.points = 25 + p;
+    result.computerBankChange = isScoring ? result.points : 0;
+    publishResult(result);
     WinnerComputerHoopla();
     view_->showComputerDeadWood();
     view_->ShowPlayerDeadWood();
@@ -133,6 +149,13 @@ void GinGame::playerGin(const KnockFinding& f) {
     status(texts::kYouKnockGin);
     view_->showComputerDeadWood();
     if (isScoring) prfPlayerBank += 25 + c;
+    rules::HandResult result;
+    result.end = rules::HandEnd::Gin;
+    result.knocker = result.winner = rules::Side::Player;
+    result.defenderDeadwood = c;
+    result.points = 25 + c;
+    result.playerBankChange = isScoring ? result.points : 0;
+    publishResult(result);
     WinnerPlayerHoopla();
 }
 
@@ -148,6 +171,13 @@ void GinGame::playerKnockOffer(const KnockFinding& f) {
     const int c = rules::getDeadWoodCount(s, m1, m2, m3, true);
     panel_.lblComputerDeadwood = rules::countText(c);
     panel_.lblYourDeadWood = knockerDeadwoodText(f);
+    offeredKnock_ = rules::HandResult{};
+    offeredKnock_.knocker = rules::Side::Player;
+    offeredKnock_.knockerDeadwood = f.k;
+    offeredKnock_.defenderDeadwood = c;
+    offeredKnock_.end = f.k < c ? rules::HandEnd::Knock : rules::HandEnd::Undercut;
+    offeredKnock_.winner = f.k < c ? rules::Side::Player : rules::Side::Computer;
+    offeredKnock_.points = f.k < c ? c - f.k : f.k - c + 25;
     if (f.k < c) {
         panel_.lblTotal = rules::countText(c - f.k);
     } else {
@@ -183,6 +213,18 @@ void GinGame::showStats() {
 }
 
 void GinGame::publishPanel() { view_->updateScorePanel(panel_); }
+
+void GinGame::publishResult(const rules::HandResult& result) {
+    lastResult_ = result;
+    lastResult_->scored = isScoring;
+    if (resultListener_) resultListener_(*lastResult_);
+}
+
+void GinGame::publishTie() {
+    rules::HandResult tie;
+    tie.end = rules::HandEnd::Tie;
+    publishResult(tie);
+}
 
 void GinGame::WinnerComputerHoopla() {
     procedure("WinnerComputerHoopla", [&] {
