@@ -64,6 +64,7 @@ VellacardSettings loadVellacardSettings(const QSettings& store,
     s.prfDealAnimation = readFlag(store, "prfDealAnimation", "True");
     s.prfMondrelAutoSort = readFlag(store, "prfMondrelAutoSort", "True");
     s.prfSound = readFlag(store, "prfSound", "True");
+    s.prfMatchPlay = readFlag(store, "prfMatchPlay", "False");
     s.prfMondrelBackground =
         readTextOrWhenEmpty(store, "prfMondrelBackground", "tableau2.jpg", "beach.gif");
     s.prfPKBackground = readTextOrWhenEmpty(store, "prfPKBackground", "vpwood.jpg", "mondrelwood.jpg");
@@ -111,6 +112,7 @@ bool saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
     writeFlag(store, "prfOpOklahoma", s.prfOpOklahoma);
     // The key name ends with a blank; "0" means the buttons are not swapped.
     writeText(store, "prfMouseRightLeft ", s.prfMouseRightLeft ? "0" : "1");
+    writeFlag(store, "prfMatchPlay", s.prfMatchPlay);
     if (syncStore(store)) return true;
     diag::SaveError("frmMain", "Form_Unload", 75,
                     "Path/File access error: " + store.fileName().toStdString(), "Vellacard");

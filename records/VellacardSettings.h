@@ -44,6 +44,7 @@ struct VellacardSettings {
     bool prfIsPKCustomCardBack = false;
     bool isPoker = false;                   // the window was last in video poker mode
     bool prfInitSpeed = true;
+    bool prfMatchPlay = false;              // hands also score into a match to 100
 };
 
 // True when the desktop has the mouse set up left-handed. Reads KDE's input

@@ -58,6 +58,7 @@ void buildMenuBar(QMenuBar* bar) {
     auto* game = addMenu(bar, "mnuGame", "&Game");
     addItem(game, "mnuPlayRummy", "Play Gin-&Rummy", QKeySequence("Ctrl+R"));
     addItem(game, "mnuPoker", "Play &Video Poker", QKeySequence("Ctrl+V"));
+    addItem(game, "mnuStatistics", "&Statistics");
     game->addSeparator()->setObjectName("mnuSeparator");
     addItem(game, "mnuExit", "E&xit");
 
@@ -233,6 +234,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     if (auto* a = action("mnuShowComputerHand")) a->setText(impl_->game.showHandCaption());
     if (auto* a = action("mnuPeek")) a->setEnabled(impl_->game.peekEnabled());
     if (impl_->firstInitDone && !impl_->game.state().isDealing) resetGraphics();
+    emit settingsApplied();
 }
 
 const records::VellacardSettings& MainWindow::settings() const {
@@ -266,6 +268,7 @@ void MainWindow::setCurrentPlayer(const QString& name) {
 
 void MainWindow::FirstInit() {
     impl_->view->FirstInit();
+    emit tableLaidOut();
     if (impl_->firstInitDone) return;
     impl_->firstInitDone = true;
     // The first hand starts once the event loop runs, so that its waits and
@@ -284,6 +287,7 @@ void MainWindow::resetGraphics() {
         impl_->view->showComputerDeadWood();
         impl_->view->ShowPlayerDeadWood();
     }
+    emit tableLaidOut();
 }
 
 void MainWindow::DealGraphics2() { impl_->view->DealGraphics2(); }
