@@ -7,13 +7,13 @@ namespace shell {
 
 namespace {
 
-constexpr int kSheetWidth = 170;
+constexpr int kSheetWidth = 190;
 constexpr int kRowHeight = 16;
 constexpr int kHeaderRows = 2;  // the title and the column names
 constexpr int kFooterRows = 1;  // the totals
 constexpr int kMargin = 8;
 constexpr int kMostShownLines = 10;  // older lines scroll off the top
-constexpr int kEdgeGap = 12;
+constexpr int kEdgeGap = 28;         // clear of the table's frame
 
 const QColor kPaper(250, 246, 228, 235);
 const QColor kInk(40, 40, 60);
@@ -83,7 +83,8 @@ void ScoreSheet::paintEvent(QPaintEvent*) {
         if (i < firstShown) continue;
         p.drawText(numberCell.translated(0, y), Qt::AlignRight | Qt::AlignVCenter, QString::number(i + 1));
         if (line.tie) {
-            p.drawText(QRect(playerCell.left(), y, 2 * column, kRowHeight), Qt::AlignCenter, "tie");
+            p.drawText(playerCell.translated(0, y), Qt::AlignCenter, "-");
+            p.drawText(computerCell.translated(0, y), Qt::AlignCenter, "-");
         }
         if (line.player > 0) p.drawText(playerCell.translated(0, y), Qt::AlignCenter, QString::number(running.player));
         if (line.computer > 0) {

@@ -147,9 +147,13 @@ void StatisticsDialog::showFigures() {
     const auto [low, high] =
         std::minmax_element(points.begin(), points.end(), [](auto& a, auto& b) { return a.y() < b.y(); });
     auto* chart = chartView_->chart();
-    chart->axes(Qt::Horizontal).first()->setRange(0, std::max<qsizetype>(10, points.size() - 1));
+    auto* horizontal = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+    horizontal->setRange(0, static_cast<double>(std::max<qsizetype>(10, points.size() - 1)));
+    horizontal->applyNiceNumbers();
     // A little room above and below, and never a flat range.
-    chart->axes(Qt::Vertical).first()->setRange(std::min(-10.0, low->y() - 10), std::max(10.0, high->y() + 10));
+    auto* vertical = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    vertical->setRange(std::min(-10.0, low->y() - 10), std::max(10.0, high->y() + 10));
+    vertical->applyNiceNumbers();
 }
 
 void StatisticsDialog::cmdReset_Click() {

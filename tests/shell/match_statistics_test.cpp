@@ -310,6 +310,7 @@ void MatchStatisticsTest::unreadableFilesAreKeptAsBak_data() {
         << "match.json" << QByteArray(R"({"version": 1, "hands": [{"player": 10, "computer": 5, "tie": false}]})");
     QTest::newRow("match: negative points")
         << "match.json" << QByteArray(R"({"version": 1, "hands": [{"player": -10, "computer": 0, "tie": false}]})");
+    QTest::newRow("match: a folder, not a file") << "match.json" << QByteArray();
     QTest::newRow("statistics: truncated") << "statistics.json" << QByteArray(R"({"version": 1, "lines": [)");
     QTest::newRow("statistics: unknown variant")
         << "statistics.json" << QByteArray(R"({"version": 1, "lines": [{"variant": "Blitz"}]})");
@@ -323,13 +324,17 @@ void MatchStatisticsTest::unreadableFilesAreKeptAsBak_data() {
 void MatchStatisticsTest::unreadableFilesAreKeptAsBak() {
     QFETCH(QString, file);
     QFETCH(QByteArray, content);
-    writeAll(playerFile(file), content);
+    if (content.isEmpty()) {
+        QVERIFY(QDir(playerFile(file)).mkpath("inside"));
+    } else {
+        writeAll(playerFile(file), content);
+    }
 
     QStringList messages;
     Table table(fixture_->dataFolder(), true, &messages);
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages[0].contains("could not be read") && messages[0].contains(file + ".bak"), qPrintable(messages[0]));
-    QCOMPARE(readAll(playerFile(file + ".bak")), content);
+    if (!content.isEmpty()) QCOMPARE(readAll(playerFile(file + ".bak")), content);
     QVERIFY(table.keeper->match().lines().empty());
     QCOMPARE(table.keeper->statistics().line(table.keeper->currentKey()).handsPlayed, 0);
 
