@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 namespace records {
@@ -18,8 +19,7 @@ void setSettingsFolder(const QString& folder) { overrideFolder() = folder; }
 
 QString settingsFolder() {
     if (!overrideFolder().isEmpty()) return overrideFolder();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Larkspin");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Larkspin");
 }
 
 std::unique_ptr<QSettings> openSettingsStore(const QString& application) {
@@ -29,7 +29,16 @@ std::unique_ptr<QSettings> openSettingsStore(const QString& application) {
 
 bool syncStore(QSettings& store) {
     store.sync();
-    return store.status() == QSettings::NoError;
+    if (store.status() == QSettings::NoError) return true;
+    if (store.status() != QSettings::FormatError) return false;
+    // The sync reads the file before it writes it, and a file that could not
+    // be parsed leaves FormatError for good, even once a good file has
+    // replaced it. Only a fresh read tells whether the write took.
+    const QSettings written(store.fileName(), QSettings::IniFormat);
+    if (written.status() != QSettings::NoError) return false;
+    const QStringList keys = store.allKeys();
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const QString& key) { return written.value(key) == store.value(key); });
 }
 
 QString preferenceKey(const QString& key) { return kPreferences + QLatin1Char('/') + key; }
@@ -42,9 +51,7 @@ QString readText(const QSettings& store, const QString& key, const QString& defa
     return value.toString();
 }
 
-void writeText(QSettings& store, const QString& key, const QString& text) {
-    store.setValue(preferenceKey(key), text);
-}
+void writeText(QSettings& store, const QString& key, const QString& text) { store.setValue(preferenceKey(key), text); }
 
 QString flagText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -52,9 +59,7 @@ bool readFlag(const QSettings& store, const QString& key, const QString& default
     return readText(store, key, defaultText) != QStringLiteral("False");
 }
 
-void writeFlag(QSettings& store, const QString& key, bool value) {
-    writeText(store, key, flagText(value));
-}
+void writeFlag(QSettings& store, const QString& key, bool value) { writeText(store, key, flagText(value)); }
 
 bool parseStoredNumber(const QString& text, qint64& value) {
     const QString t = text.trimmed();
@@ -70,32 +75,7 @@ bool parseStoredNumber(const QString& text, qint64& value) {
         return true;
     }
     value = t.toLongLong(&ok, 10);
-    return ok && value >= std::numeric_limits<int32_t>::min() &&
-           value <= std::numeric_limits<int32_t>::max();
-}
-
-namespace {
-qint64 readNumberIn(const QSettings& store, const QString& key, qint64 defaultValue, qint64 lo,
-                    qint64 hi) {
-    qint64 value = 0;
-    if (!parseStoredNumber(readText(store, key, QString::number(defaultValue)), value)) {
-        return defaultValue;
-    }
-    if (value == 0 || value < lo || value > hi) return defaultValue;
-    return value;
-}
-}  // namespace
-
-int32_t readNumberOr(const QSettings& store, const QString& key, int32_t defaultValue) {
-    return static_cast<int32_t>(readNumberIn(store, key, defaultValue,
-                                             std::numeric_limits<int32_t>::min(),
-                                             std::numeric_limits<int32_t>::max()));
-}
-
-int16_t readShortOr(const QSettings& store, const QString& key, int16_t defaultValue) {
-    return static_cast<int16_t>(readNumberIn(store, key, defaultValue,
-                                             std::numeric_limits<int16_t>::min(),
-                                             std::numeric_limits<int16_t>::max()));
+    return ok && value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace records
