@@ -1,10 +1,15 @@
 #include "records/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <algorithm>
+#include <filesystem>
 #include <limits>
+
+#include "diag/RegularFile.h"
 
 namespace records {
 
@@ -22,8 +27,24 @@ QString settingsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Larkspin");
 }
 
+namespace {
+
+// A FIFO or device under the store's name would block every read of the
+// store for good. It is logged and taken away, so the store reads as missing
+// and the close writes a regular file in its place. A folder stays: reading
+// it gives nothing and the write fails with the usual message.
+void takeAwaySpecialFile(const QString& file) {
+    const std::filesystem::path path = QFile::encodeName(file).toStdString();
+    if (diag::fileKind(path) != diag::FileKind::Other || QFileInfo(file).isDir()) return;
+    diag::isReadableRegularFile(path);  // logs it
+    QFile::remove(file);
+}
+
+}  // namespace
+
 std::unique_ptr<QSettings> openSettingsStore(const QString& application) {
     const QString file = QDir(settingsFolder()).filePath(application + QStringLiteral(".ini"));
+    takeAwaySpecialFile(file);
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
