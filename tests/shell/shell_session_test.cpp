@@ -103,6 +103,7 @@ private slots:
     void foreignRecordIsReportedAndKeptAside();
     void unwritableRecordAndSettingsAreReported();
     void unreadableSettingsFileIsReplacedWithoutComplaint();
+    void unusableDocumentsFolderFallsBackToTheUsersDataFolder();
 };
 
 void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
@@ -408,6 +409,38 @@ void ShellSessionTest::unreadableSettingsFileIsReplacedWithoutComplaint() {
     QCOMPARE(store.status(), QSettings::NoError);
     QCOMPARE(store.value("Preferences/prfShowHide").toString(), QString("False"));
     QCOMPARE(store.value("Preferences/player1Name").toString(), QString("Gus"));
+}
+
+void ShellSessionTest::unusableDocumentsFolderFallsBackToTheUsersDataFolder() {
+    SessionFixture fx;
+    {
+        QFile documents(fx.home.path() + "/Documents");  // a file where the folder should be
+        QVERIFY(documents.open(QIODevice::WriteOnly));
+    }
+    const QString userData = fx.home.path() + "/share";
+    qputenv("XDG_DATA_HOME", userData.toLocal8Bit());
+    const QString expected = userData + "/Larkspin/";
+
+    std::unique_ptr<shell::Session> session;
+    QStringList messages = answerMessageBoxes([&] { session = startSession("Hal"); });
+    QVERIFY(session);
+    QCOMPARE(messages, QStringList{"The Appdata folder does not exist"});
+    QCOMPARE(shell::dataFolder(), expected);
+    QVERIFY(QFileInfo(expected + "Hal").isDir());
+    waitForTheDeal(*session->window());
+    session->window()->game().prfPlayerBank = 44;
+    messages = closeThroughExitDialog(*session);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+
+    // The next run finds the totals there again, whatever the current folder.
+    QDir::setCurrent(fx.home.path());
+    std::unique_ptr<shell::Session> again;
+    answerMessageBoxes([&] { again = startSession("Hal"); });
+    QVERIFY(again);
+    QCOMPARE(again->window()->game().prfPlayerBank, 44);
+    answerMessageBoxes([&] { closeThroughExitDialog(*again); });
+    QVERIFY(!QFileInfo::exists(fx.home.path() + "/Larkspin"));
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_MAIN(ShellSessionTest)
