@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include "diag/ErrorTail.h"
+#include "diag/RegularFile.h"
 #include "records/PlayerRecord.h"
 
 namespace records {
@@ -25,11 +26,13 @@ QString playerFilePath(const QString& dataFolder, const QString& currentPlayer, 
 
 FileLoad readVersionedFile(const QString& path, int version, QJsonObject& content) {
     if (path.isEmpty()) return FileLoad::NoFile;
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return FileLoad::NoFile;
-    if (info.isSymLink() || !info.isFile() || info.size() > kMaxVersionedFileBytes) {
-        return FileLoad::Unreadable;
+    // Only a regular file is opened: a FIFO or a device under the name would never end.
+    switch (diag::fileKind(path.toStdString())) {
+        case diag::FileKind::Missing: return FileLoad::NoFile;
+        case diag::FileKind::Other: return FileLoad::Unreadable;
+        case diag::FileKind::Regular: break;
     }
+    if (QFileInfo(path).size() > kMaxVersionedFileBytes) return FileLoad::Unreadable;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return FileLoad::Unreadable;
     QJsonParseError error;
