@@ -16,7 +16,6 @@
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMenus.h"
 #include "shell/CardPictures.h"
-#include "table/CardImages.h"
 #include "shell/DataFolder.h"
 #include "shell/ExitDialog.h"
 #include "shell/LoginDialog.h"
@@ -24,10 +23,11 @@
 #include "shell/MainWindowLoad.h"
 #include "shell/MatchKeeper.h"
 #include "shell/MatchOverDialog.h"
-#include "shell/StatisticsDialog.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/SplashWindow.h"
 #include "shell/Startup.h"
+#include "shell/StatisticsDialog.h"
+#include "table/CardImages.h"
 #include "table/ProgramFolder.h"
 
 namespace {
@@ -116,14 +116,17 @@ int main(int argc, char* argv[]) {
     };
     using rules::HandEnd;
     using rules::Side;
-    const rules::HandResult played[] = {
-        knock(Side::Player, HandEnd::Knock, 3, 21), knock(Side::Computer, HandEnd::Gin, 0, 17),
-        knock(Side::Player, HandEnd::Undercut, 8, 6), knock(Side::Player, HandEnd::Gin, 0, 24),
-        rules::HandResult{.scored = true}, knock(Side::Computer, HandEnd::Knock, 5, 9)};
+    const rules::HandResult played[] = {knock(Side::Player, HandEnd::Knock, 3, 21),
+                                        knock(Side::Computer, HandEnd::Gin, 0, 17),
+                                        knock(Side::Player, HandEnd::Undercut, 8, 6),
+                                        knock(Side::Player, HandEnd::Gin, 0, 24),
+                                        rules::HandResult{.scored = true},
+                                        knock(Side::Computer, HandEnd::Knock, 5, 9)};
     for (const rules::HandResult& r : played) keeper.countHand(r);
     save(window, out, "table-score-sheet");
     window.settings().prfMatchPlay = false;  // more hands for the chart, no match to end
-    for (int i = 0; i < 60; ++i) keeper.countHand(knock(i % 3 ? Side::Computer : Side::Player, HandEnd::Knock, 2, 4 + i % 7));
+    for (int i = 0; i < 60; ++i)
+        keeper.countHand(knock(i % 3 ? Side::Computer : Side::Player, HandEnd::Knock, 2, 4 + i % 7));
     play::Statistics statistics = keeper.statistics();
     shell::StatisticsDialog statisticsDialog(statistics, keeper.currentKey(), "Alice", {});
     save(statisticsDialog, out, "statistics");
