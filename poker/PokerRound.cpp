@@ -175,7 +175,8 @@ void PokerRound::payOut() {
     const auto payout = payoutIn(game_, finished, coins_);
     if (!payout) return;
     tutor_.resetToStripes();
-    tutor_.showWin(bestCategory_);
+    // The list's categories name jacks-or-better hands; other games' wins are not among them.
+    if (gameInfo(game_).hasStrategyList) tutor_.showWin(bestCategory_);
     countUp(counters_.total, *payout, [&](int64_t shown) {
         setCounters(0, shown - counters_.total, 0);
         screen_.playSound(payout->sound);

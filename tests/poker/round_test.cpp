@@ -98,6 +98,7 @@ TEST_F(RoundTest, AnotherGameTakesItsCoinsAndPaysByItsOwnTable) {
     EXPECT_EQ(screen.totals, (std::vector<int32_t>{14, 14}));
     EXPECT_EQ(screen.sounds, (std::vector<std::string>{"pokerwin3.wav"}));
     EXPECT_EQ(round.counters().won, 1);
+    EXPECT_EQ(std::count(list.labels.begin(), list.labels.end(), tutor::kWinner), 0);
 
     // Two pair pays nothing in deuces wild.
     dealStacked("KC KH 3S 3D 8C");
