@@ -20,7 +20,7 @@
 #include "online/DefaultAvatar.h"
 #include "online/ScoreFiles.h"
 #include "online/UploadSession.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace online {
 

@@ -15,7 +15,7 @@
 #include "poker/PokerHand.h"
 #include "poker/analysis/GameAnalysis.h"
 #include "poker/analysis/ListJudgement.h"
-#include "tutor/core/Advisor.h"
+#include "tutor/Advisor.h"
 
 namespace vpanalyze {
 namespace {
