@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "cardkit/CardLibrary.h"
-#include "cardkit/ProgramFolder.h"
 #include "cardkit/CardSize.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace table {
 
@@ -125,8 +125,7 @@ void CardImages::setFace(int index, const QImage& picture) {
 }
 
 void CardImages::setBack(const QImage& picture) {
-    back_ = picture.isNull() ? builtInBack()
-                             : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    back_ = picture.isNull() ? builtInBack() : picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     ++generation_;
 }
 

@@ -6,11 +6,11 @@
 #include <QPointer>
 #include <memory>
 
+#include "cardkit/Pacer.h"
+#include "cardkit/SoundPlayer.h"
 #include "poker/PokerRound.h"
 #include "records/TessaroSettings.h"
-#include "cardkit/SoundPlayer.h"
 #include "tessaro/CardSprites.h"
-#include "cardkit/Pacer.h"
 #include "tutor/Advisor.h"
 
 class QAction;
