@@ -22,7 +22,7 @@
 #include "shell/ProgramLauncher.h"
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
-#include "table/CardImages.h"
+#include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
 
 using namespace shelltest;
