@@ -11,12 +11,12 @@
 
 #include "records/SettingsStore.h"
 #include "table/CardLibrary.h"
-#include "tutor/FlightSteps.h"
 #include "table/ProgramFolder.h"
 #include "tutor/AboutDialog.h"
 #include "tutor/AnalysisPanel.h"
 #include "tutor/ErrorBox.h"
 #include "tutor/ExitDialog.h"
+#include "tutor/FlightSteps.h"
 #include "tutor/HelpViewer.h"
 #include "tutor/PokerTableView.h"
 #include "tutor/SpeedCalibration.h"
@@ -47,9 +47,7 @@ QPixmap fittedTablePicture(const QPixmap& picture) {
 }
 
 // prfCardOutlineColor is stored as 0x00BBGGRR.
-QColor fromStoredColour(int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-}
+QColor fromStoredColour(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 }  // namespace
 
@@ -135,8 +133,7 @@ void TessaroWindow::Form_Load() {
         for (int i = 0; i < 5; ++i) table_->setSlotPlace(i, QRect(QPoint(), sprites_.cardSize()));
         if (settings_.prfAnimationDelay < 0) {
             try {
-                settings_.prfAnimationDelay =
-                    InitAnimDelay(sprites_, [] { QCoreApplication::processEvents(); });
+                settings_.prfAnimationDelay = InitAnimDelay(sprites_, [] { QCoreApplication::processEvents(); });
             } catch (const std::exception& e) {
                 showErrorBox(QStringLiteral("Error in InitAnimDelay ") + e.what());
             }
@@ -147,6 +144,7 @@ void TessaroWindow::Form_Load() {
 }
 
 void TessaroWindow::readSettings() {
+    records::removeInterruptedStoreSaves(records::kTessaroStore);
     const auto store = records::openSettingsStore(records::kTessaroStore);
     settings_ = records::loadTessaroSettings(*store);
     // A design the card library does not know would leave the backs blank.
@@ -326,9 +324,7 @@ void TessaroWindow::playSound(std::string_view file) {
 
 void TessaroWindow::showCounters(const poker::Counters& counters) { panel_->showCounters(counters); }
 
-void TessaroWindow::showError(const std::string& message) {
-    showErrorBox(QString::fromStdString(message));
-}
+void TessaroWindow::showError(const std::string& message) { showErrorBox(QString::fromStdString(message)); }
 
 void TessaroWindow::showAnalysis(bool shown) {
     analysis_->setVisible(shown);
