@@ -16,6 +16,9 @@ inline const QString kPreferences = QStringLiteral("Preferences");
 // Opens (and on first write creates) the store of one program.
 std::unique_ptr<QSettings> openSettingsStore(const QString& application);
 
+// Removes what an interrupted write of the store left behind; called once at start.
+void removeInterruptedStoreSaves(const QString& application);
+
 // Points every store opened afterwards at another folder; tests use a
 // temporary one. An empty folder restores the user's configuration folder.
 void setSettingsFolder(const QString& folder);
@@ -39,9 +42,5 @@ QString flagText(bool value);
 // Decimal text, or hexadecimal between "&H" and an optional "&" ("&H0000FF00&").
 // Returns false for any other text, and for values outside 32 bits.
 bool parseStoredNumber(const QString& text, qint64& value);
-
-// A numeric key: its default when absent, not a number, out of range, or 0.
-int32_t readNumberOr(const QSettings& store, const QString& key, int32_t defaultValue);
-int16_t readShortOr(const QSettings& store, const QString& key, int16_t defaultValue);
 
 }  // namespace records
