@@ -156,7 +156,7 @@ void PokerRound::draw() {
 
     payOut();
     if (autoDeal_) {
-        screen_.wait(2500);
+        screen_.pauseBeforeNextDeal(autoDealPauseMs_);
         isPokerBusy_ = false;
         deckClicked(3);
     }

@@ -22,6 +22,8 @@ public:
     void setAutoDeal(bool on) { autoDeal_ = on; }
     bool autoDeal() const { return autoDeal_; }
     void setShowBestPlay(bool on) { showBestPlay_ = on; }
+    // The pause between a finished hand and the automatic next deal.
+    void setAutoDealPause(int milliseconds) { autoDealPauseMs_ = milliseconds < 0 ? 0 : milliseconds; }
 
     // A click on the Deck (picDeal_Click). Layer 3 is also what the program
     // passes when it deals by itself; with automatic dealing on, a click on
@@ -60,6 +62,7 @@ private:
     cards::RandomSource* random_;
     bool autoDeal_ = true;
     bool showBestPlay_ = true;
+    int autoDealPauseMs_ = 2500;
 
     PokerDeck pokerDeck_{};
     PokerHand pokerHand_{};

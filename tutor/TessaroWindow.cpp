@@ -4,20 +4,25 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QShortcut>
 #include <cmath>
 
+#include "poker/Category.h"
+#include "poker/PayTable.h"
 #include "records/SettingsStore.h"
 #include "table/CardLibrary.h"
-#include "tutor/FlightSteps.h"
 #include "table/ProgramFolder.h"
 #include "tutor/AboutDialog.h"
 #include "tutor/AnalysisPanel.h"
 #include "tutor/ErrorBox.h"
 #include "tutor/ExitDialog.h"
+#include "tutor/FlightSteps.h"
 #include "tutor/HelpViewer.h"
+#include "tutor/OptionsDialog.h"
+#include "tutor/PayTablePanel.h"
 #include "tutor/PokerTableView.h"
 #include "tutor/SpeedCalibration.h"
 #include "tutor/StatusStrip.h"
@@ -37,18 +42,46 @@ const QPoint kRejectPlace(107, 97);
 // Layout arithmetic rounds halves to the even neighbour.
 int even(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// The layout is fixed in pixels for the card library's size and fills the
-// built-in table; a larger picture would only add empty table, so it is
-// scaled down to the built-in table's width.
-QPixmap fittedTablePicture(const QPixmap& picture) {
-    const int widest = builtInTablePicture().width();
-    if (picture.width() <= widest) return picture;
-    return picture.scaledToWidth(widest, Qt::SmoothTransformation);
+const QString kDefaultBackground = QStringLiteral("vpokerwood.jpg");
+// At the fastest pace the waits of a hand keep this share of their length,
+// so the player still sees the cards land and the payout counted.
+constexpr double kFastestWaitShare = 0.2;
+// However the pace factor is stored, no flight takes longer than this.
+constexpr double kLongestFlightSeconds = 2.0;
+const QPoint kPayTablePlace(272, 20);
+
+// A background is a plain file name inside pics/.
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." && name != "..";
 }
 
-// prfCardOutlineColor is stored as 0x00BBGGRR.
-QColor fromStoredColour(int32_t bgr) {
-    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+// The rows of the pay table: every paying category, best first, at the stake.
+std::vector<PayRow> payRows() {
+    std::vector<PayRow> rows;
+    for (int category = 1; category <= poker::kCategoryCount; ++category) {
+        const auto payout = poker::payoutFor(category);
+        if (!payout) continue;
+        QString caption = QString::fromUtf8(poker::kCategoryCaptions[category - 1].data(),
+                                            static_cast<int>(poker::kCategoryCaptions[category - 1].size()))
+                              .simplified();
+        if (category == poker::kHighPair) caption = "Jacks or Better";
+        rows.push_back({caption, payout->credits});
+    }
+    return rows;
+}
+
+int payRowOf(int16_t category) {
+    int row = 0;
+    for (int c = 1; c < category && c <= poker::kCategoryCount; ++c) {
+        if (poker::payoutFor(c)) ++row;
+    }
+    return poker::payoutFor(category) ? row : -1;
+}
+
+QString categoryName(int16_t category) {
+    if (category < 1 || category > poker::kCategoryCount) return {};
+    const auto caption = poker::kCategoryCaptions[category - 1];
+    return QString::fromUtf8(caption.data(), static_cast<int>(caption.size())).simplified();
 }
 
 }  // namespace
@@ -58,6 +91,7 @@ TessaroWindow::TessaroWindow(QWidget* parent)
       table_(new PokerTableView(sprites_)),
       panel_(new StrategyPanel(table_)),
       status_(new StatusStrip(table_)),
+      payTable_(new PayTablePanel(table_)),
       advisor_(*panel_),
       round_(*this, advisor_) {
     setObjectName("frmMain");
@@ -78,6 +112,9 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     connect(table_, &PokerTableView::deckClicked, this, [this](int layer) { picDeal_Click(layer); });
     connect(table_, &PokerTableView::slotPressed, this, [this](int slot) { picPoker_MouseDown(slot); });
     connect(status_, &StatusStrip::clicked, this, [this] { openCasinoPage(); });
+    advisor_.onJudged = [this](const HoldJudgement& j) { explain(j); };
+    advisor_.onWin = [this](int16_t category) { lightPayRow(category); };
+    showPayTable();
     round_.onDrawAccepted = [this](const std::array<int, 5>& dealt, unsigned held) {
         analysis_->recordDraw(dealt, held);
     };
@@ -97,6 +134,7 @@ void TessaroWindow::buildMenus() {
     analysisAction_->setObjectName("mnuAnalysis");
     analysisAction_->setCheckable(true);
     connect(analysisAction_, &QAction::toggled, this, [this](bool on) { showAnalysis(on); });
+    game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
     game->addSeparator()->setObjectName("mnuSeparator");
     game->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
 
@@ -141,7 +179,6 @@ void TessaroWindow::Form_Load() {
                 showErrorBox(QStringLiteral("Error in InitAnimDelay ") + e.what());
             }
         }
-        table_->setHoldColour(fromStoredColour(settings_.prfCardOutlineColor));
         FirstInit();
     });
 }
@@ -152,9 +189,103 @@ void TessaroWindow::readSettings() {
     // A design the card library does not know would leave the backs blank.
     table_->setBackDesign(table::isLibraryBackDesign(settings_.prfPKBackFace) ? settings_.prfPKBackFace
                                                                               : kDefaultBackDesign);
+    if (!isPlainFileName(settings_.prfPKBackground)) settings_.prfPKBackground = kDefaultBackground;
+    applySettings();
+}
+
+// Everything a setting decides, applied at once: at load and at every change of the options.
+void TessaroWindow::applySettings() {
     sound_.setEnabled(settings_.prfSound);
     round_.setAutoDeal(settings_.prfPokerAutoDeal);
-    round_.setShowBestPlay(settings_.prfShowPokerPlay);
+    round_.setAutoDealPause(settings_.prfAutoDealPause);
+    const BestPlayShown shown = bestPlayShown(settings_);
+    round_.setShowBestPlay(shown == BestPlayShown::Always);
+    advisor_.setRevealOnMistake(shown != BestPlayShown::Never);
+    advisor_.setMode(settings_.prfTutorMode == "exact" ? TutorMode::Exact : TutorMode::StrategyList);
+    advisor_.setExactTolerance(settings_.prfExactTolerance);
+    table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
+}
+
+OptionsDialog* TessaroWindow::showOptions() {
+    if (!options_) {
+        const std::vector<GameChoice> games = {{"job-9-6", "Jacks or Better 9/6"}};
+        options_ = new OptionsDialog(settings_, games, this);
+        options_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(options_, &OptionsDialog::changed, this,
+                [this](const records::TessaroSettings& chosen) { takeOptions(chosen); });
+    }
+    options_->show();
+    options_->raise();
+    return options_;
+}
+
+// The options own only their own fields; the rest (the calibrated pace, the
+// back design, the background) stays as the window has it.
+void TessaroWindow::takeOptions(const records::TessaroSettings& chosen) {
+    settings_.prfAnimation = chosen.prfAnimation;
+    settings_.prfPace = chosen.prfPace;
+    settings_.prfPokerAutoDeal = chosen.prfPokerAutoDeal;
+    settings_.prfAutoDealPause = chosen.prfAutoDealPause;
+    settings_.prfShowPokerPlay = chosen.prfShowPokerPlay;
+    settings_.prfHideBestPlay = chosen.prfHideBestPlay;
+    settings_.prfSound = chosen.prfSound;
+    settings_.prfCardOutlineColor = chosen.prfCardOutlineColor;
+    settings_.prfCoins = chosen.prfCoins;
+    settings_.prfGame = chosen.prfGame;
+    settings_.prfTutorMode = chosen.prfTutorMode;
+    settings_.prfExactTolerance = chosen.prfExactTolerance;
+    applySettings();
+    showPayTable();
+    writeSettings();
+}
+
+void TessaroWindow::showPayTable() {
+    payTable_->setRows("Jacks or Better 9/6", payRows());
+    payTable_->move(kPayTablePlace);
+    payTable_->show();
+}
+
+void TessaroWindow::lightPayRow(int16_t category) {
+    payTable_->setLitRow(payRowOf(category));
+    if (const auto payout = poker::payoutFor(category)) {
+        handNote_ = QStringLiteral("%1 pays %2 credits").arg(categoryName(category)).arg(payout->credits);
+        status_->showMessage(handNote_);
+    }
+}
+
+// A refusal names the best play, frames its cards and says what the
+// player's hold would cost; a hold let through by its exact value says so.
+void TessaroWindow::explain(const HoldJudgement& j) {
+    const poker::PokerHand& dealt = round_.pokerHand();
+    const double cost = j.costPerCredit() * poker::kStake;
+    if (j.accepted) {
+        table_->setAdviceFrames(0);
+        if (j.bestByExactValue) {
+            handNote_ = "Best play by exact value; the strategy list prefers " + categoryName(j.listCategory);
+            status_->showMessage(handNote_);
+        }
+        return;
+    }
+    if (bestPlayShown(settings_) == BestPlayShown::Never) {
+        status_->showMessage("Not the best play: change the holds, or draw again to keep them");
+        return;
+    }
+    table_->setAdviceFrames(j.bestMask);
+    const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
+    const QString best = j.listCategory > 0 ? categoryName(j.listCategory) + QStringLiteral(" \u2014 hold ") + cards
+                                            : QStringLiteral("hold ") + cards;
+    status_->showMessage(QStringLiteral("Best play: %1\nYour hold costs %2 credits").arg(best).arg(cost, 0, 'f', 2));
+}
+
+// Between hands the status line says what to do next.
+void TessaroWindow::showNextStep() {
+    if (round_.isPokerBusy() || (round_.isDrawPending() && advisor_.isErrorShown())) return;
+    if (round_.isDrawPending()) {
+        status_->showMessage("Click the cards to hold, then the Deck to draw");
+    } else if (!round_.autoDeal()) {
+        const QString next = QStringLiteral("Click the Deck to deal the next hand");
+        status_->showMessage(handNote_.isEmpty() ? next : handNote_ + '\n' + next);
+    }
 }
 
 void TessaroWindow::writeSettings() {
@@ -204,14 +335,13 @@ void TessaroWindow::initPokerScreen() {
     runProcedure("initPokerScreen", [&] {
         table_->setDeckShown(false);
         for (int i = 0; i < 5; ++i) table_->setHoldMarks(i, false);
-        const QString background = table::programFile("pics/" + settings_.prfPKBackground);
-        if (table::FileExists(background)) {
+        const QString background = backgroundFile();
+        if (!background.isEmpty()) {
             QPixmap picture;
             // A picture that does not load leaves the current one.
             if (picture.load(background)) {
-                thePic_ = fittedTablePicture(picture);
+                thePic_ = picture;
                 table_->setBackground(thePic_);
-                AutoSizeToPicture(thePic_);
             }
         }
         advisor_.resetToStripes();
@@ -225,6 +355,17 @@ void TessaroWindow::initPokerScreen() {
         wait(1000);
         picDeal_Click(3);
     });
+}
+
+// The background's file: the stored name when it is a plain name of a
+// regular file in pics/, else the default picture, else none.
+QString TessaroWindow::backgroundFile() {
+    for (const QString& name : {settings_.prfPKBackground, kDefaultBackground}) {
+        if (!isPlainFileName(name)) continue;
+        const QString path = table::programFile("pics/" + name);
+        if (QFileInfo(path).isFile() && table::FileExists(path)) return path;
+    }
+    return {};
 }
 
 void TessaroWindow::fadeInStatus() {
@@ -268,13 +409,19 @@ void TessaroWindow::shuffleCards() {
 void TessaroWindow::picDeal_Click(int index) {
     DrawDealDeck();
     round_.deckClicked(index);
+    showNextStep();
 }
 
 void TessaroWindow::picPoker_MouseDown(int index) { round_.toggleHold(index); }
 
 QPoint TessaroWindow::flightStart() const { return table_->deckPlace().topLeft() + QPoint(8, 4); }
 
-void TessaroWindow::prepareFlight() { table_->hideFlyingCard(); }
+void TessaroWindow::prepareFlight() {
+    table_->hideFlyingCard();
+    table_->setAdviceFrames(0);
+    payTable_->setLitRow(-1);
+    if (!round_.isDrawPending()) handNote_.clear();  // a deal begins
+}
 
 void TessaroWindow::flyBackToSlot(int slot) {
     AnimateCard(flightStart(), table_->slotPlace(slot).topLeft());
@@ -287,7 +434,9 @@ void TessaroWindow::flyBackToSlot(int slot) {
 void TessaroWindow::AnimateCard(QPoint from, QPoint to) {
     try {
         const FlightSteps path(from, to);
-        const double stepSeconds = flightStepSeconds(settings_.prfAnimationDelay) * pacer_.timeScale();
+        const double longestStep = kLongestFlightSeconds / std::max(1, path.count());
+        const double stepSeconds =
+            std::min(flightStepSeconds(settings_.prfAnimationDelay), longestStep) * paceShare() * pacer_.timeScale();
         if (settings_.prfAnimation && stepSeconds > 0 && path.count() > 1) {
             QElapsedTimer clock;
             clock.start();
@@ -318,7 +467,17 @@ void TessaroWindow::overlaySlot(int slot) { table_->setOverlay(slot, true); }
 
 void TessaroWindow::setHoldMarks(int slot, bool shown) { table_->setHoldMarks(slot, shown); }
 
-void TessaroWindow::wait(int milliseconds) { pacer_.wait(milliseconds); }
+double TessaroWindow::paceShare() const {
+    return static_cast<double>(settings_.prfPace) / records::TessaroSettings::kFullPace;
+}
+
+// The hand's waits shrink with the pace, down to a share that still shows each step.
+void TessaroWindow::wait(int milliseconds) {
+    const double share = kFastestWaitShare + (1.0 - kFastestWaitShare) * paceShare();
+    pacer_.wait(static_cast<int>(std::lround(milliseconds * share)));
+}
+
+void TessaroWindow::pauseBeforeNextDeal(int milliseconds) { pacer_.wait(milliseconds); }
 
 void TessaroWindow::playSound(std::string_view file) {
     sound_.play(QString::fromUtf8(file.data(), static_cast<int>(file.size())));

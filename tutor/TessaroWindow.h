@@ -18,6 +18,8 @@ class QAction;
 namespace tutor {
 
 class AnalysisPanel;
+class OptionsDialog;
+class PayTablePanel;
 class PokerTableView;
 class StatusStrip;
 class StrategyPanel;
@@ -41,6 +43,8 @@ public:
     void initPokerScreen();
     void picDeal_Click(int index);
     void picPoker_MouseDown(int index);
+    // "Options...": shown modeless; every change applies at once and is stored.
+    OptionsDialog* showOptions();
 
     poker::PokerRound& round() { return round_; }
     Advisor& advisor() { return advisor_; }
@@ -48,6 +52,7 @@ public:
     StrategyPanel* strategyPanel() const { return panel_; }
     StatusStrip* statusStrip() const { return status_; }
     AnalysisPanel* analysisPanel() const { return analysis_; }
+    PayTablePanel* payTable() const { return payTable_; }
     QAction* analysisAction() const { return analysisAction_; }
     const records::TessaroSettings& settings() const { return settings_; }
 
@@ -61,6 +66,7 @@ public:
     void overlaySlot(int slot) override;
     void setHoldMarks(int slot, bool shown) override;
     void wait(int milliseconds) override;
+    void pauseBeforeNextDeal(int milliseconds) override;
     void playSound(std::string_view file) override;
     void showCounters(const poker::Counters& counters) override;
     void showError(const std::string& message) override;
@@ -75,6 +81,14 @@ protected:
 
 private:
     void buildMenus();
+    void applySettings();
+    void takeOptions(const records::TessaroSettings& chosen);
+    QString backgroundFile();
+    void showPayTable();
+    void lightPayRow(int16_t category);
+    void explain(const HoldJudgement& judgement);
+    void showNextStep();
+    double paceShare() const;
     void buildKeys();
     void readSettings();
     void writeSettings();
@@ -101,6 +115,9 @@ private:
     StrategyPanel* panel_ = nullptr;
     StatusStrip* status_ = nullptr;
     AnalysisPanel* analysis_ = nullptr;
+    PayTablePanel* payTable_ = nullptr;
+    QPointer<OptionsDialog> options_;
+    QString handNote_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
     Advisor advisor_;
     poker::PokerRound round_;
