@@ -1,5 +1,6 @@
 #include "poker/PokerRound.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace poker {
 namespace {
 
 constexpr std::string_view kDealSound = "deal.wav";
+// Winnings of the other games count up in steps of this many credits, in at most kMostCountUpSteps steps.
+constexpr int kCountUpStep = 25;
+constexpr int kMostCountUpSteps = 40;
 
 std::string errorText(const char* procedure, const std::exception& e) {
     return std::string("Error  in  ") + procedure + " (  " + e.what() + "  )";
@@ -26,6 +30,11 @@ unsigned PokerRound::heldMask() const {
         if (isHeld_[i]) mask |= 1u << i;
     }
     return mask;
+}
+
+void PokerRound::setGame(GameId game, int coins) {
+    nextGame_ = game;
+    nextCoins_ = validCoins(coins);
 }
 
 void PokerRound::deckClicked(int layer) {
@@ -96,7 +105,9 @@ void PokerRound::deal(bool handOnTable) {
     }
     tutor_.resetToStripes();
     if (handOnTable) screen_.wait(600);
-    setCounters(1, -kStake, 0);
+    handGame_ = nextGame_;
+    handCoins_ = nextCoins_;
+    setCounters(1, -handCoins_, 0);
 
     for (int slot : order) {
         screen_.flyBackToSlot(slot);
@@ -162,11 +173,28 @@ void PokerRound::draw() {
     }
 }
 
+// Jacks or Better 9/6 at five coins pays by its own table, with its own
+// count-up steps and sounds; every other game and bet by the game's pay lines.
+std::optional<Payout> PokerRound::payoutOfHand() {
+    std::array<int, kHandSize> cards{};
+    for (int i = 0; i < kHandSize; ++i) cards[i] = pokerHand_[i].cardvalue;
+    lastPayLine_ = payLineOf(handGame_, cards);
+    if (handGame_ == kDefaultGame && handCoins_ == kMaxCoins) return payoutFor(bestCategory_);
+    if (lastPayLine_ < 0) return std::nullopt;
+    const int credits = creditsFor(handGame_, lastPayLine_, handCoins_);
+    if (credits <= 0) return std::nullopt;
+    const int perCoin = credits / handCoins_;
+    const std::string_view sound = perCoin >= 6 ? "pokerwin3.wav" : perCoin >= 4 ? "pokerwin2.wav" : "pokerwin1.wav";
+    const int step = std::max(std::min(credits, kCountUpStep), (credits + kMostCountUpSteps - 1) / kMostCountUpSteps);
+    return Payout{credits, step, sound};
+}
+
 void PokerRound::payOut() {
-    const auto payout = payoutFor(bestCategory_);
+    const auto payout = payoutOfHand();
     if (!payout) return;
     tutor_.resetToStripes();
-    tutor_.showWin(bestCategory_);
+    if (handGame_ == kDefaultGame) tutor_.showWin(bestCategory_);
+    if (onPaid) onPaid(lastPayLine_, payout->credits);
     countUp(counters_.total, *payout, [&](int64_t shown) {
         setCounters(0, shown - counters_.total, 0);
         screen_.playSound(payout->sound);

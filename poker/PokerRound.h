@@ -4,10 +4,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "cards/Random.h"
 #include "poker/Counters.h"
+#include "poker/Games.h"
 #include "poker/HandTutor.h"
+#include "poker/PayTable.h"
 #include "poker/PokerDeck.h"
 #include "poker/PokerHand.h"
 #include "poker/RoundScreen.h"
@@ -22,6 +25,12 @@ public:
     void setAutoDeal(bool on) { autoDeal_ = on; }
     bool autoDeal() const { return autoDeal_; }
     void setShowBestPlay(bool on) { showBestPlay_ = on; }
+    // The game and the coins bet from the next deal on (coins outside 1-5 count as 5).
+    void setGame(GameId game, int coins);
+    GameId game() const { return nextGame_; }
+    int coins() const { return nextCoins_; }
+    // The pay line of the last finished hand in its game, -1 when it paid nothing.
+    int lastPayLine() const { return lastPayLine_; }
     // The pause between a finished hand and the automatic next deal.
     void setAutoDealPause(int milliseconds) { autoDealPauseMs_ = milliseconds < 0 ? 0 : milliseconds; }
 
@@ -49,11 +58,14 @@ public:
 
     // Called after every accepted draw with the dealt cards and the holds.
     std::function<void(const std::array<int, kHandSize>& dealt, unsigned heldMask)> onDrawAccepted;
+    // Called when a finished hand pays, before the count-up.
+    std::function<void(int payLine, int credits)> onPaid;
 
 private:
     void deal(bool handOnTable);
     void draw();
     void payOut();
+    std::optional<Payout> payoutOfHand();
     void setCounters(int64_t handsDelta, int64_t totalDelta, int64_t wonDelta);
     std::array<int, kHandSize> dealOrder();
 
@@ -63,6 +75,11 @@ private:
     bool autoDeal_ = true;
     bool showBestPlay_ = true;
     int autoDealPauseMs_ = 2500;
+    GameId nextGame_ = kDefaultGame;
+    int nextCoins_ = kMaxCoins;
+    GameId handGame_ = kDefaultGame;  // of the hand on the table
+    int handCoins_ = kMaxCoins;
+    int lastPayLine_ = -1;
 
     PokerDeck pokerDeck_{};
     PokerHand pokerHand_{};

@@ -1,6 +1,7 @@
 #include "tutor/PayTablePanel.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace tutor {
 namespace {
@@ -21,7 +22,9 @@ void PayTablePanel::setRows(const QString& title, std::vector<PayRow> rows) {
     title_ = title;
     rows_ = std::move(rows);
     lit_ = -1;
-    setFixedSize(kWidth, (static_cast<int>(rows_.size()) + 1) * kRowHeight + 2 * kPadding);
+    const int lines = static_cast<int>(rows_.size()) + 1;  // the title and the rows
+    rowHeight_ = std::min(kLargestRowHeight, (kHighest - 2 * kPadding) / lines);
+    setFixedSize(kWidth, lines * rowHeight_ + 2 * kPadding);
     update();
 }
 
@@ -37,13 +40,13 @@ void PayTablePanel::paintEvent(QPaintEvent*) {
     p.setBrush(kPanelBack);
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
     QFont f = font();
-    f.setPixelSize(kRowHeight - 4);
+    f.setPixelSize(rowHeight_ - 4);
     f.setBold(true);
     p.setFont(f);
     const int inner = width() - 2 * kPadding;
-    p.drawText(QRect(kPadding, kPadding, inner, kRowHeight), Qt::AlignCenter, title_);
+    p.drawText(QRect(kPadding, kPadding, inner, rowHeight_), Qt::AlignCenter, title_);
     for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
-        const QRect line(kPadding, kPadding + (i + 1) * kRowHeight, inner, kRowHeight);
+        const QRect line(kPadding, kPadding + (i + 1) * rowHeight_, inner, rowHeight_);
         if (i == lit_) {
             p.fillRect(line, kLitBack);
             p.setPen(Qt::black);

@@ -15,8 +15,9 @@ struct PayRow {
 class PayTablePanel final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kWidth = 200;
-    static constexpr int kRowHeight = 17;
+    static constexpr int kWidth = 210;
+    static constexpr int kLargestRowHeight = 17;
+    static constexpr int kHighest = 220;  // long tables get narrower rows
 
     explicit PayTablePanel(QWidget* parent = nullptr);
 
@@ -33,6 +34,7 @@ private:
     QString title_;
     std::vector<PayRow> rows_;
     int lit_ = -1;
+    int rowHeight_ = kLargestRowHeight;
 };
 
 }  // namespace tutor

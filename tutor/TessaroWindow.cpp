@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "poker/Category.h"
-#include "poker/PayTable.h"
+#include "poker/Games.h"
 #include "records/SettingsStore.h"
 #include "table/CardLibrary.h"
 #include "table/ProgramFolder.h"
@@ -55,28 +55,7 @@ bool isPlainFileName(const QString& name) {
     return !name.isEmpty() && !name.contains('/') && !name.contains('\\') && name != "." && name != "..";
 }
 
-// The rows of the pay table: every paying category, best first, at the stake.
-std::vector<PayRow> payRows() {
-    std::vector<PayRow> rows;
-    for (int category = 1; category <= poker::kCategoryCount; ++category) {
-        const auto payout = poker::payoutFor(category);
-        if (!payout) continue;
-        QString caption = QString::fromUtf8(poker::kCategoryCaptions[category - 1].data(),
-                                            static_cast<int>(poker::kCategoryCaptions[category - 1].size()))
-                              .simplified();
-        if (category == poker::kHighPair) caption = "Jacks or Better";
-        rows.push_back({caption, payout->credits});
-    }
-    return rows;
-}
-
-int payRowOf(int16_t category) {
-    int row = 0;
-    for (int c = 1; c < category && c <= poker::kCategoryCount; ++c) {
-        if (poker::payoutFor(c)) ++row;
-    }
-    return poker::payoutFor(category) ? row : -1;
-}
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 QString categoryName(int16_t category) {
     if (category < 1 || category > poker::kCategoryCount) return {};
@@ -113,7 +92,7 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     connect(table_, &PokerTableView::slotPressed, this, [this](int slot) { picPoker_MouseDown(slot); });
     connect(status_, &StatusStrip::clicked, this, [this] { openCasinoPage(); });
     advisor_.onJudged = [this](const HoldJudgement& j) { explain(j); };
-    advisor_.onWin = [this](int16_t category) { lightPayRow(category); };
+    round_.onPaid = [this](int payLine, int credits) { lightPayRow(payLine, credits); };
     showPayTable();
     round_.onDrawAccepted = [this](const std::array<int, 5>& dealt, unsigned held) {
         analysis_->recordDraw(dealt, held);
@@ -201,14 +180,22 @@ void TessaroWindow::applySettings() {
     const BestPlayShown shown = bestPlayShown(settings_);
     round_.setShowBestPlay(shown == BestPlayShown::Always);
     advisor_.setRevealOnMistake(shown != BestPlayShown::Never);
-    advisor_.setMode(settings_.prfTutorMode == "exact" ? TutorMode::Exact : TutorMode::StrategyList);
+    // The strategy list is the tutor of Jacks or Better 9/6 only; every other game is judged exactly.
+    const poker::GameId game = currentGame();
+    const bool hasList = poker::gameInfo(game).hasStrategyList;
+    round_.setGame(game, settings_.prfCoins);
+    advisor_.setGame(game, settings_.prfCoins);
+    advisor_.setMode(settings_.prfTutorMode == "exact" || !hasList ? TutorMode::Exact : TutorMode::StrategyList);
+    panel_->setListShown(hasList);
+    showPayTable();
     advisor_.setExactTolerance(settings_.prfExactTolerance);
     table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
 }
 
 OptionsDialog* TessaroWindow::showOptions() {
     if (!options_) {
-        const std::vector<GameChoice> games = {{"job-9-6", "Jacks or Better 9/6"}};
+        std::vector<GameChoice> games;
+        for (const poker::GameInfo& g : poker::allGames()) games.push_back({fromView(g.key), fromView(g.title)});
         options_ = new OptionsDialog(settings_, games, this);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         connect(options_, &OptionsDialog::changed, this,
@@ -235,29 +222,41 @@ void TessaroWindow::takeOptions(const records::TessaroSettings& chosen) {
     settings_.prfTutorMode = chosen.prfTutorMode;
     settings_.prfExactTolerance = chosen.prfExactTolerance;
     applySettings();
-    showPayTable();
     writeSettings();
 }
 
+poker::GameId TessaroWindow::currentGame() const {
+    return poker::gameFromKey(settings_.prfGame.toStdString()).value_or(poker::kDefaultGame);
+}
+
 void TessaroWindow::showPayTable() {
-    payTable_->setRows("Jacks or Better 9/6", payRows());
+    const poker::GameId game = currentGame();
+    const poker::GameInfo& info = poker::gameInfo(game);
+    std::vector<PayRow> rows;
+    for (int line = 0; line < static_cast<int>(info.lines.size()); ++line) {
+        rows.push_back({fromView(info.lines[line].caption), poker::creditsFor(game, line, settings_.prfCoins)});
+    }
+    const QString coins =
+        settings_.prfCoins == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(settings_.prfCoins);
+    payTable_->setRows(fromView(info.title) + QStringLiteral(", ") + coins, std::move(rows));
     payTable_->move(kPayTablePlace);
     payTable_->show();
 }
 
-void TessaroWindow::lightPayRow(int16_t category) {
-    payTable_->setLitRow(payRowOf(category));
-    if (const auto payout = poker::payoutFor(category)) {
-        handNote_ = QStringLiteral("%1 pays %2 credits").arg(categoryName(category)).arg(payout->credits);
-        status_->showMessage(handNote_);
-    }
+void TessaroWindow::lightPayRow(int payLine, int credits) {
+    payTable_->setLitRow(payLine);
+    const auto& lines = poker::gameInfo(round_.game()).lines;
+    const QString caption = payLine >= 0 && payLine < static_cast<int>(lines.size()) ? fromView(lines[payLine].caption)
+                                                                                     : QStringLiteral("The hand");
+    handNote_ = QStringLiteral("%1 pays %2 credits").arg(caption).arg(credits);
+    status_->showMessage(handNote_);
 }
 
 // A refusal names the best play, frames its cards and says what the
 // player's hold would cost; a hold let through by its exact value says so.
 void TessaroWindow::explain(const HoldJudgement& j) {
     const poker::PokerHand& dealt = round_.pokerHand();
-    const double cost = j.costPerCredit() * poker::kStake;
+    const double cost = j.costPerCredit() * round_.coins();
     if (j.accepted) {
         table_->setAdviceFrames(0);
         if (j.bestByExactValue) {

@@ -85,7 +85,8 @@ private:
     void takeOptions(const records::TessaroSettings& chosen);
     QString backgroundFile();
     void showPayTable();
-    void lightPayRow(int16_t category);
+    void lightPayRow(int payLine, int credits);
+    poker::GameId currentGame() const;
     void explain(const HoldJudgement& judgement);
     void showNextStep();
     double paceShare() const;

@@ -468,7 +468,7 @@ private slots:
         const auto& rows = w->payTable()->rows();
         QVERIFY(w->payTable()->isVisible());
         QCOMPARE(rows.size(), size_t(9));
-        QCOMPARE(rows.front().caption, QString("Royal"));
+        QCOMPARE(rows.front().caption, QString("Royal Flush"));
         QCOMPARE(rows.front().credits, 4000);
         QCOMPARE(rows.back().caption, QString("Jacks or Better"));
         QCOMPARE(rows.back().credits, 5);
@@ -526,6 +526,45 @@ private slots:
             QTimer::singleShot(1, w.get(), [&] { w->close(); });
             clickDeck(*w);
             QVERIFY(!w->round().isPokerBusy());
+        }
+    }
+
+    // Other games pay by their own tables at the coins bet, judged by the
+    // exact tutor; the strategy list belongs to Jacks or Better 9/6 alone.
+    void otherGamesPayByTheirTableAtTheCoinsBet() {
+        const struct {
+            const char* game;
+            const char* coins;
+            const char* dealt;
+            const char* line;
+            int won;
+        } cases[] = {
+            {"deuces-wild-full", "1", "2H 2S 2D 2C 5H", "Four Deuces", 200},
+            {"deuces-wild-full", "5", "2H 2S 2D 2C 5H", "Four Deuces", 1000},
+            {"double-double-bonus-9-6", "1", "AH AS AD AC 2H", "Four Aces with 2, 3 or 4", 400},
+            {"double-double-bonus-9-6", "5", "AH AS AD AC 2H", "Four Aces with 2, 3 or 4", 2000},
+            {"double-double-bonus-9-6", "5", "KH KS KD KC 9H", "Four 5s thru Kings", 250},
+        };
+        for (const auto& c : cases) {
+            const QString trace = QString("%1 at %2 coins: %3").arg(c.game, c.coins, c.dealt);
+            storeSettings({{"prfAnimationDelay", "0"},
+                           {"prfPokerAutoDeal", "False"},
+                           {"prfGame", c.game},
+                           {"prfCoins", c.coins}});
+            random_->queue(pokertest::deckStartingWith(c.dealt));
+            auto w = openWindow();
+            const int coins = QString(c.coins).toInt();
+            QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(-coins));
+            QVERIFY2(!w->strategyPanel()->label(0)->isVisible(), qPrintable(trace));
+            QCOMPARE(w->advisor().mode(), tutor::TutorMode::Exact);
+            for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+            clickDeck(*w);
+            QVERIFY2(!w->round().isDrawPending(), qPrintable(trace));
+            QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(c.won - coins));
+            const int lit = w->payTable()->litRow();
+            QVERIFY2(lit >= 0, qPrintable(trace));
+            QCOMPARE(w->payTable()->rows()[lit].caption, QString(c.line));
+            QCOMPARE(w->payTable()->rows()[lit].credits, c.won);
         }
     }
 };

@@ -32,7 +32,7 @@ void Advisor::setExactTolerance(double tolerance) {
 
 poker::HoldVerdict Advisor::judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t bestCategory) {
     const int heldCount = std::popcount(heldMask & 0x1Fu);
-    HoldJudgement judgement = judgeHold(dealt, heldMask, bestCategory, mode_, tolerance_);
+    HoldJudgement judgement = judgeHold(dealt, heldMask, bestCategory, mode_, tolerance_, game_, coins_);
     resetToStripes();
     // Only one refusal per hand: after it, whatever is held is drawn.
     if (isErrorShown_) judgement.accepted = true;
@@ -50,7 +50,6 @@ poker::HoldVerdict Advisor::judgeHolds(const poker::PokerHand& dealt, unsigned h
 
 void Advisor::showWin(int16_t category) {
     paint(category, category == poker::kStraightFlush ? kStraightFlushWinner : kWinner);
-    if (onWin) onWin(category);
 }
 
 const char* warningSoundFor(int heldCount) {

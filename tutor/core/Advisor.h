@@ -35,6 +35,11 @@ public:
     bool isErrorShown() const { return isErrorShown_; }
 
     void setMode(TutorMode mode) { mode_ = mode; }
+    // Holds are valued in this game at this bet.
+    void setGame(poker::GameId game, int coins) {
+        game_ = game;
+        coins_ = coins;
+    }
     TutorMode mode() const { return mode_; }
     // Per credit bet; out of range means the default.
     void setExactTolerance(double tolerance);
@@ -46,8 +51,6 @@ public:
     const std::optional<HoldJudgement>& lastJudgement() const { return last_; }
     // Told of every judgement, the hold let through after a refusal included.
     std::function<void(const HoldJudgement&)> onJudged;
-    // Told when a finished hand's category pays.
-    std::function<void(int16_t category)> onWin;
     const std::array<LabelColours, poker::kCategoryCount>& colours() const { return colours_; }
 
 private:
@@ -59,6 +62,8 @@ private:
     TutorMode mode_ = TutorMode::StrategyList;
     double tolerance_ = kDefaultExactTolerance;
     bool revealOnMistake_ = true;
+    poker::GameId game_ = poker::kDefaultGame;
+    int coins_ = poker::kMaxCoins;
     std::optional<HoldJudgement> last_;
 };
 

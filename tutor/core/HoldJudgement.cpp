@@ -5,15 +5,15 @@
 
 #include "poker/BestPlay.h"
 #include "poker/EvaluatePokerHand.h"
-#include "poker/analysis/HoldValues.h"
 
 namespace tutor {
 namespace {
 
-namespace an = poker::analysis;
+// Values closer than this are the same value reached by different sums.
+constexpr double kSameValue = 1e-12;
 
-an::Hand cardNumbers(const poker::PokerHand& hand) {
-    an::Hand numbers{};
+std::array<int, poker::kHandSize> cardNumbers(const poker::PokerHand& hand) {
+    std::array<int, poker::kHandSize> numbers{};
     for (int i = 0; i < poker::kHandSize; ++i) numbers[i] = (hand[i].rank - 1) * 4 + hand[i].suit;
     return numbers;
 }
@@ -28,25 +28,25 @@ bool listAccepts(const poker::PokerHand& dealt, unsigned heldMask, int16_t listC
 }  // namespace
 
 HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory, TutorMode mode,
-                        double tolerance) {
+                        double tolerance, poker::GameId game, int coins) {
     heldMask &= 0x1Fu;
-    const an::HoldValues values = an::valueAllHolds(cardNumbers(dealt));
-    const an::HoldValue& best = an::bestHold(values);
-    const an::HoldValue& player = values[heldMask];
+    const auto cards = cardNumbers(dealt);
+    const std::array<double, 32> values = poker::holdValues(game, cards, coins);
+    const unsigned bestMask = poker::bestHoldMask(game, cards, coins);
 
     HoldJudgement j;
     j.playerMask = heldMask;
-    j.playerValue = player.value();
-    j.bestValue = best.value();
+    j.playerValue = values[heldMask];
+    j.bestValue = values[bestMask];
     if (mode == TutorMode::Exact) {
-        j.bestMask = best.heldMask;
+        j.bestMask = bestMask;
         j.accepted = j.bestValue - j.playerValue <= tolerance;
         return j;
     }
     j.listCategory = listCategory;
     j.bestMask = poker::bestPlayOf(dealt).heldMask;
     j.accepted = listAccepts(dealt, heldMask, listCategory);
-    if (!j.accepted && player.valueUnits() == best.valueUnits()) {
+    if (!j.accepted && j.bestValue - j.playerValue <= kSameValue) {
         j.accepted = true;
         j.bestByExactValue = true;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "poker/Games.h"
 #include "poker/PokerHand.h"
 
 namespace tutor {
@@ -33,9 +34,9 @@ struct HoldJudgement {
 };
 
 // Judges `heldMask` (bit i = slot i) of the dealt hand whose list category is
-// `listCategory`.
+// `listCategory`, valued in `game` at `coins` coins.
 HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory, TutorMode mode,
-                        double tolerance);
+                        double tolerance, poker::GameId game = poker::kDefaultGame, int coins = poker::kMaxCoins);
 
 // "K♥ Q♥ J♥ 10♥": the held cards of a hand, in slot order; "nothing" for no card.
 std::string heldCardsText(const poker::PokerHand& hand, unsigned heldMask);
