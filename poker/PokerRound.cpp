@@ -37,6 +37,24 @@ void PokerRound::setGame(GameId game, int coins) {
     nextCoins_ = validCoins(coins);
 }
 
+void PokerRound::setNextDeal(const std::array<int, kHandSize>& cards) {
+    std::array<bool, 52> seen{};
+    for (int card : cards) {
+        if (card < 0 || card > 51 || seen[card]) return;
+        seen[card] = true;
+    }
+    nextDeal_ = cards;
+}
+
+// The shuffled deck with the chosen cards moved to the dealt positions.
+static PokerDeck deckDealing(PokerDeck deck, const std::array<int, kHandSize>& cards) {
+    for (int i = 0; i < kHandSize; ++i) {
+        const auto at = std::find(deck.begin(), deck.end(), cards[i]);
+        std::iter_swap(deck.begin() + i, at);
+    }
+    return deck;
+}
+
 void PokerRound::deckClicked(int layer) {
     try {
         if (isPokerBusy_) return;
@@ -64,7 +82,11 @@ void PokerRound::newScreen() {
 void PokerRound::showPokerHand() {
     try {
         const bool handOnTable = screen_.isSlotShown(0);
-        if (!isDrawPending_) pokerDeck_ = shufflePokerDeck(random_ ? *random_ : cards::programRandom());
+        if (!isDrawPending_) {
+            pokerDeck_ = shufflePokerDeck(random_ ? *random_ : cards::programRandom());
+            if (nextDeal_) pokerDeck_ = deckDealing(pokerDeck_, *nextDeal_);
+            nextDeal_.reset();
+        }
         screen_.prepareFlight();
         isPokerBusy_ = true;
         if (isDrawPending_) {

@@ -31,6 +31,9 @@ public:
     int coins() const { return nextCoins_; }
     // The pay line of the last finished hand in its game, -1 when it paid nothing.
     int lastPayLine() const { return lastPayLine_; }
+    // The next deal gives these five cards (card numbers 0-51, all different),
+    // the draw cards shuffled as usual; a hand that is not five such cards is ignored.
+    void setNextDeal(const std::array<int, kHandSize>& cards);
     // The pause between a finished hand and the automatic next deal.
     void setAutoDealPause(int milliseconds) { autoDealPauseMs_ = milliseconds < 0 ? 0 : milliseconds; }
 
@@ -80,6 +83,7 @@ private:
     GameId handGame_ = kDefaultGame;  // of the hand on the table
     int handCoins_ = kMaxCoins;
     int lastPayLine_ = -1;
+    std::optional<std::array<int, kHandSize>> nextDeal_;
 
     PokerDeck pokerDeck_{};
     PokerHand pokerHand_{};

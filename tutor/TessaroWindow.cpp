@@ -25,6 +25,8 @@
 #include "tutor/PayTablePanel.h"
 #include "tutor/PokerTableView.h"
 #include "tutor/SpeedCalibration.h"
+#include "tutor/StatisticsDialog.h"
+#include "tutor/StatsFile.h"
 #include "tutor/StatusStrip.h"
 #include "tutor/StrategyPanel.h"
 #include "tutor/TableArt.h"
@@ -92,10 +94,15 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     connect(table_, &PokerTableView::slotPressed, this, [this](int slot) { picPoker_MouseDown(slot); });
     connect(status_, &StatusStrip::clicked, this, [this] { openCasinoPage(); });
     advisor_.onJudged = [this](const HoldJudgement& j) { explain(j); };
-    round_.onPaid = [this](int payLine, int credits) { lightPayRow(payLine, credits); };
+    round_.onPaid = [this](int payLine, int credits) {
+        stats_.credited(gameKey(), credits);
+        saveStatistics();
+        lightPayRow(payLine, credits);
+    };
     showPayTable();
     round_.onDrawAccepted = [this](const std::array<int, 5>& dealt, unsigned held) {
         analysis_->recordDraw(dealt, held);
+        recordHand();
     };
     buildMenus();
     buildKeys();
@@ -114,6 +121,7 @@ void TessaroWindow::buildMenus() {
     analysisAction_->setCheckable(true);
     connect(analysisAction_, &QAction::toggled, this, [this](bool on) { showAnalysis(on); });
     game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
+    game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
     game->addSeparator()->setObjectName("mnuSeparator");
     game->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
 
@@ -146,6 +154,13 @@ void TessaroWindow::buildKeys() {
 void TessaroWindow::Form_Load() {
     runProcedure("Form_Load", [&] {
         readSettings();
+        statsPath_ = statsFilePath();
+        LoadedStats loaded = loadStats(statsPath_);
+        stats_ = std::move(loaded.stats);
+        if (!loaded.keptAs.isEmpty()) {
+            showErrorBox("The statistics could not be read; the file is kept as " + loaded.keptAs +
+                         " and the statistics start afresh.");
+        }
         thePic_ = builtInTablePicture();
         table_->setBackground(thePic_);
         AutoSizeToPicture(thePic_);
@@ -257,6 +272,7 @@ void TessaroWindow::lightPayRow(int payLine, int credits) {
 void TessaroWindow::explain(const HoldJudgement& j) {
     const poker::PokerHand& dealt = round_.pokerHand();
     const double cost = j.costPerCredit() * round_.coins();
+    if (!j.accepted) recordMistake(j);
     if (j.accepted) {
         table_->setAdviceFrames(0);
         if (j.bestByExactValue) {
@@ -274,6 +290,57 @@ void TessaroWindow::explain(const HoldJudgement& j) {
     const QString best = j.listCategory > 0 ? categoryName(j.listCategory) + QStringLiteral(" \u2014 hold ") + cards
                                             : QStringLiteral("hold ") + cards;
     status_->showMessage(QStringLiteral("Best play: %1\nYour hold costs %2 credits").arg(best).arg(cost, 0, 'f', 2));
+}
+
+std::string TessaroWindow::gameKey() const { return std::string(poker::gameInfo(round_.game()).key); }
+
+void TessaroWindow::recordHand() {
+    const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
+    stats_.handDealt(gameKey(), round_.coins(), hasList ? round_.bestCategory() : 0);
+    saveStatistics();
+}
+
+void TessaroWindow::recordMistake(const HoldJudgement& j) {
+    Mistake m;
+    m.game = gameKey();
+    m.coins = round_.coins();
+    for (int i = 0; i < 5; ++i) m.dealt[i] = round_.pokerDeck()[i];
+    m.heldMask = j.playerMask;
+    m.bestMask = j.bestMask;
+    m.heldValue = j.playerValue;
+    m.bestValue = j.bestValue;
+    const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
+    stats_.mistakeMade(m, hasList ? round_.bestCategory() : 0);
+    saveStatistics();
+}
+
+void TessaroWindow::saveStatistics() {
+    if (!statsPath_.isEmpty()) saveStats(statsPath_, stats_);
+    if (statsDialog_) statsDialog_->showStats(stats_);
+}
+
+StatisticsDialog* TessaroWindow::showStatistics() {
+    if (!statsDialog_) {
+        statsDialog_ = new StatisticsDialog(this);
+        statsDialog_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(statsDialog_, &StatisticsDialog::resetConfirmed, this, [this] {
+            stats_.reset();
+            saveStatistics();
+        });
+        connect(statsDialog_, &StatisticsDialog::replayRequested, this, [this](const Mistake& m) { replay(m); });
+    }
+    statsDialog_->showStats(stats_);
+    statsDialog_->show();
+    statsDialog_->raise();
+    return statsDialog_;
+}
+
+// The mistake's hand is dealt again; the hand on the table is given up.
+void TessaroWindow::replay(const Mistake& mistake) {
+    if (round_.isPokerBusy()) return;
+    round_.setNextDeal(mistake.dealt);
+    round_.newScreen();
+    picDeal_Click(3);
 }
 
 // Between hands the status line says what to do next.

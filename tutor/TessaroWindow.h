@@ -12,6 +12,7 @@
 #include "tutor/CardSprites.h"
 #include "tutor/Pacer.h"
 #include "tutor/core/Advisor.h"
+#include "tutor/core/TrainerStats.h"
 
 class QAction;
 
@@ -20,6 +21,7 @@ namespace tutor {
 class AnalysisPanel;
 class OptionsDialog;
 class PayTablePanel;
+class StatisticsDialog;
 class PokerTableView;
 class StatusStrip;
 class StrategyPanel;
@@ -45,6 +47,9 @@ public:
     void picPoker_MouseDown(int index);
     // "Options...": shown modeless; every change applies at once and is stored.
     OptionsDialog* showOptions();
+    // "Statistics...": shown modeless.
+    StatisticsDialog* showStatistics();
+    const TrainerStats& stats() const { return stats_; }
 
     poker::PokerRound& round() { return round_; }
     Advisor& advisor() { return advisor_; }
@@ -118,7 +123,15 @@ private:
     AnalysisPanel* analysis_ = nullptr;
     PayTablePanel* payTable_ = nullptr;
     QPointer<OptionsDialog> options_;
-    QString handNote_;  // what the finished hand taught or won, kept until the next deal
+    void recordHand();
+    void recordMistake(const HoldJudgement& judgement);
+    void saveStatistics();
+    void replay(const Mistake& mistake);
+    std::string gameKey() const;
+    QString handNote_;
+    TrainerStats stats_;
+    QString statsPath_;
+    QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
     Advisor advisor_;
     poker::PokerRound round_;

@@ -6,10 +6,14 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -27,6 +31,8 @@
 #include "tutor/OptionsDialog.h"
 #include "tutor/PayTablePanel.h"
 #include "tutor/PokerTableView.h"
+#include "tutor/StatisticsDialog.h"
+#include "tutor/StatsFile.h"
 #include "tutor/StatusStrip.h"
 #include "tutor/StrategyPanel.h"
 #include "tutor/TableArt.h"
@@ -566,6 +572,79 @@ private slots:
             QCOMPARE(w->payTable()->rows()[lit].caption, QString(c.line));
             QCOMPARE(w->payTable()->rows()[lit].credits, c.won);
         }
+    }
+
+    // A mistake and its hand are recorded, survive a restart, replay on the
+    // table, and go only with a confirmed reset.
+    void statisticsLastAcrossRunsAndReplayMistakes() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        {
+            auto w = openWindow();
+            clickCard(*w, 0);
+            clickDeck(*w);  // one jack of the pair: refused
+            clickDeck(*w);  // drawn as held
+            w->close();
+        }
+        auto w = openWindow();
+        const auto& games = w->stats().games();
+        QCOMPARE(games.size(), size_t(1));
+        const tutor::GameStats& job = games.at("job-9-6");
+        QCOMPARE(job.hands, int64_t(1));
+        QCOMPARE(job.creditsBet, int64_t(5));
+        QCOMPARE(job.mistakes, int64_t(1));
+        QVERIFY(std::abs(job.mistakeCost - exactCost("JH JS 4D 7C 9S", 0b00001)) < 1e-9);
+        QCOMPARE(job.rows[poker::kHighPair - 1].hands, int64_t(1));
+        QCOMPARE(job.rows[poker::kHighPair - 1].mistakes, int64_t(1));
+        QCOMPARE(w->stats().mistakes().size(), size_t(1));
+        const tutor::Mistake& m = w->stats().mistakes().front();
+        QCOMPARE(m.heldMask, 0b00001u);
+        QCOMPARE(m.bestMask, 0b00011u);
+        QVERIFY(m.bestValue > m.heldValue);
+
+        auto* dialog = w->showStatistics();
+        QCOMPARE(dialog->gamesTable()->rowCount(), 1);
+        QCOMPARE(dialog->gamesTable()->item(0, 5)->text(), QString("1"));
+        QCOMPARE(dialog->mistakesList()->count(), 1);
+        dialog->mistakesList()->setCurrentRow(0);  // the hand comes back to the table
+        QVERIFY(w->round().isDrawPending());
+        for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), m.dealt[slot]);
+        if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
+            dialog->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-statistics.png");
+        }
+
+        for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QTimer::singleShot(0, [answer] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box) box->button(answer)->click();
+            });
+            dialog->findChild<QPushButton*>("cmdReset")->click();
+            QCOMPARE(w->stats().games().empty(), answer == QMessageBox::Yes);
+        }
+        QVERIFY(w->stats().mistakes().empty());
+        QCOMPARE(dialog->mistakesList()->count(), 0);
+        w->close();
+        QVERIFY(openWindow()->stats().games().empty());
+    }
+
+    void unreadableStatisticsAreKeptAsBackup() {
+        const QString path = tutor::statsFilePath();
+        QFile::remove(path + ".bak");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{ this is not what the trainer writes");
+        file.close();
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        auto w = openWindow();
+        QVERIFY(w->round().isDrawPending());
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY(errors_.front().contains(path + ".bak"));
+        errors_.clear();
+        QVERIFY(w->stats().games().empty());
+        QFile kept(path + ".bak");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("{ this is not what the trainer writes"));
     }
 };
 
