@@ -11,12 +11,18 @@ namespace poker {
 namespace {
 
 constexpr std::string_view kDealSound = "deal.wav";
-// Winnings of the other games count up in steps of this many credits, in at most kMostCountUpSteps steps.
-constexpr int kCountUpStep = 25;
-constexpr int kMostCountUpSteps = 40;
 
 std::string errorText(const char* procedure, const std::exception& e) {
     return std::string("Error  in  ") + procedure + " (  " + e.what() + "  )";
+}
+
+// The shuffled deck with the chosen cards moved to the dealt positions.
+PokerDeck deckDealing(PokerDeck deck, const std::array<int, kHandSize>& cards) {
+    for (int i = 0; i < kHandSize; ++i) {
+        const auto at = std::find(deck.begin(), deck.end(), cards[i]);
+        std::iter_swap(deck.begin() + i, at);
+    }
+    return deck;
 }
 
 }  // namespace
@@ -44,15 +50,6 @@ void PokerRound::setNextDeal(const std::array<int, kHandSize>& cards) {
         seen[card] = true;
     }
     nextDeal_ = cards;
-}
-
-// The shuffled deck with the chosen cards moved to the dealt positions.
-static PokerDeck deckDealing(PokerDeck deck, const std::array<int, kHandSize>& cards) {
-    for (int i = 0; i < kHandSize; ++i) {
-        const auto at = std::find(deck.begin(), deck.end(), cards[i]);
-        std::iter_swap(deck.begin() + i, at);
-    }
-    return deck;
 }
 
 void PokerRound::deckClicked(int layer) {
@@ -127,9 +124,9 @@ void PokerRound::deal(bool handOnTable) {
     }
     tutor_.resetToStripes();
     if (handOnTable) screen_.wait(600);
-    handGame_ = nextGame_;
-    handCoins_ = nextCoins_;
-    setCounters(1, -handCoins_, 0);
+    game_ = nextGame_;
+    coins_ = nextCoins_;
+    setCounters(1, -coins_, 0);
 
     for (int slot : order) {
         screen_.flyBackToSlot(slot);
@@ -195,27 +192,15 @@ void PokerRound::draw() {
     }
 }
 
-// Jacks or Better 9/6 at five coins pays by its own table, with its own
-// count-up steps and sounds; every other game and bet by the game's pay lines.
-std::optional<Payout> PokerRound::payoutOfHand() {
-    std::array<int, kHandSize> cards{};
-    for (int i = 0; i < kHandSize; ++i) cards[i] = pokerHand_[i].cardvalue;
-    lastPayLine_ = payLineOf(handGame_, cards);
-    if (handGame_ == kDefaultGame && handCoins_ == kMaxCoins) return payoutFor(bestCategory_);
-    if (lastPayLine_ < 0) return std::nullopt;
-    const int credits = creditsFor(handGame_, lastPayLine_, handCoins_);
-    if (credits <= 0) return std::nullopt;
-    const int perCoin = credits / handCoins_;
-    const std::string_view sound = perCoin >= 6 ? "pokerwin3.wav" : perCoin >= 4 ? "pokerwin2.wav" : "pokerwin1.wav";
-    const int step = std::max(std::min(credits, kCountUpStep), (credits + kMostCountUpSteps - 1) / kMostCountUpSteps);
-    return Payout{credits, step, sound};
-}
-
 void PokerRound::payOut() {
-    const auto payout = payoutOfHand();
+    std::array<int, kHandSize> finished{};
+    for (int i = 0; i < kHandSize; ++i) finished[i] = pokerHand_[i].cardvalue;
+    const auto payout = payoutIn(game_, finished, coins_);
+    lastPayLine_ = payLineOf(game_, finished);
     if (!payout) return;
     tutor_.resetToStripes();
-    if (handGame_ == kDefaultGame) tutor_.showWin(bestCategory_);
+    // The list's categories name jacks-or-better hands; other games' wins are not among them.
+    if (gameInfo(game_).hasStrategyList) tutor_.showWin(bestCategory_);
     if (onPaid) onPaid(lastPayLine_, payout->credits);
     countUp(counters_.total, *payout, [&](int64_t shown) {
         setCounters(0, shown - counters_.total, 0);

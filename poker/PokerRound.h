@@ -10,7 +10,6 @@
 #include "poker/Counters.h"
 #include "poker/Games.h"
 #include "poker/HandTutor.h"
-#include "poker/PayTable.h"
 #include "poker/PokerDeck.h"
 #include "poker/PokerHand.h"
 #include "poker/RoundScreen.h"
@@ -25,10 +24,11 @@ public:
     void setAutoDeal(bool on) { autoDeal_ = on; }
     bool autoDeal() const { return autoDeal_; }
     void setShowBestPlay(bool on) { showBestPlay_ = on; }
-    // The game and the coins bet from the next deal on (coins outside 1-5 count as 5).
+    // The game and the coins bet on each hand (jacks or better 9/6 at 5 coins
+    // until set). They take effect at the next deal: an open hand is paid as it was bet.
     void setGame(GameId game, int coins);
-    GameId game() const { return nextGame_; }
-    int coins() const { return nextCoins_; }
+    GameId game() const { return game_; }
+    int coins() const { return coins_; }
     // The pay line of the last finished hand in its game, -1 when it paid nothing.
     int lastPayLine() const { return lastPayLine_; }
     // The next deal gives these five cards (card numbers 0-51, all different),
@@ -68,7 +68,6 @@ private:
     void deal(bool handOnTable);
     void draw();
     void payOut();
-    std::optional<Payout> payoutOfHand();
     void setCounters(int64_t handsDelta, int64_t totalDelta, int64_t wonDelta);
     std::array<int, kHandSize> dealOrder();
 
@@ -77,11 +76,11 @@ private:
     cards::RandomSource* random_;
     bool autoDeal_ = true;
     bool showBestPlay_ = true;
-    int autoDealPauseMs_ = 2500;
+    GameId game_ = kDefaultGame;
+    int coins_ = kMaxCoins;
     GameId nextGame_ = kDefaultGame;
     int nextCoins_ = kMaxCoins;
-    GameId handGame_ = kDefaultGame;  // of the hand on the table
-    int handCoins_ = kMaxCoins;
+    int autoDealPauseMs_ = 2500;
     int lastPayLine_ = -1;
     std::optional<std::array<int, kHandSize>> nextDeal_;
 

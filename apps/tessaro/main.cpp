@@ -4,8 +4,8 @@
 #include <QTimer>
 #include <exception>
 
-#include "table/ProgramFolder.h"
-#include "tutor/TessaroWindow.h"
+#include "cardkit/ProgramFolder.h"
+#include "tessaro/TessaroWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

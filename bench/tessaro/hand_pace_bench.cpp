@@ -10,9 +10,9 @@
 #include "cards/Random.h"
 #include "poker/Games.h"
 #include "records/SettingsStore.h"
-#include "table/ProgramFolder.h"
-#include "tutor/ErrorBox.h"
-#include "tutor/TessaroWindow.h"
+#include "cardkit/ProgramFolder.h"
+#include "tessaro/ErrorBox.h"
+#include "tessaro/TessaroWindow.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void storeFastestSettings() {
     store->clear();
     const std::pair<const char*, const char*> values[] = {
         {"prfAnimationDelay", "270"}, {"prfPace", "0"},          {"prfPokerAutoDeal", "False"},
-        {"prfSound", "False"},        {"prfTutorMode", "exact"}, {"prfExactTolerance", "1"},
+        {"prfSound", "False"},        {"prfTutorMode", "exact"}, {"prfExactTolerance", "10000"},
     };
     for (const auto& [key, value] : values) records::writeText(*store, key, value);
     store->sync();

@@ -10,9 +10,10 @@
 
 #include "opponent/KnockPatterns.h"
 #include "play/SelfPlay.h"
-#include "rules/CardText.h"
+#include "cards/CardText.h"
 #include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
+#include "rules/HandSettlement.h"
 
 namespace gin_analyze {
 namespace {
@@ -22,7 +23,7 @@ std::string cardsOf(const rules::CardArray& cards) {
     for (const cards::Card& c : cards) {
         if (c.rank > 0) real.push_back(c);
     }
-    return real.empty() ? "-" : rules::cardsText(real);
+    return real.empty() ? "-" : cards::cardsText(real);
 }
 
 std::string maskText(uint64_t mask) {
@@ -30,7 +31,7 @@ std::string maskText(uint64_t mask) {
     for (int v = 0; v < 52; ++v) {
         if (mask >> v & 1) cards.push_back(cards::Card::fromValue(v));
     }
-    return cards.empty() ? "-" : rules::cardsText(cards);
+    return cards.empty() ? "-" : cards::cardsText(cards);
 }
 
 const char* settlementText(opponent::Settlement s) {
@@ -97,8 +98,7 @@ struct Tally {
             << "  hands                        " << hands << '\n'
             << "  above the exact minimum      " << above << " (" << std::fixed << std::setprecision(2) << share
             << "%)\n"
-            << "  mean excess, all hands       " << std::setprecision(3) << (hands ? double(excess) / hands : 0)
-            << '\n'
+            << "  mean excess, all hands       " << std::setprecision(3) << (hands ? double(excess) / hands : 0) << '\n'
             << "  mean excess, when above      " << (above ? double(excess) / above : 0) << '\n'
             << "  largest excess               " << worst << '\n'
             << "  excess 1-5 / 6-10 / 11-20 / >20   " << buckets[0] << " / " << buckets[1] << " / " << buckets[2]
@@ -126,7 +126,7 @@ void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ost
     std::copy_n(hand.begin(), std::min<size_t>(hand.size(), cards::kHandSlots), state.cards.handComputer.begin());
     const opponent::KnockFinding f = opponent::evaluateHand(state, hand);
 
-    out << "hand          " << rules::cardsText(hand) << " (" << hand.size() << " cards)\n";
+    out << "hand          " << cards::cardsText(hand) << " (" << hand.size() << " cards)\n";
     out << "test          " << opponent::testName(f.test) << '\n';
     if (f.test != opponent::KnockTest::None) {
         out << "melds         " << cardsOf(f.meld1);
@@ -138,17 +138,17 @@ void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ost
     for (const cards::Card& c : state.computerDeadwood) {
         if (c.rank > 0) deadwood.push_back(c);
     }
-    out << "deadwood list " << (deadwood.empty() ? "-" : rules::cardsText(deadwood)) << '\n';
+    out << "deadwood list " << (deadwood.empty() ? "-" : cards::cardsText(deadwood)) << '\n';
     if (f.test != opponent::KnockTest::None) {
         out << "k             " << (f.isGin ? 0 : f.k) << (f.isGin ? " (gin)" : "") << '\n';
         if (eleven) {
-            out << "knock discard " << rules::cardText(f.knockDiscard) << '\n';
+            out << "knock discard " << cards::cardText(f.knockDiscard) << '\n';
             out << "as computer   " << settlementText(f.settlement) << " (knock limit " << knockLimit << ")\n";
         }
     }
     const rules::ExactArrangement exact = rules::exactMinimum(mask, eleven);
     out << "exact minimum " << exact.deadwood;
-    if (eleven) out << " after discarding " << rules::cardText(cards::Card::fromValue(exact.discard));
+    if (eleven) out << " after discarding " << cards::cardText(cards::Card::fromValue(exact.discard));
     out << '\n' << "exact melds   ";
     for (int i = 0; i < exact.meldCount; ++i) out << (i ? " | " : "") << maskText(exact.melds[i]);
     if (exact.meldCount == 0) out << '-';
@@ -203,6 +203,61 @@ void compare(long hands, uint64_t seed, std::ostream& out) {
     out << "compare, " << hands << " random hands, seed " << seed << '\n';
     ten.print("ten cards (dealt, or after a discard)", out);
     eleven.print("eleven cards (after a draw; deadwood after the knock discard)", out);
+}
+
+namespace {
+
+const char* endName(rules::HandEnd end) {
+    switch (end) {
+        case rules::HandEnd::Gin: return "gin";
+        case rules::HandEnd::Knock: return "knock";
+        case rules::HandEnd::Undercut: return "undercut";
+        case rules::HandEnd::Tie: return "tie";
+    }
+    return "tie";
+}
+
+std::string jsonCards(uint64_t mask) {
+    std::string text = "[";
+    for (const cards::Card& card : rules::cardsOfMask(mask)) {
+        if (text.size() > 1) text += ",";
+        text += "\"" + rules::cardText(card) + "\"";
+    }
+    return text + "]";
+}
+
+std::string jsonMelds(const std::vector<uint64_t>& melds) {
+    std::string text = "[";
+    for (const uint64_t meld : melds) {
+        if (text.size() > 1) text += ",";
+        text += jsonCards(meld);
+    }
+    return text + "]";
+}
+
+}  // namespace
+
+void settle(const std::vector<cards::Card>& knocker, const std::vector<cards::Card>& defender, bool json,
+            std::ostream& out) {
+    const rules::SettledHand s = rules::settleHand(knocker, defender);
+    const std::string discard = s.knockDiscard < 0 ? "" : rules::cardText(cards::Card::fromValue(s.knockDiscard));
+    if (json) {
+        out << "{\"result\":\"" << endName(s.end) << "\",\"knocker_deadwood\":" << s.knockerDeadwood
+            << ",\"defender_deadwood\":" << s.defenderDeadwood << ",\"laid_off\":" << jsonCards(s.laidOff)
+            << ",\"points\":" << s.points << ",\"winner\":\"" << (s.knockerWins ? "knocker" : "defender")
+            << "\",\"knock_discard\":" << (discard.empty() ? "null" : "\"" + discard + "\"")
+            << ",\"knocker_melds\":" << jsonMelds(s.knockerMelds)
+            << ",\"knocker_unmelded\":" << jsonCards(s.knockerUnmelded)
+            << ",\"defender_melds\":" << jsonMelds(s.defenderMelds)
+            << ",\"defender_unmelded\":" << jsonCards(s.defenderUnmelded) << "}\n";
+        return;
+    }
+    out << "result            " << endName(s.end) << "\n"
+        << "knocker deadwood  " << s.knockerDeadwood << "  " << maskText(s.knockerUnmelded) << "\n"
+        << "defender deadwood " << s.defenderDeadwood << "  " << maskText(s.defenderUnmelded) << "\n"
+        << "laid off          " << maskText(s.laidOff) << "\n"
+        << "points            " << s.points << " to the " << (s.knockerWins ? "knocker" : "defender") << "\n";
+    if (!discard.empty()) out << "knock discard     " << discard << "\n";
 }
 
 }  // namespace gin_analyze
