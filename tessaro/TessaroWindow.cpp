@@ -172,6 +172,7 @@ void TessaroWindow::Form_Load() {
 }
 
 void TessaroWindow::readSettings() {
+    records::removeInterruptedStoreSaves(records::kTessaroStore);
     const auto store = records::openSettingsStore(records::kTessaroStore);
     settings_ = records::loadTessaroSettings(*store);
     // A design the card library does not know would leave the backs blank.

@@ -5,9 +5,11 @@
 #include <exception>
 
 #include "cardkit/ProgramFolder.h"
+#include "diag/FileSizeSignal.h"
 #include "tessaro/TessaroWindow.h"
 
 int main(int argc, char* argv[]) {
+    diag::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
     QApplication::setQuitOnLastWindowClosed(false);
