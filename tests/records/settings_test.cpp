@@ -290,6 +290,23 @@ TEST_F(SettingsTest, TessaroStoredTexts) {
         {"prfPKBackground", "", [](auto& s) { return QVariant(s.prfPKBackground); }, "vpokerwood.jpg"},
         {"prfSound", "no", [](auto& s) { return QVariant(s.prfSound); }, true},
         {"prfAnimation", "False", [](auto& s) { return QVariant(s.prfAnimation); }, false},
+        {"prfPace", "0", [](auto& s) { return QVariant(s.prfPace); }, 0},
+        {"prfPace", "101", [](auto& s) { return QVariant(s.prfPace); }, 100},
+        {"prfPace", "-3", [](auto& s) { return QVariant(s.prfPace); }, 100},
+        {"prfAutoDealPause", "0", [](auto& s) { return QVariant(s.prfAutoDealPause); }, 0},
+        {"prfAutoDealPause", "2147483647", [](auto& s) { return QVariant(s.prfAutoDealPause); }, 2500},
+        {"prfHideBestPlay", "True", [](auto& s) { return QVariant(s.prfHideBestPlay); }, true},
+        {"prfHideBestPlay", "False", [](auto& s) { return QVariant(s.prfHideBestPlay); }, false},
+        {"prfCoins", "1", [](auto& s) { return QVariant(s.prfCoins); }, 1},
+        {"prfCoins", "6", [](auto& s) { return QVariant(s.prfCoins); }, 5},
+        {"prfCoins", "0", [](auto& s) { return QVariant(s.prfCoins); }, 5},
+        {"prfGame", "ddb-9-6", [](auto& s) { return QVariant(s.prfGame); }, "ddb-9-6"},
+        {"prfTutorMode", "exact", [](auto& s) { return QVariant(s.prfTutorMode); }, "exact"},
+        {"prfTutorMode", "EXACT", [](auto& s) { return QVariant(s.prfTutorMode); }, "list"},
+        {"prfExactTolerance", "100", [](auto& s) { return QVariant(s.prfExactTolerance); }, 100},
+        {"prfExactTolerance", "0", [](auto& s) { return QVariant(s.prfExactTolerance); }, 0},
+        {"prfExactTolerance", "0.01", [](auto& s) { return QVariant(s.prfExactTolerance); }, 10},
+        {"prfExactTolerance", "10001", [](auto& s) { return QVariant(s.prfExactTolerance); }, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.key + " = '" + c.text + "'").toStdString());
