@@ -24,6 +24,7 @@
 #include "tessaro/OptionsDialog.h"
 #include "tessaro/PayTablePanel.h"
 #include "tessaro/PokerTableView.h"
+#include "tessaro/ScaledView.h"
 #include "tessaro/SpeedCalibration.h"
 #include "tessaro/StatisticsDialog.h"
 #include "tessaro/StatsFile.h"
@@ -76,14 +77,15 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     analysis_ = new AnalysisPanel;
     analysis_->setObjectName("analysisPanel");
     analysis_->hide();
-    auto* central = new QWidget(this);
+    auto* central = new QWidget;  // embedded in the scaled view, which owns it
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(table_);
     row->addWidget(analysis_);
     row->setSizeConstraint(QLayout::SetFixedSize);
-    setCentralWidget(central);
+    scaledView_ = new ScaledView(central);
+    setCentralWidget(scaledView_);
 
     connect(table_, &PokerTableView::deckClicked, this, [this](int layer) { picDeal_Click(layer); });
     connect(table_, &PokerTableView::slotPressed, this, [this](int slot) { picPoker_MouseDown(slot); });
@@ -365,13 +367,22 @@ void TessaroWindow::AutoSizeToPicture(const QPixmap& picture) {
     });
 }
 
-// The window is exactly as large as the table (and the analysis panel when shown).
+// The table (and the analysis panel when shown) keeps its design size and is
+// shown scaled in a resizable window. A new design size keeps the scale the
+// player chose; the first window shows the design size itself.
 void TessaroWindow::fitWindowToContents() {
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    centralWidget()->adjustSize();
-    adjustSize();
-    setFixedSize(sizeHint());
+    // Taken before the window's least size follows the content and may stretch it.
+    const double scale = isVisible() ? scaledView_->scale() : 1.0;
+    const QSize chrome = isVisible() ? size() - scaledView_->size() : QSize();
+    QWidget* content = scaledView_->content();
+    content->layout()->activate();  // a panel just shown or hidden counts at once
+    content->adjustSize();
+    layout()->activate();  // the window's least size follows the new design size
+    if (!isMaximized() && !isFullScreen()) {
+        const QSize frame = isVisible() ? chrome : sizeHint() - scaledView_->sizeHint();
+        resize(frame + (QSizeF(content->size()) * scale).toSize());
+    }
+    scaledView_->fitContent();
 }
 
 void TessaroWindow::placeStatusAndPanel() {
@@ -590,14 +601,6 @@ void TessaroWindow::closeEvent(QCloseEvent* event) {
     });
     event->accept();
     emit programEnded();
-}
-
-void TessaroWindow::changeEvent(QEvent* event) {
-    // The window keeps the size of its table picture.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
-        runProcedure("Form_Resize", [&] { setWindowState(windowState() & ~Qt::WindowMaximized); });
-    }
-    QMainWindow::changeEvent(event);
 }
 
 }  // namespace tutor

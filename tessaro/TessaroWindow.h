@@ -23,6 +23,7 @@ class OptionsDialog;
 class PayTablePanel;
 class StatisticsDialog;
 class PokerTableView;
+class ScaledView;
 class StatusStrip;
 class StrategyPanel;
 
@@ -58,6 +59,8 @@ public:
     StatusStrip* statusStrip() const { return status_; }
     AnalysisPanel* analysisPanel() const { return analysis_; }
     PayTablePanel* payTable() const { return payTable_; }
+    // The table shown scaled to the window.
+    ScaledView* scaledView() const { return scaledView_; }
     QAction* analysisAction() const { return analysisAction_; }
     const records::TessaroSettings& settings() const { return settings_; }
 
@@ -82,7 +85,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
@@ -122,6 +124,7 @@ private:
     StatusStrip* status_ = nullptr;
     AnalysisPanel* analysis_ = nullptr;
     PayTablePanel* payTable_ = nullptr;
+    ScaledView* scaledView_ = nullptr;
     QPointer<OptionsDialog> options_;
     void recordHand();
     void recordMistake(const HoldJudgement& judgement);

@@ -31,6 +31,7 @@
 #include "tessaro/OptionsDialog.h"
 #include "tessaro/PayTablePanel.h"
 #include "tessaro/PokerTableView.h"
+#include "tessaro/ScaledView.h"
 #include "tessaro/StatisticsDialog.h"
 #include "tessaro/StatsFile.h"
 #include "tessaro/StatusStrip.h"
@@ -56,6 +57,13 @@ void clickCard(TessaroWindow& w, int slot, Qt::MouseButton button = Qt::LeftButt
 }
 
 void clickDeck(TessaroWindow& w) { QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center()); }
+
+// A click where the player sees a point of the table, in the scaled window.
+void clickScaled(TessaroWindow& w, QPoint onTable) {
+    tutor::ScaledView* view = w.scaledView();
+    const QPoint inContent = w.table()->mapTo(view->content(), onTable);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewportPoint(inContent));
+}
 
 // What the player's hold gives up against the best hold, in credits of the
 // 5-credit hand, counted independently of the window.
@@ -345,6 +353,87 @@ private slots:
             }
         }
         table::setProgramFolder(programDir_.path());
+    }
+
+    // At its first size the window shows the table exactly as designed.
+    void firstWindowShowsTheDesignSize() {
+        storeSettings({{"prfPokerAutoDeal", "False"}});
+        auto w = openWindow();
+        tutor::ScaledView* view = w->scaledView();
+        QCOMPARE(view->scale(), 1.0);
+        QCOMPARE(view->size(), view->content()->size());
+        QCOMPARE(view->viewportPoint(QPoint(0, 0)), QPoint(0, 0));
+        QCOMPARE(view->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 view->content()->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QVERIFY(w->minimumWidth() <= w->width() * 3 / 4 + 1);
+        QVERIFY(w->minimumWidth() >= view->content()->width() / 2);
+        if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
+            w->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-design-size.png");
+        }
+    }
+
+    void scaledWindowStillPlays_data() {
+        QTest::addColumn<bool>("maximize");
+        QTest::newRow("1920x1080") << false;
+        QTest::newRow("maximized") << true;
+    }
+
+    // Larger or maximised, the table grows with the window, centred on the
+    // background, and clicks where the cards show hold them and deal.
+    void scaledWindowStillPlays() {
+        QFETCH(bool, maximize);
+        storeSettings({{"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        random_->queue(pokertest::deckStartingWith("KC KH 3S 3D KD"));
+        auto w = openWindow();
+        const QSize designWindow = w->size();
+        if (maximize) {
+            w->showMaximized();
+        } else {
+            w->resize(1920, 1080);
+        }
+        QTRY_VERIFY(w->size() != designWindow);
+        QTRY_COMPARE(w->scaledView()->size(), w->centralWidget()->size());
+        tutor::ScaledView* view = w->scaledView();
+        const QSize design = view->content()->size();
+        const double expected =
+            std::min(double(view->width()) / design.width(), double(view->height()) / design.height());
+        QTRY_VERIFY(std::abs(view->scale() - expected) < 1e-9);
+        QVERIFY(view->scale() != 1.0);
+        // Letterboxed: equal margins on both sides of the scaled table.
+        const QPoint topLeft = view->viewportPoint(QPoint(0, 0));
+        const QPoint bottomRight = view->viewportPoint(QPoint(design.width(), design.height()));
+        QVERIFY(std::abs(topLeft.x() - (view->width() - bottomRight.x())) <= 2);
+        QVERIFY(std::abs(topLeft.y() - (view->height() - bottomRight.y())) <= 2);
+        if (!maximize && qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
+            w->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-1920x1080.png");
+        }
+
+        QVERIFY(w->round().isDrawPending());
+        for (int slot : {0, 1, 3, 3}) clickScaled(*w, w->table()->slotPlace(slot).center());
+        QVERIFY(w->table()->holdMarksShown(0) && w->table()->holdMarksShown(1));
+        QVERIFY(!w->table()->holdMarksShown(3));
+        clickScaled(*w, w->table()->deckPlace().center());
+        QVERIFY(!w->round().isDrawPending());
+        QCOMPARE(w->table()->faceOf(0), pokertest::cardsOf("JH")[0]);
+        QVERIFY(w->table()->faceOf(2) != pokertest::cardsOf("4D")[0]);
+        clickScaled(*w, w->table()->deckPlace().center());
+        QVERIFY(w->round().isDrawPending());
+        QCOMPARE(w->table()->faceOf(0), pokertest::cardsOf("KC")[0]);
+
+        // A new design size (the analysis panel) keeps the window as the player set it.
+        const QSize chosen = w->size();
+        const double scale = view->scale();
+        w->analysisAction()->trigger();
+        QVERIFY(w->analysisPanel()->isVisible());
+        QTRY_VERIFY(view->content()->width() > design.width());
+        if (maximize) {
+            QCOMPARE(w->size(), chosen);
+        } else {
+            QVERIFY(w->width() > chosen.width());
+            QVERIFY(std::abs(view->scale() - scale) < 0.01);
+        }
+        w->analysisAction()->trigger();
     }
 
     // Closing the window in the middle of a deal leaves the hand without a
