@@ -25,6 +25,7 @@
 #include "records/SettingsStore.h"
 #include "cardkit/ProgramFolder.h"
 #include "tests/poker/HandText.h"
+#include "tessaro/AboutDialog.h"
 #include "tessaro/AnalysisPanel.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/ExitDialog.h"
@@ -407,6 +408,17 @@ private slots:
         QVERIFY(std::abs(topLeft.y() - (view->height() - bottomRight.y())) <= 2);
         if (!maximize && qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
             w->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-1920x1080.png");
+        }
+
+        // Dialogs still open centred on the window (a window larger than the
+        // screen has them kept on the screen instead).
+        if (QGuiApplication::primaryScreen()->availableGeometry().contains(w->geometry())) {
+            w->findChild<QAction*>("mnuAbout")->trigger();
+            auto* about = w->findChild<tutor::AboutDialog*>();
+            QVERIFY(about);
+            QTRY_VERIFY(about->isVisible());
+            QVERIFY((about->geometry().center() - w->geometry().center()).manhattanLength() < 40);
+            about->close();
         }
 
         QVERIFY(w->round().isDrawPending());
