@@ -19,6 +19,7 @@
 #include "shell/WebLinks.h"
 #include "table/CardImages.h"
 #include "table/ProgramFolder.h"
+#include "table/SiteLinks.h"
 
 namespace shell {
 namespace {
@@ -82,8 +83,7 @@ void MenuCommands::mnuSavePosition_Click() {
     command("mnuSavePosition_Click", [&] {
         const cards::GinCards& hands = window_.game().cards();
         const diag::PositionDump dump = diag::savePosition(
-            hands.handplayer, hands.handComputer, table::programFolder().toStdString(),
-            dataFolder().toStdString());
+            hands.handplayer, hands.handComputer, table::programFolder().toStdString(), dataFolder().toStdString());
         if (dump.written) {
             QMessageBox::information(&window_, "Save Position", QString::fromStdString(dump.message));
         } else {
@@ -146,7 +146,7 @@ void MenuCommands::mnuContents_Click() {
         if (!table::FileExists(guide)) {
             throw diag::AppError(53, "File not found: " + guide.toStdString(), "mnuContents_Click");
         }
-        RunShellExecute("open", QUrl::fromLocalFile(guide).toString());
+        table::openLocalDocument(guide);
     });
 }
 

@@ -24,6 +24,7 @@
 #include "shell/WebLinks.h"
 #include "table/CardImages.h"
 #include "table/GinTableWidget.h"
+#include "table/SiteLinks.h"
 
 using namespace shelltest;
 
@@ -299,7 +300,7 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     fx.addFile("tessaro", "#!/bin/sh\n");
     QList<QUrl> opened;
     QStringList started;
-    shell::setUrlOpener([&](const QUrl& url) {
+    table::setUrlOpener([&](const QUrl& url) {
         opened << url;
         return true;
     });
@@ -334,7 +335,7 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     QCOMPARE(window.findChildren<QDialog*>("frmAbout").size(), 1);
     about->accept();
 
-    shell::setUrlOpener(nullptr);
+    table::setUrlOpener(nullptr);
     shell::setProcessStarter(nullptr);
     closeThroughExitDialog(*session);
 }
