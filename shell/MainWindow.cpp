@@ -13,13 +13,13 @@
 #include "play/GinGame.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
-#include "table/CardImages.h"
+#include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
 #include "table/PlayerHandControl.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
-#include "table/SoundPlayer.h"
+#include "cardkit/SoundPlayer.h"
 #include "table/TableLayout.h"
 
 namespace shell {

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SiteLinks.h"
 #include "diag/ErrorTail.h"
 #include "diag/PositionDump.h"
 #include "play/GinGame.h"
@@ -17,9 +20,6 @@
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
 #include "shell/WebLinks.h"
-#include "table/CardImages.h"
-#include "table/ProgramFolder.h"
-#include "table/SiteLinks.h"
 
 namespace shell {
 namespace {

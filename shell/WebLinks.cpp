@@ -1,8 +1,8 @@
 #include "shell/WebLinks.h"
 
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SiteLinks.h"
 #include "diag/ErrorTail.h"
-#include "table/ProgramFolder.h"
-#include "table/SiteLinks.h"
 
 namespace shell {
 namespace {

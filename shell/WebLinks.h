@@ -1,6 +1,6 @@
 #pragma once
 // The web pages Vellacard opens in the desktop's browser, built from the
-// sites of links.ini (table/SiteLinks.h).
+// sites of links.ini (cardkit/SiteLinks.h).
 #include <QString>
 
 namespace shell {

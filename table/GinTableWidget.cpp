@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "table/CardImages.h"
+#include "cardkit/CardImages.h"
 
 namespace table {
 

@@ -4,9 +4,9 @@
 #include <QTimer>
 #include <exception>
 
+#include "cardkit/ProgramFolder.h"
 #include "diag/FileSizeSignal.h"
-#include "table/ProgramFolder.h"
-#include "tutor/TessaroWindow.h"
+#include "tessaro/TessaroWindow.h"
 
 int main(int argc, char* argv[]) {
     diag::ignoreFileSizeSignal();

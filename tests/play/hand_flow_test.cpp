@@ -519,7 +519,7 @@ TEST_F(HandFlowTest, SortsBySuitAndByRankAtTheStandardPlaces) {
     deal("AS 3H 5D 6H 8S TC JH KS 4H 9H  7D AH 3D 9S 2C KC 4S 5C 6S 8C  8H");
     const auto text = [&] {
         std::vector<cards::Card> hand(state().cards.handplayer.begin(), state().cards.handplayer.begin() + 10);
-        return rules::cardsText(hand);
+        return cards::cardsText(hand);
     };
     game.mnuSortSuit_Click();
     EXPECT_EQ(text(), "AH 9S 4S 6S 7D 3D 2C KC 5C 8C");  // suits 0-3, each in its old order

@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "ShellFixture.h"
+#include "cardkit/CardImages.h"
+#include "cardkit/SiteLinks.h"
 #include "play/GinGame.h"
 #include "records/PlayerRecord.h"
 #include "records/SettingsStore.h"
@@ -22,9 +24,7 @@
 #include "shell/ProgramLauncher.h"
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
-#include "table/CardImages.h"
 #include "table/GinTableWidget.h"
-#include "table/SiteLinks.h"
 
 using namespace shelltest;
 

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "ShellFixture.h"
+#include "cardkit/SiteLinks.h"
 #include "diag/ErrorTail.h"
 #include "records/VellacardSettings.h"
 #include "shell/AboutDialog.h"
@@ -24,7 +25,6 @@
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
 #include "shell/WebLinks.h"
-#include "table/SiteLinks.h"
 
 using namespace shelltest;
 
