@@ -52,6 +52,7 @@ struct VellacardSettings {
     bool prfIsPKCustomCardBack;
     bool isPoker;  // the window was last in video poker mode
     bool prfInitSpeed;
+    bool prfMatchPlay;  // hands also score into a match to 100
 };
 
 // Every key of "Mondrel30.ini", section "Preferences".

@@ -54,6 +54,7 @@ public:
     QCheckBox* ckMondrelScores = nullptr;
     QCheckBox* ckAutoSort = nullptr;
     QCheckBox* ckDebug = nullptr;
+    QCheckBox* ckMatchPlay = nullptr;
     QCheckBox* ckSounds = nullptr;
     QCheckBox* ckAnimation = nullptr;
     QCheckBox* ckDealAnimation = nullptr;

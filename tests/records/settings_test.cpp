@@ -71,6 +71,7 @@ TEST_F(SettingsTest, EmptyStoreGivesTheFirstRunDefaults) {
     EXPECT_TRUE(s.prfHideDesktop);
     EXPECT_EQ(s.prfFullScreenImage, "");
     EXPECT_FALSE(s.prfDebugMode);
+    EXPECT_FALSE(s.prfMatchPlay);  // only the banks count until the player asks for matches
     EXPECT_EQ(s.prfMondrelCustomBackFace, "custom6.bmp");
     EXPECT_TRUE(s.prfIsMondrelCustomCardBack);
     EXPECT_FALSE(s.prfIsPKCustomCardBack);
@@ -92,7 +93,7 @@ TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
     const QStringList expected = {
         "isPoker", "prfAnimation", "prfCardOutlineColor", "prfCardSpace", "prfDealAnimation",
         "prfFullScreenImage", "prfHideDesktop", "prfInitSpeed", "prfIsMondrelCustomCardBack",
-        "prfIsPKCustomCardBack", "prfMondrelAutoSort", "prfMondrelBackFace",
+        "prfIsPKCustomCardBack", "prfMatchPlay", "prfMondrelAutoSort", "prfMondrelBackFace",
         "prfMondrelBackground", "prfMondrelCustomBackFace", "prfMondrelScores",
         "prfMouseRightLeft ", "prfOpMondrel", "prfOpOklahoma", "prfOpStandard", "prfPKBackFace",
         "prfPKBackground", "prfPokerAutoDeal", "prfScrollVal", "prfShowHide", "prfShowPokerPlay",
@@ -120,6 +121,7 @@ TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
         {"prfCardSpace", "5", [](auto& s) { return QVariant(s.prfCardSpace); }, 5},
         {"prfCardSpace", "wide", [](auto& s) { return QVariant(s.prfCardSpace); }, 25},
         {"prfCardSpace", "70000", [](auto& s) { return QVariant(s.prfCardSpace); }, 25},
+        {"prfMatchPlay", "True", [](auto& s) { return QVariant(s.prfMatchPlay); }, true},
         {"prfMoveDelay", "0", [](auto& s) { return QVariant(s.prfMoveDelay); }, 100},
         {"prfMondrelBackFace", "0", [](auto& s) { return QVariant(s.prfMondrelBackFace); }, 54},
         {"prfMondrelBackFace", "-1", [](auto& s) { return QVariant(s.prfMondrelBackFace); }, -1},
