@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "ShellFixture.h"
+#include "cardkit/CardImages.h"
+#include "cardkit/SiteLinks.h"
 #include "play/GinGame.h"
 #include "records/PlayerRecord.h"
 #include "records/SettingsStore.h"
@@ -22,7 +24,6 @@
 #include "shell/ProgramLauncher.h"
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
-#include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
 
 using namespace shelltest;
@@ -299,7 +300,7 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     fx.addFile("tessaro", "#!/bin/sh\n");
     QList<QUrl> opened;
     QStringList started;
-    shell::setUrlOpener([&](const QUrl& url) {
+    table::setUrlOpener([&](const QUrl& url) {
         opened << url;
         return true;
     });
@@ -334,7 +335,7 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     QCOMPARE(window.findChildren<QDialog*>("frmAbout").size(), 1);
     about->accept();
 
-    shell::setUrlOpener(nullptr);
+    table::setUrlOpener(nullptr);
     shell::setProcessStarter(nullptr);
     closeThroughExitDialog(*session);
 }
