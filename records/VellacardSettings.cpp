@@ -26,26 +26,29 @@ QString readTheme(const QSettings& store) {
 }
 
 // An empty stored text has its own meaning for a few text keys.
-QString readTextOrWhenEmpty(const QSettings& store, const QString& key,
-                            const QString& defaultText, const QString& whenEmpty) {
+QString readTextOrWhenEmpty(const QSettings& store, const QString& key, const QString& defaultText,
+                            const QString& whenEmpty) {
     const QString text = readText(store, key, defaultText);
     return text.isEmpty() ? whenEmpty : text;
 }
 
-void writeNumber(QSettings& store, const QString& key, qint64 value) {
-    writeText(store, key, QString::number(value));
+void writeNumber(QSettings& store, const QString& key, qint64 value) { writeText(store, key, QString::number(value)); }
+
+// A window side from minimum to kMaxWindowSide, else 0: not stored.
+int32_t readWindowSide(const QSettings& store, const QString& key, int32_t minimum) {
+    const int32_t side = readNumberOr(store, key, 0);
+    return side >= minimum && side <= kMaxWindowSide ? side : 0;
 }
 
 }  // namespace
 
-VellacardSettings loadVellacardSettings(const QSettings& store,
-                                        const std::function<bool()>& mouseButtonsSwapped) {
+VellacardSettings loadVellacardSettings(const QSettings& store, const std::function<bool()>& mouseButtonsSwapped) {
     VellacardSettings s;
     s.prfTheme = readTheme(store);
     s.prfCardOutlineColor = readColour(store, "prfCardOutlineColor");
     s.prfCardSpace = readShortOr(store, "prfCardSpace", 25);
-    s.prfMondrelCustomBackFace = readTextOrWhenEmpty(store, "prfMondrelCustomBackFace",
-                                                     "custom6.bmp", s.prfMondrelCustomBackFace);
+    s.prfMondrelCustomBackFace =
+        readTextOrWhenEmpty(store, "prfMondrelCustomBackFace", "custom6.bmp", s.prfMondrelCustomBackFace);
     s.prfIsMondrelCustomCardBack = readFlag(store, "prfIsMondrelCustomCardBack", "True");
     s.prfIsPKCustomCardBack = readFlag(store, "prfIsPKCustomCardBack", "False");
     s.prfMondrelBackFace = readNumberOr(store, "prfMondrelBackFace", 54);
@@ -64,8 +67,7 @@ VellacardSettings loadVellacardSettings(const QSettings& store,
     s.prfDealAnimation = readFlag(store, "prfDealAnimation", "True");
     s.prfMondrelAutoSort = readFlag(store, "prfMondrelAutoSort", "True");
     s.prfSound = readFlag(store, "prfSound", "True");
-    s.prfMondrelBackground =
-        readTextOrWhenEmpty(store, "prfMondrelBackground", "tableau2.jpg", "beach.gif");
+    s.prfMondrelBackground = readTextOrWhenEmpty(store, "prfMondrelBackground", "tableau2.jpg", "beach.gif");
     s.prfPKBackground = readTextOrWhenEmpty(store, "prfPKBackground", "vpwood.jpg", "mondrelwood.jpg");
     s.prfScrollVal = readShortOr(store, "prfScrollVal", 0);
     // Both are written back at every close, so they are read here too: a run
@@ -75,6 +77,10 @@ VellacardSettings loadVellacardSettings(const QSettings& store,
     s.prfAnimationDelay = 0;
     s.prfDebugMode = false;
     s.prfMouseRightLeft = !mouseButtonsSwapped();
+    s.prfArrangeMelds = readFlag(store, "prfArrangeMelds", "False");
+    s.prfWindowWidth = readWindowSide(store, "prfWindowWidth", kMinWindowWidth);
+    s.prfWindowHeight = readWindowSide(store, "prfWindowHeight", kMinWindowHeight);
+    s.prfWindowMaximized = readFlag(store, "prfWindowMaximized", "False");
     return s;
 }
 
@@ -111,17 +117,21 @@ bool saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
     writeFlag(store, "prfOpOklahoma", s.prfOpOklahoma);
     // The key name ends with a blank; "0" means the buttons are not swapped.
     writeText(store, "prfMouseRightLeft ", s.prfMouseRightLeft ? "0" : "1");
+    writeFlag(store, "prfArrangeMelds", s.prfArrangeMelds);
+    if (s.prfWindowWidth > 0 && s.prfWindowHeight > 0) {
+        writeNumber(store, "prfWindowWidth", s.prfWindowWidth);
+        writeNumber(store, "prfWindowHeight", s.prfWindowHeight);
+    }
+    writeFlag(store, "prfWindowMaximized", s.prfWindowMaximized);
     if (syncStore(store)) return true;
-    diag::SaveError("frmMain", "Form_Unload", 75,
-                    "Path/File access error: " + store.fileName().toStdString(), "Vellacard");
+    diag::SaveError("frmMain", "Form_Unload", 75, "Path/File access error: " + store.fileName().toStdString(),
+                    "Vellacard");
     return false;
 }
 
 bool readHideDesktop(const QSettings& store) { return readFlag(store, "prfHideDesktop", "True"); }
 
-QString readFullScreenImage(const QSettings& store) {
-    return readText(store, "prfFullScreenImage", QString());
-}
+QString readFullScreenImage(const QSettings& store) { return readText(store, "prfFullScreenImage", QString()); }
 
 QString readPlayerName(const QSettings& store) { return readText(store, "player1Name", "Guest"); }
 
@@ -148,8 +158,7 @@ bool kdeLeftHanded(const QString& kcminputrcPath) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0) continue;
         const QString key = line.left(eq).trimmed();
-        const bool handedness = key == QStringLiteral("XLbInptLeftHanded") ||
-                                key == QStringLiteral("LeftHanded");
+        const bool handedness = key == QStringLiteral("XLbInptLeftHanded") || key == QStringLiteral("LeftHanded");
         if (handedness && line.mid(eq + 1).trimmed() == QStringLiteral("true")) return true;
     }
     return false;

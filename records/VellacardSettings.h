@@ -14,37 +14,46 @@ namespace records {
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
 
 struct VellacardSettings {
-    QString prfTheme = "cats";              // court-card picture theme
-    bool prfOpMondrel = true;               // rule variant Simple
-    bool prfOpStandard = false;             // rule variant Standard
-    bool prfOpOklahoma = false;             // rule variant Oklahoma
-    bool prfMouseRightLeft = true;          // the system's mouse buttons are not swapped
-    bool prfMondrelAutoSort = true;         // sort the player's hand after the deal
-    int32_t prfMondrelBackFace = 54;        // back design of face-down cards; -1 custom picture
-    int32_t prfPKBackFace = 65;             // back design of the video poker table
-    bool prfAnimation = false;              // true disables card-move animation in play
-    bool prfDealAnimation = true;           // true disables the deal animation
+    QString prfTheme = "cats";        // court-card picture theme
+    bool prfOpMondrel = true;         // rule variant Simple
+    bool prfOpStandard = false;       // rule variant Standard
+    bool prfOpOklahoma = false;       // rule variant Oklahoma
+    bool prfMouseRightLeft = true;    // the system's mouse buttons are not swapped
+    bool prfMondrelAutoSort = true;   // sort the player's hand after the deal
+    int32_t prfMondrelBackFace = 54;  // back design of face-down cards; -1 custom picture
+    int32_t prfPKBackFace = 65;       // back design of the video poker table
+    bool prfAnimation = false;        // true disables card-move animation in play
+    bool prfDealAnimation = true;     // true disables the deal animation
     bool prfSound = true;
-    int32_t prfAnimationDelay = 0;          // not stored
+    int32_t prfAnimationDelay = 0;  // not stored
     int16_t prfScrollVal = 0;
-    int16_t prfMoveDelay = 100;             // read, never written back
-    int16_t prfCardSpace = 25;              // pixels between neighbouring cards of a hand
-    bool prfShowHide = true;                // computer's hand face down; the hand counts
+    int16_t prfMoveDelay = 100;  // read, never written back
+    int16_t prfCardSpace = 25;   // pixels between neighbouring cards of a hand
+    bool prfShowHide = true;     // computer's hand face down; the hand counts
     bool prfPokerAutoDeal = false;
     bool prfShowPokerPlay = false;
     QString prfPKBackground = "vpwood.jpg";
-    QString prfMondrelBackground = "tableau2.jpg";   // a name inside pics/
-    int32_t prfCardOutlineColor = 0x00FF00;          // 0x00BBGGRR
+    QString prfMondrelBackground = "tableau2.jpg";  // a name inside pics/
+    int32_t prfCardOutlineColor = 0x00FF00;         // 0x00BBGGRR
     bool prfMondrelScores = true;
-    bool prfHideDesktop = true;             // the full-screen desktop cover is shown
-    QString prfFullScreenImage;             // a name inside pics/fullscreen/
-    bool prfDebugMode = false;              // debug deal from test.txt; never stored
+    bool prfHideDesktop = true;                        // the full-screen desktop cover is shown
+    QString prfFullScreenImage;                        // a name inside pics/fullscreen/
+    bool prfDebugMode = false;                         // debug deal from test.txt; never stored
     QString prfMondrelCustomBackFace = "custom6.bmp";  // a name inside pics/backs/
     bool prfIsMondrelCustomCardBack = true;
     bool prfIsPKCustomCardBack = false;
-    bool isPoker = false;                   // the window was last in video poker mode
+    bool isPoker = false;  // the window was last in video poker mode
     bool prfInitSpeed = true;
+    bool prfArrangeMelds = false;  // arrange the hand's melds after every draw and discard
+    int32_t prfWindowWidth = 0;    // the main window's size when it closed; 0 not stored
+    int32_t prfWindowHeight = 0;
+    bool prfWindowMaximized = false;
 };
+
+// A stored window side outside these bounds is not taken.
+inline constexpr int32_t kMinWindowWidth = 800;
+inline constexpr int32_t kMinWindowHeight = 600;
+inline constexpr int32_t kMaxWindowSide = 16384;
 
 // True when the desktop has the mouse set up left-handed. Reads KDE's input
 // settings or GNOME's through gsettings; false when neither can be read.
@@ -55,9 +64,8 @@ bool gsettingsSaysLeftHanded(const QString& gsettingsOutput);
 
 // The settings phase of the main window's load. The mouse-button swap is asked
 // of the desktop through `mouseButtonsSwapped` (tests pass a fixed answer).
-VellacardSettings loadVellacardSettings(
-    const QSettings& store,
-    const std::function<bool()>& mouseButtonsSwapped = systemMouseButtonsSwapped);
+VellacardSettings loadVellacardSettings(const QSettings& store,
+                                        const std::function<bool()>& mouseButtonsSwapped = systemMouseButtonsSwapped);
 
 // Write-back when the main window closes, in the fixed key order, each key
 // under its own condition (a 0 or empty value is not written for some keys).
@@ -65,11 +73,11 @@ VellacardSettings loadVellacardSettings(
 bool saveVellacardSettings(QSettings& store, const VellacardSettings& settings);
 
 // Keys read at other moments than the main window's load.
-bool readHideDesktop(const QSettings& store);          // start-up
-QString readFullScreenImage(const QSettings& store);   // desktop cover
-QString readPlayerName(const QSettings& store);        // login dialog; "Guest" by default
+bool readHideDesktop(const QSettings& store);         // start-up
+QString readFullScreenImage(const QSettings& store);  // desktop cover
+QString readPlayerName(const QSettings& store);       // login dialog; "Guest" by default
 void writePlayerName(QSettings& store, const QString& name);
-QString readLibraryPath(const QSettings& store);       // splash: start the card library only on "True"
+QString readLibraryPath(const QSettings& store);  // splash: start the card library only on "True"
 // The theme falls back to "cats" at once when a card picture is missing.
 void writeThemeFallback(QSettings& store);
 
