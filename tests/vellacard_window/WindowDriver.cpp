@@ -27,6 +27,9 @@ WindowDriver::WindowDriver() : window_(std::make_unique<shell::MainWindow>()) {
         return yesNo && answerYes;
     });
     window_->soundPlayer().setEnabled(false);
+    // A screen with room for the table at its own size: table and widget
+    // coordinates agree until a test resizes the window.
+    window_->setScreenArea(QRect(0, 0, 1920, 1080));
     QImage cloth(900, 660, QImage::Format_RGB32);
     cloth.fill(QColor(18, 92, 52));
     window_->setBackgroundPicture(cloth);
