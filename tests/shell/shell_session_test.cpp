@@ -20,8 +20,8 @@
 #include "shell/MainWindow.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
-#include "shell/WebLinks.h"
 #include "shell/Startup.h"
+#include "shell/WebLinks.h"
 #include "table/CardImages.h"
 #include "table/GinTableWidget.h"
 
@@ -48,9 +48,7 @@ struct SessionFixture : ProgramFolderFixture {
 
     QString larkspin() const { return home.path() + "/Documents/Larkspin/"; }
 
-    QSettings store() const {
-        return QSettings(settingsFolder() + "/Mondrel30.ini", QSettings::IniFormat);
-    }
+    QSettings store() const { return QSettings(settingsFolder() + "/Mondrel30.ini", QSettings::IniFormat); }
 };
 
 // Logs in as `name` once the login dialog is up.
@@ -291,8 +289,9 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
 
 void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     SessionFixture fx;
-    fx.addFile("links.ini", "[Sites]\nmaker=https://maker.test\nforum=https://forum.test\n"
-                            "poker=https://poker.test\nreferral=vc\n");
+    fx.addFile("links.ini",
+               "[Sites]\nmaker=https://maker.test\nforum=https://forum.test\n"
+               "poker=https://poker.test\nreferral=vc\n");
     fx.addFile("help/quickstart.html", "<html></html>");
     fx.addFile("tessaro", "#!/bin/sh\n");
     QList<QUrl> opened;
@@ -317,8 +316,8 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     window.action("mnuPoker")->trigger();
     window.action("mnuCheckUpdate")->trigger();  // no updater beside the program: logged only
     QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(fx.programFolder() + "/help/quickstart.html"),
-                                  QUrl("https://forum.test/forums/index.php"),
-                                  QUrl("https://poker.test/?source=vc"), QUrl("https://maker.test/")}));
+                                  QUrl("https://forum.test/forums/index.php"), QUrl("https://poker.test/?source=vc"),
+                                  QUrl("https://maker.test/")}));
     QCOMPARE(started, QStringList{"tessaro"});
     QFile log(fx.larkspin() + "debug.txt");
     QVERIFY(log.open(QIODevice::ReadOnly));

@@ -3,9 +3,9 @@
 // command, and the score panel and banks are read back from the window.
 #include <QApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -14,8 +14,8 @@
 
 #include "WindowDriver.h"
 #include "cards/Random.h"
-#include "diag/ErrorLog.h"
 #include "cards/Shuffle.h"
+#include "diag/ErrorLog.h"
 #include "play/GinGame.h"
 #include "table/GinTableWidget.h"
 #include "table/QtTableView.h"
@@ -102,8 +102,9 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     const auto before = d.playerValues();
     const auto& hand = game.cards().handplayer;
     const int grab = d.cardPoint(2).x() - (d.window().tableWidget().tableLayout().playerHand.left() + hand[2].left);
-    const QPoint drop(d.window().tableWidget().tableLayout().playerHand.left() + (hand[5].left + hand[5].right) / 2 + grab,
-                      d.cardPoint(5).y());
+    const QPoint drop(
+        d.window().tableWidget().tableLayout().playerHand.left() + (hand[5].left + hand[5].right) / 2 + grab,
+        d.cardPoint(5).y());
     d.drag(d.cardPoint(2), drop);
     const std::vector<int> dragged = {before[0], before[1], before[3], before[4], before[5],
                                       before[2], before[6], before[7], before[8], before[9]};
