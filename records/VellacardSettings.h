@@ -9,51 +9,62 @@
 #include <cstdint>
 #include <functional>
 
+#include "records/SettingsTable.h"
+
 namespace records {
 
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
 
+// The members stored in "Mondrel30.ini" take their defaults from
+// vellacardSettingsTable(); the others are set here.
 struct VellacardSettings {
-    QString prfTheme = "cats";        // court-card picture theme
-    bool prfOpMondrel = true;         // rule variant Simple
-    bool prfOpStandard = false;       // rule variant Standard
-    bool prfOpOklahoma = false;       // rule variant Oklahoma
-    bool prfMouseRightLeft = true;    // the system's mouse buttons are not swapped
-    bool prfMondrelAutoSort = true;   // sort the player's hand after the deal
-    int32_t prfMondrelBackFace = 54;  // back design of face-down cards; -1 custom picture
-    int32_t prfPKBackFace = 65;       // back design of the video poker table
-    bool prfAnimation = false;        // true disables card-move animation in play
-    bool prfDealAnimation = true;     // true disables the deal animation
-    bool prfSound = true;
+    VellacardSettings();
+
+    QString prfTheme;            // court-card picture theme
+    bool prfOpMondrel;           // rule variant Simple
+    bool prfOpStandard;          // rule variant Standard
+    bool prfOpOklahoma;          // rule variant Oklahoma
+    bool prfMouseRightLeft;      // the system's mouse buttons are not swapped
+    bool prfMondrelAutoSort;     // sort the player's hand after the deal
+    int32_t prfMondrelBackFace;  // back design of face-down cards; -1 custom picture
+    int32_t prfPKBackFace;       // back design of the video poker table
+    bool prfAnimation;           // true disables card-move animation in play
+    bool prfDealAnimation;       // true disables the deal animation
+    bool prfSound;
     int32_t prfAnimationDelay = 0;  // not stored
-    int16_t prfScrollVal = 0;
-    int16_t prfMoveDelay = 100;  // read, never written back
-    int16_t prfCardSpace = 25;   // pixels between neighbouring cards of a hand
-    bool prfShowHide = true;     // computer's hand face down; the hand counts
-    bool prfPokerAutoDeal = false;
-    bool prfShowPokerPlay = false;
-    QString prfPKBackground = "vpwood.jpg";
-    QString prfMondrelBackground = "tableau2.jpg";  // a name inside pics/
-    int32_t prfCardOutlineColor = 0x00FF00;         // 0x00BBGGRR
-    bool prfMondrelScores = true;
-    bool prfHideDesktop = true;                        // the full-screen desktop cover is shown
-    QString prfFullScreenImage;                        // a name inside pics/fullscreen/
-    bool prfDebugMode = false;                         // debug deal from test.txt; never stored
-    QString prfMondrelCustomBackFace = "custom6.bmp";  // a name inside pics/backs/
-    bool prfIsMondrelCustomCardBack = true;
-    bool prfIsPKCustomCardBack = false;
-    bool isPoker = false;  // the window was last in video poker mode
-    bool prfInitSpeed = true;
-    bool prfArrangeMelds = false;  // arrange the hand's melds after every draw and discard
-    int32_t prfWindowWidth = 0;    // the main window's size when it closed; 0 not stored
-    int32_t prfWindowHeight = 0;
-    bool prfWindowMaximized = false;
+    int16_t prfScrollVal;
+    int16_t prfMoveDelay;  // read, never written back
+    int16_t prfCardSpace;  // pixels between neighbouring cards of a hand
+    // Computer's hand face down; the hand counts. While the main window runs,
+    // the game's options own it (the Show Hand menu changes it there).
+    bool prfShowHide;
+    bool prfPokerAutoDeal;
+    bool prfShowPokerPlay;
+    QString prfPKBackground;
+    QString prfMondrelBackground;  // a name inside pics/
+    int32_t prfCardOutlineColor;   // 0x00BBGGRR
+    bool prfMondrelScores;
+    bool prfHideDesktop;               // the full-screen desktop cover is shown
+    QString prfFullScreenImage;        // a name inside pics/fullscreen/
+    bool prfDebugMode = false;         // debug deal from test.txt; never stored
+    QString prfMondrelCustomBackFace;  // a name inside pics/backs/
+    bool prfIsMondrelCustomCardBack;
+    bool prfIsPKCustomCardBack;
+    bool isPoker;  // the window was last in video poker mode
+    bool prfInitSpeed;
+    bool prfArrangeMelds;    // arrange the hand's melds after every draw and discard
+    int32_t prfWindowWidth;  // the main window's size when it closed; 0 not stored
+    int32_t prfWindowHeight;
+    bool prfWindowMaximized;
 };
 
 // A stored window side outside these bounds is not taken.
 inline constexpr int32_t kMinWindowWidth = 800;
 inline constexpr int32_t kMinWindowHeight = 600;
 inline constexpr int32_t kMaxWindowSide = 16384;
+
+// Every key of "Mondrel30.ini", section "Preferences".
+const SettingsTable<VellacardSettings>& vellacardSettingsTable();
 
 // True when the desktop has the mouse set up left-handed. Reads KDE's input
 // settings or GNOME's through gsettings; false when neither can be read.

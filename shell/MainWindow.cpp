@@ -197,10 +197,7 @@ void MainWindow::connectCommands() {
     on("mnuPeek", [&game] { game.mnuPeek_Click(); });
     on("mnuSortRank", [&game] { game.mnuSortRank_Click(); });
     on("mnuSortSuit", [&game] { game.mnuSortSuit_Click(); });
-    on("mnuShowComputerHand", [this, &game] {
-        game.mnuShowComputerHand_Click();
-        impl_->settings.prfShowHide = game.options().prfShowHide;
-    });
+    on("mnuShowComputerHand", [&game] { game.mnuShowComputerHand_Click(); });
 
     connect(impl_->table, &table::GinTableWidget::clicked, this, [this, &game](Area area, Qt::MouseButton, QPoint) {
         if (impl_->view->isFlying()) return;
@@ -284,7 +281,6 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     if (variant != o.variant) impl_->game.setVariant(variant);
     o.prfAnimation = settings.prfAnimation;
     o.prfDealAnimation = settings.prfDealAnimation;
-    o.prfShowHide = settings.prfShowHide;
     o.prfMondrelAutoSort = settings.prfMondrelAutoSort;
     o.prfSound = settings.prfSound;
     o.prfDebugMode = settings.prfDebugMode;
@@ -311,23 +307,26 @@ void MainWindow::restoreWindowSize(const records::VellacardSettings& settings) {
     if (settings.prfWindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
-void MainWindow::keepWindowSize() const {
-    impl_->settings.prfShowHide = impl_->game.options().prfShowHide;
-    if (!isVisible()) return;
-    const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
-    impl_->settings.prfWindowWidth = normal.width();
-    impl_->settings.prfWindowHeight = normal.height();
-    impl_->settings.prfWindowMaximized = isMaximized();
+void MainWindow::applyLoadedSettings(const records::VellacardSettings& settings) {
+    impl_->game.options().prfShowHide = settings.prfShowHide;
+    applySettings(settings);
 }
 
-const records::VellacardSettings& MainWindow::settings() const {
-    keepWindowSize();
-    return impl_->settings;
-}
+const records::VellacardSettings& MainWindow::settings() const { return impl_->settings; }
 
-records::VellacardSettings& MainWindow::settings() {
-    keepWindowSize();
-    return impl_->settings;
+records::VellacardSettings& MainWindow::settings() { return impl_->settings; }
+
+records::VellacardSettings MainWindow::settingsToStore() const {
+    records::VellacardSettings stored = impl_->settings;
+    stored.prfShowHide = impl_->game.options().prfShowHide;
+    // The window's size as it is when not maximised, and whether it is.
+    if (isVisible()) {
+        const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
+        stored.prfWindowWidth = normal.width();
+        stored.prfWindowHeight = normal.height();
+        stored.prfWindowMaximized = isMaximized();
+    }
+    return stored;
 }
 
 play::GinGame& MainWindow::game() { return impl_->game; }

@@ -147,12 +147,12 @@ void WindowTableTest::firstWindowFitsTheScreenAndItsSizeIsKept() {
         // The size goes to the settings, and the maximised state with it.
         window.resize(900, 650);
         QTRY_COMPARE(window.size(), QSize(900, 650));
-        QCOMPARE(window.settings().prfWindowWidth, 900);
-        QCOMPARE(window.settings().prfWindowHeight, 650);
-        QVERIFY(!window.settings().prfWindowMaximized);
+        QCOMPARE(window.settingsToStore().prfWindowWidth, 900);
+        QCOMPARE(window.settingsToStore().prfWindowHeight, 650);
+        QVERIFY(!window.settingsToStore().prfWindowMaximized);
         window.showMaximized();
         QTRY_VERIFY(window.isMaximized());
-        QVERIFY(window.settings().prfWindowMaximized);
+        QVERIFY(window.settingsToStore().prfWindowMaximized);
     }
     // A stored size comes back, bounded by the screen; a new background then
     // rescales the table instead of resizing the window.
@@ -292,7 +292,7 @@ void WindowTableTest::unscoredHandsAreMarkedOnTheTable() {
     d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3)}));
     records::VellacardSettings s = d.window().settings();
     s.prfShowHide = false;  // the computer's hand is shown: kept from the last run
-    d.window().applySettings(s);
+    d.window().applyLoadedSettings(s);
     d.useStandardRules();
     QStringList statuses;
     d.window().tableView().setWaitProbe([&] {
