@@ -117,7 +117,9 @@ TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
                                   "prfShowPokerPlay",
                                   "prfSound",
                                   "prfTheme",
-                                  "prfWindowMaximized"};
+                                  "prfWindowHeight",
+                                  "prfWindowMaximized",
+                                  "prfWindowWidth"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(s->value("prfCardOutlineColor").toString(), "65280");
     EXPECT_EQ(s->value("prfOpMondrel").toString(), "True");
