@@ -3,29 +3,22 @@
 #include <algorithm>
 #include <bit>
 
+#include "poker/RankMask.h"
+
 namespace poker {
 namespace {
 
 constexpr int kRanks = 13;
 constexpr int kAce = 0, kDeuce = 1, kFour = 3, kJack = 10;
-constexpr unsigned kBroadway = 1u << kAce | 0xFu << 9;  // ace, ten, jack, queen, king
 constexpr int kNothing = -1;
 
 bool isHighRank(int rank) { return rank == kAce || rank >= kJack; }
 bool isLowFour(int rank) { return rank >= kDeuce && rank <= kFour; }  // the 2s, 3s and 4s
 bool isAceToFour(int rank) { return rank <= kFour; }
 
-// Five distinct ranks in a row, the ace low or high.
-bool isStraight(unsigned rankMask) {
-    if (std::popcount(rankMask) != 5) return false;
-    if (rankMask == kBroadway) return true;
-    const unsigned lowest = rankMask & (~rankMask + 1);
-    return rankMask == lowest * 0x1Fu;
-}
-
 // Some five ranks in a row (ace low or high) contain every rank of the mask.
 bool fitsOneStraight(unsigned rankMask) {
-    if ((rankMask & ~kBroadway) == 0) return true;
+    if ((rankMask & ~kBroadwayRanks) == 0) return true;
     for (int low = 0; low + 5 <= kRanks; ++low)
         if ((rankMask & ~(0x1Fu << low)) == 0) return true;
     return false;
@@ -77,8 +70,8 @@ int fullHouseAndBelow(const Shape& s, bool flush, bool straight, int fullHouseLi
 
 int naturalLine(HandRules rules, const Shape& s) {
     const bool flush = std::popcount(s.suitMask) == 1;
-    const bool straight = isStraight(s.rankMask);
-    if (flush && straight) return s.rankMask == kBroadway ? 0 : 1;
+    const bool straight = isStraightRanks(s.rankMask);
+    if (flush && straight) return s.rankMask == kBroadwayRanks ? 0 : 1;
     switch (rules) {
         case HandRules::JacksOrBetter:
             if (s.quadRank >= 0) return 2;
@@ -124,8 +117,8 @@ int deucesWildLine(const std::array<int, 5>& cards, const Shape& s) {
     const bool suited = std::popcount(naturalSuits) == 1;
     const bool distinct = std::popcount(naturalRanks) == 5 - deuces;
     const bool run = distinct && fitsOneStraight(naturalRanks);
-    if (deuces == 0 && suited && naturalRanks == kBroadway) return kNaturalRoyal;
-    if (suited && distinct && (naturalRanks & ~kBroadway) == 0) return kWildRoyal;
+    if (deuces == 0 && suited && naturalRanks == kBroadwayRanks) return kNaturalRoyal;
+    if (suited && distinct && (naturalRanks & ~kBroadwayRanks) == 0) return kWildRoyal;
     if (mostOfARank + deuces >= 5) return kFiveOfAKind;
     if (suited && run) return kWildStraightFlush;
     if (mostOfARank + deuces >= 4) return kWildFourOfAKind;

@@ -13,18 +13,18 @@
 #include <QShowEvent>
 #include <QTimer>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
-#include "table/CardImages.h"
 #include "table/GinTableWidget.h"
 #include "table/HandKeyboard.h"
 #include "table/MeldArrangement.h"
 #include "table/PlayerHandControl.h"
-#include "table/ProgramFolder.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
-#include "table/SoundPlayer.h"
 #include "table/TableLayout.h"
 
 namespace shell {

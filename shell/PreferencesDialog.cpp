@@ -17,10 +17,10 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "cardkit/ProgramFolder.h"
 #include "diag/ErrorTail.h"
 #include "records/VellacardSettings.h"
 #include "shell/CardPictures.h"
-#include "table/ProgramFolder.h"
 
 namespace shell {
 namespace {

@@ -7,7 +7,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
-#include "table/CardImages.h"
+#include "cardkit/CardImages.h"
 
 namespace table {
 

@@ -10,12 +10,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cardkit/FlightPath.h"
+#include "cardkit/SoundPlayer.h"
 #include "cards/Random.h"
 #include "diag/ErrorTail.h"
-#include "table/FlightPath.h"
 #include "table/MeldArrangement.h"
 #include "table/ScorePanel.h"
-#include "table/SoundPlayer.h"
 
 namespace table {
 

@@ -14,12 +14,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SoundPlayer.h"
 #include "shell/MainWindow.h"
-#include "table/CardImages.h"
 #include "table/GinTableWidget.h"
-#include "table/ProgramFolder.h"
 #include "table/QtTableView.h"
-#include "table/SoundPlayer.h"
 
 namespace {
 

@@ -25,13 +25,13 @@ void firstSubset(int* cards, int k) {
 }
 
 // Adds `counts` to each of the k-subsets of the ascending (k+1)-card set.
-void addToSubsets(const int* cards, int k, const int64_t* counts, int outcomes, std::vector<int64_t>& table) {
+void addToSubsets(const int* cards, int k, const int32_t* counts, int outcomes, std::vector<int32_t>& table) {
     int subset[5];
     for (int skip = 0; skip <= k; ++skip) {
         int n = 0;
         for (int i = 0; i <= k; ++i)
             if (i != skip) subset[n++] = cards[i];
-        int64_t* row = &table[static_cast<size_t>(subsetIndex(subset, k)) * outcomes];
+        int32_t* row = &table[static_cast<size_t>(subsetIndex(subset, k)) * outcomes];
         for (int o = 0; o < outcomes; ++o) row[o] += counts[o];
     }
 }
@@ -50,7 +50,7 @@ DrawTables::DrawTables(int outcomeCount, OutcomeOfHand classify) : outcomeCount_
     Hand hand;
     firstSubset(hand.data(), 5);
     do {
-        int64_t oneHot[kMaxOutcomes] = {};
+        int32_t oneHot[kMaxOutcomes] = {};
         oneHot[classify_(hand)] = 1;
         addToSubsets(hand.data(), 4, oneHot, n, bySize_[4]);
     } while (nextSubset(hand.data(), 5));
@@ -61,10 +61,10 @@ DrawTables::DrawTables(int outcomeCount, OutcomeOfHand classify) : outcomeCount_
         int cards[5];
         firstSubset(cards, k + 1);
         do {
-            const int64_t* counts = &bySize_[k + 1][static_cast<size_t>(subsetIndex(cards, k + 1)) * n];
+            const int32_t* counts = &bySize_[k + 1][static_cast<size_t>(subsetIndex(cards, k + 1)) * n];
             addToSubsets(cards, k, counts, n, bySize_[k]);
         } while (nextSubset(cards, k + 1));
-        for (int64_t& count : bySize_[k]) count /= 5 - k;
+        for (int32_t& count : bySize_[k]) count /= 5 - k;
     }
 }
 
@@ -73,9 +73,9 @@ const DrawTables& DrawTables::instance() {
     return tables;
 }
 
-std::span<const int64_t> DrawTables::containing(const int* ascending, int k) const {
+std::span<const int32_t> DrawTables::containing(const int* ascending, int k) const {
     const size_t row = static_cast<size_t>(subsetIndex(ascending, k)) * outcomeCount_;
-    return std::span<const int64_t>(&bySize_[k][row], outcomeCount_);
+    return std::span<const int32_t>(&bySize_[k][row], outcomeCount_);
 }
 
 }  // namespace poker::analysis

@@ -1,7 +1,7 @@
 #pragma once
 // For every set of 0 to 4 cards, how many five-card hands of the full deck
 // contain it, by outcome. Built once per way of judging finished hands (about
-// 2.4 MB per outcome); the value of any hold of any dealt hand then follows by
+// 1.2 MB per outcome); the value of any hold of any dealt hand then follows by
 // inclusion-exclusion over the dealt cards.
 
 #include <cstdint>
@@ -24,7 +24,7 @@ public:
     static const DrawTables& instance();
 
     // Outcome counts of the five-card hands that contain the k cards (ascending, k <= 4).
-    std::span<const int64_t> containing(const int* ascending, int k) const;
+    std::span<const int32_t> containing(const int* ascending, int k) const;
 
     int outcomeCount() const { return outcomeCount_; }
     int outcomeOf(const Hand& cards) const { return classify_(cards); }
@@ -37,7 +37,7 @@ public:
 private:
     int outcomeCount_;
     OutcomeOfHand classify_;
-    std::vector<int64_t> bySize_[5];  // [k][subsetIndex * outcomeCount_ + outcome]
+    std::vector<int32_t> bySize_[5];  // [k][subsetIndex * outcomeCount_ + outcome]; no count exceeds 5 x 2,598,960
 };
 
 }  // namespace poker::analysis

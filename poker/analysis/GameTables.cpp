@@ -13,14 +13,13 @@ int outcomeUnder(const Hand& cards) {
 }
 
 template <HandRules R>
-const DrawTables& tablesOf() {
-    static const DrawTables tables(lineCount(R) + 1, outcomeUnder<R>);
-    return tables;
+DrawTables tablesOf() {
+    return DrawTables(lineCount(R) + 1, outcomeUnder<R>);
 }
 
 }  // namespace
 
-const DrawTables& drawTablesFor(GameId id) {
+DrawTables makeDrawTables(GameId id) {
     switch (handRulesOf(id)) {
         case HandRules::JacksOrBetter: return tablesOf<HandRules::JacksOrBetter>();
         case HandRules::Bonus: return tablesOf<HandRules::Bonus>();
@@ -28,6 +27,27 @@ const DrawTables& drawTablesFor(GameId id) {
         case HandRules::DeucesWild: return tablesOf<HandRules::DeucesWild>();
     }
     return tablesOf<HandRules::JacksOrBetter>();
+}
+
+const DrawTables& drawTablesFor(GameId id) {
+    // One set per family, each built on its first use.
+    switch (handRulesOf(id)) {
+        case HandRules::JacksOrBetter: break;
+        case HandRules::Bonus: {
+            static const DrawTables bonus = tablesOf<HandRules::Bonus>();
+            return bonus;
+        }
+        case HandRules::DoubleDoubleBonus: {
+            static const DrawTables doubleDouble = tablesOf<HandRules::DoubleDoubleBonus>();
+            return doubleDouble;
+        }
+        case HandRules::DeucesWild: {
+            static const DrawTables deuces = tablesOf<HandRules::DeucesWild>();
+            return deuces;
+        }
+    }
+    static const DrawTables jacks = tablesOf<HandRules::JacksOrBetter>();
+    return jacks;
 }
 
 std::array<int64_t, kMaxOutcomes> payPerCredit(GameId id, int coins) {

@@ -10,6 +10,9 @@
 
 namespace poker::analysis {
 
+// A fresh set of the game's tables, for whoever wants to own one.
+DrawTables makeDrawTables(GameId id);
+
 // The tables of the game's family of hands, shared by its games and built on first use (thread-safe).
 const DrawTables& drawTablesFor(GameId id);
 

@@ -105,6 +105,25 @@ TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
     EXPECT_FALSE(game.undercutSound.empty());
 }
 
+TEST_F(HandFlowTest, AComputerGinPaysTheComputer25AndThePlayersDeadwood) {
+    // The computer draws the KC to its three groups and goes gin, discarding the QC.
+    deal("3H 3S 3D 8H 8S 8D KH KS KD QC  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH KC");
+    game.picDeal_Click();
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+
+    const ScorePanel& panel = game.scorePanel();
+    ASSERT_TRUE(state().isHandOver);
+    EXPECT_EQ(panel.lblKnock, texts::kComputerKnocksGin);
+    EXPECT_EQ(panel.lblGin, " 25");
+    EXPECT_EQ(panel.lblYourDeadWood, "64 ");
+    EXPECT_EQ(panel.lblComputerDeadwood, " 0");
+    EXPECT_EQ(panel.lblTotal, "89 ");
+    EXPECT_EQ(game.prfComputerBank, 89);
+    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_EQ(panel.lblStatsLost, "89 ");
+    EXPECT_EQ(cardsInPlay(game, /*computerHoldsEleven=*/true), fullDeck());
+}
+
 TEST_F(HandFlowTest, ASingleCourtCardOfDeadwoodShowsAsTen) {
     // Three groups and the QC; the computer draws the JC and knocks with 10, discarding the queen.
     deal("3H 3S 3D 8H 8S 8D KH KS KD QC  AS 2D 4H 6C 7S 9D TH JD QS 5H  2C AH JC");
@@ -500,7 +519,7 @@ TEST_F(HandFlowTest, SortsBySuitAndByRankAtTheStandardPlaces) {
     deal("AS 3H 5D 6H 8S TC JH KS 4H 9H  7D AH 3D 9S 2C KC 4S 5C 6S 8C  8H");
     const auto text = [&] {
         std::vector<cards::Card> hand(state().cards.handplayer.begin(), state().cards.handplayer.begin() + 10);
-        return rules::cardsText(hand);
+        return cards::cardsText(hand);
     };
     game.mnuSortSuit_Click();
     EXPECT_EQ(text(), "AH 9S 4S 6S 7D 3D 2C KC 5C 8C");  // suits 0-3, each in its old order

@@ -148,24 +148,28 @@ TEST(GameHands, BorderHandsFallOnTheirLines) {
     EXPECT_EQ(payLineOf(GameId::JacksOrBetter96, {-1, 1, 2, 3, 4}), -1);
 }
 
-// Expected credits per credit bet of every hold, by playing out every draw
-// from the 47 unseen cards and paying each finished hand.
-std::array<double, 32> bruteForceValues(GameId game, const Cards& dealt, int coins) {
+// How the draws of every hold end, line by line (index line + 1; 0 pays
+// nothing), found by playing out every draw from the 47 unseen cards.
+struct PlayedOut {
+    std::array<std::array<int64_t, 16>, 32> lines{};
+    std::array<int64_t, 32> draws{};
+};
+
+PlayedOut playOutEveryDraw(HandRules rules, const Cards& dealt) {
     std::vector<int> unseen;
     for (int v = 0; v < 52; ++v)
         if (std::find(dealt.begin(), dealt.end(), v) == dealt.end()) unseen.push_back(v);
-    std::array<double, 32> values{};
+    PlayedOut played;
     for (unsigned mask = 0; mask < 32; ++mask) {
         Cards hand{};
         int held = 0;
         for (int slot = 0; slot < 5; ++slot)
             if (mask & (1u << slot)) hand[static_cast<size_t>(held++)] = dealt[static_cast<size_t>(slot)];
-        int64_t credits = 0, draws = 0;
-        // Fill slots held..4 with ascending unseen cards.
+        // Fills slots held..4 with ascending unseen cards.
         auto fill = [&](auto&& self, int slot, size_t from) -> void {
             if (slot == 5) {
-                credits += creditsFor(game, payLineOf(game, hand), coins);
-                ++draws;
+                ++played.lines[mask][static_cast<size_t>(lineOfHand(rules, hand) + 1)];
+                ++played.draws[mask];
                 return;
             }
             for (size_t i = from; i < unseen.size(); ++i) {
@@ -174,41 +178,62 @@ std::array<double, 32> bruteForceValues(GameId game, const Cards& dealt, int coi
             }
         };
         fill(fill, held, 0);
-        values[mask] = static_cast<double>(credits) / static_cast<double>(draws) / coins;
+    }
+    return played;
+}
+
+// Expected credits per credit bet of every hold, paid as the game pays at `coins`.
+std::array<double, 32> valuesOf(const PlayedOut& played, GameId game, int coins) {
+    std::array<double, 32> values{};
+    for (size_t mask = 0; mask < 32; ++mask) {
+        int64_t credits = 0;
+        for (size_t line = 1; line < played.lines[mask].size(); ++line)
+            credits += played.lines[mask][line] * creditsFor(game, static_cast<int>(line) - 1, coins);
+        values[mask] = static_cast<double>(credits) / static_cast<double>(played.draws[mask]) / coins;
     }
     return values;
 }
 
+// Each family's hands are played out once and checked in every game of the family.
 TEST(GameHoldValues, MatchPlayingOutEveryDraw) {
     struct Case {
-        GameId game;
+        HandRules rules;
         const char* dealt;
-        int coins;
     };
     const Case cases[] = {
-        {GameId::JacksOrBetter96, "AS KS QS JS 4H", 5},
-        {GameId::JacksOrBetter65, "TS TH 4D 7C JS", 2},
-        {GameId::Bonus85, "AS AH 3D 7C 9S", 5},
-        {GameId::DoubleBonus107, "4S 4H 4D KC 9S", 1},
-        {GameId::DoubleDoubleBonus96, "AS AH AD 3C 9S", 5},
-        {GameId::DoubleDoubleBonus96, "2S 7H 9D JC KS", 4},
-        {GameId::DeucesWildFull, "2S KS QS 7H 4D", 5},
-        {GameId::DeucesWildFull, "AS 9H 6D 5C 3S", 3},
+        {HandRules::JacksOrBetter, "AS KS QS JS 4H"},
+        {HandRules::JacksOrBetter, "TS TH 4D 7C JS"},
+        {HandRules::JacksOrBetter, "9C TD JH QS 2C"},
+        {HandRules::Bonus, "AS AH 3D 7C 9S"},
+        {HandRules::Bonus, "4S 4H 4D KC 9S"},
+        {HandRules::DoubleDoubleBonus, "AS AH AD 3C 9S"},
+        {HandRules::DoubleDoubleBonus, "2S 7H 9D JC KS"},
+        {HandRules::DoubleDoubleBonus, "3S 3H 3D 3C KS"},
+        {HandRules::DeucesWild, "2S KS QS 7H 4D"},
+        {HandRules::DeucesWild, "AS 9H 6D 5C 3S"},
+        {HandRules::DeucesWild, "2S 2H 5D 5C JS"},
     };
     for (const Case& c : cases) {
         const Cards dealt = cards(c.dealt);
-        const std::array<double, 32> exact = holdValues(c.game, dealt, c.coins);
-        const std::array<double, 32> played = bruteForceValues(c.game, dealt, c.coins);
-        for (size_t mask = 0; mask < 32; ++mask)
-            EXPECT_NEAR(exact[mask], played[mask], 1e-9) << gameInfo(c.game).key << " " << c.dealt << " hold " << mask;
+        const PlayedOut played = playOutEveryDraw(c.rules, dealt);
+        for (const GameInfo& game : allGames()) {
+            if (handRulesOf(game.id) != c.rules) continue;
+            for (int coins : {1, 5}) {
+                const std::array<double, 32> exact = holdValues(game.id, dealt, coins);
+                const std::array<double, 32> expected = valuesOf(played, game.id, coins);
+                for (size_t mask = 0; mask < 32; ++mask)
+                    EXPECT_NEAR(exact[mask], expected[mask], 1e-9)
+                        << game.key << " " << c.dealt << " at " << coins << " hold " << mask;
 
-        // The best hold: highest value, and among equals the one keeping more cards.
-        unsigned best = 0;
-        for (unsigned mask = 1; mask < 32; ++mask) {
-            const double gain = played[mask] - played[best];
-            if (gain > 1e-12 || (gain > -1e-12 && std::popcount(mask) > std::popcount(best))) best = mask;
+                // The best hold: highest value, and among equals the one keeping more cards.
+                unsigned best = 0;
+                for (unsigned mask = 1; mask < 32; ++mask) {
+                    const double gain = expected[mask] - expected[best];
+                    if (gain > 1e-12 || (gain > -1e-12 && std::popcount(mask) > std::popcount(best))) best = mask;
+                }
+                EXPECT_EQ(bestHoldMask(game.id, dealt, coins), best) << game.key << " " << c.dealt << " at " << coins;
+            }
         }
-        EXPECT_EQ(bestHoldMask(c.game, dealt, c.coins), best) << gameInfo(c.game).key << " " << c.dealt;
     }
 }
 

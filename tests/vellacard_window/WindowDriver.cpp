@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <set>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
-#include "table/CardImages.h"
 #include "table/GinTableWidget.h"
-#include "table/ProgramFolder.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
-#include "table/SoundPlayer.h"
 
 namespace testing_window {
 
