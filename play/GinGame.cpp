@@ -40,9 +40,7 @@ void GinGame::closing() {
 
 // --- Waits and everything else that lets events through ---
 
-void GinGame::checkHandStillCurrent() const {
-    cards::throwIfSuperseded(handSerial_, expectedSerial_);
-}
+void GinGame::checkHandStillCurrent() const { cards::throwIfSuperseded(handSerial_, expectedSerial_); }
 
 void GinGame::wait(int milliseconds) {
     view_->shortDelay(milliseconds);

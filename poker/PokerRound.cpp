@@ -1,5 +1,6 @@
 #include "poker/PokerRound.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -13,6 +14,15 @@ constexpr std::string_view kDealSound = "deal.wav";
 
 std::string errorText(const char* procedure, const std::exception& e) {
     return std::string("Error  in  ") + procedure + " (  " + e.what() + "  )";
+}
+
+// The shuffled deck with the chosen cards moved to the dealt positions.
+PokerDeck deckDealing(PokerDeck deck, const std::array<int, kHandSize>& cards) {
+    for (int i = 0; i < kHandSize; ++i) {
+        const auto at = std::find(deck.begin(), deck.end(), cards[i]);
+        std::iter_swap(deck.begin() + i, at);
+    }
+    return deck;
 }
 
 }  // namespace
@@ -31,6 +41,15 @@ unsigned PokerRound::heldMask() const {
 void PokerRound::setGame(GameId game, int coins) {
     nextGame_ = game;
     nextCoins_ = validCoins(coins);
+}
+
+void PokerRound::setNextDeal(const std::array<int, kHandSize>& cards) {
+    std::array<bool, 52> seen{};
+    for (int card : cards) {
+        if (card < 0 || card > 51 || seen[card]) return;
+        seen[card] = true;
+    }
+    nextDeal_ = cards;
 }
 
 void PokerRound::deckClicked(int layer) {
@@ -60,7 +79,11 @@ void PokerRound::newScreen() {
 void PokerRound::showPokerHand() {
     try {
         const bool handOnTable = screen_.isSlotShown(0);
-        if (!isDrawPending_) pokerDeck_ = shufflePokerDeck(random_ ? *random_ : cards::programRandom());
+        if (!isDrawPending_) {
+            pokerDeck_ = shufflePokerDeck(random_ ? *random_ : cards::programRandom());
+            if (nextDeal_) pokerDeck_ = deckDealing(pokerDeck_, *nextDeal_);
+            nextDeal_.reset();
+        }
         screen_.prepareFlight();
         isPokerBusy_ = true;
         if (isDrawPending_) {
@@ -163,7 +186,7 @@ void PokerRound::draw() {
 
     payOut();
     if (autoDeal_) {
-        screen_.wait(2500);
+        screen_.pauseBeforeNextDeal(autoDealPauseMs_);
         isPokerBusy_ = false;
         deckClicked(3);
     }
@@ -173,10 +196,12 @@ void PokerRound::payOut() {
     std::array<int, kHandSize> finished{};
     for (int i = 0; i < kHandSize; ++i) finished[i] = pokerHand_[i].cardvalue;
     const auto payout = payoutIn(game_, finished, coins_);
+    lastPayLine_ = payLineOf(game_, finished);
     if (!payout) return;
     tutor_.resetToStripes();
     // The list's categories name jacks-or-better hands; other games' wins are not among them.
     if (gameInfo(game_).hasStrategyList) tutor_.showWin(bestCategory_);
+    if (onPaid) onPaid(lastPayLine_, payout->credits);
     countUp(counters_.total, *payout, [&](int64_t shown) {
         setCounters(0, shown - counters_.total, 0);
         screen_.playSound(payout->sound);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "cards/Random.h"
 #include "poker/Counters.h"
@@ -28,6 +29,13 @@ public:
     void setGame(GameId game, int coins);
     GameId game() const { return game_; }
     int coins() const { return coins_; }
+    // The pay line of the last finished hand in its game, -1 when it paid nothing.
+    int lastPayLine() const { return lastPayLine_; }
+    // The next deal gives these five cards (card numbers 0-51, all different),
+    // the draw cards shuffled as usual; a hand that is not five such cards is ignored.
+    void setNextDeal(const std::array<int, kHandSize>& cards);
+    // The pause between a finished hand and the automatic next deal.
+    void setAutoDealPause(int milliseconds) { autoDealPauseMs_ = milliseconds < 0 ? 0 : milliseconds; }
 
     // A click on the Deck (picDeal_Click). Layer 3 is also what the program
     // passes when it deals by itself; with automatic dealing on, a click on
@@ -53,6 +61,8 @@ public:
 
     // Called after every accepted draw with the dealt cards and the holds.
     std::function<void(const std::array<int, kHandSize>& dealt, unsigned heldMask)> onDrawAccepted;
+    // Called when a finished hand pays, before the count-up.
+    std::function<void(int payLine, int credits)> onPaid;
 
 private:
     void deal(bool handOnTable);
@@ -70,6 +80,9 @@ private:
     int coins_ = kMaxCoins;
     GameId nextGame_ = kDefaultGame;
     int nextCoins_ = kMaxCoins;
+    int autoDealPauseMs_ = 2500;
+    int lastPayLine_ = -1;
+    std::optional<std::array<int, kHandSize>> nextDeal_;
 
     PokerDeck pokerDeck_{};
     PokerHand pokerHand_{};

@@ -36,6 +36,9 @@ public:
     // Waits while the window goes on handling events; throws RoundAborted
     // when the window is closing meanwhile.
     virtual void wait(int milliseconds) = 0;
+    // The pause between a finished hand and the automatic next deal: a wait
+    // the player chose, which the hand's pace does not shorten.
+    virtual void pauseBeforeNextDeal(int milliseconds) { wait(milliseconds); }
     // A file of the sound folder; silent when sound is off or the file is missing.
     virtual void playSound(std::string_view file) = 0;
     virtual void showCounters(const Counters& counters) = 0;

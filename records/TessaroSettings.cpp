@@ -31,6 +31,15 @@ const SettingsTable<TessaroSettings>& tessaroSettingsTable() {
         numberSetting("prfAnimationDelay", &S::prfAnimationDelay, kCalibrate, kCalibrate, kSlowestAnimationDelay,
                       W::AtEveryClose, StoredZero::IsAValue),
         pictureSetting("prfPKBackground", &S::prfPKBackground, "vpokerwood.jpg", W::WhenSet),
+        numberSetting("prfPace", &S::prfPace, S::kFullPace, 0, S::kFullPace, W::AtEveryClose, StoredZero::IsAValue),
+        numberSetting("prfAutoDealPause", &S::prfAutoDealPause, 2500, 0, S::kLongestAutoDealPause, W::AtEveryClose,
+                      StoredZero::IsAValue),
+        flagSetting("prfHideBestPlay", &S::prfHideBestPlay, false),
+        numberSetting("prfCoins", &S::prfCoins, S::kMaxCoinsBet, S::kMinCoinsBet, S::kMaxCoinsBet),
+        textSetting("prfGame", &S::prfGame, "job-9-6", W::AtEveryClose),
+        textSetting("prfTutorMode", &S::prfTutorMode, "list", W::AtEveryClose, {"list", "exact"}),
+        numberSetting("prfExactTolerance", &S::prfExactTolerance, 10, 0, S::kLargestTolerance, W::AtEveryClose,
+                      StoredZero::IsAValue),
     };
     return table;
 }

@@ -25,6 +25,22 @@ struct TessaroSettings {
     bool prfSound;
     int32_t prfAnimationDelay;  // pause factor of a flight; negative: calibrate
     QString prfPKBackground;    // a name inside pics/
+
+    // Trainer options.
+    int32_t prfPace;            // percent of the calibrated pace; 0 = fastest
+    int32_t prfAutoDealPause;   // milliseconds before the automatic next deal
+    bool prfHideBestPlay;       // never show the best play, not even after a mistake
+    int32_t prfCoins;           // credits bet per hand
+    QString prfGame;            // the game and pay table, by key
+    QString prfTutorMode;       // "list" or "exact"
+    int32_t prfExactTolerance;  // what the exact tutor forgives, in kToleranceUnits per credit bet
+
+    static constexpr int32_t kFullPace = 100;
+    static constexpr int32_t kLongestAutoDealPause = 10000;
+    static constexpr int32_t kMinCoinsBet = 1;
+    static constexpr int32_t kMaxCoinsBet = 5;
+    static constexpr double kToleranceUnit = 0.0001;  // credits per credit bet
+    static constexpr int32_t kLargestTolerance = 10000;
 };
 
 // Every key of "Tessaro.ini", section "Preferences", in the order they are written.

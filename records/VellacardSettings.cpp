@@ -60,6 +60,7 @@ const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
         flagSetting("prfOpOklahoma", &S::prfOpOklahoma, false),
         // The key name ends with a blank.
         buttonsNotSwappedSetting("prfMouseRightLeft ", &S::prfMouseRightLeft),
+        flagSetting("prfMatchPlay", &S::prfMatchPlay, false),
         numberSetting("prfMoveDelay", &S::prfMoveDelay, 100, 1, kShortMax, W::Never),
         looseTextSetting<S>("player1Name", "Guest", W::OnCommand),
         // The card library is started only when the text is exactly "True".

@@ -52,6 +52,7 @@ struct VellacardSettings {
     bool prfIsPKCustomCardBack;
     bool isPoker;  // the window was last in video poker mode
     bool prfInitSpeed;
+    bool prfMatchPlay;       // hands also score into a match to 100
     bool prfArrangeMelds;    // arrange the hand's melds after every draw and discard
     int32_t prfWindowWidth;  // the main window's size when it closed; 0 not stored
     int32_t prfWindowHeight;

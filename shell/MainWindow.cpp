@@ -69,6 +69,7 @@ void buildMenuBar(QMenuBar* bar) {
     auto* game = addMenu(bar, "mnuGame", "&Game");
     addItem(game, "mnuPlayRummy", "Play Gin-&Rummy", {QKeySequence("Ctrl+R"), QKeySequence(Qt::Key_F2)});
     addItem(game, "mnuPoker", "Play &Video Poker", {QKeySequence("Ctrl+V")});
+    addItem(game, "mnuStatistics", "&Statistics");
     game->addSeparator()->setObjectName("mnuSeparator");
     addItem(game, "mnuExit", "E&xit");
 
@@ -295,6 +296,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     if (auto* a = action("mnuShowComputerHand")) a->setText(impl_->game.showHandCaption());
     if (auto* a = action("mnuPeek")) a->setEnabled(impl_->game.peekEnabled());
     if (impl_->firstInitDone && !impl_->game.state().isDealing) resetGraphics();
+    emit settingsApplied();
 }
 
 // The size kept from the last run, before the window is first shown, within
@@ -349,6 +351,7 @@ void MainWindow::setCurrentPlayer(const QString& name) { impl_->game.options().c
 
 void MainWindow::FirstInit() {
     impl_->view->FirstInit();
+    emit tableLaidOut();
     if (impl_->firstInitDone) return;
     impl_->firstInitDone = true;
     // The first hand starts once the event loop runs, so that its waits and
@@ -367,6 +370,7 @@ void MainWindow::resetGraphics() {
         impl_->view->showComputerDeadWood();
         impl_->view->ShowPlayerDeadWood();
     }
+    emit tableLaidOut();
 }
 
 void MainWindow::DealGraphics2() { impl_->view->DealGraphics2(); }

@@ -101,6 +101,10 @@ signals:
     // Emitted from the close event, before the window goes: write settings
     // and records here.
     void unloading();
+    // applySettings() took a new set of settings.
+    void settingsApplied();
+    // The table was laid out again (its areas may have moved).
+    void tableLaidOut();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -109,6 +109,8 @@ QWidget* PreferencesDialog::buildGameTab() {
     ckMondrelScores = new QCheckBox("Show Scores on screen", options);
     ckAutoSort = new QCheckBox("Auto sort by rank ", options);
     ckDebug = new QCheckBox("Run debug mode", options);
+    ckMatchPlay = new QCheckBox("Play matches to 100", options);
+    ckMatchPlay->setObjectName("ckMatchPlay");
     ckMondrelScores->setObjectName("ckMondrelScores");
     ckAutoSort->setObjectName("ckAutoSort");
     ckDebug->setObjectName("ckDebug");
@@ -119,6 +121,7 @@ QWidget* PreferencesDialog::buildGameTab() {
     optionLayout->addWidget(ckAutoSort);
     optionLayout->addWidget(ckArrangeMelds);
     optionLayout->addWidget(ckDebug);
+    optionLayout->addWidget(ckMatchPlay);
 
     auto* layout = new QHBoxLayout(page);
     layout->addWidget(variations);
@@ -230,6 +233,7 @@ void PreferencesDialog::Form_Activate() {
     ckMondrelScores->setChecked(s.prfMondrelScores);
     ckSounds->setChecked(s.prfSound);
     ckAutoSort->setChecked(s.prfMondrelAutoSort);
+    ckMatchPlay->setChecked(s.prfMatchPlay);
     ckArrangeMelds->setChecked(s.prfArrangeMelds);
     ckDebug->setChecked(false);  // debug mode is chosen afresh each time
     if (s.prfCardSpace > 0) txtSpacer->setText(QString::number(s.prfCardSpace));
@@ -313,6 +317,7 @@ void PreferencesDialog::cmdSave_Click() {
     s.prfDealAnimation = ckDealAnimation->isChecked();
     s.prfSound = ckSounds->isChecked();
     s.prfMondrelAutoSort = ckAutoSort->isChecked();
+    s.prfMatchPlay = ckMatchPlay->isChecked();
     s.prfArrangeMelds = ckArrangeMelds->isChecked();
     s.prfShowPokerPlay = opAlwaysShow->isChecked();
 

@@ -54,6 +54,7 @@ public:
     QCheckBox* ckAutoSort = nullptr;
     QCheckBox* ckArrangeMelds = nullptr;
     QCheckBox* ckDebug = nullptr;
+    QCheckBox* ckMatchPlay = nullptr;
     QCheckBox* ckSounds = nullptr;
     QCheckBox* ckAnimation = nullptr;
     QCheckBox* ckDealAnimation = nullptr;

@@ -20,6 +20,7 @@
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowLoad.h"
+#include "shell/MatchKeeper.h"
 #include "shell/MenuCommands.h"
 #include "shell/SplashWindow.h"
 #include "shell/VersionText.h"
@@ -88,6 +89,7 @@ bool Session::start() {
         return false;
     }
     recordAtLoad_ = loaded.record;
+    keeper_ = new MatchKeeper(*window_, dataFolder(), currentPlayer(), this);
     cover_->followWindow(window_.get(), [this] { return window_->settings().prfHideDesktop; });
     if (hideDesktop) {
         // The cover remembers the picture it chose; the window writes it back at the end.

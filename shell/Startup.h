@@ -14,6 +14,7 @@ namespace shell {
 class DesktopCover;
 class MainWindow;
 class MenuCommands;
+class MatchKeeper;
 
 struct StartOptions {
     int splashMilliseconds = 1000;
@@ -34,6 +35,7 @@ public:
     MainWindow* window() const { return window_.get(); }
     DesktopCover* cover() const { return cover_.get(); }
     MenuCommands* commands() const { return commands_; }
+    MatchKeeper* matchKeeper() const { return keeper_; }
 
 signals:
     // The exit dialog was closed: the program ends.
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<DesktopCover> cover_;
     MenuCommands* commands_ = nullptr;
+    MatchKeeper* keeper_ = nullptr;
     records::RecordLoad recordAtLoad_ = records::RecordLoad::NoRecord;
     bool unloaded_ = false;
 };

@@ -14,6 +14,10 @@ constexpr int kFrameWidth = 3;
 constexpr int kCornerMark = 2;
 // How strongly the lattice of a finished hand shows over its cards.
 constexpr double kFinishedPatternOpacity = 1.0;
+// The best play's frame lies outside the hold frame, so both show at once.
+constexpr int kAdviceFrameWidth = 4;
+constexpr int kAdviceFrameGap = 6;
+const QColor kAdviceColour(230, 20, 20);
 
 }  // namespace
 
@@ -83,6 +87,11 @@ void PokerTableView::setHoldMarks(int slot, bool shown) {
     update();
 }
 
+void PokerTableView::setAdviceFrames(unsigned slotMask) {
+    adviceFrames_ = slotMask & 0x1Fu;
+    update();
+}
+
 // A flight repaints only where the card was and where it is now.
 void PokerTableView::showFlyingCard(QPoint topLeft) {
     if (flying_) update(flyingRect());
@@ -132,6 +141,9 @@ void PokerTableView::paintEvent(QPaintEvent* event) {
     for (const Slot& s : slots_) {
         if (s.held) paintHoldMarks(p, s);
     }
+    for (int i = 0; i < 5; ++i) {
+        if ((adviceFrames_ & (1u << i)) && slots_[i].shown) paintAdviceFrame(p, slots_[i]);
+    }
     if (flying_) p.drawPixmap(flyingAt_, sprites_.back(backDesign_));
 }
 
@@ -176,6 +188,16 @@ void PokerTableView::paintHoldMarks(QPainter& p, const Slot& s) {
     p.drawText(caption.translated(1, 1), Qt::AlignCenter, "HELD");
     p.setPen(holdColour_);
     p.drawText(caption, Qt::AlignCenter, "HELD");
+    p.restore();
+}
+
+void PokerTableView::paintAdviceFrame(QPainter& p, const Slot& s) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kAdviceColour, kAdviceFrameWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s.place).adjusted(-kAdviceFrameGap, -kAdviceFrameGap, kAdviceFrameGap, kAdviceFrameGap), 7,
+                      7);
     p.restore();
 }
 

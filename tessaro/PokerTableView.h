@@ -39,6 +39,9 @@ public:
     bool hasOverlay(int slot) const { return slots_[slot].overlay; }
     void setHoldMarks(int slot, bool shown);
     bool holdMarksShown(int slot) const { return slots_[slot].held; }
+    // Frames the cards of the best play after a wrong hold; bit i = slot i.
+    void setAdviceFrames(unsigned slotMask);
+    unsigned adviceFrames() const { return adviceFrames_; }
 
     // The card in flight (a back), drawn above everything else.
     void showFlyingCard(QPoint topLeft);
@@ -66,6 +69,7 @@ private:
     void paintDeck(QPainter& p);
     void paintSlot(QPainter& p, const Slot& slot);
     void paintHoldMarks(QPainter& p, const Slot& slot);
+    void paintAdviceFrame(QPainter& p, const Slot& slot);
     const QPixmap& tableImage();
     QRect flyingRect() const;
 
@@ -77,6 +81,7 @@ private:
     QRect deck_;
     bool deckShown_ = false;
     std::array<Slot, 5> slots_{};
+    unsigned adviceFrames_ = 0;
     bool flying_ = false;
     QPoint flyingAt_;
 };

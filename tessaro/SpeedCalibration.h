@@ -18,7 +18,8 @@ int InitAnimDelay(CardSprites& sprites, const std::function<void()>& letEventsTh
 
 // The time of one flight step for a pause factor.
 inline double flightStepSeconds(int delay) {
-    return (delay < 1 ? 1 : delay) * kMicrosecondsPerDelayUnit / 1e6;
+    // In floating point: the largest stored factor must not overflow.
+    return (delay < 1 ? 1.0 : static_cast<double>(delay)) * kMicrosecondsPerDelayUnit / 1e6;
 }
 
 }  // namespace tutor

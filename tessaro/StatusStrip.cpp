@@ -1,8 +1,16 @@
 #include "tessaro/StatusStrip.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace tutor {
+namespace {
+
+constexpr int kLargestType = 20;
+constexpr int kSmallestType = 10;
+constexpr int kInnerMargin = 8;
+
+}  // namespace
 
 StatusStrip::StatusStrip(QWidget* parent) : QLabel("Welcome to Tessaro", parent) {
     setObjectName("picStatusBar");
@@ -11,8 +19,8 @@ StatusStrip::StatusStrip(QWidget* parent) : QLabel("Welcome to Tessaro", parent)
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
     QFont f = font();
-    f.setPixelSize(20);
     f.setBold(true);
+    f.setPixelSize(kLargestType);
     setFont(f);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
@@ -24,6 +32,19 @@ void StatusStrip::setInk(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, colour);
     setPalette(pal);
+}
+
+void StatusStrip::showMessage(const QString& text) {
+    QFont f = font();
+    const QRect room = rect().adjusted(kInnerMargin, 2, -kInnerMargin, -2);
+    for (int px = kLargestType; px >= kSmallestType; --px) {
+        f.setPixelSize(px);
+        const QRect needed = QFontMetrics(f).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (room.contains(needed)) break;
+    }
+    setFont(f);
+    setWordWrap(true);
+    setText(text);
 }
 
 void StatusStrip::mousePressEvent(QMouseEvent* event) {

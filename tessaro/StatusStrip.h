@@ -12,6 +12,8 @@ public:
 
     explicit StatusStrip(QWidget* parent = nullptr);
     void setInk(const QColor& colour);
+    // Shows a message of one or two lines, in the largest type that fits.
+    void showMessage(const QString& text);
 
 signals:
     void clicked();

@@ -105,4 +105,8 @@ void StrategyPanel::showCounters(const poker::Counters& c) {
     total_->setText(QString::number(c.total));
 }
 
+void StrategyPanel::setListShown(bool shown) {
+    for (QLabel* label : labels_) label->setVisible(shown);
+}
+
 }  // namespace tutor

@@ -25,6 +25,8 @@ public:
 
     void paintLabel(int index, const LabelColours& colours) override;
     void showCounters(const poker::Counters& counters);
+    // The list belongs to one game only; the counters stay for every game.
+    void setListShown(bool shown);
 
     QLabel* label(int index) const { return labels_[index]; }
     QLabel* handsValue() const { return hands_; }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QShortcut>
@@ -12,14 +13,20 @@
 #include "cardkit/CardLibrary.h"
 #include "cardkit/FlightPath.h"
 #include "cardkit/ProgramFolder.h"
+#include "poker/Category.h"
+#include "poker/Games.h"
 #include "records/SettingsStore.h"
 #include "tessaro/AboutDialog.h"
 #include "tessaro/AnalysisPanel.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/ExitDialog.h"
 #include "tessaro/HelpViewer.h"
+#include "tessaro/OptionsDialog.h"
+#include "tessaro/PayTablePanel.h"
 #include "tessaro/PokerTableView.h"
 #include "tessaro/SpeedCalibration.h"
+#include "tessaro/StatisticsDialog.h"
+#include "tessaro/StatsFile.h"
 #include "tessaro/StatusStrip.h"
 #include "tessaro/StrategyPanel.h"
 #include "tessaro/TableArt.h"
@@ -37,17 +44,21 @@ const QPoint kRejectPlace(107, 97);
 // Layout arithmetic rounds halves to the even neighbour.
 int even(double v) { return static_cast<int>(std::nearbyint(v)); }
 
-// The layout is fixed in pixels for the card library's size and fills the
-// built-in table; a larger picture would only add empty table, so it is
-// scaled down to the built-in table's width.
-QPixmap fittedTablePicture(const QPixmap& picture) {
-    const int widest = builtInTablePicture().width();
-    if (picture.width() <= widest) return picture;
-    return picture.scaledToWidth(widest, Qt::SmoothTransformation);
-}
+const QString kDefaultBackground = QStringLiteral("vpokerwood.jpg");
+// At the fastest pace the waits of a hand keep this share of their length,
+// so the player still sees the cards land and the payout counted.
+constexpr double kFastestWaitShare = 0.2;
+// However the pace factor is stored, no flight takes longer than this.
+constexpr double kLongestFlightSeconds = 2.0;
+const QPoint kPayTablePlace(272, 20);
 
-// prfCardOutlineColor is stored as 0x00BBGGRR.
-QColor fromStoredColour(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+QString categoryName(int16_t category) {
+    if (category < 1 || category > poker::kCategoryCount) return {};
+    const auto caption = poker::kCategoryCaptions[category - 1];
+    return QString::fromUtf8(caption.data(), static_cast<int>(caption.size())).simplified();
+}
 
 }  // namespace
 
@@ -56,6 +67,7 @@ TessaroWindow::TessaroWindow(QWidget* parent)
       table_(new PokerTableView(sprites_)),
       panel_(new StrategyPanel(table_)),
       status_(new StatusStrip(table_)),
+      payTable_(new PayTablePanel(table_)),
       advisor_(*panel_),
       round_(*this, advisor_) {
     setObjectName("frmMain");
@@ -76,8 +88,16 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     connect(table_, &PokerTableView::deckClicked, this, [this](int layer) { picDeal_Click(layer); });
     connect(table_, &PokerTableView::slotPressed, this, [this](int slot) { picPoker_MouseDown(slot); });
     connect(status_, &StatusStrip::clicked, this, [this] { openCasinoPage(); });
+    advisor_.onJudged = [this](const HoldJudgement& j) { explain(j); };
+    round_.onPaid = [this](int payLine, int credits) {
+        stats_.credited(gameKey(), credits);
+        saveStatistics();
+        lightPayRow(payLine, credits);
+    };
+    showPayTable();
     round_.onDrawAccepted = [this](const std::array<int, 5>& dealt, unsigned held) {
         analysis_->recordDraw(dealt, held);
+        recordHand();
     };
     buildMenus();
     buildKeys();
@@ -95,6 +115,8 @@ void TessaroWindow::buildMenus() {
     analysisAction_->setObjectName("mnuAnalysis");
     analysisAction_->setCheckable(true);
     connect(analysisAction_, &QAction::toggled, this, [this](bool on) { showAnalysis(on); });
+    game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
+    game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
     game->addSeparator()->setObjectName("mnuSeparator");
     game->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
 
@@ -127,6 +149,13 @@ void TessaroWindow::buildKeys() {
 void TessaroWindow::Form_Load() {
     runProcedure("Form_Load", [&] {
         readSettings();
+        statsPath_ = statsFilePath();
+        LoadedStats loaded = loadStats(statsPath_);
+        stats_ = std::move(loaded.stats);
+        if (!loaded.keptAs.isEmpty()) {
+            showErrorBox("The statistics could not be read; the file is kept as " + loaded.keptAs +
+                         " and the statistics start afresh.");
+        }
         thePic_ = builtInTablePicture();
         table_->setBackground(thePic_);
         AutoSizeToPicture(thePic_);
@@ -138,7 +167,6 @@ void TessaroWindow::Form_Load() {
                 showErrorBox(QStringLiteral("Error in InitAnimDelay ") + e.what());
             }
         }
-        table_->setHoldColour(fromStoredColour(settings_.prfCardOutlineColor));
         FirstInit();
     });
 }
@@ -150,9 +178,174 @@ void TessaroWindow::readSettings() {
     // A design the card library does not know would leave the backs blank.
     table_->setBackDesign(table::isLibraryBackDesign(settings_.prfPKBackFace) ? settings_.prfPKBackFace
                                                                               : kDefaultBackDesign);
+    applySettings();
+}
+
+// Everything a setting decides, applied at once: at load and at every change of the options.
+void TessaroWindow::applySettings() {
     sound_.setEnabled(settings_.prfSound);
     round_.setAutoDeal(settings_.prfPokerAutoDeal);
-    round_.setShowBestPlay(settings_.prfShowPokerPlay);
+    round_.setAutoDealPause(settings_.prfAutoDealPause);
+    const BestPlayShown shown = bestPlayShown(settings_);
+    round_.setShowBestPlay(shown == BestPlayShown::Always);
+    advisor_.setRevealOnMistake(shown != BestPlayShown::Never);
+    // The strategy list is the tutor of Jacks or Better 9/6 only; every other game is judged exactly.
+    const poker::GameId game = currentGame();
+    const bool hasList = poker::gameInfo(game).hasStrategyList;
+    round_.setGame(game, settings_.prfCoins);
+    advisor_.setGame(game, settings_.prfCoins);
+    advisor_.setMode(settings_.prfTutorMode == "exact" || !hasList ? TutorMode::Exact : TutorMode::StrategyList);
+    panel_->setListShown(hasList);
+    showPayTable();
+    advisor_.setExactTolerance(settings_.prfExactTolerance * records::TessaroSettings::kToleranceUnit);
+    table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
+}
+
+OptionsDialog* TessaroWindow::showOptions() {
+    if (!options_) {
+        std::vector<GameChoice> games;
+        for (const poker::GameInfo& g : poker::allGames()) games.push_back({fromView(g.key), fromView(g.title)});
+        options_ = new OptionsDialog(settings_, games, this);
+        options_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(options_, &OptionsDialog::changed, this,
+                [this](const records::TessaroSettings& chosen) { takeOptions(chosen); });
+    }
+    options_->show();
+    options_->raise();
+    return options_;
+}
+
+// The options own only their own fields; the rest (the calibrated pace, the
+// back design, the background) stays as the window has it.
+void TessaroWindow::takeOptions(const records::TessaroSettings& chosen) {
+    settings_.prfAnimation = chosen.prfAnimation;
+    settings_.prfPace = chosen.prfPace;
+    settings_.prfPokerAutoDeal = chosen.prfPokerAutoDeal;
+    settings_.prfAutoDealPause = chosen.prfAutoDealPause;
+    settings_.prfShowPokerPlay = chosen.prfShowPokerPlay;
+    settings_.prfHideBestPlay = chosen.prfHideBestPlay;
+    settings_.prfSound = chosen.prfSound;
+    settings_.prfCardOutlineColor = chosen.prfCardOutlineColor;
+    settings_.prfCoins = chosen.prfCoins;
+    settings_.prfGame = chosen.prfGame;
+    settings_.prfTutorMode = chosen.prfTutorMode;
+    settings_.prfExactTolerance = chosen.prfExactTolerance;
+    applySettings();
+    writeSettings();
+}
+
+poker::GameId TessaroWindow::currentGame() const {
+    return poker::gameFromKey(settings_.prfGame.toStdString()).value_or(poker::kDefaultGame);
+}
+
+void TessaroWindow::showPayTable() {
+    const poker::GameId game = currentGame();
+    const poker::GameInfo& info = poker::gameInfo(game);
+    std::vector<PayRow> rows;
+    for (int line = 0; line < static_cast<int>(info.lines.size()); ++line) {
+        rows.push_back({fromView(info.lines[line].caption), poker::creditsFor(game, line, settings_.prfCoins)});
+    }
+    const QString coins =
+        settings_.prfCoins == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(settings_.prfCoins);
+    payTable_->setRows(fromView(info.title) + QStringLiteral(", ") + coins, std::move(rows));
+    payTable_->move(kPayTablePlace);
+    payTable_->show();
+}
+
+void TessaroWindow::lightPayRow(int payLine, int credits) {
+    payTable_->setLitRow(payLine);
+    const auto& lines = poker::gameInfo(round_.game()).lines;
+    const QString caption = payLine >= 0 && payLine < static_cast<int>(lines.size()) ? fromView(lines[payLine].caption)
+                                                                                     : QStringLiteral("The hand");
+    handNote_ = QStringLiteral("%1 pays %2 credits").arg(caption).arg(credits);
+    status_->showMessage(handNote_);
+}
+
+// A refusal names the best play, frames its cards and says what the
+// player's hold would cost; a hold let through by its exact value says so.
+void TessaroWindow::explain(const HoldJudgement& j) {
+    const poker::PokerHand& dealt = round_.pokerHand();
+    const double cost = j.costPerCredit() * round_.coins();
+    if (!j.accepted) recordMistake(j);
+    if (j.accepted) {
+        table_->setAdviceFrames(0);
+        if (j.bestByExactValue) {
+            handNote_ = "Best play by exact value; the strategy list prefers " + categoryName(j.listCategory);
+            status_->showMessage(handNote_);
+        }
+        return;
+    }
+    if (bestPlayShown(settings_) == BestPlayShown::Never) {
+        status_->showMessage("Not the best play: change the holds, or draw again to keep them");
+        return;
+    }
+    table_->setAdviceFrames(j.bestMask);
+    const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
+    const QString best = j.listCategory > 0 ? categoryName(j.listCategory) + QStringLiteral(" \u2014 hold ") + cards
+                                            : QStringLiteral("hold ") + cards;
+    status_->showMessage(QStringLiteral("Best play: %1\nYour hold costs %2 credits").arg(best).arg(cost, 0, 'f', 2));
+}
+
+std::string TessaroWindow::gameKey() const { return std::string(poker::gameInfo(round_.game()).key); }
+
+void TessaroWindow::recordHand() {
+    const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
+    stats_.handDealt(gameKey(), round_.coins(), hasList ? round_.bestCategory() : 0);
+    saveStatistics();
+}
+
+void TessaroWindow::recordMistake(const HoldJudgement& j) {
+    Mistake m;
+    m.game = gameKey();
+    m.coins = round_.coins();
+    for (int i = 0; i < 5; ++i) m.dealt[i] = round_.pokerDeck()[i];
+    m.heldMask = j.playerMask;
+    m.bestMask = j.bestMask;
+    m.heldValue = j.playerValue;
+    m.bestValue = j.bestValue;
+    const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
+    stats_.mistakeMade(m, hasList ? round_.bestCategory() : 0);
+    saveStatistics();
+}
+
+void TessaroWindow::saveStatistics() {
+    if (!statsPath_.isEmpty()) saveStats(statsPath_, stats_);
+    if (statsDialog_) statsDialog_->showStats(stats_);
+}
+
+StatisticsDialog* TessaroWindow::showStatistics() {
+    if (!statsDialog_) {
+        statsDialog_ = new StatisticsDialog(this);
+        statsDialog_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(statsDialog_, &StatisticsDialog::resetConfirmed, this, [this] {
+            stats_.reset();
+            saveStatistics();
+        });
+        connect(statsDialog_, &StatisticsDialog::replayRequested, this, [this](const Mistake& m) { replay(m); });
+    }
+    statsDialog_->showStats(stats_);
+    statsDialog_->show();
+    statsDialog_->raise();
+    return statsDialog_;
+}
+
+// The mistake's hand is dealt again; the hand on the table is given up.
+void TessaroWindow::replay(const Mistake& mistake) {
+    if (round_.isPokerBusy()) return;
+    round_.setNextDeal(mistake.dealt);
+    round_.newScreen();
+    picDeal_Click(3);
+}
+
+// Between hands the status line says what to do next.
+void TessaroWindow::showNextStep() {
+    if (round_.isPokerBusy() || (round_.isDrawPending() && advisor_.isErrorShown())) return;
+    if (round_.isDrawPending()) {
+        status_->showMessage("Click the cards to hold, then the Deck to draw");
+    } else if (!round_.autoDeal()) {
+        const QString next = QStringLiteral("Click the Deck to deal the next hand");
+        status_->showMessage(handNote_.isEmpty() ? next : handNote_ + '\n' + next);
+    }
 }
 
 void TessaroWindow::writeSettings() {
@@ -202,14 +395,13 @@ void TessaroWindow::initPokerScreen() {
     runProcedure("initPokerScreen", [&] {
         table_->setDeckShown(false);
         for (int i = 0; i < 5; ++i) table_->setHoldMarks(i, false);
-        const QString background = table::programFile("pics/" + settings_.prfPKBackground);
-        if (table::FileExists(background)) {
+        const QString background = backgroundFile();
+        if (!background.isEmpty()) {
             QPixmap picture;
             // A picture that does not load leaves the current one.
             if (picture.load(background)) {
-                thePic_ = fittedTablePicture(picture);
+                thePic_ = picture;
                 table_->setBackground(thePic_);
-                AutoSizeToPicture(thePic_);
             }
         }
         advisor_.resetToStripes();
@@ -223,6 +415,17 @@ void TessaroWindow::initPokerScreen() {
         wait(1000);
         picDeal_Click(3);
     });
+}
+
+// The background's file: the stored name when it is a plain name of a
+// regular file in pics/, else the default picture, else none.
+QString TessaroWindow::backgroundFile() {
+    for (const QString& name : {settings_.prfPKBackground, kDefaultBackground}) {
+        if (!records::isPlainFileName(name)) continue;
+        const QString path = table::programFile("pics/" + name);
+        if (QFileInfo(path).isFile() && table::FileExists(path)) return path;
+    }
+    return {};
 }
 
 void TessaroWindow::fadeInStatus() {
@@ -266,13 +469,19 @@ void TessaroWindow::shuffleCards() {
 void TessaroWindow::picDeal_Click(int index) {
     DrawDealDeck();
     round_.deckClicked(index);
+    showNextStep();
 }
 
 void TessaroWindow::picPoker_MouseDown(int index) { round_.toggleHold(index); }
 
 QPoint TessaroWindow::flightStart() const { return table_->deckPlace().topLeft() + QPoint(8, 4); }
 
-void TessaroWindow::prepareFlight() { table_->hideFlyingCard(); }
+void TessaroWindow::prepareFlight() {
+    table_->hideFlyingCard();
+    table_->setAdviceFrames(0);
+    payTable_->setLitRow(-1);
+    if (!round_.isDrawPending()) handNote_.clear();  // a deal begins
+}
 
 void TessaroWindow::flyBackToSlot(int slot) {
     AnimateCard(flightStart(), table_->slotPlace(slot).topLeft());
@@ -285,7 +494,9 @@ void TessaroWindow::flyBackToSlot(int slot) {
 void TessaroWindow::AnimateCard(QPoint from, QPoint to) {
     try {
         const table::FlightPath path(from, to);
-        const double stepSeconds = flightStepSeconds(settings_.prfAnimationDelay) * pacer_.timeScale();
+        const double longestStep = kLongestFlightSeconds / std::max(1, path.stepCount());
+        const double stepSeconds =
+            std::min(flightStepSeconds(settings_.prfAnimationDelay), longestStep) * paceShare() * pacer_.timeScale();
         if (settings_.prfAnimation && stepSeconds > 0 && path.stepCount() > 1) {
             QElapsedTimer clock;
             clock.start();
@@ -316,7 +527,17 @@ void TessaroWindow::overlaySlot(int slot) { table_->setOverlay(slot, true); }
 
 void TessaroWindow::setHoldMarks(int slot, bool shown) { table_->setHoldMarks(slot, shown); }
 
+double TessaroWindow::paceShare() const {
+    return static_cast<double>(settings_.prfPace) / records::TessaroSettings::kFullPace;
+}
+
+// The hand's waits shrink with the pace, down to a share that still shows each step.
 void TessaroWindow::wait(int milliseconds) {
+    const double share = kFastestWaitShare + (1.0 - kFastestWaitShare) * paceShare();
+    if (!pacer_.wait(static_cast<int>(std::lround(milliseconds * share)))) throw poker::RoundAborted();
+}
+
+void TessaroWindow::pauseBeforeNextDeal(int milliseconds) {
     if (!pacer_.wait(milliseconds)) throw poker::RoundAborted();
 }
 

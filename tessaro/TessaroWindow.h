@@ -12,12 +12,16 @@
 #include "records/TessaroSettings.h"
 #include "tessaro/CardSprites.h"
 #include "tutor/Advisor.h"
+#include "tutor/TrainerStats.h"
 
 class QAction;
 
 namespace tutor {
 
 class AnalysisPanel;
+class OptionsDialog;
+class PayTablePanel;
+class StatisticsDialog;
 class PokerTableView;
 class StatusStrip;
 class StrategyPanel;
@@ -41,6 +45,11 @@ public:
     void initPokerScreen();
     void picDeal_Click(int index);
     void picPoker_MouseDown(int index);
+    // "Options...": shown modeless; every change applies at once and is stored.
+    OptionsDialog* showOptions();
+    // "Statistics...": shown modeless.
+    StatisticsDialog* showStatistics();
+    const TrainerStats& stats() const { return stats_; }
 
     poker::PokerRound& round() { return round_; }
     Advisor& advisor() { return advisor_; }
@@ -48,6 +57,7 @@ public:
     StrategyPanel* strategyPanel() const { return panel_; }
     StatusStrip* statusStrip() const { return status_; }
     AnalysisPanel* analysisPanel() const { return analysis_; }
+    PayTablePanel* payTable() const { return payTable_; }
     QAction* analysisAction() const { return analysisAction_; }
     const records::TessaroSettings& settings() const { return settings_; }
 
@@ -61,6 +71,7 @@ public:
     void overlaySlot(int slot) override;
     void setHoldMarks(int slot, bool shown) override;
     void wait(int milliseconds) override;
+    void pauseBeforeNextDeal(int milliseconds) override;
     void playSound(std::string_view file) override;
     void showCounters(const poker::Counters& counters) override;
     void showError(const std::string& message) override;
@@ -75,6 +86,15 @@ protected:
 
 private:
     void buildMenus();
+    void applySettings();
+    void takeOptions(const records::TessaroSettings& chosen);
+    QString backgroundFile();
+    void showPayTable();
+    void lightPayRow(int payLine, int credits);
+    poker::GameId currentGame() const;
+    void explain(const HoldJudgement& judgement);
+    void showNextStep();
+    double paceShare() const;
     void buildKeys();
     void readSettings();
     void writeSettings();
@@ -101,6 +121,17 @@ private:
     StrategyPanel* panel_ = nullptr;
     StatusStrip* status_ = nullptr;
     AnalysisPanel* analysis_ = nullptr;
+    PayTablePanel* payTable_ = nullptr;
+    QPointer<OptionsDialog> options_;
+    void recordHand();
+    void recordMistake(const HoldJudgement& judgement);
+    void saveStatistics();
+    void replay(const Mistake& mistake);
+    std::string gameKey() const;
+    QString handNote_;
+    TrainerStats stats_;
+    QString statsPath_;
+    QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
     Advisor advisor_;
     poker::PokerRound round_;

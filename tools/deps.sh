@@ -4,6 +4,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config ccache clang-format
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev qt6-image-formats-plugins
+  # Qt Charts draws the statistics chart; Debian 12 leaves its OpenGL build files out of its dependencies.
+  qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   python3 python3-pyftpdlib

@@ -25,20 +25,26 @@ void Advisor::paint(int16_t category, const LabelColours& colours) {
 
 void Advisor::showBestPlay(int16_t bestCategory) { paint(bestCategory, kBestPlayHint); }
 
-poker::HoldVerdict Advisor::judgeHolds(const poker::PokerHand& dealt, unsigned heldMask,
-                                       int16_t bestCategory) {
+void Advisor::setExactTolerance(double tolerance) {
+    const bool inRange = tolerance >= 0 && tolerance <= kLargestExactTolerance;
+    tolerance_ = inRange ? tolerance : kDefaultExactTolerance;
+}
+
+poker::HoldVerdict Advisor::judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t bestCategory) {
     const int heldCount = std::popcount(heldMask & 0x1Fu);
-    const int16_t heldCategory = poker::EvaluatePokerHand(poker::heldSet(dealt, heldMask), false);
+    HoldJudgement judgement = judgeHold(dealt, heldMask, bestCategory, mode_, tolerance_, game_, coins_);
     resetToStripes();
     // Only one refusal per hand: after it, whatever is held is drawn.
-    const bool accepted = isErrorShown_ || (poker::CardsToHand(heldCategory) == heldCount &&
-                                            heldCategory == bestCategory);
-    if (accepted) {
+    if (isErrorShown_) judgement.accepted = true;
+    last_ = judgement;
+    if (judgement.accepted) {
         isErrorShown_ = false;
+        if (onJudged) onJudged(judgement);
         return {true, {}};
     }
     isErrorShown_ = true;
-    paint(bestCategory, kBestPlayAfterMistake);
+    if (revealOnMistake_ && mode_ == TutorMode::StrategyList) paint(bestCategory, kBestPlayAfterMistake);
+    if (onJudged) onJudged(judgement);
     return {false, warningSoundFor(heldCount)};
 }
 

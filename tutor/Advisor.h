@@ -4,9 +4,12 @@
 // per hand, with the best play marked in red and a warning sound.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "poker/Category.h"
 #include "poker/HandTutor.h"
+#include "tutor/HoldJudgement.h"
 #include "tutor/StrategyColours.h"
 
 namespace tutor {
@@ -30,6 +33,24 @@ public:
 
     // True once a draw of the current hand has been refused.
     bool isErrorShown() const { return isErrorShown_; }
+
+    void setMode(TutorMode mode) { mode_ = mode; }
+    // Holds are valued in this game at this bet.
+    void setGame(poker::GameId game, int coins) {
+        game_ = game;
+        coins_ = coins;
+    }
+    TutorMode mode() const { return mode_; }
+    // Per credit bet; out of range means the default.
+    void setExactTolerance(double tolerance);
+    double exactTolerance() const { return tolerance_; }
+    // Off: a refusal does not reveal the best play in the list.
+    void setRevealOnMistake(bool on) { revealOnMistake_ = on; }
+
+    // The judgement of the latest draw request; none once it is handed on.
+    const std::optional<HoldJudgement>& lastJudgement() const { return last_; }
+    // Told of every judgement, the hold let through after a refusal included.
+    std::function<void(const HoldJudgement&)> onJudged;
     const std::array<LabelColours, poker::kCategoryCount>& colours() const { return colours_; }
 
 private:
@@ -38,6 +59,12 @@ private:
     StrategyView& view_;
     std::array<LabelColours, poker::kCategoryCount> colours_{};
     bool isErrorShown_ = false;
+    TutorMode mode_ = TutorMode::StrategyList;
+    double tolerance_ = kDefaultExactTolerance;
+    bool revealOnMistake_ = true;
+    poker::GameId game_ = poker::kDefaultGame;
+    int coins_ = poker::kMaxCoins;
+    std::optional<HoldJudgement> last_;
 };
 
 // The warning sound for a refused draw with `heldCount` cards held.

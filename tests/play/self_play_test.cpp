@@ -91,7 +91,9 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
                 ASSERT_FALSE(w.scored) << "a hand was scored twice, step " << steps;
                 w.scored = true;
             }
-            if (w.wasOver) ASSERT_TRUE(s.isHandOver);
+            if (w.wasOver) {
+                ASSERT_TRUE(s.isHandOver);
+            }
             w.wasOver = s.isHandOver;
             w.playerBank = g.prfPlayerBank;
             w.computerBank = g.prfComputerBank;

@@ -71,6 +71,7 @@ TEST_F(SettingsTest, EmptyStoreGivesTheFirstRunDefaults) {
     EXPECT_TRUE(s.prfHideDesktop);
     EXPECT_EQ(s.prfFullScreenImage, "");
     EXPECT_FALSE(s.prfDebugMode);
+    EXPECT_FALSE(s.prfMatchPlay);  // only the banks count until the player asks for matches
     EXPECT_EQ(s.prfMondrelCustomBackFace, "custom6.bmp");
     EXPECT_TRUE(s.prfIsMondrelCustomCardBack);
     EXPECT_FALSE(s.prfIsPKCustomCardBack);
@@ -100,6 +101,7 @@ TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
                                   "prfInitSpeed",
                                   "prfIsMondrelCustomCardBack",
                                   "prfIsPKCustomCardBack",
+                                  "prfMatchPlay",
                                   "prfMondrelAutoSort",
                                   "prfMondrelBackFace",
                                   "prfMondrelBackground",
@@ -143,6 +145,7 @@ TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
         {"prfCardSpace", "5", [](auto& s) { return QVariant(s.prfCardSpace); }, 5},
         {"prfCardSpace", "wide", [](auto& s) { return QVariant(s.prfCardSpace); }, 25},
         {"prfCardSpace", "70000", [](auto& s) { return QVariant(s.prfCardSpace); }, 25},
+        {"prfMatchPlay", "True", [](auto& s) { return QVariant(s.prfMatchPlay); }, true},
         {"prfMoveDelay", "0", [](auto& s) { return QVariant(s.prfMoveDelay); }, 100},
         {"prfMondrelBackFace", "0", [](auto& s) { return QVariant(s.prfMondrelBackFace); }, 54},
         {"prfMondrelBackFace", "-1", [](auto& s) { return QVariant(s.prfMondrelBackFace); }, -1},
@@ -317,6 +320,23 @@ TEST_F(SettingsTest, TessaroStoredTexts) {
         {"prfPKBackground", "", [](auto& s) { return QVariant(s.prfPKBackground); }, "vpokerwood.jpg"},
         {"prfSound", "no", [](auto& s) { return QVariant(s.prfSound); }, true},
         {"prfAnimation", "False", [](auto& s) { return QVariant(s.prfAnimation); }, false},
+        {"prfPace", "0", [](auto& s) { return QVariant(s.prfPace); }, 0},
+        {"prfPace", "101", [](auto& s) { return QVariant(s.prfPace); }, 100},
+        {"prfPace", "-3", [](auto& s) { return QVariant(s.prfPace); }, 100},
+        {"prfAutoDealPause", "0", [](auto& s) { return QVariant(s.prfAutoDealPause); }, 0},
+        {"prfAutoDealPause", "2147483647", [](auto& s) { return QVariant(s.prfAutoDealPause); }, 2500},
+        {"prfHideBestPlay", "True", [](auto& s) { return QVariant(s.prfHideBestPlay); }, true},
+        {"prfHideBestPlay", "False", [](auto& s) { return QVariant(s.prfHideBestPlay); }, false},
+        {"prfCoins", "1", [](auto& s) { return QVariant(s.prfCoins); }, 1},
+        {"prfCoins", "6", [](auto& s) { return QVariant(s.prfCoins); }, 5},
+        {"prfCoins", "0", [](auto& s) { return QVariant(s.prfCoins); }, 5},
+        {"prfGame", "ddb-9-6", [](auto& s) { return QVariant(s.prfGame); }, "ddb-9-6"},
+        {"prfTutorMode", "exact", [](auto& s) { return QVariant(s.prfTutorMode); }, "exact"},
+        {"prfTutorMode", "EXACT", [](auto& s) { return QVariant(s.prfTutorMode); }, "list"},
+        {"prfExactTolerance", "100", [](auto& s) { return QVariant(s.prfExactTolerance); }, 100},
+        {"prfExactTolerance", "0", [](auto& s) { return QVariant(s.prfExactTolerance); }, 0},
+        {"prfExactTolerance", "0.01", [](auto& s) { return QVariant(s.prfExactTolerance); }, 10},
+        {"prfExactTolerance", "10001", [](auto& s) { return QVariant(s.prfExactTolerance); }, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.key + " = '" + c.text + "'").toStdString());

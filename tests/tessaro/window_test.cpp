@@ -1,8 +1,19 @@
 // Plays Tessaro through its real main window, offscreen.
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
 #include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -10,13 +21,18 @@
 
 #include "cards/Random.h"
 #include "poker/Category.h"
+#include "poker/analysis/HoldValues.h"
 #include "records/SettingsStore.h"
 #include "cardkit/ProgramFolder.h"
 #include "tests/poker/HandText.h"
 #include "tessaro/AnalysisPanel.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/ExitDialog.h"
+#include "tessaro/OptionsDialog.h"
+#include "tessaro/PayTablePanel.h"
 #include "tessaro/PokerTableView.h"
+#include "tessaro/StatisticsDialog.h"
+#include "tessaro/StatsFile.h"
 #include "tessaro/StatusStrip.h"
 #include "tessaro/StrategyPanel.h"
 #include "tessaro/TessaroLinks.h"
@@ -39,8 +55,22 @@ void clickCard(TessaroWindow& w, int slot, Qt::MouseButton button = Qt::LeftButt
     QTest::mouseClick(w.table(), button, {}, w.table()->slotPlace(slot).center());
 }
 
-void clickDeck(TessaroWindow& w) {
-    QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center());
+void clickDeck(TessaroWindow& w) { QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center()); }
+
+// What the player's hold gives up against the best hold, in credits of the
+// 5-credit hand, counted independently of the window.
+double exactCost(const char* dealt, unsigned heldMask) {
+    const auto cards = pokertest::cardsOf(dealt);
+    poker::analysis::Hand hand{};
+    for (int i = 0; i < 5; ++i) hand[i] = cards[i];
+    const auto values = poker::analysis::valueAllHolds(hand);
+    return (poker::analysis::bestHold(values).value() - values[heldMask].value()) * 5;
+}
+
+void savePicture(const QString& path, QSize size) {
+    QPixmap picture(size);
+    picture.fill(QColor(90, 30, 30));
+    QVERIFY(picture.save(path));
 }
 
 // Every distinct text the credit total shows while `action` runs.
@@ -275,8 +305,8 @@ private slots:
         QCOMPARE(w->width(), narrow);
     }
 
-    // With the generated pictures of the program folder: the window takes the
-    // background's size and the table is laid out on it.
+    // With the generated pictures of the program folder: the table is laid out
+    // on the background.
     void backgroundPictureSetsTheTable() {
         const QString folder = qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR");
         const QString picture = folder + "/pics/vpokerwood.jpg";
@@ -285,11 +315,10 @@ private slots:
         storeSettings({{"prfAnimationDelay", "270"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
         random_->queue(pokertest::deckStartingWith("AH KH QH JH 4H"));
         auto w = openWindow();
-        QImage loaded(picture);
-        if (loaded.width() > 677) loaded = loaded.scaledToWidth(677);  // no wider than the built-in table
-        const QSize size = loaded.size();
-        QCOMPARE(w->table()->width(), std::max(640, size.width()));
-        QCOMPARE(w->table()->height(), size.height() + tutor::StatusStrip::kHeight + tutor::kBorderTopHeight);
+        // The table keeps its design size; the picture is scaled and cropped to cover it.
+        const QSize design = tutor::builtInTablePicture().size();
+        QCOMPARE(w->table()->width(), design.width());
+        QCOMPARE(w->table()->height(), design.height() + tutor::StatusStrip::kHeight + tutor::kBorderTopHeight);
         for (int slot : {0, 1, 2, 3}) clickCard(*w, slot);
         if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
             const QString dir = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
@@ -340,6 +369,282 @@ private slots:
         QVERIFY(!w->table()->holdMarksShown(0));
         QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
         QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-10"));
+    }
+
+    // A refused hold: the best play's cards framed on the table, the status
+    // line naming the play and the exact cost of the player's hold.
+    void refusalFramesTheBestPlayAndNamesItsCost() {
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("KH QH JH TH 4S"));
+        auto w = openWindow();
+        QCOMPARE(w->statusStrip()->text(), QString("Click the cards to hold, then the Deck to draw"));
+        clickCard(*w, 4);
+        clickDeck(*w);  // the four to the royal let go for the spade
+        QVERIFY(w->round().isDrawPending());
+        QCOMPARE(w->table()->adviceFrames(), 0b01111u);
+        const QString cost = QString::number(exactCost("KH QH JH TH 4S", 0b10000), 'f', 2);
+        QCOMPARE(w->statusStrip()->text(),
+                 QString("Best play: 4 To a Royal \u2014 hold K\u2665 Q\u2665 J\u2665 10\u2665\n"
+                         "Your hold costs %1 credits")
+                     .arg(cost));
+        if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
+            w->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-refusal-explained.png");
+        }
+        clickDeck(*w);  // the second request draws what is held
+        QVERIFY(!w->round().isDrawPending());
+        QCOMPARE(w->table()->adviceFrames(), 0u);
+        QVERIFY(w->statusStrip()->text().endsWith("Click the Deck to deal the next hand"));
+    }
+
+    // K Q J unsuited: the list asks for two of them, but all three are worth more.
+    void exactBestHoldPassesInListModeAndExactModeJudgesByValue() {
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("KH QD JC 5S 2H"));
+        random_->queue(pokertest::deckStartingWith("KH QD JC 5S 2H"));
+        auto w = openWindow();
+        for (int slot : {0, 1, 2}) clickCard(*w, slot);
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        QCOMPARE(w->statusStrip()->text(), QString("Best play by exact value; the strategy list prefers 2 High\n"
+                                                   "Click the Deck to deal the next hand"));
+
+        auto* options = w->showOptions();
+        auto* mode = options->findChild<QComboBox*>("cboTutorMode");
+        mode->setCurrentIndex(mode->findData("exact"));
+        QCOMPARE(storedText("prfTutorMode"), QString("exact"));
+        options->close();
+        clickDeck(*w);
+        for (int slot : {0, 1}) clickCard(*w, slot);  // the list's play falls short by value
+        clickDeck(*w);
+        QVERIFY(w->round().isDrawPending());
+        QCOMPARE(w->table()->adviceFrames(), 0b00111u);
+        QVERIFY2(w->statusStrip()->text().startsWith(QString("Best play: hold K\u2665 Q\u2666 J\u2663\n")),
+                 qPrintable(w->statusStrip()->text()));
+    }
+
+    // Each option takes effect at once and is stored at once.
+    void optionsTakeEffectAndAreStored() {
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        w->findChild<QAction*>("mnuOptions")->trigger();
+        auto* options = w->findChild<tutor::OptionsDialog*>("frmOptions");
+        QVERIFY(options && options->isVisible());
+        if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
+            options->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-options.png");
+        }
+        const struct {
+            std::function<void()> change;
+            const char* key;
+            const char* stored;
+            std::function<bool()> inEffect;
+        } cases[] = {
+            {[&] { options->findChild<QCheckBox*>("ckSound")->setChecked(false); }, "prfSound", "False",
+             [&] { return !w->settings().prfSound; }},
+            {[&] { options->findChild<QCheckBox*>("ckAutoDeal")->setChecked(true); }, "prfPokerAutoDeal", "True",
+             [&] { return w->round().autoDeal(); }},
+            {[&] { options->findChild<QSpinBox*>("spnAutoDealPause")->setValue(750); }, "prfAutoDealPause", "750",
+             [&] { return w->settings().prfAutoDealPause == 750; }},
+            {[&] { options->findChild<QSlider*>("sldPace")->setValue(0); }, "prfPace", "0",
+             [&] { return w->settings().prfPace == 0; }},
+            {[&] { options->findChild<QCheckBox*>("ckAnimation")->setChecked(false); }, "prfAnimation", "False",
+             [&] { return !w->settings().prfAnimation; }},
+            {[&] { options->findChild<QComboBox*>("cboBestPlay")->setCurrentIndex(1); }, "prfShowPokerPlay", "False",
+             [&] { return !w->settings().prfShowPokerPlay; }},
+            {[&] { options->findChild<QComboBox*>("cboBestPlay")->setCurrentIndex(2); }, "prfHideBestPlay", "True",
+             [&] { return w->settings().prfHideBestPlay; }},
+            {[&] { options->findChild<QSpinBox*>("spnCoins")->setValue(2); }, "prfCoins", "2",
+             [&] { return w->settings().prfCoins == 2; }},
+            {[&] { options->findChild<QDoubleSpinBox*>("spnTolerance")->setValue(0.01); }, "prfExactTolerance", "100",
+             [&] { return w->advisor().exactTolerance() == 0.01; }},
+        };
+        for (const auto& c : cases) {
+            c.change();
+            QVERIFY2(c.inEffect(), c.key);
+            QCOMPARE(storedText(c.key), QString(c.stored));
+        }
+        QCOMPARE(w->settings().prfAnimationDelay, 0);  // the options leave the calibrated pace alone
+    }
+
+    // The pay table stands on the table; the winning row lights at the payout.
+    void payTableShowsTheGameAndLightsTheWin() {
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("KC KH 3S 3D KD"));
+        auto w = openWindow();
+        const auto& rows = w->payTable()->rows();
+        QVERIFY(w->payTable()->isVisible());
+        QCOMPARE(rows.size(), size_t(9));
+        QCOMPARE(rows.front().caption, QString("Royal Flush"));
+        QCOMPARE(rows.front().credits, 4000);
+        QCOMPARE(rows.back().caption, QString("Jacks or Better"));
+        QCOMPARE(rows.back().credits, 5);
+        QCOMPARE(w->payTable()->litRow(), -1);
+        for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+        clickDeck(*w);
+        QVERIFY(w->payTable()->litRow() >= 0);
+        QCOMPARE(rows[w->payTable()->litRow()].caption, QString("Full House"));
+        QCOMPARE(rows[w->payTable()->litRow()].credits, 45);
+        QVERIFY(w->statusStrip()->text().startsWith("Full House pays 45 credits"));
+        // Nothing on the table is covered by the pay table.
+        const QRect pay = w->payTable()->geometry();
+        QVERIFY(!pay.intersects(w->table()->deckPlace()));
+        for (int slot = 0; slot < 5; ++slot) QVERIFY(!pay.intersects(w->table()->slotPlace(slot)));
+        QVERIFY(!pay.intersects(w->strategyPanel()->geometry()));
+        if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
+            w->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-paytable.png");
+        }
+    }
+
+    // Hostile settings give their defaults and a playable window: a flight
+    // ends in bounded time whatever the stored pause factor, and a background
+    // of any shape or a name outside pics/ leaves the table's design size.
+    void hostileSettingsLeaveAPlayableWindow() {
+        QDir program(programDir_.path());
+        QVERIFY(program.mkpath("pics/folder.jpg"));
+        savePicture(program.filePath("pics/small.png"), QSize(300, 200));
+        savePicture(program.filePath("pics/tall.png"), QSize(677, 1400));
+        savePicture(program.filePath("outside.png"), QSize(800, 600));
+        const QSize design = tutor::builtInTablePicture().size();
+        const struct {
+            const char* delay;
+            const char* background;
+            const char* storedBackground;  // what the window keeps
+        } cases[] = {
+            {"200000000", "small.png", "small.png"},
+            {"2147483647", "tall.png", "tall.png"},
+            {"260", "../outside.png", "vpokerwood.jpg"},
+            {"260", "folder.jpg", "folder.jpg"},
+        };
+        for (const auto& c : cases) {
+            storeSettings({{"prfAnimationDelay", c.delay}, {"prfPKBackground", c.background}});
+            random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S  5D 8S TC 6H KH"));
+            auto w = openWindow();
+            QVERIFY2(w->round().isDrawPending(), c.background);
+            QCOMPARE(w->settings().prfPKBackground, QString(c.storedBackground));
+            QCOMPARE(w->table()->width(), design.width());
+            QCOMPARE(w->table()->height(), design.height() + tutor::StatusStrip::kHeight + tutor::kBorderTopHeight);
+            const QRect status = w->statusStrip()->geometry();
+            QVERIFY(w->table()->rect().contains(status));
+            for (int slot = 0; slot < 5; ++slot) QVERIFY(w->table()->slotPlace(slot).bottom() < status.top());
+            clickDeck(*w);  // draws and deals the next hand
+            QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
+            // Closing in the middle of a flight ends it at once.
+            QTimer::singleShot(1, w.get(), [&] { w->close(); });
+            clickDeck(*w);
+            QVERIFY(!w->round().isPokerBusy());
+        }
+    }
+
+    // Other games pay by their own tables at the coins bet, judged by the
+    // exact tutor; the strategy list belongs to Jacks or Better 9/6 alone.
+    void otherGamesPayByTheirTableAtTheCoinsBet() {
+        const struct {
+            const char* game;
+            const char* coins;
+            const char* dealt;
+            const char* line;
+            int won;
+        } cases[] = {
+            {"deuces-wild-full", "1", "2H 2S 2D 2C 5H", "Four Deuces", 200},
+            {"deuces-wild-full", "5", "2H 2S 2D 2C 5H", "Four Deuces", 1000},
+            {"double-double-bonus-9-6", "1", "AH AS AD AC 2H", "Four Aces with 2, 3 or 4", 400},
+            {"double-double-bonus-9-6", "5", "AH AS AD AC 2H", "Four Aces with 2, 3 or 4", 2000},
+            {"double-double-bonus-9-6", "5", "KH KS KD KC 9H", "Four 5s thru Kings", 250},
+        };
+        for (const auto& c : cases) {
+            const QString trace = QString("%1 at %2 coins: %3").arg(c.game, c.coins, c.dealt);
+            storeSettings({{"prfAnimationDelay", "0"},
+                           {"prfPokerAutoDeal", "False"},
+                           {"prfGame", c.game},
+                           {"prfCoins", c.coins}});
+            random_->queue(pokertest::deckStartingWith(c.dealt));
+            auto w = openWindow();
+            const int coins = QString(c.coins).toInt();
+            QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(-coins));
+            QVERIFY2(!w->strategyPanel()->label(0)->isVisible(), qPrintable(trace));
+            QCOMPARE(w->advisor().mode(), tutor::TutorMode::Exact);
+            for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+            clickDeck(*w);
+            QVERIFY2(!w->round().isDrawPending(), qPrintable(trace));
+            QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(c.won - coins));
+            const int lit = w->payTable()->litRow();
+            QVERIFY2(lit >= 0, qPrintable(trace));
+            QCOMPARE(w->payTable()->rows()[lit].caption, QString(c.line));
+            QCOMPARE(w->payTable()->rows()[lit].credits, c.won);
+        }
+    }
+
+    // A mistake and its hand are recorded, survive a restart, replay on the
+    // table, and go only with a confirmed reset.
+    void statisticsLastAcrossRunsAndReplayMistakes() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        {
+            auto w = openWindow();
+            clickCard(*w, 0);
+            clickDeck(*w);  // one jack of the pair: refused
+            clickDeck(*w);  // drawn as held
+            w->close();
+        }
+        auto w = openWindow();
+        const auto& games = w->stats().games();
+        QCOMPARE(games.size(), size_t(1));
+        const tutor::GameStats& job = games.at("job-9-6");
+        QCOMPARE(job.hands, int64_t(1));
+        QCOMPARE(job.creditsBet, int64_t(5));
+        QCOMPARE(job.mistakes, int64_t(1));
+        QVERIFY(std::abs(job.mistakeCost - exactCost("JH JS 4D 7C 9S", 0b00001)) < 1e-9);
+        QCOMPARE(job.rows[poker::kHighPair - 1].hands, int64_t(1));
+        QCOMPARE(job.rows[poker::kHighPair - 1].mistakes, int64_t(1));
+        QCOMPARE(w->stats().mistakes().size(), size_t(1));
+        const tutor::Mistake& m = w->stats().mistakes().front();
+        QCOMPARE(m.heldMask, 0b00001u);
+        QCOMPARE(m.bestMask, 0b00011u);
+        QVERIFY(m.bestValue > m.heldValue);
+
+        auto* dialog = w->showStatistics();
+        QCOMPARE(dialog->gamesTable()->rowCount(), 1);
+        QCOMPARE(dialog->gamesTable()->item(0, 5)->text(), QString("1"));
+        QCOMPARE(dialog->mistakesList()->count(), 1);
+        dialog->mistakesList()->setCurrentRow(0);  // the hand comes back to the table
+        QVERIFY(w->round().isDrawPending());
+        for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), m.dealt[slot]);
+        if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
+            dialog->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-statistics.png");
+        }
+
+        for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+            QTimer::singleShot(0, [answer] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box) box->button(answer)->click();
+            });
+            dialog->findChild<QPushButton*>("cmdReset")->click();
+            QCOMPARE(w->stats().games().empty(), answer == QMessageBox::Yes);
+        }
+        QVERIFY(w->stats().mistakes().empty());
+        QCOMPARE(dialog->mistakesList()->count(), 0);
+        w->close();
+        QVERIFY(openWindow()->stats().games().empty());
+    }
+
+    void unreadableStatisticsAreKeptAsBackup() {
+        const QString path = tutor::statsFilePath();
+        QFile::remove(path + ".bak");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{ this is not what the trainer writes");
+        file.close();
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        auto w = openWindow();
+        QVERIFY(w->round().isDrawPending());
+        QCOMPARE(errors_.size(), 1);
+        QVERIFY(errors_.front().contains(path + ".bak"));
+        errors_.clear();
+        QVERIFY(w->stats().games().empty());
+        QFile kept(path + ".bak");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("{ this is not what the trainer writes"));
     }
 };
 

@@ -2,6 +2,7 @@
 // every draw, discard, drag, sort and knock is a mouse event or a menu
 // command, and the score panel and banks are read back from the window.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -17,6 +18,8 @@
 #include "cards/Shuffle.h"
 #include "diag/ErrorLog.h"
 #include "play/GinGame.h"
+#include "records/VellacardSettings.h"
+#include "shell/MatchKeeper.h"
 #include "table/GinTableWidget.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
@@ -72,6 +75,7 @@ class WindowPlayTest : public QObject {
 private slots:
     void playerArrangesDrawsAndKnocksByDoubleClick();
     void computerKnocksThenHasGin();
+    void handsOnTheTableCountIntoTheMatchAndStatisticsUnlessShown();
     void tieAtTheEndOfTheDeckAsksForANewHand();
     void tableTakesTheSizeOfItsBackground();
     void aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing();
@@ -218,6 +222,45 @@ void WindowPlayTest::computerKnocksThenHasGin() {
     QCOMPARE(number(d.label("lblTotal")), 25 + number(d.label("lblYourDeadWood")));
     QCOMPARE(game.prfComputerBank, total + number(d.label("lblTotal")));
     QVERIFY(testing_window::allCardsAccountedFor(game));
+}
+
+void WindowPlayTest::handsOnTheTableCountIntoTheMatchAndStatisticsUnlessShown() {
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath("Ada"));
+    WindowDriver d;
+    records::VellacardSettings settings = d.window().settings();
+    settings.prfMatchPlay = true;
+    d.window().applySettings(settings);
+    shell::MatchKeeper keeper(d.window(), data.path(), "Ada");
+    // The player knocks with a dealt deadwood of 5 right after the first draw.
+    d.setDebugDeck(deck({v(1, 1), v(3, 3), v(5, 2), v(6, 1), v(8, 1), v(9, 0), v(10, 2), v(11, 3), v(12, 0), v(13, 2)},
+                        {v(2, 0), v(3, 0), v(4, 0), v(7, 0), v(7, 1), v(7, 2), v(11, 1), v(12, 1), v(13, 1), v(5, 3)},
+                        {v(13, 3), v(9, 3)}));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    d.click(d.deckPoint());
+    d.trigger("mnuKnock");
+    QVERIFY(game.state().isHandOver);
+    const play::StatisticsLine counted = keeper.statistics().line({play::Variant::Standard, game.options().difficulty});
+    QCOMPARE(counted.handsPlayed, 1);
+    QCOMPARE(counted.knocks, 1);
+    QCOMPARE(counted.pointsFor, game.prfPlayerBank);
+    QCOMPARE(keeper.match().totals().player, game.prfPlayerBank);
+    QVERIFY(keeper.scoreSheet().isVisible());
+
+    // With the computer's hand shown the next hand counts for nothing.
+    d.trigger("mnuShowComputerHand");
+    d.setDebugDeck(deck({v(2, 2), v(3, 2), v(4, 2), v(8, 0), v(8, 1), v(8, 3), v(10, 3), v(11, 3), v(12, 3), v(1, 3)},
+                        {v(1, 0), v(3, 1), v(5, 0), v(6, 2), v(7, 1), v(9, 1), v(10, 0), v(11, 2), v(12, 2), v(13, 3)},
+                        {v(13, 0), v(12, 1)}));
+    d.trigger("mnuPlayRummy");
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(game.state().isHandOver);
+    QCOMPARE(game.lastResult()->knocker, rules::Side::Computer);
+    QVERIFY(!game.lastResult()->scored);
+    QCOMPARE(keeper.statistics().line({play::Variant::Standard, game.options().difficulty}), counted);
+    QCOMPARE(keeper.match().lines().size(), std::size_t{1});
 }
 
 void WindowPlayTest::tieAtTheEndOfTheDeckAsksForANewHand() {

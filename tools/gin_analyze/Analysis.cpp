@@ -8,9 +8,9 @@
 #include <numeric>
 #include <random>
 
+#include "cards/CardText.h"
 #include "opponent/KnockPatterns.h"
 #include "play/SelfPlay.h"
-#include "cards/CardText.h"
 #include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
 #include "rules/HandSettlement.h"
@@ -221,7 +221,7 @@ std::string jsonCards(uint64_t mask) {
     std::string text = "[";
     for (const cards::Card& card : rules::cardsOfMask(mask)) {
         if (text.size() > 1) text += ",";
-        text += "\"" + rules::cardText(card) + "\"";
+        text += "\"" + cards::cardText(card) + "\"";
     }
     return text + "]";
 }
@@ -240,7 +240,7 @@ std::string jsonMelds(const std::vector<uint64_t>& melds) {
 void settle(const std::vector<cards::Card>& knocker, const std::vector<cards::Card>& defender, bool json,
             std::ostream& out) {
     const rules::SettledHand s = rules::settleHand(knocker, defender);
-    const std::string discard = s.knockDiscard < 0 ? "" : rules::cardText(cards::Card::fromValue(s.knockDiscard));
+    const std::string discard = s.knockDiscard < 0 ? "" : cards::cardText(cards::Card::fromValue(s.knockDiscard));
     if (json) {
         out << "{\"result\":\"" << endName(s.end) << "\",\"knocker_deadwood\":" << s.knockerDeadwood
             << ",\"defender_deadwood\":" << s.defenderDeadwood << ",\"laid_off\":" << jsonCards(s.laidOff)

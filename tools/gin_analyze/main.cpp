@@ -37,8 +37,8 @@ bool distinct(const std::vector<cards::Card>& cards) {
 }
 
 int settleMode(const std::string& knockerText, const std::string& defenderText, bool json) {
-    const auto knocker = rules::parseCards(knockerText);
-    const auto defender = rules::parseCards(defenderText);
+    const auto knocker = cards::parseCards(knockerText);
+    const auto defender = cards::parseCards(defenderText);
     if (!knocker || !defender || knocker->size() < 10 || knocker->size() > 11 || defender->size() != 10) {
         return usage();
     }

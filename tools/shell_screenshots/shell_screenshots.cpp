@@ -24,9 +24,12 @@
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowLoad.h"
+#include "shell/MatchKeeper.h"
+#include "shell/MatchOverDialog.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/SplashWindow.h"
 #include "shell/Startup.h"
+#include "shell/StatisticsDialog.h"
 #include "table/HandKeyboard.h"
 
 namespace {
@@ -100,6 +103,40 @@ int main(int argc, char* argv[]) {
         save(window, out, "table-" + look[1]);
     }
 
+    // A match under way on the score sheet, and the statistics behind it.
+    settings.prfMatchPlay = true;
+    window.applySettings(settings);
+    shell::MatchKeeper keeper(window, shell::dataFolder(), "Alice");
+    const auto knock = [](rules::Side knocker, rules::HandEnd end, int knockerDeadwood, int defenderDeadwood) {
+        rules::HandResult r;
+        r.end = end;
+        r.knocker = knocker;
+        r.knockerDeadwood = knockerDeadwood;
+        r.defenderDeadwood = defenderDeadwood;
+        r.scored = true;
+        return r;
+    };
+    using rules::HandEnd;
+    using rules::Side;
+    const rules::HandResult played[] = {knock(Side::Player, HandEnd::Knock, 3, 21),
+                                        knock(Side::Computer, HandEnd::Gin, 0, 17),
+                                        knock(Side::Player, HandEnd::Undercut, 8, 6),
+                                        knock(Side::Player, HandEnd::Gin, 0, 24),
+                                        rules::HandResult{.scored = true},
+                                        knock(Side::Computer, HandEnd::Knock, 5, 9)};
+    for (const rules::HandResult& r : played) keeper.countHand(r);
+    save(window, out, "table-score-sheet");
+    window.settings().prfMatchPlay = false;  // more hands for the chart, no match to end
+    for (int i = 0; i < 60; ++i)
+        keeper.countHand(knock(i % 3 ? Side::Computer : Side::Player, HandEnd::Knock, 2, 4 + i % 7));
+    play::Statistics statistics = keeper.statistics();
+    shell::StatisticsDialog statisticsDialog(statistics, keeper.currentKey(), "Alice", {});
+    save(statisticsDialog, out, "statistics");
+    play::Match finished;
+    for (const rules::HandResult& r : played) finished.record(r);
+    finished.record(knock(Side::Player, HandEnd::Gin, 0, 60));
+    shell::MatchOverDialog over(*finished.summary());
+    save(over, out, "match-over");
     // The table scaled to the windows of two screens: the hand arranged by
     // melds with its deadwood, a card in keyboard focus, and at the larger
     // size the marker of a hand shown and not scored.

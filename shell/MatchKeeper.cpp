@@ -1,0 +1,149 @@
+#include "shell/MatchKeeper.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "records/MatchFile.h"
+#include "records/StatisticsFile.h"
+#include "records/VellacardSettings.h"
+#include "shell/MainWindow.h"
+#include "shell/MatchOverDialog.h"
+#include "shell/ScoreSheet.h"
+#include "shell/StatisticsDialog.h"
+#include "table/GinTableWidget.h"
+#include "table/QtTableView.h"
+
+namespace shell {
+
+namespace {
+
+constexpr int kMatchOverRetryMs = 50;
+
+// An unreadable file goes aside before a fresh one is written over it.
+void reportUnreadable(QWidget* parent, const QString& path, const QString& what, const QString& fresh) {
+    const QString backup = records::keepAsBackup(path);
+    const QString kept = backup.isEmpty() ? QString("It could not be kept aside and will be replaced.")
+                                          : "The unreadable file is kept as " + QFileInfo(backup).fileName() + ".";
+    QMessageBox::warning(
+        parent, "Vellacard",
+        "Your saved " + what + " could not be read (" + QFileInfo(path).fileName() + "), so " + fresh + ".\n" + kept);
+}
+
+}  // namespace
+
+MatchKeeper::MatchKeeper(MainWindow& window, const QString& dataFolder, const QString& player, QObject* parent)
+    : QObject(parent),
+      window_(window),
+      player_(player),
+      matchPath_(records::playerFilePath(dataFolder, player, records::kMatchFileName)),
+      statisticsPath_(records::playerFilePath(dataFolder, player, records::kStatisticsFileName)) {
+    sheet_ = new ScoreSheet(&window.tableWidget());
+    loadFiles();
+    // The window may outlive the keeper: a hand that ends after it is gone counts nowhere.
+    window.game().setResultListener([self = QPointer<MatchKeeper>(this)](const rules::HandResult& result) {
+        if (self) self->countHand(result);
+    });
+    connect(&window, &MainWindow::settingsApplied, this, &MatchKeeper::showSheet);
+    connect(&window, &MainWindow::tableLaidOut, this, &MatchKeeper::showSheet);
+    if (QAction* item = window.action("mnuStatistics")) {
+        connect(item, &QAction::triggered, this, &MatchKeeper::mnuStatistics_Click);
+    }
+    showSheet();
+}
+
+// The window may already be gone; the sheet went with it then.
+MatchKeeper::~MatchKeeper() { delete sheet_.data(); }
+
+void MatchKeeper::loadFiles() {
+    std::vector<play::MatchLine> lines;
+    loaded_.match = records::loadMatch(matchPath_, lines);
+    match_ = play::Match(lines);
+    loaded_.statistics = records::loadStatistics(statisticsPath_, statistics_);
+    if (loaded_.match == records::FileLoad::Unreadable) {
+        reportUnreadable(&window_, matchPath_, "match", "a new match starts");
+    }
+    if (loaded_.statistics == records::FileLoad::Unreadable) {
+        reportUnreadable(&window_, statisticsPath_, "statistics", "they start again at 0");
+    }
+    // A finished match was already counted when its last hand ended.
+    if (match_.isOver()) match_ = play::Match();
+}
+
+play::StatisticsKey MatchKeeper::currentKey() const {
+    const play::GinOptions& options = window_.game().options();
+    return {options.variant, options.difficulty};
+}
+
+void MatchKeeper::countHand(const rules::HandResult& result) {
+    if (!result.scored) return;
+    statistics_.recordHand(currentKey(), result);
+    saveStatistics();
+    if (!window_.settings().prfMatchPlay || !match_.record(result)) return;
+    records::saveMatch(matchPath_, match_.lines());
+    sheet_->setLines(match_.lines());
+    if (match_.isOver()) matchOver();
+}
+
+void MatchKeeper::matchOver() {
+    if (matchOverPending_) return;
+    matchOverPending_ = true;
+    const play::MatchSummary summary = *match_.summary();
+    statistics_.recordMatch(currentKey(), summary.winner == rules::Side::Player);
+    saveStatistics();
+    // Settled and counted: a program closed before the dialog is answered
+    // starts a fresh match next time.
+    records::saveMatch(matchPath_, {});
+    showMatchOverWhenIdle(summary);
+}
+
+void MatchKeeper::showMatchOverWhenIdle(const play::MatchSummary& summary) {
+    // The hand's own end (sounds, waits, flights) runs to its finish first:
+    // the dialog opens from the event loop, never inside the game's procedures.
+    QTimer::singleShot(kMatchOverRetryMs, this, [this, summary] {
+        if (window_.tableView().isBusy()) {
+            showMatchOverWhenIdle(summary);
+            return;
+        }
+        // A window closed meanwhile shows nothing; the match was settled already.
+        if (window_.isVisible()) {
+            MatchOverDialog dialog(summary, &window_);
+            dialog.exec();
+        }
+        startNewMatch();
+    });
+}
+
+void MatchKeeper::startNewMatch() {
+    matchOverPending_ = false;
+    match_ = play::Match();
+    sheet_->setLines(match_.lines());
+}
+
+void MatchKeeper::showSheet() {
+    if (!sheet_) return;
+    sheet_->setLines(match_.lines());
+    const table::GinTableWidget& table = window_.tableWidget();
+    const QRect between(
+        0, table.areaRect(table::Area::ComputerHand).bottom(), table.width(),
+        table.areaRect(table::Area::PlayerHand).top() - table.areaRect(table::Area::ComputerHand).bottom());
+    sheet_->placeOn(table.rect(), between);
+    sheet_->setVisible(window_.settings().prfMatchPlay);
+    // Under the score panel, which must stay clickable when it shows.
+    sheet_->lower();
+}
+
+void MatchKeeper::saveStatistics() {
+    if (!records::saveStatistics(statisticsPath_, statistics_)) {
+        window_.ShowStatus("Your statistics could not be saved.");
+    }
+}
+
+void MatchKeeper::mnuStatistics_Click() {
+    StatisticsDialog dialog(
+        statistics_, currentKey(), player_, [this] { saveStatistics(); }, &window_);
+    dialog.exec();
+}
+
+}  // namespace shell

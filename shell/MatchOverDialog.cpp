@@ -1,0 +1,71 @@
+#include "shell/MatchOverDialog.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+struct SummaryRow {
+    QString caption;
+    int player;
+    int computer;
+};
+
+void addRow(QGridLayout* grid, int row, const SummaryRow& values, bool bold = false) {
+    auto cell = [&](const QString& text, Qt::Alignment align) {
+        auto* label = new QLabel(text);
+        label->setAlignment(align | Qt::AlignVCenter);
+        if (bold) label->setStyleSheet("font-weight: bold;");
+        return label;
+    };
+    grid->addWidget(cell(values.caption, Qt::AlignLeft), row, 0);
+    grid->addWidget(cell(QString::number(values.player), Qt::AlignRight), row, 1);
+    grid->addWidget(cell(QString::number(values.computer), Qt::AlignRight), row, 2);
+}
+
+}  // namespace
+
+QString MatchOverDialog::headline(const play::MatchSummary& summary) {
+    const QString who = summary.winner == rules::Side::Player ? "You win" : "The computer wins";
+    return who + " the match by " + QString::number(summary.margin) + (summary.shutout ? " (a shutout)" : "");
+}
+
+MatchOverDialog::MatchOverDialog(const play::MatchSummary& s, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmMatchOver");
+    setWindowTitle("Match over");
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(headline(s));
+    title->setObjectName("lblMatchResult");
+    title->setStyleSheet("font-size: 15px; font-weight: bold;");
+    layout->addWidget(title);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    const bool playerWon = s.winner == rules::Side::Player;
+    const int game = s.gameBonus;
+    grid->addWidget(new QLabel("You"), 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel("Computer"), 0, 2, Qt::AlignRight);
+    addRow(grid, 1, {"Points", s.points.player, s.points.computer});
+    addRow(grid, 2, {"Hands won", s.handsWon.player, s.handsWon.computer});
+    addRow(grid, 3, {"Box (25 a hand won)", s.boxes.player, s.boxes.computer});
+    addRow(grid, 4, {"Game", playerWon ? game : 0, playerWon ? 0 : game});
+    int row = 5;
+    if (s.shutout) grid->addWidget(new QLabel("Shutout: the winner's total is doubled"), row++, 0, 1, 3);
+    addRow(grid, row, {"Total", s.finalScore.player, s.finalScore.computer}, true);
+    layout->addLayout(grid);
+
+    auto* newMatch = new QPushButton("New Match");
+    newMatch->setObjectName("cmdNewMatch");
+    newMatch->setDefault(true);
+    connect(newMatch, &QPushButton::clicked, this, &QDialog::accept);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(newMatch);
+    layout->addLayout(buttons);
+}
+
+}  // namespace shell

@@ -1,0 +1,170 @@
+#include "shell/StatisticsDialog.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+
+namespace shell {
+
+namespace {
+
+const std::vector<play::StatisticsKey> kAllKeys = {
+    {play::Variant::Simple, play::Difficulty::Classic},   {play::Variant::Simple, play::Difficulty::Expert},
+    {play::Variant::Standard, play::Difficulty::Classic}, {play::Variant::Standard, play::Difficulty::Expert},
+    {play::Variant::Oklahoma, play::Difficulty::Classic}, {play::Variant::Oklahoma, play::Difficulty::Expert},
+};
+
+struct Figure {
+    const char* name;
+    const char* caption;
+    std::function<QString(const play::StatisticsLine&)> text;
+};
+
+QString count(int64_t value) { return QString::number(value); }
+
+const std::vector<Figure>& figureList() {
+    static const std::vector<Figure> figures = {
+        {"handsPlayed", "Hands played", [](auto& s) { return count(s.handsPlayed); }},
+        {"handsWon", "Hands won", [](auto& s) { return count(s.handsWon); }},
+        {"gins", "Gins", [](auto& s) { return count(s.gins); }},
+        {"knocks", "Knocks", [](auto& s) { return count(s.knocks); }},
+        {"undercutsGiven", "Undercuts given", [](auto& s) { return count(s.undercutsGiven); }},
+        {"undercutsSuffered", "Undercuts suffered", [](auto& s) { return count(s.undercutsSuffered); }},
+        {"pointsFor", "Points for", [](auto& s) { return count(s.pointsFor); }},
+        {"pointsAgainst", "Points against", [](auto& s) { return count(s.pointsAgainst); }},
+        {"average", "Average points per hand",
+         [](auto& s) { return QString::number(s.averagePointsPerHand(), 'f', 1); }},
+        {"matchesWon", "Matches won", [](auto& s) { return count(s.matchesWon); }},
+        {"matchesLost", "Matches lost", [](auto& s) { return count(s.matchesLost); }},
+        {"longestStreak", "Longest winning streak", [](auto& s) { return count(s.longestStreak); }},
+    };
+    return figures;
+}
+
+}  // namespace
+
+QString statisticsKeyName(const play::StatisticsKey& key) {
+    const char* variant = key.variant == play::Variant::Simple     ? "Simple"
+                          : key.variant == play::Variant::Standard ? "Standard"
+                                                                   : "Oklahoma";
+    const char* difficulty = key.difficulty == play::Difficulty::Classic ? "Classic" : "Expert";
+    return QString("%1, %2").arg(variant, difficulty);
+}
+
+StatisticsDialog::StatisticsDialog(play::Statistics& statistics, const play::StatisticsKey& shown,
+                                   const QString& player, std::function<void()> save, QWidget* parent)
+    : QDialog(parent), statistics_(statistics), player_(player), save_(std::move(save)) {
+    setObjectName("frmStatistics");
+    setWindowTitle("Statistics - " + player);
+    auto* layout = new QVBoxLayout(this);
+
+    keys_ = new QComboBox;
+    keys_->setObjectName("cboRules");
+    for (const play::StatisticsKey& key : kAllKeys) keys_->addItem(statisticsKeyName(key));
+    const auto current = std::find(kAllKeys.begin(), kAllKeys.end(), shown);
+    keys_->setCurrentIndex(current == kAllKeys.end() ? 0 : static_cast<int>(current - kAllKeys.begin()));
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel("Rules and opponent:"));
+    top->addWidget(keys_, 1);
+    layout->addLayout(top);
+
+    auto* body = new QHBoxLayout;
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const Figure& figure : figureList()) {
+        auto* value = new QLabel;
+        value->setObjectName(QString("lbl_") + figure.name);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(new QLabel(figure.caption), row, 0);
+        grid->addWidget(value, row++, 1);
+        figures_.insert(figure.name, value);
+    }
+    grid->setRowStretch(row, 1);
+    body->addLayout(grid);
+
+    series_ = new QLineSeries;
+    auto* chart = new QChart;
+    chart->addSeries(series_);
+    chart->legend()->hide();
+    chart->setTitle(QString("Running score over the last %1 hands").arg(play::kChartHands));
+    auto* xAxis = new QValueAxis;
+    auto* yAxis = new QValueAxis;
+    xAxis->setLabelFormat("%d");
+    yAxis->setLabelFormat("%d");
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    series_->attachAxis(xAxis);
+    series_->attachAxis(yAxis);
+    chartView_ = new QChartView(chart);
+    chartView_->setObjectName("chartRunningScore");
+    chartView_->setRenderHint(QPainter::Antialiasing);
+    chartView_->setMinimumSize(420, 280);
+    body->addWidget(chartView_, 1);
+    layout->addLayout(body);
+
+    auto* reset = new QPushButton("Reset");
+    reset->setObjectName("cmdReset");
+    auto* close = new QPushButton("Close");
+    close->setObjectName("cmdClose");
+    close->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    connect(keys_, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
+    connect(reset, &QPushButton::clicked, this, &StatisticsDialog::cmdReset_Click);
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    showFigures();
+}
+
+play::StatisticsKey StatisticsDialog::shownKey() const {
+    return kAllKeys[static_cast<std::size_t>(std::max(0, keys_->currentIndex()))];
+}
+
+QList<QPointF> StatisticsDialog::chartPoints() const { return series_->points(); }
+
+void StatisticsDialog::showFigures() {
+    const play::StatisticsLine line = statistics_.line(shownKey());
+    for (const Figure& figure : figureList()) figures_.value(figure.name)->setText(figure.text(line));
+
+    QList<QPointF> points{{0, 0}};
+    int running = 0;
+    for (const int score : line.recentHands) {
+        running += score;
+        points.append(QPointF(points.size(), running));
+    }
+    series_->replace(points);
+    const auto [low, high] =
+        std::minmax_element(points.begin(), points.end(), [](auto& a, auto& b) { return a.y() < b.y(); });
+    auto* chart = chartView_->chart();
+    auto* horizontal = static_cast<QValueAxis*>(chart->axes(Qt::Horizontal).first());
+    horizontal->setRange(0, static_cast<double>(std::max<qsizetype>(10, points.size() - 1)));
+    horizontal->applyNiceNumbers();
+    // A little room above and below, and never a flat range.
+    auto* vertical = static_cast<QValueAxis*>(chart->axes(Qt::Vertical).first());
+    vertical->setRange(std::min(-10.0, low->y() - 10), std::max(10.0, high->y() + 10));
+    vertical->applyNiceNumbers();
+}
+
+void StatisticsDialog::cmdReset_Click() {
+    const auto answer = QMessageBox::question(
+        this, "Reset statistics",
+        "Reset all statistics of " + player_ + "?\nEvery figure of every variant starts again at 0.",
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return;
+    statistics_.reset();
+    if (save_) save_();
+    showFigures();
+}
+
+}  // namespace shell

@@ -1,0 +1,178 @@
+#include "tessaro/OptionsDialog.h"
+
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace tutor {
+namespace {
+
+constexpr int kPauseStepMs = 250;
+constexpr int kToleranceDecimals = 4;
+
+}  // namespace
+
+BestPlayShown bestPlayShown(const records::TessaroSettings& s) {
+    if (s.prfHideBestPlay) return BestPlayShown::Never;
+    return s.prfShowPokerPlay ? BestPlayShown::Always : BestPlayShown::AfterMistake;
+}
+
+void setBestPlayShown(records::TessaroSettings& s, BestPlayShown shown) {
+    s.prfHideBestPlay = shown == BestPlayShown::Never;
+    s.prfShowPokerPlay = shown == BestPlayShown::Always;
+}
+
+QColor colourFromStored(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+int32_t storedFromColour(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+OptionsDialog::OptionsDialog(const records::TessaroSettings& settings, const std::vector<GameChoice>& games,
+                             QWidget* parent)
+    : QDialog(parent), settings_(settings) {
+    setObjectName("frmOptions");
+    setWindowTitle("Options");
+    build(games);
+    connectControls();
+}
+
+void OptionsDialog::build(const std::vector<GameChoice>& games) {
+    auto* form = new QFormLayout;
+
+    animation_ = new QCheckBox("Animate the cards");
+    animation_->setObjectName("ckAnimation");
+    animation_->setChecked(settings_.prfAnimation);
+    form->addRow(animation_);
+
+    pace_ = new QSlider(Qt::Horizontal);
+    pace_->setObjectName("sldPace");
+    pace_->setRange(0, records::TessaroSettings::kFullPace);
+    pace_->setValue(settings_.prfPace);
+    auto* paceRow = new QHBoxLayout;
+    paceRow->addWidget(new QLabel("Fastest"));
+    paceRow->addWidget(pace_, 1);
+    paceRow->addWidget(new QLabel("Calibrated"));
+    form->addRow("Speed:", paceRow);
+
+    autoDeal_ = new QCheckBox("Deal the next hand by itself");
+    autoDeal_->setObjectName("ckAutoDeal");
+    autoDeal_->setChecked(settings_.prfPokerAutoDeal);
+    form->addRow(autoDeal_);
+    autoDealPause_ = new QSpinBox;
+    autoDealPause_->setObjectName("spnAutoDealPause");
+    autoDealPause_->setRange(0, records::TessaroSettings::kLongestAutoDealPause);
+    autoDealPause_->setSingleStep(kPauseStepMs);
+    autoDealPause_->setSuffix(" ms");
+    autoDealPause_->setValue(settings_.prfAutoDealPause);
+    autoDealPause_->setEnabled(settings_.prfPokerAutoDeal);
+    form->addRow("Pause before it:", autoDealPause_);
+
+    bestPlay_ = new QComboBox;
+    bestPlay_->setObjectName("cboBestPlay");
+    bestPlay_->addItems({"Always", "After a mistake", "Never"});
+    bestPlay_->setCurrentIndex(static_cast<int>(bestPlayShown(settings_)));
+    form->addRow("Show the best play:", bestPlay_);
+
+    tutorMode_ = new QComboBox;
+    tutorMode_->setObjectName("cboTutorMode");
+    tutorMode_->addItem("Strategy list", "list");
+    tutorMode_->addItem("Exact", "exact");
+    tutorMode_->setCurrentIndex(settings_.prfTutorMode == "exact" ? 1 : 0);
+    form->addRow("Tutor:", tutorMode_);
+    tolerance_ = new QDoubleSpinBox;
+    tolerance_->setObjectName("spnTolerance");
+    tolerance_->setDecimals(kToleranceDecimals);
+    tolerance_->setRange(0, records::TessaroSettings::kLargestTolerance * records::TessaroSettings::kToleranceUnit);
+    tolerance_->setSingleStep(0.001);
+    tolerance_->setValue(settings_.prfExactTolerance * records::TessaroSettings::kToleranceUnit);
+    tolerance_->setSuffix(" per credit");
+    tolerance_->setEnabled(settings_.prfTutorMode == "exact");
+    form->addRow("Exact tutor forgives:", tolerance_);
+
+    sound_ = new QCheckBox("Sound");
+    sound_->setObjectName("ckSound");
+    sound_->setChecked(settings_.prfSound);
+    form->addRow(sound_);
+
+    holdColour_ = new QPushButton;
+    holdColour_->setObjectName("cmdHoldColour");
+    showHoldColour();
+    form->addRow("Hold outline:", holdColour_);
+
+    coins_ = new QSpinBox;
+    coins_->setObjectName("spnCoins");
+    coins_->setRange(records::TessaroSettings::kMinCoinsBet, records::TessaroSettings::kMaxCoinsBet);
+    coins_->setValue(settings_.prfCoins);
+    form->addRow("Coins bet:", coins_);
+
+    game_ = new QComboBox;
+    game_->setObjectName("cboGame");
+    for (const auto& [key, title] : games) game_->addItem(title, key);
+    game_->setCurrentIndex(std::max(0, game_->findData(settings_.prfGame)));
+    form->addRow("Game:", game_);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(buttons);
+}
+
+void OptionsDialog::connectControls() {
+    auto take = [this] { takeControls(); };
+    connect(animation_, &QCheckBox::toggled, this, take);
+    connect(pace_, &QSlider::valueChanged, this, take);
+    connect(autoDeal_, &QCheckBox::toggled, this, take);
+    connect(autoDealPause_, &QSpinBox::valueChanged, this, take);
+    connect(bestPlay_, &QComboBox::currentIndexChanged, this, take);
+    connect(sound_, &QCheckBox::toggled, this, take);
+    connect(coins_, &QSpinBox::valueChanged, this, take);
+    connect(game_, &QComboBox::currentIndexChanged, this, take);
+    connect(tutorMode_, &QComboBox::currentIndexChanged, this, take);
+    connect(tolerance_, &QDoubleSpinBox::valueChanged, this, take);
+    connect(holdColour_, &QPushButton::clicked, this, [this] { chooseHoldColour(); });
+}
+
+void OptionsDialog::takeControls() {
+    settings_.prfAnimation = animation_->isChecked();
+    settings_.prfPace = pace_->value();
+    settings_.prfPokerAutoDeal = autoDeal_->isChecked();
+    autoDealPause_->setEnabled(settings_.prfPokerAutoDeal);
+    settings_.prfAutoDealPause = autoDealPause_->value();
+    setBestPlayShown(settings_, static_cast<BestPlayShown>(bestPlay_->currentIndex()));
+    settings_.prfSound = sound_->isChecked();
+    settings_.prfCoins = coins_->value();
+    if (game_->currentIndex() >= 0) settings_.prfGame = game_->currentData().toString();
+    settings_.prfTutorMode = tutorMode_->currentData().toString();
+    tolerance_->setEnabled(settings_.prfTutorMode == "exact");
+    settings_.prfExactTolerance =
+        static_cast<int32_t>(std::lround(tolerance_->value() / records::TessaroSettings::kToleranceUnit));
+    emit changed(settings_);
+}
+
+void OptionsDialog::showHoldColour() {
+    const QColor colour = colourFromStored(settings_.prfCardOutlineColor);
+    holdColour_->setText(colour.name());
+    holdColour_->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
+                                   .arg(colour.name(), colour.lightness() > 128 ? "black" : "white"));
+}
+
+void OptionsDialog::chooseHoldColour() {
+    const QColor chosen = QColorDialog::getColor(colourFromStored(settings_.prfCardOutlineColor), this, "Hold outline");
+    if (!chosen.isValid()) return;
+    settings_.prfCardOutlineColor = storedFromColour(chosen);
+    showHoldColour();
+    emit changed(settings_);
+}
+
+}  // namespace tutor

@@ -1,0 +1,64 @@
+#pragma once
+// "Options...": every choice of the trainer in one dialog. Each change is
+// handed on at once, so the table shows it while the dialog is still open.
+#include <QDialog>
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "records/TessaroSettings.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+
+namespace tutor {
+
+// A game the player can choose: its settings key and its title.
+using GameChoice = std::pair<QString, QString>;
+
+class OptionsDialog final : public QDialog {
+    Q_OBJECT
+public:
+    OptionsDialog(const records::TessaroSettings& settings, const std::vector<GameChoice>& games,
+                  QWidget* parent = nullptr);
+
+    const records::TessaroSettings& settings() const { return settings_; }
+
+signals:
+    void changed(const records::TessaroSettings& settings);
+
+private:
+    void build(const std::vector<GameChoice>& games);
+    void connectControls();
+    void showHoldColour();
+    void chooseHoldColour();
+    void takeControls();
+
+    records::TessaroSettings settings_;
+    QCheckBox* animation_ = nullptr;
+    QSlider* pace_ = nullptr;
+    QCheckBox* autoDeal_ = nullptr;
+    QSpinBox* autoDealPause_ = nullptr;
+    QComboBox* bestPlay_ = nullptr;
+    QCheckBox* sound_ = nullptr;
+    QPushButton* holdColour_ = nullptr;
+    QSpinBox* coins_ = nullptr;
+    QComboBox* game_ = nullptr;
+    QComboBox* tutorMode_ = nullptr;
+    QDoubleSpinBox* tolerance_ = nullptr;
+};
+
+// The three ways of showing the best play, as the dialog offers them.
+enum class BestPlayShown { Always, AfterMistake, Never };
+BestPlayShown bestPlayShown(const records::TessaroSettings& settings);
+void setBestPlayShown(records::TessaroSettings& settings, BestPlayShown shown);
+
+// prfCardOutlineColor keeps colours as 0x00BBGGRR.
+QColor colourFromStored(int32_t bgr);
+int32_t storedFromColour(const QColor& colour);
+
+}  // namespace tutor

@@ -1,0 +1,114 @@
+#include "tessaro/StatisticsDialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "poker/Games.h"
+#include "poker/PokerHand.h"
+#include "tutor/HoldJudgement.h"
+
+namespace tutor {
+namespace {
+
+QString gameTitle(const std::string& key) {
+    const auto game = poker::gameFromKey(key);
+    if (!game) return QString::fromStdString(key);
+    const auto title = poker::gameInfo(*game).title;
+    return QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+}
+
+QString cardsText(const Mistake& m, unsigned mask) {
+    return QString::fromStdString(heldCardsText(poker::handFromValues(m.dealt), mask));
+}
+
+QString mistakeText(const Mistake& m) {
+    return QStringLiteral("%1  \u2014  held %2 (%3)  \u2014  best %4 (%5)")
+        .arg(cardsText(m, 0x1F), cardsText(m, m.heldMask))
+        .arg(m.heldValue, 0, 'f', 4)
+        .arg(cardsText(m, m.bestMask))
+        .arg(m.bestValue, 0, 'f', 4);
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    table->setItem(row, column, item);
+}
+
+}  // namespace
+
+StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmStatistics");
+    setWindowTitle("Statistics");
+    games_ = new QTableWidget(0, 7);
+    games_->setObjectName("tblGames");
+    games_->setHorizontalHeaderLabels({"Game", "Hands", "Bet", "Won", "Return", "Mistakes", "Cost"});
+    games_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    games_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    rows_ = new QTableWidget(poker::kCategoryCount, 2);
+    rows_->setObjectName("tblRows");
+    rows_->setHorizontalHeaderLabels({"Hands", "Mistakes"});
+    rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    mistakes_ = new QListWidget;
+    mistakes_->setObjectName("lstMistakes");
+    connect(mistakes_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < static_cast<int>(shownMistakes_.size())) emit replayRequested(shownMistakes_[row]);
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton* reset = buttons->addButton("Reset", QDialogButtonBox::ResetRole);
+    reset->setObjectName("cmdReset");
+    connect(reset, &QPushButton::clicked, this, [this] { confirmReset(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(games_);
+    column->addWidget(new QLabel("Jacks or Better 9/6 by strategy row:"));
+    column->addWidget(rows_);
+    column->addWidget(new QLabel("Latest mistakes (select one to play its hand again):"));
+    column->addWidget(mistakes_);
+    column->addWidget(buttons);
+    resize(720, 640);
+}
+
+void StatisticsDialog::showStats(const TrainerStats& stats) {
+    games_->setRowCount(static_cast<int>(stats.games().size()));
+    int row = 0;
+    for (const auto& [key, g] : stats.games()) {
+        setCell(games_, row, 0, gameTitle(key));
+        setCell(games_, row, 1, QString::number(g.hands));
+        setCell(games_, row, 2, QString::number(g.creditsBet));
+        setCell(games_, row, 3, QString::number(g.creditsWon));
+        setCell(games_, row, 4, QString::number(100.0 * g.returnRate(), 'f', 2) + " %");
+        setCell(games_, row, 5, QString::number(g.mistakes));
+        setCell(games_, row, 6, QString::number(g.mistakeCost, 'f', 2));
+        ++row;
+    }
+    const auto list = stats.games().find(std::string(poker::gameInfo(poker::kDefaultGame).key));
+    for (int i = 0; i < poker::kCategoryCount; ++i) {
+        const auto caption = poker::kCategoryCaptions[i];
+        rows_->setVerticalHeaderItem(
+            i, new QTableWidgetItem(QString::fromUtf8(caption.data(), static_cast<int>(caption.size()))));
+        const RowStats r = list != stats.games().end() ? list->second.rows[i] : RowStats{};
+        setCell(rows_, i, 0, QString::number(r.hands));
+        setCell(rows_, i, 1, QString::number(r.mistakes));
+    }
+    shownMistakes_ = stats.mistakes();
+    const QSignalBlocker quiet(mistakes_);
+    mistakes_->clear();
+    for (const Mistake& m : shownMistakes_) mistakes_->addItem(mistakeText(m));
+}
+
+void StatisticsDialog::confirmReset() {
+    const auto answer =
+        QMessageBox::question(this, "Reset statistics", "Forget every hand and mistake recorded so far?");
+    if (answer == QMessageBox::Yes) emit resetConfirmed();
+}
+
+}  // namespace tutor

@@ -1,0 +1,71 @@
+#include "tutor/HoldJudgement.h"
+
+#include <array>
+#include <bit>
+
+#include "poker/BestPlay.h"
+#include "poker/EvaluatePokerHand.h"
+
+namespace tutor {
+namespace {
+
+// Values closer than this are the same value reached by different sums.
+constexpr double kSameValue = 1e-12;
+
+std::array<int, poker::kHandSize> cardNumbers(const poker::PokerHand& hand) {
+    std::array<int, poker::kHandSize> numbers{};
+    for (int i = 0; i < poker::kHandSize; ++i) numbers[i] = (hand[i].rank - 1) * 4 + hand[i].suit;
+    return numbers;
+}
+
+// The list's rule: the held cards form the best play's category by themselves.
+bool listAccepts(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory) {
+    const int heldCount = std::popcount(heldMask & 0x1Fu);
+    const int16_t heldCategory = poker::EvaluatePokerHand(poker::heldSet(dealt, heldMask), false);
+    return poker::CardsToHand(heldCategory) == heldCount && heldCategory == listCategory;
+}
+
+}  // namespace
+
+HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory, TutorMode mode,
+                        double tolerance, poker::GameId game, int coins) {
+    heldMask &= 0x1Fu;
+    const auto cards = cardNumbers(dealt);
+    const std::array<double, 32> values = poker::holdValues(game, cards, coins);
+    const unsigned bestMask = poker::bestHoldMask(game, cards, coins);
+
+    HoldJudgement j;
+    j.playerMask = heldMask;
+    j.playerValue = values[heldMask];
+    j.bestValue = values[bestMask];
+    if (mode == TutorMode::Exact) {
+        j.bestMask = bestMask;
+        j.accepted = j.bestValue - j.playerValue <= tolerance;
+        return j;
+    }
+    j.listCategory = listCategory;
+    j.bestMask = poker::bestPlayOf(dealt).heldMask;
+    j.accepted = listAccepts(dealt, heldMask, listCategory);
+    if (!j.accepted && j.bestValue - j.playerValue <= kSameValue) {
+        j.accepted = true;
+        j.bestByExactValue = true;
+    }
+    return j;
+}
+
+std::string heldCardsText(const poker::PokerHand& hand, unsigned heldMask) {
+    static constexpr std::array<const char*, 14> kRanks = {"",  "A", "2", "3",  "4", "5", "6",
+                                                           "7", "8", "9", "10", "J", "Q", "K"};
+    static constexpr std::array<const char*, 4> kSuits = {"\u2665", "\u2660", "\u2666", "\u2663"};
+    std::string text;
+    for (int i = 0; i < poker::kHandSize; ++i) {
+        if ((heldMask & (1u << i)) == 0) continue;
+        const cards::Card& c = hand[i];
+        if (c.rank < 1 || c.rank > 13 || c.suit < 0 || c.suit > 3) continue;
+        if (!text.empty()) text += ' ';
+        text += std::string(kRanks[c.rank]) + kSuits[c.suit];
+    }
+    return text.empty() ? "nothing" : text;
+}
+
+}  // namespace tutor

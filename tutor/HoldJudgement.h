@@ -1,0 +1,44 @@
+#pragma once
+// How the tutor rates the cards the player holds: by the strategy list (its
+// category and card count), backed by the exact value of every hold, or by the
+// exact value alone. The result says what the best play is and what the
+// player's hold costs, so the window can explain a refusal.
+#include <cstdint>
+#include <string>
+
+#include "poker/Games.h"
+#include "poker/PokerHand.h"
+
+namespace tutor {
+
+enum class TutorMode {
+    StrategyList,  // the 21-line list decides; an exactly best hold is let through
+    Exact,         // the expected value decides, within a tolerance
+};
+
+// A hold may give up this much per credit bet and still count as right in the exact mode.
+inline constexpr double kDefaultExactTolerance = 0.001;
+inline constexpr double kLargestExactTolerance = 1.0;
+
+struct HoldJudgement {
+    bool accepted = true;
+    // The list would refuse the hold, but no hold is worth more.
+    bool bestByExactValue = false;
+    unsigned playerMask = 0;
+    unsigned bestMask = 0;     // the hold the tutor points to as the best play
+    int16_t listCategory = 0;  // the strategy list's best play; 0 in the exact mode
+    double playerValue = 0;    // expected return per credit bet
+    double bestValue = 0;      // of the hold worth most
+    // Credits the player's hold gives up against the best hold, per credit bet.
+    double costPerCredit() const { return bestValue > playerValue ? bestValue - playerValue : 0.0; }
+};
+
+// Judges `heldMask` (bit i = slot i) of the dealt hand whose list category is
+// `listCategory`, valued in `game` at `coins` coins.
+HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory, TutorMode mode,
+                        double tolerance, poker::GameId game = poker::kDefaultGame, int coins = poker::kMaxCoins);
+
+// "K♥ Q♥ J♥ 10♥": the held cards of a hand, in slot order; "nothing" for no card.
+std::string heldCardsText(const poker::PokerHand& hand, unsigned heldMask);
+
+}  // namespace tutor
