@@ -65,6 +65,12 @@ const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
         looseTextSetting<S>("player1Name", "Guest", W::OnCommand),
         // The card library is started only when the text is exactly "True".
         looseTextSetting<S>("path", "True", W::Never),
+        flagSetting("prfArrangeMelds", &S::prfArrangeMelds, false),
+        // The window's size; 0 (or a side out of bounds) reads as none kept,
+        // and the first window then fits the screen.
+        numberSetting("prfWindowWidth", &S::prfWindowWidth, 0, kMinWindowWidth, kMaxWindowSide),
+        numberSetting("prfWindowHeight", &S::prfWindowHeight, 0, kMinWindowHeight, kMaxWindowSide),
+        flagSetting("prfWindowMaximized", &S::prfWindowMaximized, false),
     };
     return table;
 }

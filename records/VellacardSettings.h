@@ -52,8 +52,17 @@ struct VellacardSettings {
     bool prfIsPKCustomCardBack;
     bool isPoker;  // the window was last in video poker mode
     bool prfInitSpeed;
-    bool prfMatchPlay;  // hands also score into a match to 100
+    bool prfMatchPlay;       // hands also score into a match to 100
+    bool prfArrangeMelds;    // arrange the hand's melds after every draw and discard
+    int32_t prfWindowWidth;  // the main window's size when it closed; 0 not stored
+    int32_t prfWindowHeight;
+    bool prfWindowMaximized;
 };
+
+// A stored window side outside these bounds is not taken.
+inline constexpr int32_t kMinWindowWidth = 800;
+inline constexpr int32_t kMinWindowHeight = 600;
+inline constexpr int32_t kMaxWindowSide = 16384;
 
 // Every key of "Mondrel30.ini", section "Preferences".
 const SettingsTable<VellacardSettings>& vellacardSettingsTable();

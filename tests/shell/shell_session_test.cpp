@@ -119,7 +119,7 @@ void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
     // The defaults: the cover is up and the menu offers to show the desktop.
     QVERIFY(session->cover()->isVisible());
     QCOMPARE(window.action("mnuHide")->text(), QString("Show Desktop"));
-    QCOMPARE(window.tableWidget().size(), QSize(1024, 768));
+    QCOMPARE(window.tableWidget().tableSize(), QSize(1024, 768));
 
     waitForTheDeal(window);
     window.action("mnuSortRank")->trigger();
@@ -223,7 +223,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     QVERIFY(!window.action("mnuBackgoundSelected_2")->isVisible());
     QVERIFY(first->isChecked());
     second->trigger();
-    QCOMPARE(window.tableWidget().size(), QSize(900, 700));
+    QCOMPARE(window.tableWidget().tableSize(), QSize(900, 700));
     QVERIFY(second->isChecked());
     QVERIFY(!first->isChecked());
     QCOMPARE(window.settings().prfMondrelBackground, QString("winter.jpg"));

@@ -317,12 +317,13 @@ void WindowPlayTest::tableTakesTheSizeOfItsBackground() {
     winter.fill(qRgb(200, 210, 230));
     d.window().setBackgroundPicture(winter);
     d.window().resetGraphics();
-    QCOMPARE(d.window().tableWidget().size(), QSize(1000, 720));
+    QCOMPARE(d.window().tableWidget().tableSize(), QSize(1000, 720));
     QCOMPARE(d.window().tableWidget().tableLayout().area, QSize(1000, 720));
-    // Maximising gives the window back at the picture's size.
+    // Maximising scales the table; its layout keeps the picture's size.
     d.window().showMaximized();
-    QTRY_VERIFY(!d.window().isMaximized());
-    QCOMPARE(d.window().tableWidget().size(), QSize(1000, 720));
+    QTRY_VERIFY(d.window().isMaximized());
+    QCOMPARE(d.window().tableWidget().tableSize(), QSize(1000, 720));
+    QCOMPARE(d.window().tableWidget().tableLayout().area, QSize(1000, 720));
     // The hand goes on over the new layout.
     QVERIFY(d.game().state().isHandInProgress);
     d.click(d.deckPoint());
