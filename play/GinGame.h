@@ -5,11 +5,14 @@
 // engine asks through TableView.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cards/GinCards.h"
+#include "opponent/CardMemory.h"
+#include "opponent/Strategy.h"
 #include "play/GinOptions.h"
 #include "play/TableView.h"
 #include "rules/HandResult.h"
@@ -17,6 +20,7 @@
 
 namespace opponent {
 struct KnockFinding;
+class ExpertStrategy;
 }
 
 namespace play {
@@ -116,6 +120,17 @@ public:
     void ComputerDrawFromReject();
     void ComputerDiscardCard(int index);
 
+    // --- Strategies ---
+    // The strategy that plays the computer's side: the Expert at that
+    // difficulty, nullptr for the Classic computer. A strategy set here (the
+    // match tool's) takes precedence; nullptr goes back to the difficulty.
+    opponent::Strategy* computerStrategy();
+    void setComputerStrategy(opponent::Strategy* strategy) { strategyOverride_ = strategy; }
+    // What each side has shown in this hand.
+    const opponent::CardMemory& memory() const { return memory_; }
+    // The table as one side sees it now.
+    opponent::Situation situationOf(opponent::Seat seat) const;
+
     // --- End of hand ---
     void WinnerComputerHoopla();
     void WinnerPlayerHoopla();
@@ -159,6 +174,8 @@ private:
     void playerKnocks();
     void offerTie(const char* text);
     void settleKnock(const opponent::KnockFinding& finding);
+    void strategyPlay();
+    void strategyKnocks(int discardValue);
     void computerKnocks(const opponent::KnockFinding& finding);
     void computerGin(const opponent::KnockFinding& finding);
     void playerGin(const opponent::KnockFinding& finding);
@@ -193,6 +210,10 @@ private:
     rules::HandResult offeredKnock_;  // what the player's knock offer would settle
     std::optional<rules::HandResult> lastResult_;
     std::function<void(const rules::HandResult&)> resultListener_;
+    opponent::CardMemory memory_;
+    std::shared_ptr<opponent::ExpertStrategy> expert_;
+    opponent::Strategy* strategyOverride_ = nullptr;
+    bool strategyTurn_ = false;  // a strategy plays the computer's turn now
 };
 
 }  // namespace play

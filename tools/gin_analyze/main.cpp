@@ -4,9 +4,11 @@
 //   gin-analyze --limit 7 ...                         knock limit for the hand (default 10)
 //   gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]
 //   gin-analyze --compare N --seed S
+//   gin-analyze --match A B --hands N --seed S [--variant ...] [--json]   A, B: classic, expert, greedy
 #include <bit>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@ namespace {
 int usage() {
     std::cerr << "usage: gin-analyze [--limit N] CARD...   (10 or 11 cards: AS 2S TD ... or 0-51)\n"
                  "       gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]\n"
-                 "       gin-analyze --compare N --seed S\n";
+                 "       gin-analyze --compare N --seed S\n"
+                 "       gin-analyze --match A B --hands N --seed S [--variant simple|standard|oklahoma] [--json]\n"
+                 "                   (A and B each classic, expert or greedy)\n";
     return 2;
 }
 
@@ -34,7 +38,9 @@ bool number(const std::string& text, long long& value) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    long long selfplay = -1, comparing = -1, seed = 1, limit = 10;
+    long long selfplay = -1, comparing = -1, seed = 1, limit = 10, hands = 1000;
+    std::optional<play::Contender> matchA, matchB;
+    bool matching = false, json = false;
     play::Variant variant = play::Variant::Standard;
     std::string cardText;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -44,6 +50,15 @@ int main(int argc, char** argv) {
             if (!number(args[++i], selfplay)) return usage();
         } else if (a == "--compare" && hasValue) {
             if (!number(args[++i], comparing)) return usage();
+        } else if (a == "--match" && i + 2 < args.size()) {
+            matching = true;
+            matchA = play::contenderNamed(args[++i]);
+            matchB = play::contenderNamed(args[++i]);
+            if (!matchA || !matchB) return usage();
+        } else if (a == "--hands" && hasValue) {
+            if (!number(args[++i], hands)) return usage();
+        } else if (a == "--json") {
+            json = true;
         } else if (a == "--seed" && hasValue) {
             if (!number(args[++i], seed)) return usage();
         } else if (a == "--limit" && hasValue) {
@@ -59,6 +74,11 @@ int main(int argc, char** argv) {
         } else {
             cardText += a + " ";
         }
+    }
+    if (matching) {
+        gin_analyze::match(*matchA, *matchB, static_cast<long>(hands), static_cast<uint64_t>(seed), variant, json,
+                           std::cout);
+        return 0;
     }
     if (selfplay >= 0) {
         gin_analyze::selfPlay(static_cast<long>(selfplay), static_cast<uint64_t>(seed), variant, std::cout);
