@@ -20,6 +20,11 @@ int32_t readColour(const QSettings& store, const QString& key) {
     return static_cast<int32_t>(value);
 }
 
+QString readDifficulty(const QSettings& store) {
+    const QString difficulty = readText(store, "prfDifficulty", kDifficultyNames.first());
+    return kDifficultyNames.contains(difficulty) ? difficulty : kDifficultyNames.first();
+}
+
 QString readTheme(const QSettings& store) {
     const QString theme = readText(store, "prfTheme", "cats");
     return kThemeNames.contains(theme) ? theme : QStringLiteral("cats");
@@ -63,6 +68,7 @@ VellacardSettings loadVellacardSettings(const QSettings& store,
     s.prfAnimation = readFlag(store, "prfAnimation", "False");
     s.prfDealAnimation = readFlag(store, "prfDealAnimation", "True");
     s.prfMondrelAutoSort = readFlag(store, "prfMondrelAutoSort", "True");
+    s.prfDifficulty = readDifficulty(store);
     s.prfSound = readFlag(store, "prfSound", "True");
     s.prfMondrelBackground =
         readTextOrWhenEmpty(store, "prfMondrelBackground", "tableau2.jpg", "beach.gif");
@@ -99,6 +105,7 @@ bool saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
     writeFlag(store, "prfAnimation", s.prfAnimation);
     writeFlag(store, "prfDealAnimation", s.prfDealAnimation);
     writeFlag(store, "prfMondrelAutoSort", s.prfMondrelAutoSort);
+    writeText(store, "prfDifficulty", s.prfDifficulty);
     writeFlag(store, "prfShowHide", s.prfShowHide);
     writeFlag(store, "prfSound", s.prfSound);
     writeFlag(store, "isPoker", s.isPoker);

@@ -12,6 +12,8 @@
 namespace records {
 
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
+// The computer opponents; the first is the default.
+inline const QStringList kDifficultyNames = {"Classic", "Expert"};
 
 struct VellacardSettings {
     QString prfTheme = "cats";              // court-card picture theme
@@ -20,6 +22,7 @@ struct VellacardSettings {
     bool prfOpOklahoma = false;             // rule variant Oklahoma
     bool prfMouseRightLeft = true;          // the system's mouse buttons are not swapped
     bool prfMondrelAutoSort = true;         // sort the player's hand after the deal
+    QString prfDifficulty = "Classic";      // the computer opponent, one of kDifficultyNames
     int32_t prfMondrelBackFace = 54;        // back design of face-down cards; -1 custom picture
     int32_t prfPKBackFace = 65;             // back design of the video poker table
     bool prfAnimation = false;              // true disables card-move animation in play

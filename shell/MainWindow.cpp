@@ -11,8 +11,10 @@
 #include <QTimer>
 
 #include "play/GinGame.h"
+#include "play/Hint.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
+#include "shell/HintText.h"
 #include "table/CardImages.h"
 #include "table/GinTableWidget.h"
 #include "table/PlayerHandControl.h"
@@ -63,6 +65,7 @@ void buildMenuBar(QMenuBar* bar) {
 
     auto* actions = addMenu(bar, "mnuAction", "&Action");
     addItem(actions, "mnuKnock", "Knock");
+    addItem(actions, "mnuHint", "Hint", QKeySequence("H"));
     addItem(actions, "mnuPeek", "Peek");
     addItem(actions, "mnuSortRank", "Sort by &Rank");
     addItem(actions, "mnuSortSuit", "Sort by &Suit");
@@ -162,6 +165,7 @@ void MainWindow::connectCommands() {
     on("mnuPlayRummy", [this] { startNewHand(); });
     on("mnuExit", [this] { close(); });
     on("mnuKnock", [&game] { game.mnuKnock_Click(); });
+    on("mnuHint", [this] { showHint(); });
     on("mnuPeek", [&game] { game.mnuPeek_Click(); });
     on("mnuSortRank", [&game] { game.mnuSortRank_Click(); });
     on("mnuSortSuit", [&game] { game.mnuSortSuit_Click(); });
@@ -183,6 +187,8 @@ void MainWindow::connectCommands() {
         if (area == Area::Reject) game.picReject_Click();
         if (area == Area::Status) game.lblstatus_Click();
     });
+    // A hint stays up until the player does something.
+    connect(impl_->table, &table::GinTableWidget::pressed, impl_->table, &table::GinTableWidget::clearHint);
     connect(impl_->table, &table::GinTableWidget::doubleClicked, this, [this, &game](Area area, QPoint) {
         if (!impl_->view->isFlying() && area == Area::Table) game.Form_DblClick();
     });
@@ -198,6 +204,7 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::startNewHand() {
+    impl_->table->clearHint();
     impl_->hand->reset();
     impl_->game.mnuPlayRummy_Click();
 }
@@ -221,6 +228,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     o.prfDealAnimation = settings.prfDealAnimation;
     o.prfShowHide = settings.prfShowHide;
     o.prfMondrelAutoSort = settings.prfMondrelAutoSort;
+    o.difficulty = settings.prfDifficulty == "Expert" ? play::Difficulty::Expert : play::Difficulty::Classic;
     o.prfSound = settings.prfSound;
     o.prfDebugMode = settings.prfDebugMode;
     o.preparedDeck = [] { return records::readData2FromFile(table::programFile("test.txt")); };
@@ -288,6 +296,15 @@ void MainWindow::resetGraphics() {
 
 void MainWindow::DealGraphics2() { impl_->view->DealGraphics2(); }
 void MainWindow::DrawDealDeck() { impl_->view->DrawDealDeck(); }
+void MainWindow::showHint() {
+    const play::Hint hint = play::expertHint(impl_->game);
+    const QString text = hintText(hint);
+    if (text.isEmpty()) return;
+    ShowStatus(text);
+    const bool deck = hint.action == play::Hint::Action::DrawFromDeck;
+    impl_->table->setHint(deck ? -1 : hint.cardvalue, deck);
+}
+
 void MainWindow::ShowStatus(const QString& text) { impl_->view->ShowStatus(text.toStdString()); }
 void MainWindow::setPaceFactor(double factor) { impl_->view->setPaceFactor(factor); }
 

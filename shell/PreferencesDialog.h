@@ -54,6 +54,7 @@ public:
     QCheckBox* ckMondrelScores = nullptr;
     QCheckBox* ckAutoSort = nullptr;
     QCheckBox* ckDebug = nullptr;
+    QComboBox* cboDifficulty = nullptr;  // the computer opponent: Classic or Expert
     QCheckBox* ckSounds = nullptr;
     QCheckBox* ckAnimation = nullptr;
     QCheckBox* ckDealAnimation = nullptr;

@@ -91,7 +91,7 @@ TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
     keys.sort();
     const QStringList expected = {
         "isPoker", "prfAnimation", "prfCardOutlineColor", "prfCardSpace", "prfDealAnimation",
-        "prfFullScreenImage", "prfHideDesktop", "prfInitSpeed", "prfIsMondrelCustomCardBack",
+        "prfDifficulty", "prfFullScreenImage", "prfHideDesktop", "prfInitSpeed", "prfIsMondrelCustomCardBack",
         "prfIsPKCustomCardBack", "prfMondrelAutoSort", "prfMondrelBackFace",
         "prfMondrelBackground", "prfMondrelCustomBackFace", "prfMondrelScores",
         "prfMouseRightLeft ", "prfOpMondrel", "prfOpOklahoma", "prfOpStandard", "prfPKBackFace",
@@ -101,6 +101,7 @@ TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
     EXPECT_EQ(s->value("prfCardOutlineColor").toString(), "65280");
     EXPECT_EQ(s->value("prfOpMondrel").toString(), "True");
     EXPECT_EQ(s->value("prfAnimation").toString(), "False");
+    EXPECT_EQ(s->value("prfDifficulty").toString(), "Classic");
 }
 
 // One stored text and what the main window's load makes of it.
@@ -143,6 +144,10 @@ TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
         {"prfOpMondrel", "", [](auto& s) { return QVariant(s.prfOpMondrel); }, true},
         {"prfHideDesktop", "False", [](auto& s) { return QVariant(s.prfHideDesktop); }, false},
         {"prfFullScreenImage", "sunset.jpg", [](auto& s) { return QVariant(s.prfFullScreenImage); }, "sunset.jpg"},
+        {"prfDifficulty", "Expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Expert"},
+        {"prfDifficulty", "expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
+        {"prfDifficulty", "", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
+        {"prfDifficulty", "Grandmaster", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.text + "'");
