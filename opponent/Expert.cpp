@@ -24,6 +24,9 @@ constexpr double kShownDisinterest = 0.4;
 constexpr int kThrownBeforeCaution = 14;
 // A knock with this much or less is made whenever the limit allows.
 constexpr int kAlwaysKnockWith = 3;
+// When only gin ends a hand every unmelded card counts, whatever its points:
+// a hand with fewer of them is nearer to gin.
+constexpr double kGinUnmeldedWeight = 50.0;
 // A melding upcard is taken unless the Deck promises clearly better.
 constexpr double kUpcardMargin = 0.5;
 
@@ -34,7 +37,31 @@ int valueOf(int rank, int suit) { return rank * 4 + suit; }
 int deadwoodOf(CardMask ten) { return rules::exactMinimumDeadwood(ten, false); }
 
 // Ranks a ten-card hand: lower is better.
-double handScore(CardMask ten, CardMask unseen) {
+// A hand's burden when only gin ends the hand: its deadwood and, weighted,
+// the number of cards still unmelded.
+double ginBurden(const rules::ExactArrangement& a, bool withDiscard) {
+    const int unmelded = std::popcount(a.leftovers) - (withDiscard ? 1 : 0);
+    return a.deadwood + kGinUnmeldedWeight * unmelded;
+}
+
+double expectedGinBurden(CardMask ten, CardMask unseen) {
+    const double present = ginBurden(rules::exactMinimum(ten, false), false);
+    if (present == 0 || unseen == 0) return present;
+    double total = 0;
+    int count = 0;
+    for (CardMask rest = unseen; rest; rest &= rest - 1) {
+        const int v = std::countr_zero(rest);
+        total += std::min(present, ginBurden(rules::exactMinimum(ten | bitOf(v), true), true));
+        ++count;
+    }
+    return total / count;
+}
+
+double handScore(CardMask ten, CardMask unseen, bool ginOnly) {
+    if (ginOnly) {
+        return kPresentWeight * ginBurden(rules::exactMinimum(ten, false), false) +
+               (1.0 - kPresentWeight) * expectedGinBurden(ten, unseen);
+    }
     const double present = deadwoodOf(ten);
     return kPresentWeight * present + (1.0 - kPresentWeight) * expectedDeadwood(ten, unseen);
 }
@@ -154,7 +181,7 @@ TurnChoice ExpertStrategy::finishTurn(const Situation& s) {
     for (CardMask rest = s.hand; rest; rest &= rest - 1) {
         const int v = std::countr_zero(rest);
         if (v == s.tookFromReject) continue;
-        const double score = handScore(s.hand & ~bitOf(v), unseen) + kFeedCost * meldChance(s, v);
+        const double score = handScore(s.hand & ~bitOf(v), unseen, s.knockLimit == 0) + kFeedCost * meldChance(s, v);
         if (score < bestScore) {
             bestScore = score;
             best.discard = v;
