@@ -20,8 +20,8 @@ constexpr double kPresentWeight = 0.1;
 // collects that rank or that stretch of a suit.
 constexpr double kShownDisinterest = 0.4;
 // Cards on the Reject stack after which a knock needs less than the limit,
-// one point less for every two more.
-constexpr int kThrownBeforeCaution = 14;
+// one point less for every further card.
+constexpr int kThrownBeforeCaution = 15;
 // A knock with this much or less is made whenever the limit allows.
 constexpr int kAlwaysKnockWith = 3;
 // When only gin ends a hand every unmelded card counts, whatever its points:
@@ -138,7 +138,7 @@ bool expertKnocks(const Situation& s, int deadwood) {
     // deadwood falls, so late knocks need lower counts.
     const int thrown = cardsThrown(s);
     int safe = s.knockLimit;
-    if (thrown > kThrownBeforeCaution) safe = std::min(safe, 10 - (thrown - kThrownBeforeCaution) / 2);
+    if (thrown > kThrownBeforeCaution) safe = std::min(safe, 10 - (thrown - kThrownBeforeCaution));
     safe = std::max(safe, std::min(s.knockLimit, kAlwaysKnockWith));
     return deadwood <= safe;
 }
