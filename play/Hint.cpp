@@ -1,7 +1,6 @@
 #include "play/Hint.h"
 
 #include "opponent/Expert.h"
-#include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
 
 namespace play {
@@ -34,13 +33,11 @@ Hint expertHint(const GinGame& game) {
     const int drawn = hand[cards::kDrawnSlot].cardvalue;
     if (game.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) situation.tookFromReject = drawn;
     const opponent::TurnChoice choice = expert.finishTurn(situation);
-    // The knock command goes by the game's own count of the player's hand and
-    // throws the card that count left over.
-    const int counted = rules::countedDeadwood(s.playerDeadwood);
-    if (choice.knock && counted <= s.MAXDEADWOOD) {
+    // The knock command settles the game's offer and throws the card it names.
+    if (choice.knock && game.knockOffer()) {
         hint.action = Hint::Action::Knock;
         hint.cardvalue = s.playerKnockDiscard.cardvalue;
-        hint.deadwood = counted;
+        hint.deadwood = game.knockOffer()->knockerDeadwood;
     } else {
         hint.action = Hint::Action::Discard;
         hint.cardvalue = choice.discard;

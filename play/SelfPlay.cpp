@@ -37,8 +37,7 @@ int policyDiscard(const cards::Hand& handplayer) {
     for (const cards::Card& card : handplayer) all |= bitOf(card);
     std::array<int, cards::kHandSlots> slots;
     std::iota(slots.begin(), slots.end(), 0);
-    std::stable_sort(slots.begin(), slots.end(),
-                     [&](int a, int b) { return handplayer[a].rank > handplayer[b].rank; });
+    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return handplayer[a].rank > handplayer[b].rank; });
     // The highest card whose discard leaves the best minimum.
     for (int slot : slots) {
         if (opponent::greedyMayThrow(all, handplayer[slot].cardvalue)) return slot;
@@ -96,7 +95,7 @@ void SelfPlay::playerTurn() {
     }
 }
 
-bool SelfPlay::knockOffered() { return game_.view().statusText().find(texts::kKnockOfferTrigger) != std::string::npos; }
+bool SelfPlay::knockOffered() { return game_.knockOffer().has_value(); }
 
 void SelfPlay::greedyTurn() {
     GinGame& g = game_;
@@ -150,7 +149,7 @@ void SelfPlay::expertTurn() {
     const int drawn = s.cards.handplayer[cards::kDrawnSlot].cardvalue;
     if (g.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) situation.tookFromReject = drawn;
     // The player's knock goes by the game's own count of the hand.
-    if (knockOffered() && opponent::expertKnocks(situation, rules::countedDeadwood(s.playerDeadwood))) {
+    if (knockOffered() && opponent::expertKnocks(situation, g.knockOffer()->knockerDeadwood)) {
         g.lblstatus_Click();
         return;
     }
@@ -165,18 +164,13 @@ void SelfPlay::expertTurn() {
 }
 
 void SelfPlay::recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t computerBefore) const {
-    const ScorePanel& panel = game_.scorePanel();
-    const bool undercut = panel.lblUndercut == " 25";
-    if (panel.lblKnock == texts::kComputerKnocksGin) {
-        ++stats.computerGins;
-    } else if (panel.lblKnock == texts::kYouKnockGin) {
-        ++stats.playerGins;
-    } else if (panel.lblKnock == texts::kComputerKnocks) {
-        ++(undercut ? stats.computerUndercut : stats.computerKnocks);
-    } else if (panel.lblKnock == texts::kYouKnock) {
-        ++(undercut ? stats.playerUndercut : stats.playerKnocks);
-    } else {
-        ++stats.ties;
+    const std::optional<rules::HandResult>& result = game_.lastResult();
+    const bool computerEnded = result && result->knocker == rules::Side::Computer;
+    switch (result ? result->end : rules::HandEnd::Tie) {
+        case rules::HandEnd::Gin: ++(computerEnded ? stats.computerGins : stats.playerGins); break;
+        case rules::HandEnd::Knock: ++(computerEnded ? stats.computerKnocks : stats.playerKnocks); break;
+        case rules::HandEnd::Undercut: ++(computerEnded ? stats.computerUndercut : stats.playerUndercut); break;
+        case rules::HandEnd::Tie: ++stats.ties; break;
     }
     stats.playerPoints += game_.prfPlayerBank - playerBefore;
     stats.computerPoints += game_.prfComputerBank - computerBefore;

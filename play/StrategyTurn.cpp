@@ -26,15 +26,6 @@ CardMask maskOf(const cards::Hand& hand, int count) {
     return mask;
 }
 
-// A meld as the settlement wants it: its cards in ascending order; an absent
-// meld is two empty slots.
-rules::CardArray meldArray(CardMask meld) {
-    rules::CardArray cards(meld ? std::popcount(meld) : 2);
-    int i = 0;
-    for (; meld; meld &= meld - 1) cards[i++] = Card::fromValue(std::countr_zero(meld));
-    return cards;
-}
-
 }  // namespace
 
 opponent::Strategy* GinGame::computerStrategy() {
@@ -71,7 +62,6 @@ void GinGame::strategyPlay() {
         opponent::Strategy* strategy = computerStrategy();
         s.isComputerTurn = true;
         strategyTurn_ = true;
-        offerMarkedComputerDeadwood_ = false;
         // The upcard waits in the drawn slot, as on the Classic computer's turn.
         hand[cards::kDrawnSlot] = s.cards.rejectStack.back();
         hand[cards::kDrawnSlot].mark = 0;
@@ -100,37 +90,16 @@ void GinGame::strategyPlay() {
 }
 
 void GinGame::strategyKnocks(int discardValue) {
-    rules::HandState& s = state_;
-    const CardMask eleven = maskOf(s.cards.handComputer, cards::kHandSlots);
     // Eleven cards that all meld go down without a throw.
-    const bool keepsAll = rules::exactMinimumDeadwood(eleven, false) == 0;
-    const CardMask ten = keepsAll ? eleven : eleven & ~opponent::bitOf(discardValue);
-    const rules::ExactArrangement arrangement = rules::exactMinimum(ten, false);
-
-    opponent::KnockFinding finding;
-    finding.isGin = arrangement.deadwood == 0;
-    finding.k = static_cast<int16_t>(arrangement.deadwood);
-    finding.settlement = finding.isGin ? opponent::Settlement::ComputerGin : opponent::Settlement::ComputerKnock;
-    finding.meld1 = meldArray(arrangement.melds[0]);
-    finding.meld2 = meldArray(arrangement.melds[1]);
-    finding.meld3 = meldArray(arrangement.melds[2]);
-    finding.knockDiscard = Card::fromValue(discardValue);
-    // The computer's unmelded cards as the end of the hand shows them.
-    s.computerDeadwood.clear();
-    for (CardMask rest = arrangement.leftovers & ten; rest; rest &= rest - 1) {
-        s.computerDeadwood.push_back(Card::fromValue(std::countr_zero(rest)));
-    }
-    if (s.computerDeadwood.empty()) s.computerDeadwood.push_back(Card{});
-
-    if (!finding.isGin) {
-        computerKnocks(finding);
+    if (rules::exactMinimumDeadwood(maskOf(state_.cards.handComputer, cards::kHandSlots), false) == 0) {
+        computerGin();
         return;
     }
-    if (!keepsAll) {
-        s.isHandOver = true;
-        ComputerDiscardCard(rules::GetKnockDiscard(s, static_cast<int16_t>(discardValue)));
-    }
-    computerGin(finding);
+    // The settlement counts the ten cards left exactly, a gin included.
+    opponent::KnockFinding finding;
+    finding.settlement = opponent::Settlement::ComputerKnock;
+    finding.knockDiscard = Card::fromValue(discardValue);
+    computerKnocks(finding);
 }
 
 }  // namespace play

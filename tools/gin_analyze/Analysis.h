@@ -22,4 +22,9 @@ void compare(long hands, uint64_t seed, std::ostream& out);
 void match(play::Contender a, play::Contender b, long hands, uint64_t seed, play::Variant variant, bool json,
            std::ostream& out);
 
+// The exact end of a hand: the knocker (ten or eleven cards) against the
+// defender's ten; one JSON object, or the same facts as text.
+void settle(const std::vector<cards::Card>& knocker, const std::vector<cards::Card>& defender, bool json,
+            std::ostream& out);
+
 }  // namespace gin_analyze
