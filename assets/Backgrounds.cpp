@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "assets/Noise.h"
-#include "table/SuitSymbols.h"
+#include "cardkit/SuitSymbols.h"
 
 namespace assets {
 namespace {

@@ -4,7 +4,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include "table/CardArt.h"
+#include "cardkit/CardArt.h"
 
 namespace assets {
 namespace {

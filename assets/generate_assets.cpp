@@ -14,7 +14,7 @@
 #include "assets/Icons.h"
 #include "assets/Sounds.h"
 #include "assets/WavWriter.h"
-#include "table/CardArt.h"
+#include "cardkit/CardArt.h"
 
 namespace {
 

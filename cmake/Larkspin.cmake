@@ -1,6 +1,11 @@
 # Shared build helpers.
 
-set(LARKSPIN_WARNINGS -Wall -Wextra -Wpedantic)
+# Every target of the project compiles with these warnings; CI makes them errors.
+option(LARKSPIN_WARNINGS_AS_ERRORS "Turn compiler warnings into errors" OFF)
+add_compile_options(-Wall -Wextra -Wpedantic)
+if(LARKSPIN_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()
 
 # A fuzzing build (clang only): every library is instrumented for coverage and
 # checked by the address and undefined-behaviour sanitizers, so libFuzzer sees
@@ -18,7 +23,6 @@ endif()
 function(larkspin_core_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${LARKSPIN_WARNINGS})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
 endfunction()
 
@@ -26,7 +30,6 @@ endfunction()
 function(larkspin_qt_library name)
   add_library(${name} STATIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE ${LARKSPIN_WARNINGS})
 endfunction()
 
 # A GoogleTest executable registered with CTest.
@@ -35,9 +38,6 @@ function(larkspin_gtest name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  # A list value would be split by gtest_discover_tests, so the program folder
-  # reaches these tests as a compile definition instead of an environment variable.
-  target_compile_definitions(${name} PRIVATE LARKSPIN_BUILD_PROGRAM_DIR="${LARKSPIN_PROGRAM_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
@@ -76,7 +76,7 @@ endfunction()
 function(larkspin_check_no_qt)
   foreach(target IN LISTS ARGN)
     if(NOT TARGET ${target})
-      continue()
+      message(FATAL_ERROR "larkspin_check_no_qt: no target '${target}'")
     endif()
     set(reached "")
     _larkspin_collect_links(${target} reached)

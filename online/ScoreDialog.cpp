@@ -19,7 +19,7 @@
 #include "diag/ErrorTail.h"
 #include "online/DefaultAvatar.h"
 #include "online/ScoreFiles.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace online {
 

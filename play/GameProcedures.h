@@ -4,6 +4,7 @@
 // up when a newer hand has taken over the table.
 #include <utility>
 
+#include "cards/Superseded.h"
 #include "diag/ErrorTail.h"
 #include "play/GinGame.h"
 
@@ -83,12 +84,12 @@ void GinGame::procedure(const char* name, Body&& body, bool showError) {
         [&] {
             try {
                 body();
-            } catch (const HandSuperseded&) {
+            } catch (const cards::Superseded&) {
                 superseded = true;
             }
         },
         showError ? diag::Report::Show : diag::Report::Save);
-    if (superseded) throw HandSuperseded{};
+    if (superseded) throw cards::Superseded();
 }
 
 template <typename Body>
@@ -97,7 +98,7 @@ void GinGame::command(const char* name, Body&& body, bool showError) {
     EntryScope scope(*this);
     try {
         procedure(name, std::forward<Body>(body), showError);
-    } catch (const HandSuperseded&) {
+    } catch (const cards::Superseded&) {
         // A newer hand (or the closing window) took over while this command
         // waited; it leaves quietly without touching the new hand.
     }

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "cards/Random.h"
+#include "cards/Superseded.h"
 #include "opponent/KeepValues.h"
 #include "opponent/KnockPatterns.h"
 #include "play/GameProcedures.h"
@@ -39,9 +40,7 @@ void GinGame::closing() {
 
 // --- Waits and everything else that lets events through ---
 
-void GinGame::checkHandStillCurrent() const {
-    if (handSerial_ != expectedSerial_) throw HandSuperseded{};
-}
+void GinGame::checkHandStillCurrent() const { cards::throwIfSuperseded(handSerial_, expectedSerial_); }
 
 void GinGame::wait(int milliseconds) {
     view_->shortDelay(milliseconds);

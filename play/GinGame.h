@@ -150,7 +150,6 @@ public:
     }
 
 private:
-    struct HandSuperseded {};
     class EntryScope;
     class PlayerActionScope;
     // The player's draw, discard or knock is still running in this hand (it
@@ -162,7 +161,7 @@ private:
     void procedure(const char* name, Body&& body, bool showError = false);
     template <typename Body>
     void command(const char* name, Body&& body, bool showError = true);
-    // Throws HandSuperseded when a new hand began (or the window closed)
+    // Throws cards::Superseded when a new hand began (or the window closed)
     // while the current procedure let events through.
     void checkHandStillCurrent() const;
     void wait(int milliseconds);

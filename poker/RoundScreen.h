@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "cards/Superseded.h"
 #include "poker/Counters.h"
 
 namespace poker {
 
-// Thrown by a wait when the window is closing: the hand is simply left.
-struct RoundAborted : std::runtime_error {
-    RoundAborted() : std::runtime_error("the window is closing") {}
-};
+// Thrown by a wait when the window is closing: the hand is simply left, as
+// a gin hand is when a newer one took over.
+using RoundAborted = cards::Superseded;
 
 class RoundScreen {
 public:

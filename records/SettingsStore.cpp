@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "diag/RegularFile.h"
+#include "records/InterruptedSaves.h"
 
 namespace records {
 
@@ -40,10 +41,16 @@ void takeAwaySpecialFile(const QString& file) {
     QFile::remove(file);
 }
 
+QString storeFileName(const QString& application) { return application + QStringLiteral(".ini"); }
+
 }  // namespace
 
+void removeInterruptedStoreSaves(const QString& application) {
+    removeInterruptedSaves(settingsFolder(), {storeFileName(application)});
+}
+
 std::unique_ptr<QSettings> openSettingsStore(const QString& application) {
-    const QString file = QDir(settingsFolder()).filePath(application + QStringLiteral(".ini"));
+    const QString file = QDir(settingsFolder()).filePath(storeFileName(application));
     takeAwaySpecialFile(file);
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }

@@ -16,6 +16,9 @@ inline const QString kPreferences = QStringLiteral("Preferences");
 // Opens (and on first write creates) the store of one program.
 std::unique_ptr<QSettings> openSettingsStore(const QString& application);
 
+// Removes what an interrupted write of the store left behind; called once at start.
+void removeInterruptedStoreSaves(const QString& application);
+
 // Points every store opened afterwards at another folder; tests use a
 // temporary one. An empty folder restores the user's configuration folder.
 void setSettingsFolder(const QString& folder);

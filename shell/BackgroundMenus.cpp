@@ -8,7 +8,7 @@
 #include "records/VellacardSettings.h"
 #include "shell/DesktopCover.h"
 #include "shell/MainWindow.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

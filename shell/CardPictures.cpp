@@ -3,7 +3,7 @@
 #include <QDir>
 
 #include "records/VellacardSettings.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "diag/ErrorTail.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

@@ -14,14 +14,14 @@
 #include "play/Hint.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
+#include "cardkit/CardImages.h"
 #include "shell/HintText.h"
-#include "table/CardImages.h"
 #include "table/GinTableWidget.h"
 #include "table/PlayerHandControl.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
-#include "table/SoundPlayer.h"
+#include "cardkit/SoundPlayer.h"
 #include "table/TableLayout.h"
 
 namespace shell {

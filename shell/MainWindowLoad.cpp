@@ -13,8 +13,8 @@
 #include "shell/CardPictures.h"
 #include "shell/DataFolder.h"
 #include "shell/MainWindow.h"
-#include "table/CardImages.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

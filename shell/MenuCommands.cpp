@@ -17,8 +17,8 @@
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
 #include "shell/WebLinks.h"
-#include "table/CardImages.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

@@ -21,7 +21,7 @@
 #include "diag/ErrorTail.h"
 #include "records/VellacardSettings.h"
 #include "shell/CardPictures.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

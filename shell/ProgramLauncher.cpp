@@ -3,7 +3,7 @@
 #include <QProcess>
 
 #include "diag/ErrorTail.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

@@ -3,7 +3,7 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 
-#include "table/CardLibrary.h"
+#include "cardkit/CardLibrary.h"
 
 namespace shell {
 

@@ -9,8 +9,8 @@
 #include "diag/ErrorTail.h"
 #include "shell/ShellArt.h"
 #include "shell/VersionText.h"
-#include "table/CardLibrary.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/CardLibrary.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

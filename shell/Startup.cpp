@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 
 #include "diag/ErrorLog.h"
 #include "diag/ErrorTail.h"
 #include "online/ScoreDialog.h"
+#include "records/InterruptedSaves.h"
+#include "records/PlayerRecord.h"
 #include "records/SettingsStore.h"
 #include "records/SplitString.h"
 #include "records/VellacardSettings.h"
@@ -57,8 +60,11 @@ bool Session::start() {
         setDataFolder(resolveDataFolder());
         diag::setLogFolder(dataFolder().toStdString());
     });
+    records::removeInterruptedStoreSaves(records::kVellacardStore);
     store_ = records::openSettingsStore(records::kVellacardStore);
     if (!login(*store_)) return false;
+    records::removeInterruptedSaves(playerFolder(),
+                                    {QFileInfo(records::playerRecordPath(dataFolder(), currentPlayer())).fileName()});
 
     // The splash is gone before anything else shows.
     diag::guarded("Module2", "Main", [&] { showSplash(*store_); });
@@ -101,19 +107,22 @@ void Session::Form_Unload() {
 
 void Session::showExitDialog() {
     diag::guarded("frmMain", "Form_Unload", [&] { cover_->close(); });
-    diag::guarded("frmExit", "Form_Load", [&] {
-        const QString country = options_.country.isEmpty() ? systemCountryName() : options_.country;
-        ExitDialog dialog(country, window_.get());
-        dialog.exec();
-    }, diag::Report::Show);
+    diag::guarded(
+        "frmExit", "Form_Load",
+        [&] {
+            const QString country = options_.country.isEmpty() ? systemCountryName() : options_.country;
+            ExitDialog dialog(country, window_.get());
+            dialog.exec();
+        },
+        diag::Report::Show);
     emit finished();
 }
 
 void Session::showScores() {
     const play::GinGame& game = window_->game();
-    online::showScoreDialog(online::scoreContextFor(currentPlayer(), dataFolder(),
-                                                    game.prfPlayerBank, game.prfComputerBank),
-                            window_.get());
+    online::showScoreDialog(
+        online::scoreContextFor(currentPlayer(), dataFolder(), game.prfPlayerBank, game.prfComputerBank),
+        window_.get());
 }
 
 int Main() {

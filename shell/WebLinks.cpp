@@ -6,7 +6,7 @@
 #include <QUrlQuery>
 
 #include "diag/ErrorTail.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "table/CardImages.h"
+#include "cardkit/CardImages.h"
 
 namespace table {
 

@@ -10,9 +10,9 @@
 
 #include "cards/Random.h"
 #include "diag/ErrorTail.h"
-#include "table/FlightPath.h"
+#include "cardkit/FlightPath.h"
 #include "table/ScorePanel.h"
-#include "table/SoundPlayer.h"
+#include "cardkit/SoundPlayer.h"
 
 namespace table {
 

@@ -6,10 +6,9 @@
 #include <QSize>
 #include <array>
 
-namespace table {
+#include "cardkit/CardSize.h"
 
-inline constexpr int kCardWidth = 118;   // cWidth
-inline constexpr int kCardHeight = 159;  // cHeight
+namespace table {
 
 // Layout arithmetic rounds halves to the even neighbour.
 int roundHalfEven(double value);

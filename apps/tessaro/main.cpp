@@ -4,10 +4,12 @@
 #include <QTimer>
 #include <exception>
 
-#include "table/ProgramFolder.h"
-#include "tutor/TessaroWindow.h"
+#include "cardkit/ProgramFolder.h"
+#include "diag/FileSizeSignal.h"
+#include "tessaro/TessaroWindow.h"
 
 int main(int argc, char* argv[]) {
+    diag::ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
     QApplication::setQuitOnLastWindowClosed(false);

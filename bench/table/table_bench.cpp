@@ -14,10 +14,10 @@
 #include <QTest>
 
 #include "shell/MainWindow.h"
-#include "table/CardImages.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
 #include "table/QtTableView.h"
-#include "table/SoundPlayer.h"
+#include "cardkit/SoundPlayer.h"
 
 namespace {
 

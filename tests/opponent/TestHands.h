@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "cards/GinCards.h"
-#include "rules/CardText.h"
+#include "cards/CardText.h"
 #include "rules/HandState.h"
 
 namespace opponent::testing {
 
 inline std::vector<cards::Card> hand(const std::string& text) {
-    auto parsed = rules::parseCards(text);
+    auto parsed = cards::parseCards(text);
     if (!parsed) throw std::invalid_argument("bad card text: " + text);
     return *parsed;
 }
@@ -26,7 +26,7 @@ inline cards::Hand computerHand(const std::string& text) {
 }
 
 inline int slotOf(const cards::Hand& slots, const std::string& card) {
-    const int16_t value = rules::parseCard(card)->cardvalue;
+    const int16_t value = cards::parseCard(card)->cardvalue;
     for (int i = 0; i < cards::kHandSlots; ++i) {
         if (slots[i].rank > 0 && slots[i].cardvalue == value) return i;
     }

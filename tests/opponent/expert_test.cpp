@@ -4,16 +4,16 @@
 
 #include "opponent/Expert.h"
 #include "opponent/Greedy.h"
-#include "rules/CardText.h"
+#include "cards/CardText.h"
 
 namespace opponent {
 namespace {
 
-int card(const char* text) { return rules::parseCard(text)->cardvalue; }
+int card(const char* text) { return cards::parseCard(text)->cardvalue; }
 
 CardMask cardsOf(const char* text) {
     CardMask mask = 0;
-    const std::vector<cards::Card> parsed = *rules::parseCards(text);
+    const std::vector<cards::Card> parsed = *cards::parseCards(text);
     for (const cards::Card& c : parsed) mask |= bitOf(c.cardvalue);
     return mask;
 }

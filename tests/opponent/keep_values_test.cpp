@@ -2,7 +2,7 @@
 
 #include "TestHands.h"
 #include "opponent/KeepValues.h"
-#include "rules/CardText.h"
+#include "cards/CardText.h"
 
 namespace opponent {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "TestHands.h"
 #include "opponent/KnockPatterns.h"
-#include "rules/CardText.h"
+#include "cards/CardText.h"
 
 namespace opponent {
 namespace {
@@ -24,7 +24,7 @@ struct ComputerEvaluation {
     KnockFinding run() { return evaluateHand(state, state.cards.handComputer); }
 };
 
-std::string text(const cards::Card& card) { return rules::cardText(card); }
+std::string text(const cards::Card& card) { return cards::cardText(card); }
 
 struct ComputerCase {
     const char* name;
@@ -117,7 +117,7 @@ TEST(KnockPatternsTest, TwoMeldsOfThreeKeepTheArrangementWithTheLowerRest) {
     const KnockFinding f = e.run();
     ASSERT_EQ(f.test, KnockTest::canKnock33);
     // Two groups (5s and 7s) leave 6H 2C JD QC KC = 38; the run 5-6-7 with either group leaves more.
-    EXPECT_EQ(rules::cardsText(std::vector<cards::Card>(f.leftovers.begin(), f.leftovers.end())),
+    EXPECT_EQ(cards::cardsText(std::vector<cards::Card>(f.leftovers.begin(), f.leftovers.end())),
               "2C 6H JD QC KC");
     EXPECT_EQ(f.k, 28);
 }

@@ -12,7 +12,7 @@
 
 #include "cards/Random.h"
 #include "play/GinGame.h"
-#include "rules/CardText.h"
+#include "cards/CardText.h"
 
 namespace play::testing {
 
@@ -69,7 +69,7 @@ public:
 inline std::vector<int16_t> deckOrder(const std::string& firstCards) {
     std::vector<int16_t> order;
     std::set<int> used;
-    const auto parsed = rules::parseCards(firstCards);
+    const auto parsed = cards::parseCards(firstCards);
     if (!parsed) throw std::invalid_argument("bad card text");
     for (const cards::Card& card : *parsed) {
         if (!used.insert(card.cardvalue).second) throw std::invalid_argument("card twice in the deal");
@@ -108,6 +108,6 @@ inline std::vector<int> fullDeck() {
     return all;
 }
 
-inline int16_t value(const std::string& card) { return rules::parseCard(card)->cardvalue; }
+inline int16_t value(const std::string& card) { return cards::parseCard(card)->cardvalue; }
 
 }  // namespace play::testing

@@ -115,7 +115,7 @@ TEST_F(ExactCountTest, TheDefenderLaysOffChainedOntoARunAndOntoAGroup) {
     EXPECT_EQ(result().knocker, rules::Side::Computer);
     EXPECT_EQ(result().knockerDeadwood, 1);
     EXPECT_EQ(result().defenderDeadwood, 56);
-    EXPECT_EQ(rules::cardsText(result().laidOff), "3S 8S 9S");
+    EXPECT_EQ(cards::cardsText(result().laidOff), "3S 8S 9S");
     EXPECT_EQ(result().points, 55);
     EXPECT_EQ(result().computerBankChange, 55);
     const ScorePanel& panel = game.scorePanel();
@@ -148,7 +148,7 @@ TEST_F(ExactCountTest, TheKnockerKeepsTheArrangementThatLeavesTheDefenderMost) {
     ASSERT_TRUE(game.knockOffer().has_value());
     const rules::HandResult offered = *game.knockOffer();
     EXPECT_EQ(offered.defenderDeadwood, 61);
-    EXPECT_EQ(rules::cardsText(offered.laidOff), "3C");
+    EXPECT_EQ(cards::cardsText(offered.laidOff), "3C");
 
     game.lblstatus_Click();
     ASSERT_TRUE(state().isHandOver);
@@ -157,7 +157,7 @@ TEST_F(ExactCountTest, TheKnockerKeepsTheArrangementThatLeavesTheDefenderMost) {
     EXPECT_EQ(result().points, 53);
     EXPECT_EQ(result().laidOff.size(), 1u);
     EXPECT_EQ(result().playerBankChange, 53);
-    EXPECT_EQ(rules::cardsText(result().knockerUnmelded), "AH AD 2S 4S");
+    EXPECT_EQ(cards::cardsText(result().knockerUnmelded), "AH AD 2S 4S");
     EXPECT_EQ(game.scorePanel().lblComputerDeadwood, "61 ");
     EXPECT_EQ(game.scorePanel().lblYourDeadWood, "8 ");
     EXPECT_EQ(game.scorePanel().lblTotal, "53 ");
@@ -256,7 +256,7 @@ TEST_P(PanelTexts, AreWrittenFromTheResult) {
     r.knockerDeadwood = c.knockerDeadwood;
     r.defenderDeadwood = c.defenderDeadwood;
     r.points = c.points;
-    if (*c.knockerUnmelded) r.knockerUnmelded = *rules::parseCards(c.knockerUnmelded);
+    if (*c.knockerUnmelded) r.knockerUnmelded = *cards::parseCards(c.knockerUnmelded);
     ScorePanel panel;
     writeSettlement(panel, r);
     EXPECT_EQ(panel.lblKnock, c.expected.lblKnock);

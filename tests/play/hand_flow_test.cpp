@@ -14,12 +14,10 @@ using testing::value;
 
 // The computer holds nothing that melds; the player three groups and a 4;
 // the upcard is the 3H and the 9C lies on top of the Deck.
-constexpr const char* kPlayerKnockDeal =
-    "AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D QH QS QD 4C  3H 9C";
+constexpr const char* kPlayerKnockDeal = "AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D QH QS QD 4C  3H 9C";
 // The computer holds three groups and the 5C; the player nothing that melds.
 // The player draws the AH, the computer the AC.
-constexpr const char* kComputerKnockDeal =
-    "3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC";
+constexpr const char* kComputerKnockDeal = "3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC";
 
 class HandFlowTest : public ::testing::Test {
 protected:
@@ -31,7 +29,10 @@ protected:
     void TearDown() override {
         // No procedure failed along the way.
         const std::string text = log_.logged();
-        if (!text.empty()) ADD_FAILURE() << "a failure was logged" << ":\n" << text;
+        if (!text.empty())
+            ADD_FAILURE() << "a failure was logged"
+                          << ":\n"
+                          << text;
         cards::setProgramRandom(nullptr);
     }
 
@@ -103,6 +104,25 @@ TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
     EXPECT_NE(std::find_first_of(table.sounds.begin(), table.sounds.end(), losing.begin(), losing.end()),
               table.sounds.end());
     EXPECT_FALSE(game.undercutSound.empty());
+}
+
+TEST_F(HandFlowTest, AComputerGinPaysTheComputer25AndThePlayersDeadwood) {
+    // The computer draws the KC to its three groups and goes gin, discarding the QC.
+    deal("3H 3S 3D 8H 8S 8D KH KS KD QC  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH KC");
+    game.picDeal_Click();
+    game.DiscardPlayerCard(cards::kDrawnSlot);
+
+    const ScorePanel& panel = game.scorePanel();
+    ASSERT_TRUE(state().isHandOver);
+    EXPECT_EQ(panel.lblKnock, texts::kComputerKnocksGin);
+    EXPECT_EQ(panel.lblGin, " 25");
+    EXPECT_EQ(panel.lblYourDeadWood, "64 ");
+    EXPECT_EQ(panel.lblComputerDeadwood, " 0");
+    EXPECT_EQ(panel.lblTotal, "89 ");
+    EXPECT_EQ(game.prfComputerBank, 89);
+    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_EQ(panel.lblStatsLost, "89 ");
+    EXPECT_EQ(cardsInPlay(game, /*computerHoldsEleven=*/true), fullDeck());
 }
 
 TEST_F(HandFlowTest, ASingleCourtCardOfDeadwoodShowsAsTen) {
@@ -177,7 +197,7 @@ TEST_F(HandFlowTest, RefusedDrawsChangeNothing) {
     const rules::HandState before = state();
     const ScorePanel panelBefore = game.scorePanel();
 
-    game.picDeal_Click();    // a second draw
+    game.picDeal_Click();  // a second draw
     game.picReject_Click();
     EXPECT_EQ(state().cards.dealDeck.size(), before.cards.dealDeck.size());
     EXPECT_EQ(state().cards.rejectStack.size(), before.cards.rejectStack.size());
@@ -225,8 +245,7 @@ TEST_F(HandFlowTest, KnockCommandsOutsideTheLimitExplainWhy) {
         {"standard", Variant::Standard, "AS 3D 4C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D 5C 9C JD QC  3H KH", true,
          "Your current preference setting for Gin Rummy is (standard).\r\nYou can knock with 10 deadwood or "
          "less.\r\n Your current deadwood count is 34"},
-        {"oklahoma", Variant::Oklahoma, "AS 3D 4C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D 5C 9C JD QC  3H KH",
-         true,
+        {"oklahoma", Variant::Oklahoma, "AS 3D 4C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D 5C 9C JD QC  3H KH", true,
          "Your current preference setting for Gin Rummy is (Oklahoma).\r\nYou can knock with 3 deadwood or "
          "less.\r\n Your current deadwood count is 34"},
     };
@@ -253,8 +272,7 @@ TEST_F(HandFlowTest, OklahomaUpcardSetsTheKnockLimit) {
     deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
     game.picDeal_Click();
     game.DiscardPlayerCard(cards::kDrawnSlot);
-    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(),
-                        "Playing Oklahoma Gin Rummy..7 or less to knock"),
+    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), "Playing Oklahoma Gin Rummy..7 or less to knock"),
               table.statuses.end());
 }
 
@@ -423,9 +441,8 @@ TEST_F(HandFlowTest, TheComputerWeighsTheUpcardAndDiscardsItsWeakestHighestCard)
 }
 
 TEST_F(HandFlowTest, GinAfterAKnockOfferCountsTheCardsTheOfferLaidOff) {
-    // Two runs of five after drawing the 8H: the run of five and the four found
-    // offer the knock first and then go gin. The computer's 7H and KH would lay
-    // off on the hearts at a knock; against gin they count in full (63).
+    // Two runs of five after drawing the 8H: gin at once. The computer's 7H and
+    // KH would lay off on the hearts at a knock; against gin they count in full (63).
     deal("AC 2D 4C 6C 8D TD JC KH 7H 5D  3S 4S 5S 6S 7S 9H TH JH QH KD  2C 8H");
     game.picDeal_Click();
     ASSERT_TRUE(state().isHandOver);
@@ -500,7 +517,7 @@ TEST_F(HandFlowTest, SortsBySuitAndByRankAtTheStandardPlaces) {
     deal("AS 3H 5D 6H 8S TC JH KS 4H 9H  7D AH 3D 9S 2C KC 4S 5C 6S 8C  8H");
     const auto text = [&] {
         std::vector<cards::Card> hand(state().cards.handplayer.begin(), state().cards.handplayer.begin() + 10);
-        return rules::cardsText(hand);
+        return cards::cardsText(hand);
     };
     game.mnuSortSuit_Click();
     EXPECT_EQ(text(), "AH 9S 4S 6S 7D 3D 2C KC 5C 8C");  // suits 0-3, each in its old order

@@ -91,7 +91,9 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
                 ASSERT_FALSE(w.scored) << "a hand was scored twice, step " << steps;
                 w.scored = true;
             }
-            if (w.wasOver) ASSERT_TRUE(s.isHandOver);
+            if (w.wasOver) {
+                ASSERT_TRUE(s.isHandOver);
+            }
             w.wasOver = s.isHandOver;
             w.playerBank = g.prfPlayerBank;
             w.computerBank = g.prfComputerBank;
@@ -121,11 +123,11 @@ TEST(SelfPlayTest, TheSameSeedPlaysTheSameHands) {
 
 TEST(SelfPlayTest, PolicyTakesTheUpcardOnlyWhenItLowersTheMinimum) {
     cards::Hand hand{};
-    const auto cards = *rules::parseCards("2H 3H 7S 7D 9C JC QD KS 5D AS");
+    const auto cards = *cards::parseCards("2H 3H 7S 7D 9C JC QD KS 5D AS");
     std::copy(cards.begin(), cards.end(), hand.begin());
-    EXPECT_TRUE(policyTakesUpcard(hand, *rules::parseCard("4H")));   // completes 2-3-4
-    EXPECT_FALSE(policyTakesUpcard(hand, *rules::parseCard("KD")));  // changes nothing
-    hand[10] = *rules::parseCard("KH");
+    EXPECT_TRUE(policyTakesUpcard(hand, *cards::parseCard("4H")));   // completes 2-3-4
+    EXPECT_FALSE(policyTakesUpcard(hand, *cards::parseCard("KD")));  // changes nothing
+    hand[10] = *cards::parseCard("KH");
     // Nothing melds: any court card leaves the same minimum, a king goes, the first one held.
     EXPECT_EQ(policyDiscard(hand), 7);
 }

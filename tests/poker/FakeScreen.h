@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "poker/RoundScreen.h"
-#include "tutor/core/Advisor.h"
+#include "tutor/Advisor.h"
 
 namespace pokertest {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cards/Random.h"
-#include "poker/CardText.h"
+#include "cards/CardText.h"
 #include "poker/PokerDeck.h"
 #include "poker/PokerHand.h"
 
@@ -18,7 +18,7 @@ inline std::vector<int> cardsOf(const std::string& text) {
     std::istringstream words(text);
     std::vector<int> out;
     for (std::string w; words >> w;) {
-        const auto card = poker::parseCard(w);
+        const auto card = cards::parseCardValue(w);
         if (!card) throw std::invalid_argument("bad card " + w);
         out.push_back(*card);
     }

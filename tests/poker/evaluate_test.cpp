@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "poker/CardText.h"
 #include "poker/Census.h"
 #include "poker/EvaluatePokerHand.h"
 #include "tests/poker/HandText.h"
@@ -101,19 +100,6 @@ TEST(CardsToHand, FollowsTheCategoryTable) {
         EXPECT_EQ(CardsToHand(category), expected[category]) << category;
     }
     EXPECT_EQ(CardsToHand(-1), 0);
-}
-
-TEST(CardText, ReadsLettersAndNumbers) {
-    EXPECT_EQ(parseCard("AH"), 0);
-    EXPECT_EQ(parseCard("as"), 1);
-    EXPECT_EQ(parseCard("10D"), 38);
-    EXPECT_EQ(parseCard("TD"), 38);
-    EXPECT_EQ(parseCard("KC"), 51);
-    EXPECT_EQ(parseCard("17"), 17);
-    for (const char* bad : {"", "52", "-1", "1X", "ZZ", "AHH", "1.5"}) {
-        EXPECT_EQ(parseCard(bad), std::nullopt) << bad;
-    }
-    for (int card = 0; card < 52; ++card) EXPECT_EQ(parseCard(cardText(card)), card);
 }
 
 }  // namespace

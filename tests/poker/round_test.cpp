@@ -6,7 +6,7 @@
 #include "poker/PokerRound.h"
 #include "tests/poker/FakeScreen.h"
 #include "tests/poker/HandText.h"
-#include "tutor/core/Advisor.h"
+#include "tutor/Advisor.h"
 
 using namespace poker;
 using pokertest::deckStartingWith;

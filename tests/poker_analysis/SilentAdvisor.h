@@ -2,7 +2,7 @@
 // The real strategy advisor with a strategy list that nobody sees.
 
 #include "poker/analysis/ListJudgement.h"
-#include "tutor/core/Advisor.h"
+#include "tutor/Advisor.h"
 
 namespace poker::analysis::testing {
 

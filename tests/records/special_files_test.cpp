@@ -12,6 +12,7 @@
 
 #include "diag/ErrorLog.h"
 #include "records/DebugDeal.h"
+#include "records/InterruptedSaves.h"
 #include "records/PlayerRecord.h"
 #include "records/SettingsStore.h"
 #include "records/StatsTable.h"
@@ -104,6 +105,32 @@ TEST_F(SpecialFilesTest, TheStoreWrittenInPlaceOfAFifoIsARegularFile) {
     EXPECT_TRUE(QFileInfo(dir_.filePath("Mondrel30.ini")).isFile());
     auto store = records::openSettingsStore(records::kVellacardStore);
     EXPECT_EQ(records::readPlayerName(*store), "Ada");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InterruptedSaves, OnlyTheTemporaryFilesOfOurOwnFilesAreRemoved) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList leftOvers = {"Ada.txt.a1B2c3", "Mondrel30.ini.XyZ789"};
+    const QStringList kept = {"Ada.txt",         "Mondrel30.ini",     "Ada.txt.bak",    "Ada.txt.a1B2c",
+                              "Ada.txt.a1B2c3d", "Bob.txt.a1B2c3",    "Ada.txt.a1-2c3", "Ada.txt.lock",
+                              "XAda.txt.a1B2c3", "Mondrel30.ini.lock"};
+    for (const QString& name : leftOvers + kept) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Ada.txt.Folder"));  // not a file: stays
+
+    EXPECT_EQ(records::removeInterruptedSaves(dir.path(), {"Ada.txt", "Mondrel30.ini"}), 2);
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    QStringList expected = kept + QStringList{"Ada.txt.Folder"};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
 }
 
 }  // namespace

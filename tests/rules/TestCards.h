@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "rules/CardArray.h"
-#include "rules/CardText.h"
+#include "cards/CardText.h"
 
 namespace rules::testing {
 
 inline std::vector<cards::Card> hand(const std::string& text) {
-    auto parsed = parseCards(text);
+    auto parsed = cards::parseCards(text);
     if (!parsed) throw std::invalid_argument("bad card text: " + text);
     return *parsed;
 }
@@ -18,7 +18,7 @@ inline std::vector<cards::Card> hand(const std::string& text) {
 inline CardArray array(const std::string& text) { return CardArray(hand(text)); }
 
 inline std::string texts(const CardArray& cards) {
-    return cardsText(std::vector<cards::Card>(cards.begin(), cards.end()));
+    return cards::cardsText(std::vector<cards::Card>(cards.begin(), cards.end()));
 }
 
 }  // namespace rules::testing

@@ -12,7 +12,7 @@ using testing::texts;
 
 TEST(DeadwoodTest, CardValues) {
     const std::pair<const char*, int> cases[] = {{"AH", 1}, {"7S", 7}, {"TD", 10}, {"JC", 10}, {"KH", 10}};
-    for (const auto& [text, value] : cases) EXPECT_EQ(getOneDeadWood(*parseCard(text)), value) << text;
+    for (const auto& [text, value] : cases) EXPECT_EQ(getOneDeadWood(*cards::parseCard(text)), value) << text;
     EXPECT_EQ(getOneDeadWood(cards::Card{}), 0);
     EXPECT_EQ(GetAdjustedCount(hand("AH KS 5D")), 16);
 }
@@ -43,7 +43,7 @@ TEST_P(LayoffTest, OpponentDeadwoodAfterLayingOff) {
     CardArray m1 = array(c.meld1), m2 = array(c.meld2), m3(2);
     std::vector<cards::Card> opponent = hand(c.opponent);
     EXPECT_EQ(getDeadWoodCount(m1, m2, m3, c.allowLayoff, opponent), c.deadwood);
-    EXPECT_EQ(cardsText(opponent), c.listAfter);
+    EXPECT_EQ(cards::cardsText(opponent), c.listAfter);
     for (const cards::Card& card : opponent) {
         if (card.rank == 0) EXPECT_EQ(card.cardvalue, -1);
     }
@@ -73,7 +73,7 @@ TEST(DeadwoodTest, AnAllEmptyMeldLaysOffNothingAndKeepsTheAceOfSuitZeroCounted) 
     std::vector<cards::Card> opponent = hand("AH 9D");
     opponent.push_back(cards::Card{});
     EXPECT_EQ(getDeadWoodCount(m1, m2, m3, true, opponent), 10);
-    EXPECT_EQ(cardsText(opponent), "AH 9D -");
+    EXPECT_EQ(cards::cardsText(opponent), "AH 9D -");
     EXPECT_EQ(opponent[0].cardvalue, 0);
 }
 
@@ -81,7 +81,7 @@ TEST(DeadwoodTest, AMeldOfOneSlotFailsAndLeavesTheListAlone) {
     CardArray m1 = array("5S 6S 7S"), m2(1), m3(2);
     std::vector<cards::Card> opponent = hand("4S 9D");
     EXPECT_EQ(getDeadWoodCount(m1, m2, m3, true, opponent), 0);
-    EXPECT_EQ(cardsText(opponent), "4S 9D");
+    EXPECT_EQ(cards::cardsText(opponent), "4S 9D");
 }
 
 TEST(DeadwoodTest, CheckForGin) {
@@ -98,12 +98,12 @@ TEST(DeadwoodTest, GetKnockDiscardFindsTheKnockersSlot) {
     const auto computer = hand("2H 3H 4H 5S 6S 7S 9D 9S 9C KD KH");
     std::copy(computer.begin(), computer.end(), state.cards.handComputer.begin());
     state.isComputerTurn = true;
-    EXPECT_EQ(GetKnockDiscard(state, parseCard("KH")->cardvalue), 10);
-    EXPECT_EQ(GetKnockDiscard(state, parseCard("QH")->cardvalue), 0);
+    EXPECT_EQ(GetKnockDiscard(state, cards::parseCard("KH")->cardvalue), 10);
+    EXPECT_EQ(GetKnockDiscard(state, cards::parseCard("QH")->cardvalue), 0);
 
     state.isComputerTurn = false;
     std::copy(computer.begin(), computer.end(), state.cards.handplayer.begin());
-    state.playerKnockDiscard = *parseCard("9D");
+    state.playerKnockDiscard = *cards::parseCard("9D");
     EXPECT_EQ(GetKnockDiscard(state, 0), 6);
 }
 

@@ -19,7 +19,7 @@ using testing::hand;
 
 uint64_t maskOf(const std::string& text) { return cardMask(hand(text)); }
 
-std::string textOf(uint64_t mask) { return mask == 0 ? "-" : cardsText(cardsOfMask(mask)); }
+std::string textOf(uint64_t mask) { return mask == 0 ? "-" : cards::cardsText(cardsOfMask(mask)); }
 
 // --- Worked hands ---
 
@@ -97,8 +97,8 @@ TEST(SettleHand, ResultCarriesTheSidesAndTheCards) {
     EXPECT_EQ(r.end, HandEnd::Knock);
     EXPECT_EQ(r.knocker, Side::Computer);
     EXPECT_EQ(r.winner, Side::Computer);
-    EXPECT_EQ(cardsText(r.laidOff), "3S 8S 9S");
-    EXPECT_EQ(cardsText(r.knockerUnmelded), "AC");
+    EXPECT_EQ(cards::cardsText(r.laidOff), "3S 8S 9S");
+    EXPECT_EQ(cards::cardsText(r.knockerUnmelded), "AC");
     EXPECT_EQ(r.points, 55);
     const HandResult undercut = resultOf(
         settleHand(maskOf("5S 6S 7S 3H 3D 3C KH KS KD 6D"), maskOf("AS 2S 3S 4D 4C 4H 8C 8H 8D 6C")), Side::Player);
@@ -294,7 +294,9 @@ void expectConsistent(const SettledHand& s, uint64_t knocker, uint64_t defender)
     EXPECT_EQ(defenderCards, defender);
     EXPECT_EQ(sum(plain(s.knockerUnmelded)), s.knockerDeadwood);
     EXPECT_EQ(sum(plain(s.defenderUnmelded)), s.defenderDeadwood);
-    if (s.end == HandEnd::Gin) EXPECT_EQ(s.laidOff, 0u);
+    if (s.end == HandEnd::Gin) {
+        EXPECT_EQ(s.laidOff, 0u);
+    }
 }
 
 TEST(SettleHand, AgreesWithBruteForceOnRandomAndMeldHeavyPairs) {

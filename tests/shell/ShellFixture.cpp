@@ -10,7 +10,7 @@
 
 #include "records/SettingsStore.h"
 #include "shell/DataFolder.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/ProgramFolder.h"
 
 namespace shelltest {
 

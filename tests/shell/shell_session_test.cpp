@@ -22,7 +22,7 @@
 #include "shell/ProgramLauncher.h"
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
-#include "table/CardImages.h"
+#include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
 
 using namespace shelltest;
@@ -104,6 +104,7 @@ private slots:
     void unwritableRecordAndSettingsAreReported();
     void unreadableSettingsFileIsReplacedWithoutComplaint();
     void unusableDocumentsFolderFallsBackToTheUsersDataFolder();
+    void leftOversOfInterruptedSavesAreRemovedAtStart();
 };
 
 void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
@@ -441,6 +442,24 @@ void ShellSessionTest::unusableDocumentsFolderFallsBackToTheUsersDataFolder() {
     answerMessageBoxes([&] { closeThroughExitDialog(*again); });
     QVERIFY(!QFileInfo::exists(fx.home.path() + "/Larkspin"));
     qunsetenv("XDG_DATA_HOME");
+}
+
+void ShellSessionTest::leftOversOfInterruptedSavesAreRemovedAtStart() {
+    SessionFixture fx;
+    QDir().mkpath(fx.larkspin() + "Ivy");
+    QDir().mkpath(fx.settingsFolder());
+    const QStringList leftOvers = {fx.settingsFolder() + "/Mondrel30.ini.Ab12Cd", fx.larkspin() + "Ivy/Ivy.txt.q9W8e7"};
+    const QStringList others = {fx.settingsFolder() + "/Tessaro.ini.Ab12Cd", fx.larkspin() + "Ivy/notes.txt.q9W8e7"};
+    for (const QString& name : leftOvers + others) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    auto session = startSession("Ivy");
+    QVERIFY(session);
+    for (const QString& name : leftOvers) QVERIFY2(!QFile::exists(name), qPrintable(name));
+    for (const QString& name : others) QVERIFY2(QFile::exists(name), qPrintable(name));
+    waitForTheDeal(*session->window());
+    closeThroughExitDialog(*session);
 }
 
 QTEST_MAIN(ShellSessionTest)

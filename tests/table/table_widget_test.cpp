@@ -2,7 +2,7 @@
 // right-hand neighbours, the Deck thins by layers, the status line fades in.
 #include <QTest>
 
-#include "table/CardImages.h"
+#include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
 
 using namespace table;

@@ -3,7 +3,7 @@
 #include "poker/EvaluatePokerHand.h"
 #include "tests/poker/FakeScreen.h"
 #include "tests/poker/HandText.h"
-#include "tutor/core/Advisor.h"
+#include "tutor/Advisor.h"
 
 using namespace poker;
 using pokertest::hand;

@@ -8,10 +8,10 @@
 
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
-#include "table/CardImages.h"
+#include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
-#include "table/SoundPlayer.h"
-#include "table/ProgramFolder.h"
+#include "cardkit/SoundPlayer.h"
+#include "cardkit/ProgramFolder.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
 

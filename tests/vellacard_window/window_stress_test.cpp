@@ -18,7 +18,7 @@
 #include "table/GinTableWidget.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
-#include "table/SoundPlayer.h"
+#include "cardkit/SoundPlayer.h"
 
 using testing_window::WindowDriver;
 

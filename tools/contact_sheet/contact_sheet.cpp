@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "table/BackDesigns.h"
-#include "table/CardArt.h"
+#include "cardkit/BackDesigns.h"
+#include "cardkit/CardArt.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <numeric>
 #include <random>
 
+#include "cards/CardText.h"
 #include "opponent/KnockPatterns.h"
 #include "play/Match.h"
 #include "play/SelfPlay.h"
-#include "rules/CardText.h"
 #include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
 #include "rules/HandSettlement.h"
@@ -24,7 +24,7 @@ std::string cardsOf(const rules::CardArray& cards) {
     for (const cards::Card& c : cards) {
         if (c.rank > 0) real.push_back(c);
     }
-    return real.empty() ? "-" : rules::cardsText(real);
+    return real.empty() ? "-" : cards::cardsText(real);
 }
 
 std::string maskText(uint64_t mask) {
@@ -32,7 +32,7 @@ std::string maskText(uint64_t mask) {
     for (int v = 0; v < 52; ++v) {
         if (mask >> v & 1) cards.push_back(cards::Card::fromValue(v));
     }
-    return cards.empty() ? "-" : rules::cardsText(cards);
+    return cards.empty() ? "-" : cards::cardsText(cards);
 }
 
 const char* settlementText(opponent::Settlement s) {
@@ -127,7 +127,7 @@ void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ost
     std::copy_n(hand.begin(), std::min<size_t>(hand.size(), cards::kHandSlots), state.cards.handComputer.begin());
     const opponent::KnockFinding f = opponent::evaluateHand(state, hand);
 
-    out << "hand          " << rules::cardsText(hand) << " (" << hand.size() << " cards)\n";
+    out << "hand          " << cards::cardsText(hand) << " (" << hand.size() << " cards)\n";
     out << "test          " << opponent::testName(f.test) << '\n';
     if (f.test != opponent::KnockTest::None) {
         out << "melds         " << cardsOf(f.meld1);
@@ -139,17 +139,17 @@ void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ost
     for (const cards::Card& c : state.computerDeadwood) {
         if (c.rank > 0) deadwood.push_back(c);
     }
-    out << "deadwood list " << (deadwood.empty() ? "-" : rules::cardsText(deadwood)) << '\n';
+    out << "deadwood list " << (deadwood.empty() ? "-" : cards::cardsText(deadwood)) << '\n';
     if (f.test != opponent::KnockTest::None) {
         out << "k             " << (f.isGin ? 0 : f.k) << (f.isGin ? " (gin)" : "") << '\n';
         if (eleven) {
-            out << "knock discard " << rules::cardText(f.knockDiscard) << '\n';
+            out << "knock discard " << cards::cardText(f.knockDiscard) << '\n';
             out << "as computer   " << settlementText(f.settlement) << " (knock limit " << knockLimit << ")\n";
         }
     }
     const rules::ExactArrangement exact = rules::exactMinimum(mask, eleven);
     out << "exact minimum " << exact.deadwood;
-    if (eleven) out << " after discarding " << rules::cardText(cards::Card::fromValue(exact.discard));
+    if (eleven) out << " after discarding " << cards::cardText(cards::Card::fromValue(exact.discard));
     out << '\n' << "exact melds   ";
     for (int i = 0; i < exact.meldCount; ++i) out << (i ? " | " : "") << maskText(exact.melds[i]);
     if (exact.meldCount == 0) out << '-';
@@ -247,7 +247,7 @@ std::string jsonCards(uint64_t mask) {
     std::string text = "[";
     for (const cards::Card& card : rules::cardsOfMask(mask)) {
         if (text.size() > 1) text += ",";
-        text += "\"" + rules::cardText(card) + "\"";
+        text += "\"" + cards::cardText(card) + "\"";
     }
     return text + "]";
 }
@@ -266,7 +266,7 @@ std::string jsonMelds(const std::vector<uint64_t>& melds) {
 void settle(const std::vector<cards::Card>& knocker, const std::vector<cards::Card>& defender, bool json,
             std::ostream& out) {
     const rules::SettledHand s = rules::settleHand(knocker, defender);
-    const std::string discard = s.knockDiscard < 0 ? "" : rules::cardText(cards::Card::fromValue(s.knockDiscard));
+    const std::string discard = s.knockDiscard < 0 ? "" : cards::cardText(cards::Card::fromValue(s.knockDiscard));
     if (json) {
         out << "{\"result\":\"" << endName(s.end) << "\",\"knocker_deadwood\":" << s.knockerDeadwood
             << ",\"defender_deadwood\":" << s.defenderDeadwood << ",\"laid_off\":" << jsonCards(s.laidOff)

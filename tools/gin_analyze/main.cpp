@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/CardText.h"
+#include "cards/CardText.h"
 #include "rules/ExactSolver.h"
 #include "tools/gin_analyze/Analysis.h"
 
@@ -41,8 +41,8 @@ bool distinct(const std::vector<cards::Card>& cards) {
 }
 
 int settleMode(const std::string& knockerText, const std::string& defenderText, bool json) {
-    const auto knocker = rules::parseCards(knockerText);
-    const auto defender = rules::parseCards(defenderText);
+    const auto knocker = cards::parseCards(knockerText);
+    const auto defender = cards::parseCards(defenderText);
     if (!knocker || !defender || knocker->size() < 10 || knocker->size() > 11 || defender->size() != 10) {
         return usage();
     }
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         gin_analyze::compare(static_cast<long>(comparing), static_cast<uint64_t>(seed), std::cout);
         return 0;
     }
-    const auto hand = rules::parseCards(cardText);
+    const auto hand = cards::parseCards(cardText);
     if (!hand || hand->size() < 3 || hand->size() > 11) return usage();
     if (rules::cardMask(*hand) == 0 || std::popcount(rules::cardMask(*hand)) != static_cast<int>(hand->size())) {
         std::cerr << "gin-analyze: a card appears twice\n";

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "poker/CardText.h"
+#include "cards/CardText.h"
 #include "poker/Category.h"
 #include "poker/EvaluatePokerHand.h"
 #include "poker/Games.h"
@@ -18,7 +18,7 @@
 #include "poker/analysis/GameAnalysis.h"
 #include "poker/analysis/GameTables.h"
 #include "poker/analysis/ListJudgement.h"
-#include "tutor/core/Advisor.h"
+#include "tutor/Advisor.h"
 
 namespace vpanalyze {
 namespace {
@@ -44,7 +44,7 @@ std::string holdText(const std::array<int, 5>& dealt, unsigned mask) {
     for (int slot = 0; slot < 5; ++slot) {
         if (!(mask & (1u << slot))) continue;
         if (!text.empty()) text += ' ';
-        text += poker::cardText(dealt[slot]);
+        text += cards::cardValueText(dealt[slot]);
     }
     return text;
 }
@@ -58,7 +58,7 @@ std::optional<std::array<int, 5>> readDeal(const std::vector<std::string>& words
     std::array<int, 5> dealt{};
     std::set<int> seen;
     for (size_t i = 0; i < 5; ++i) {
-        const auto card = poker::parseCard(words[i]);
+        const auto card = cards::parseCardValue(words[i]);
         if (!card) {
             err << "vp-analyze: not a card: " << words[i] << " (use 0-51, or a rank A23456789TJQK and a suit HSDC)\n";
             return std::nullopt;

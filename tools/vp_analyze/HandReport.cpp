@@ -4,7 +4,7 @@
 #include <set>
 
 #include "poker/BestPlay.h"
-#include "poker/CardText.h"
+#include "cards/CardText.h"
 #include "poker/EvaluatePokerHand.h"
 
 namespace vpanalyze {
@@ -42,7 +42,7 @@ int reportHand(const std::vector<std::string>& words, std::ostream& out, std::os
     std::array<int, 5> values{};
     std::set<int> seen;
     for (size_t i = 0; i < 5; ++i) {
-        const auto card = poker::parseCard(words[i]);
+        const auto card = cards::parseCardValue(words[i]);
         if (!card) {
             err << "vp-analyze: not a card: " << words[i]
                 << " (use 0-51, or a rank A23456789TJQK and a suit HSDC)\n";
@@ -58,13 +58,13 @@ int reportHand(const std::vector<std::string>& words, std::ostream& out, std::os
     const poker::BestPlay best = poker::bestPlayOf(hand);
 
     out << "Cards:           ";
-    for (size_t i = 0; i < values.size(); ++i) out << (i ? " " : "") << poker::cardText(values[i]);
+    for (size_t i = 0; i < values.size(); ++i) out << (i ? " " : "") << cards::cardValueText(values[i]);
     out << '\n';
     printCategory(out, "Before the draw:", best.category);
     printCategory(out, "After the draw:", poker::EvaluatePokerHand(hand, true));
     std::string kept;
     for (int i = 0; i < 5; ++i) {
-        if (best.heldMask & (1u << i)) kept += (kept.empty() ? "" : " ") + poker::cardText(values[i]);
+        if (best.heldMask & (1u << i)) kept += (kept.empty() ? "" : " ") + cards::cardValueText(values[i]);
     }
     out << "Best play keeps: " << (kept.empty() ? "nothing" : kept) << " ("
         << poker::CardsToHand(best.category) << " of 5)\n";

@@ -1,0 +1,66 @@
+#include "tessaro/ExitDialog.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "tessaro/TableArt.h"
+#include "tessaro/TessaroLinks.h"
+
+namespace tutor {
+
+ExitDialog::ExitDialog(CardSprites& sprites, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmExit");
+    setWindowTitle("Play Poker online win REAL money!!!");
+
+    auto* picture1 = new QLabel(this);
+    picture1->setObjectName("Picture1");
+    picture1->setPixmap(exitDialogPicture(sprites, QSize(420, 190)));
+    picture1->setCursor(Qt::PointingHandCursor);
+    picture1->installEventFilter(this);
+
+    auto* headline = new QLabel("Thanks for practising with Tessaro!", this);
+    QFont big = headline->font();
+    big.setPointSizeF(big.pointSizeF() * 1.4);
+    big.setBold(true);
+    headline->setFont(big);
+    auto* pitch = new QLabel(
+        "Put your new strategy to work at the tables: beginner practice\n"
+        "tables are free, and there is no download to wait for.", this);
+
+    cmdYes_ = new QPushButton("Free Download Beginner practice tables!!", this);
+    cmdYes_->setObjectName("cmdYes");
+    cmdNo_ = new QPushButton("Exit", this);
+    cmdNo_->setObjectName("cmdNo");
+    cmdNo_->setDefault(true);
+    connect(cmdYes_, &QPushButton::clicked, this, [this] { openOffer(); });
+    connect(cmdNo_, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdYes_);
+    buttons->addStretch();
+    buttons->addWidget(cmdNo_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 12);
+    layout->addWidget(picture1, 0, Qt::AlignHCenter);
+    layout->addWidget(headline);
+    layout->addWidget(pitch);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint());
+}
+
+// The offer opens in the browser; the dialog stays open.
+void ExitDialog::openOffer() { RunShellExecute("open", exitOfferAddress(systemCountryName())); }
+
+bool ExitDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && watched->objectName() == "Picture1") {
+        openOffer();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace tutor

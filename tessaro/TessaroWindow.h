@@ -1,0 +1,113 @@
+#pragma once
+// The main window of Tessaro: the table with the five card slots and the
+// Deck, the strategy panel, the status bar and the menus. It shows the hand's
+// course (it is the round's screen) and hands clicks and keys to the round.
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+
+#include "cardkit/Pacer.h"
+#include "cardkit/SoundPlayer.h"
+#include "poker/PokerRound.h"
+#include "records/TessaroSettings.h"
+#include "tessaro/CardSprites.h"
+#include "tutor/Advisor.h"
+
+class QAction;
+
+namespace tutor {
+
+class AnalysisPanel;
+class PokerTableView;
+class StatusStrip;
+class StrategyPanel;
+
+class TessaroWindow final : public QMainWindow, public poker::RoundScreen {
+    Q_OBJECT
+public:
+    explicit TessaroWindow(QWidget* parent = nullptr);
+    ~TessaroWindow() override;
+
+    // Reads the settings, calibrates the flight speed on the first start and
+    // opens the first poker screen, which deals the first hand.
+    void Form_Load();
+
+    // Scales every wait and card flight; 0 makes them instant. Tests use it.
+    void setTimeScale(double scale) { pacer_.setTimeScale(scale); }
+    // The exit offer after closing; tests turn it off.
+    void setExitDialogEnabled(bool on) { exitDialogEnabled_ = on; }
+
+    // Commands, as the menus, clicks and keys give them.
+    void initPokerScreen();
+    void picDeal_Click(int index);
+    void picPoker_MouseDown(int index);
+
+    poker::PokerRound& round() { return round_; }
+    Advisor& advisor() { return advisor_; }
+    PokerTableView* table() const { return table_; }
+    StrategyPanel* strategyPanel() const { return panel_; }
+    StatusStrip* statusStrip() const { return status_; }
+    AnalysisPanel* analysisPanel() const { return analysis_; }
+    QAction* analysisAction() const { return analysisAction_; }
+    const records::TessaroSettings& settings() const { return settings_; }
+
+    // The round's screen.
+    void prepareFlight() override;
+    void flyBackToSlot(int slot) override;
+    void endFlights() override;
+    void hideSlot(int slot) override;
+    bool isSlotShown(int slot) const override;
+    void showFace(int slot, int card) override;
+    void overlaySlot(int slot) override;
+    void setHoldMarks(int slot, bool shown) override;
+    void wait(int milliseconds) override;
+    void playSound(std::string_view file) override;
+    void showCounters(const poker::Counters& counters) override;
+    void showError(const std::string& message) override;
+
+signals:
+    // The exit offer is over: the program ends.
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildKeys();
+    void readSettings();
+    void writeSettings();
+    void AutoSizeToPicture(const QPixmap& picture);
+    void placeStatusAndPanel();
+    void fitWindowToContents();
+    void FirstInit();
+    void resetGraphics();
+    void DrawDealDeck();
+    void shuffleCards();
+    void fadeInStatus();
+    void AnimateCard(QPoint from, QPoint to);
+    void showAnalysis(bool shown);
+    void openCasinoPage();
+    void showHelp();
+    void showAbout();
+    QPoint flightStart() const;
+
+    records::TessaroSettings settings_;
+    CardSprites sprites_;
+    cardkit::Pacer pacer_;
+    table::SoundPlayer sound_;
+    PokerTableView* table_ = nullptr;
+    StrategyPanel* panel_ = nullptr;
+    StatusStrip* status_ = nullptr;
+    AnalysisPanel* analysis_ = nullptr;
+    QAction* analysisAction_ = nullptr;
+    Advisor advisor_;
+    poker::PokerRound round_;
+    QPixmap thePic_;
+    bool firstInitDone_ = false;
+    bool exitDialogEnabled_ = true;
+    bool unloading_ = false;
+};
+
+}  // namespace tutor

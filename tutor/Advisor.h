@@ -1,0 +1,46 @@
+#pragma once
+// The strategy advisor: keeps the strategy list's colours, shows the best play
+// of a dealt hand and judges the player's holds. A wrong hold is refused once
+// per hand, with the best play marked in red and a warning sound.
+#include <array>
+#include <cstdint>
+
+#include "poker/Category.h"
+#include "poker/HandTutor.h"
+#include "tutor/StrategyColours.h"
+
+namespace tutor {
+
+// The strategy list on screen; label i stands for category i + 1.
+class StrategyView {
+public:
+    virtual ~StrategyView() = default;
+    virtual void paintLabel(int index, const LabelColours& colours) = 0;
+};
+
+class Advisor final : public poker::HandTutor {
+public:
+    explicit Advisor(StrategyView& view);
+
+    void resetToStripes() override;
+    void showBestPlay(int16_t bestCategory) override;
+    poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask,
+                                  int16_t bestCategory) override;
+    void showWin(int16_t category) override;
+
+    // True once a draw of the current hand has been refused.
+    bool isErrorShown() const { return isErrorShown_; }
+    const std::array<LabelColours, poker::kCategoryCount>& colours() const { return colours_; }
+
+private:
+    void paint(int16_t category, const LabelColours& colours);
+
+    StrategyView& view_;
+    std::array<LabelColours, poker::kCategoryCount> colours_{};
+    bool isErrorShown_ = false;
+};
+
+// The warning sound for a refused draw with `heldCount` cards held.
+const char* warningSoundFor(int heldCount);
+
+}  // namespace tutor
