@@ -2,9 +2,9 @@
 // situation as one side sees it.
 #include <gtest/gtest.h>
 
+#include "cards/CardText.h"
 #include "opponent/Expert.h"
 #include "opponent/Greedy.h"
-#include "cards/CardText.h"
 
 namespace opponent {
 namespace {
