@@ -50,6 +50,7 @@ const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
         flagSetting("prfAnimation", &S::prfAnimation, false),
         flagSetting("prfDealAnimation", &S::prfDealAnimation, true),
         flagSetting("prfMondrelAutoSort", &S::prfMondrelAutoSort, true),
+        textSetting("prfDifficulty", &S::prfDifficulty, kDifficultyNames.first(), W::AtEveryClose, kDifficultyNames),
         flagSetting("prfShowHide", &S::prfShowHide, true),
         flagSetting("prfSound", &S::prfSound, true),
         flagSetting("isPoker", &S::isPoker, false),

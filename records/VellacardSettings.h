@@ -14,6 +14,8 @@
 namespace records {
 
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
+// The computer opponents; the first is the default.
+inline const QStringList kDifficultyNames = {"Classic", "Expert"};
 
 // The members stored in "Mondrel30.ini" take their defaults from
 // vellacardSettingsTable(); the others are set here.
@@ -26,6 +28,7 @@ struct VellacardSettings {
     bool prfOpOklahoma;          // rule variant Oklahoma
     bool prfMouseRightLeft;      // the system's mouse buttons are not swapped
     bool prfMondrelAutoSort;     // sort the player's hand after the deal
+    QString prfDifficulty;       // the computer opponent, one of kDifficultyNames
     int32_t prfMondrelBackFace;  // back design of face-down cards; -1 custom picture
     int32_t prfPKBackFace;       // back design of the video poker table
     bool prfAnimation;           // true disables card-move animation in play

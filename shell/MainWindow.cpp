@@ -17,8 +17,10 @@
 #include "cardkit/ProgramFolder.h"
 #include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
+#include "play/Hint.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
+#include "shell/HintText.h"
 #include "table/GinTableWidget.h"
 #include "table/HandKeyboard.h"
 #include "table/MeldArrangement.h"
@@ -78,6 +80,7 @@ void buildMenuBar(QMenuBar* bar) {
     addItem(actions, "mnuTakeReject", "Take the Reject Card", {QKeySequence(Qt::Key_R)});
     addItem(actions, "mnuKnock", "Knock", {QKeySequence(Qt::Key_K)});
     addItem(actions, "mnuPeek", "Peek", {QKeySequence(Qt::Key_P)});
+    addItem(actions, "mnuHint", "Hint", {QKeySequence(Qt::Key_H)});
     addItem(actions, "mnuSortRank", "Sort by &Rank");
     addItem(actions, "mnuSortSuit", "Sort by &Suit");
     addItem(actions, "mnuArrangeMelds", "Arrange Melds", {QKeySequence(Qt::Key_A)});
@@ -195,6 +198,7 @@ void MainWindow::connectCommands() {
     on("mnuMoveCardRight", [this] { impl_->keys->moveFocusedCard(+1); });
     on("mnuExit", [this] { close(); });
     on("mnuKnock", [&game] { game.mnuKnock_Click(); });
+    on("mnuHint", [this] { showHint(); });
     on("mnuPeek", [&game] { game.mnuPeek_Click(); });
     on("mnuSortRank", [&game] { game.mnuSortRank_Click(); });
     on("mnuSortSuit", [&game] { game.mnuSortSuit_Click(); });
@@ -205,6 +209,8 @@ void MainWindow::connectCommands() {
         if (area == Area::Deck || area == Area::Reject) drawFrom(area);
         if (area == Area::Status) game.lblstatus_Click();
     });
+    // A hint stays up until the player does something.
+    connect(impl_->table, &table::GinTableWidget::pressed, impl_->table, &table::GinTableWidget::clearHint);
     connect(impl_->table, &table::GinTableWidget::doubleClicked, this, [this, &game](Area area, QPoint) {
         if (!impl_->view->isFlying() && area == Area::Table) game.Form_DblClick();
     });
@@ -219,6 +225,7 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::startNewHand() {
+    impl_->table->clearHint();
     impl_->hand->reset();
     impl_->keys->reset();
     impl_->game.mnuPlayRummy_Click();
@@ -283,6 +290,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     o.prfAnimation = settings.prfAnimation;
     o.prfDealAnimation = settings.prfDealAnimation;
     o.prfMondrelAutoSort = settings.prfMondrelAutoSort;
+    o.difficulty = settings.prfDifficulty == "Expert" ? play::Difficulty::Expert : play::Difficulty::Classic;
     o.prfSound = settings.prfSound;
     o.prfDebugMode = settings.prfDebugMode;
     o.preparedDeck = [] { return records::readData2FromFile(table::programFile("test.txt")); };
@@ -375,6 +383,15 @@ void MainWindow::resetGraphics() {
 
 void MainWindow::DealGraphics2() { impl_->view->DealGraphics2(); }
 void MainWindow::DrawDealDeck() { impl_->view->DrawDealDeck(); }
+void MainWindow::showHint() {
+    const play::Hint hint = play::expertHint(impl_->game);
+    const QString text = hintText(hint);
+    if (text.isEmpty()) return;
+    ShowStatus(text);
+    const bool deck = hint.action == play::Hint::Action::DrawFromDeck;
+    impl_->table->setHint(deck ? -1 : hint.cardvalue, deck);
+}
+
 void MainWindow::ShowStatus(const QString& text) { impl_->view->ShowStatus(text.toStdString()); }
 void MainWindow::setPaceFactor(double factor) { impl_->view->setPaceFactor(factor); }
 

@@ -81,6 +81,9 @@ public:
     // Draws the Deck again (after a new card back).
     void DrawDealDeck();
     void ShowStatus(const QString& text);
+    // Hint: what the Expert would do now, on the status line with the card
+    // (or the Deck) outlined. Changes nothing in the game.
+    void showHint();
 
     // Flight and wait durations are multiplied by `factor` (tests use a small one).
     void setPaceFactor(double factor);

@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "cardkit/ProgramFolder.h"
@@ -123,9 +124,24 @@ QWidget* PreferencesDialog::buildGameTab() {
     optionLayout->addWidget(ckDebug);
     optionLayout->addWidget(ckMatchPlay);
 
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(variations);
-    layout->addWidget(options);
+    auto* opponent = new QWidget(page);
+    cboDifficulty = new QComboBox(opponent);
+    cboDifficulty->setObjectName("cboDifficulty");
+    cboDifficulty->addItems(records::kDifficultyNames);
+    auto* opponentLabel = new QLabel("Computer:", opponent);
+    opponentLabel->setBuddy(cboDifficulty);
+    auto* opponentLayout = new QHBoxLayout(opponent);
+    opponentLayout->setContentsMargins(0, 0, 0, 0);
+    opponentLayout->addWidget(opponentLabel);
+    opponentLayout->addWidget(cboDifficulty);
+    opponentLayout->addStretch();
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(variations);
+    groups->addWidget(options);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(groups);
+    layout->addWidget(opponent);
     return page;
 }
 
@@ -236,6 +252,7 @@ void PreferencesDialog::Form_Activate() {
     ckMatchPlay->setChecked(s.prfMatchPlay);
     ckArrangeMelds->setChecked(s.prfArrangeMelds);
     ckDebug->setChecked(false);  // debug mode is chosen afresh each time
+    cboDifficulty->setCurrentIndex(std::max(0, cboDifficulty->findText(s.prfDifficulty)));
     if (s.prfCardSpace > 0) txtSpacer->setText(QString::number(s.prfCardSpace));
 
     Combo1->clear();
@@ -319,6 +336,7 @@ void PreferencesDialog::cmdSave_Click() {
     s.prfMondrelAutoSort = ckAutoSort->isChecked();
     s.prfMatchPlay = ckMatchPlay->isChecked();
     s.prfArrangeMelds = ckArrangeMelds->isChecked();
+    s.prfDifficulty = cboDifficulty->currentText();
     s.prfShowPokerPlay = opAlwaysShow->isChecked();
 
     if (OpMondrel->isChecked()) {

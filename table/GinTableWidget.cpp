@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <cmath>
+#include <algorithm>
 
 #include "cardkit/CardImages.h"
 
@@ -127,12 +128,14 @@ void GinTableWidget::setDragImage(std::optional<ShownCard> card) {
 }
 
 void GinTableWidget::setDrawSlot(bool computer, std::optional<ShownCard> card) {
+    if (!computer) clearHint();
     if (card) dropLandedCard();
     (computer ? computerDraw_ : playerDraw_) = card;
     updateTable(computer ? layout_.computerDraw : layout_.playerDraw);
 }
 
 void GinTableWidget::setRejectCards(std::vector<int> topCards) {
+    clearHint();
     dropLandedCard();
     reject_ = std::move(topCards);
     updateTable(layout_.reject);
@@ -408,6 +411,41 @@ void GinTableWidget::paintDeadwoodAndNotice(QPainter& p) const {
     }
 }
 
+void GinTableWidget::setHint(int cardNumber, bool deck) {
+    if (cardNumber == hintCard_ && deck == hintDeck_) return;
+    if (const auto old = hintRect()) update(old->adjusted(-4, -4, 4, 4));
+    hintCard_ = cardNumber;
+    hintDeck_ = deck;
+    if (const auto now = hintRect()) update(now->adjusted(-4, -4, 4, 4));
+}
+
+std::optional<QRect> GinTableWidget::hintRect() const {
+    if (hintDeck_) return QRect(layout_.deck.topLeft(), kCardSize + QSize(6, 3));
+    if (hintCard_ < 0) return std::nullopt;
+    for (const auto& card : playerHand_) {
+        if (card.cardNumber == hintCard_) return QRect(layout_.playerHand.topLeft() + card.pos, kCardSize);
+    }
+    if (playerDraw_ && playerDraw_->cardNumber == hintCard_) {
+        return QRect(layout_.playerDraw.topLeft() + playerDraw_->pos, kCardSize);
+    }
+    if (!reject_.empty() && reject_.back() == hintCard_) {
+        const std::size_t top = std::min<std::size_t>(reject_.size(), 3) - 1;
+        return QRect(layout_.reject.topLeft() + kRejectFan[top], kCardSize);
+    }
+    return std::nullopt;
+}
+
+void GinTableWidget::paintHint(QPainter& p) const {
+    const auto rect = hintRect();
+    if (!rect) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 214, 0), 4.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(*rect).adjusted(-1, -1, 1, 1), 6, 6);
+    p.restore();
+}
+
 void GinTableWidget::paintStatus(QPainter& p) const {
     const QRect r = layout_.status;
     p.fillRect(r, Qt::black);
@@ -440,6 +478,7 @@ void GinTableWidget::paintEvent(QPaintEvent* event) {
     if (playerDraw_) paintCard(p, layout_.playerDraw.topLeft() + playerDraw_->pos, *playerDraw_);
     if (handsVisible_) paintFocus(p);
     paintDeadwoodAndNotice(p);
+    if (handsVisible_) paintHint(p);
     paintFlight(p);
     paintStatus(p);
 }

@@ -74,6 +74,12 @@ public:
     // The card the pointer holds while the player drags it (hand coordinates).
     void setDragImage(std::optional<ShownCard> card);
     void setDrawSlot(bool computer, std::optional<ShownCard> card);
+    // A hint outlines one card of the player's (hand, drawn card or the
+    // upcard) or the Deck; the next draw or discard takes the outline away.
+    void setHint(int cardNumber, bool deck);
+    void clearHint() { setHint(-1, false); }
+    int hintCard() const { return hintCard_; }
+    bool hintsDeck() const { return hintDeck_; }
     void setRejectCards(std::vector<int> topCards);  // up to three, bottom first
     void setRejectVisible(bool visible);
     // The Deck pile: layer 0 (four backs) to 3 (one back); -1 hides it.
@@ -161,6 +167,8 @@ private:
     void paintStatus(QPainter& p) const;
     void paintFocus(QPainter& p) const;
     void paintDeadwoodAndNotice(QPainter& p) const;
+    void paintHint(QPainter& p) const;
+    std::optional<QRect> hintRect() const;
     bool isBack(int cardNumber) const;
     QPoint toLocal(Area area, QPoint p) const;
     void fadeStep();
@@ -185,6 +193,8 @@ private:
     std::vector<int> reject_;
     bool rejectVisible_ = true;
     int deckLayer_ = -1;
+    int hintCard_ = -1;
+    bool hintDeck_ = false;
     std::optional<Flight> flight_;
     int focusedCard_ = -1;
     std::optional<int> deadwood_;

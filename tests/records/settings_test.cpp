@@ -96,6 +96,7 @@ TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
                                   "prfCardOutlineColor",
                                   "prfCardSpace",
                                   "prfDealAnimation",
+                                  "prfDifficulty",
                                   "prfFullScreenImage",
                                   "prfHideDesktop",
                                   "prfInitSpeed",
@@ -126,6 +127,7 @@ TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
     EXPECT_EQ(s->value("prfCardOutlineColor").toString(), "65280");
     EXPECT_EQ(s->value("prfOpMondrel").toString(), "True");
     EXPECT_EQ(s->value("prfAnimation").toString(), "False");
+    EXPECT_EQ(s->value("prfDifficulty").toString(), "Classic");
 }
 
 // One stored text and what the main window's load makes of it.
@@ -175,6 +177,10 @@ TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
         {"prfWindowHeight", "tall", [](auto& s) { return QVariant(s.prfWindowHeight); }, 0},
         {"prfWindowMaximized", "True", [](auto& s) { return QVariant(s.prfWindowMaximized); }, true},
         {"prfArrangeMelds", "True", [](auto& s) { return QVariant(s.prfArrangeMelds); }, true},
+        {"prfDifficulty", "Expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Expert"},
+        {"prfDifficulty", "expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
+        {"prfDifficulty", "", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
+        {"prfDifficulty", "Grandmaster", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.text + "'");

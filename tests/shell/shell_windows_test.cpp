@@ -86,6 +86,7 @@ private slots:
     void preferencesSaveTakesEveryChoice();
     void preferencesCancelChangesNothing();
     void preferencesBackAndThemeChoices();
+    void preferencesComputerChoice();
 
     void webAddresses_data();
     void webAddresses();
@@ -410,6 +411,28 @@ void ShellWindowsTest::preferencesSaveTakesEveryChoice() {
     QCOMPARE(s.prfMondrelBackFace, 54);
     QCOMPARE(s.prfMondrelCustomBackFace, QString("custom6.bmp"));
     QCOMPARE(pf.backsSet + pf.deckDrawn + pf.courtReloads, 0);
+}
+
+void ShellWindowsTest::preferencesComputerChoice() {
+    PreferencesFixture pf;
+    {
+        shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+        dialog.show();
+        QCOMPARE(dialog.cboDifficulty->currentText(), QString("Classic"));  // the default
+        QCOMPARE(dialog.cboDifficulty->count(), 2);
+        dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Expert"));
+        dialog.cmdSave->click();
+        QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
+    }
+    {
+        // The stored choice comes back; Cancel keeps it whatever was picked.
+        shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+        dialog.show();
+        QCOMPARE(dialog.cboDifficulty->currentText(), QString("Expert"));
+        dialog.cboDifficulty->setCurrentIndex(0);
+        dialog.cmdCancel->click();
+        QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
+    }
 }
 
 void ShellWindowsTest::preferencesCancelChangesNothing() {
