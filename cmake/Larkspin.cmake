@@ -7,6 +7,18 @@ if(LARKSPIN_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
 endif()
 
+# A fuzzing build (clang only): every library is instrumented for coverage and
+# checked by the address and undefined-behaviour sanitizers, so libFuzzer sees
+# inside the code it tests, not only its own harness. tools/fuzz.sh uses it.
+option(LARKSPIN_FUZZ "Instrument every target for libFuzzer (clang only)" OFF)
+if(LARKSPIN_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "LARKSPIN_FUZZ needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # A library of the pure core: plain C++, no Qt.
 function(larkspin_core_library name)
   add_library(${name} STATIC ${ARGN})

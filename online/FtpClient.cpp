@@ -12,6 +12,15 @@ namespace {
 
 CURL* curlOf(void* handle) { return static_cast<CURL*>(handle); }
 
+long curlTlsLevel(TlsPolicy policy) {
+    switch (policy) {
+        case TlsPolicy::Try: return CURLUSESSL_TRY;
+        case TlsPolicy::Require: return CURLUSESSL_ALL;
+        case TlsPolicy::Off: return CURLUSESSL_NONE;
+    }
+    return CURLUSESSL_ALL;
+}
+
 bool libraryReady() {
     static std::once_flag once;
     static bool ready = false;
@@ -83,7 +92,7 @@ bool FtpClient::connect(const FtpAccount& account) {
     curl_easy_setopt(curl, CURLOPT_PASSWORD, account_.password.c_str());
     curl_easy_setopt(curl, CURLOPT_USERAGENT, agentName_.c_str());
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, curlTlsLevel(account_.tls));
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, account_.connectTimeoutSeconds);
     curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, account_.connectTimeoutSeconds);
     // A transfer that stalls below 1 byte/s for the connect timeout is given up.
@@ -108,8 +117,7 @@ bool FtpClient::connect(const FtpAccount& account) {
     return true;
 }
 
-bool FtpClient::putFile(const std::filesystem::path& localFile, const std::string& remoteName,
-                        TransferType type) {
+bool FtpClient::putFile(const std::filesystem::path& localFile, const std::string& remoteName, TransferType type) {
     transferType_ = type;
     CURL* curl = curlOf(connection_);
     if (!curl) return false;

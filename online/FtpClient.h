@@ -3,12 +3,17 @@
 // score server over libcurl, used one call at a time. Every call blocks until
 // it is done or its timeout has passed, so callers run it off the window's
 // thread. The proxy settings of the environment (ftp_proxy, all_proxy,
-// no_proxy) are honoured; TLS is used whenever the server offers it.
+// no_proxy) are honoured; whether TLS is used follows the account's policy.
 #include <atomic>
 #include <filesystem>
 #include <string>
 
 namespace online {
+
+// TLS on the control and data connections: Try uses it when the server offers
+// it and goes on in plain FTP otherwise; Require gives up before the login
+// when the server has none, so the password never leaves in clear; Off never asks.
+enum class TlsPolicy { Try, Require, Off };
 
 struct FtpAccount {
     std::string host;
@@ -16,6 +21,7 @@ struct FtpAccount {
     std::string user;
     std::string password;
     bool passive = true;
+    TlsPolicy tls = TlsPolicy::Try;
     long connectTimeoutSeconds = 20;
     long transferTimeoutSeconds = 60;
 };
@@ -38,8 +44,7 @@ public:
     bool isConnected() const { return connection_ != nullptr; }
 
     // Stores a local file in the account's start folder under remoteName.
-    bool putFile(const std::filesystem::path& localFile, const std::string& remoteName,
-                 TransferType type);
+    bool putFile(const std::filesystem::path& localFile, const std::string& remoteName, TransferType type);
 
     // Says goodbye to the server and forgets the connection.
     void disconnect();

@@ -33,6 +33,14 @@ bool flag(const QSettings& store, const char* key, bool fallback) {
     return value.toString() != QLatin1String("False");
 }
 
+// "try", "require" or "off", in any case; anything else keeps the default.
+TlsPolicy tlsPolicy(const QSettings& store, const char* key) {
+    const QString value = store.value(key).toString().trimmed().toLower();
+    if (value == QLatin1String("require")) return TlsPolicy::Require;
+    if (value == QLatin1String("off")) return TlsPolicy::Off;
+    return TlsPolicy::Try;
+}
+
 }  // namespace
 
 QString OnlineSettings::registerPage() const { return topListSite + "/gin-rummy/register.php"; }
@@ -49,6 +57,7 @@ OnlineSettings readOnlineSettings(QSettings& store) {
     const QString password = store.value("ftpPassword").toString();
     s.ftpPassword = password.isEmpty() ? QString::fromUtf8(kDefaultPassword) : password;
     s.ftpPassive = flag(store, "ftpPassive", true);
+    s.ftpTls = tlsPolicy(store, "ftpTls");
     s.connectTimeoutSeconds = positiveNumber(store, "ftpConnectTimeout", 20, 600);
     s.transferTimeoutSeconds = positiveNumber(store, "ftpTransferTimeout", 60, 3600);
     s.agentName = text(store, "agentName", kDefaultAgent);

@@ -6,6 +6,8 @@
 // the FTP connection: it is never written back, logged or shown.
 #include <QString>
 
+#include "online/FtpClient.h"
+
 class QSettings;
 
 namespace online {
@@ -15,11 +17,12 @@ struct OnlineSettings {
     int ftpPort = 21;
     QString ftpAccount;
     QString ftpPassword;
-    bool ftpPassive = true;        // passive data connections pass home routers and firewalls
-    int connectTimeoutSeconds = 20;  // connecting, logging in and every server answer
-    int transferTimeoutSeconds = 60; // one whole file transfer
+    bool ftpPassive = true;             // passive data connections pass home routers and firewalls
+    TlsPolicy ftpTls = TlsPolicy::Try;  // "try", "require" or "off"
+    int connectTimeoutSeconds = 20;     // connecting, logging in and every server answer
+    int transferTimeoutSeconds = 60;    // one whole file transfer
     QString agentName;
-    QString topListSite;           // scheme and host of the registration and top-list pages
+    QString topListSite;  // scheme and host of the registration and top-list pages
 
     QString registerPage() const;  // topListSite + "/gin-rummy/register.php"
     QString topListPage() const;   // topListSite + "/gin-rummy/top-scores.php"

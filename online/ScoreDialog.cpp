@@ -19,7 +19,6 @@
 #include "diag/ErrorTail.h"
 #include "online/DefaultAvatar.h"
 #include "online/ScoreFiles.h"
-#include "online/UploadSession.h"
 #include "cardkit/ProgramFolder.h"
 
 namespace online {
@@ -41,6 +40,7 @@ FtpAccount accountFrom(const OnlineSettings& s) {
     account.user = s.ftpAccount.toStdString();
     account.password = s.ftpPassword.toStdString();
     account.passive = s.ftpPassive;
+    account.tls = s.ftpTls;
     account.connectTimeoutSeconds = s.connectTimeoutSeconds;
     account.transferTimeoutSeconds = s.transferTimeoutSeconds;
     return account;
@@ -54,8 +54,8 @@ QImage coverBox(const QImage& picture, QSize box) {
     QPainter p(&boxImage);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QSizeF scaled = QSizeF(picture.size()).scaled(QSizeF(box), Qt::KeepAspectRatioByExpanding);
-    const QRectF target((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2,
-                        scaled.width(), scaled.height());
+    const QRectF target((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2, scaled.width(),
+                        scaled.height());
     p.drawImage(target, picture);
     return boxImage;
 }
@@ -83,8 +83,8 @@ QPushButton* button(const QString& text, const QString& objectName, QWidget* par
 
 }  // namespace
 
-ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder,
-                             int32_t prfPlayerBank, int32_t prfComputerBank) {
+ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder, int32_t prfPlayerBank,
+                             int32_t prfComputerBank) {
     ScoreContext c;
     c.currentPlayer = currentPlayer;
     c.dataFolder = dataFolder;
@@ -111,8 +111,7 @@ ScoreDialog::ScoreDialog(ScoreContext context, QWidget* parent, DialogServices s
     setObjectName(QStringLiteral("frmScore"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Top Scores"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(kTickMs);
@@ -192,10 +191,10 @@ QWidget* ScoreDialog::buildHeader() {
     header->setObjectName(QStringLiteral("lblHeader"));
     header->setAlignment(Qt::AlignCenter);
     header->setMinimumHeight(52);
-    header->setStyleSheet(QStringLiteral(
-        "QLabel#lblHeader { color: #f6f1dc; font-size: 17pt; font-weight: 700;"
-        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f7a4c, stop:1 #17452b);"
-        " border-bottom: 2px solid #c8a64b; }"));
+    header->setStyleSheet(
+        QStringLiteral("QLabel#lblHeader { color: #f6f1dc; font-size: 17pt; font-weight: 700;"
+                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2f7a4c, stop:1 #17452b);"
+                       " border-bottom: 2px solid #c8a64b; }"));
     return header;
 }
 
@@ -233,8 +232,8 @@ QWidget* ScoreDialog::buildStatusPanel() {
     auto* column = new QVBoxLayout(picConnectionStatus);
     column->setContentsMargins(12, 8, 12, 10);
     column->setSpacing(6);
-    lblConnectStatus = label(QStringLiteral("Connection Status..."), QStringLiteral("lblConnectStatus"),
-                             picConnectionStatus);
+    lblConnectStatus =
+        label(QStringLiteral("Connection Status..."), QStringLiteral("lblConnectStatus"), picConnectionStatus);
     stepsDone = new QProgressBar(picConnectionStatus);
     stepsDone->setObjectName(QStringLiteral("stepsDone"));
     stepsDone->setRange(0, kUploadSteps);
@@ -264,34 +263,43 @@ void ScoreDialog::showEvent(QShowEvent* event) {
 
 void ScoreDialog::Form_Load() {
     // Each step stands alone: one that fails is logged and the next one runs.
-    diag::guarded(kModule, "Form_Load", [&] {
-        lblPlayer1->setText(context_.currentPlayer);
-        lblWon->setText(QString::number(context_.prfPlayerBank));
-        lblLost->setText(QString::number(context_.prfComputerBank));
-        picConnectionStatus->hide();
-    }, diag::Report::Show);
-    diag::guarded(kModule, "Form_Load", [&] {
-        // With no points won on either side there is no ratio and the label keeps "0".
-        if (auto ratio = statsRatio(context_.prfPlayerBank, context_.prfComputerBank)) {
-            lblStats->setText(*ratio);
-        }
-    }, diag::Report::Show);
-    diag::guarded(kModule, "Form_Load", [&] {
-        const QString file = avatarFilePath(context_.playerFolder, context_.currentPlayer);
-        const QImage saved = table::FileExists(file) ? readPicture(file) : QImage();
-        if (!saved.isNull()) {
-            showAvatar(saved);
-            return;
-        }
-        showAvatar(defaultAvatar());
-        if (!table::FileExists(file)) saveAvatar();
-    }, diag::Report::Show);
+    diag::guarded(
+        kModule, "Form_Load",
+        [&] {
+            lblPlayer1->setText(context_.currentPlayer);
+            lblWon->setText(QString::number(context_.prfPlayerBank));
+            lblLost->setText(QString::number(context_.prfComputerBank));
+            picConnectionStatus->hide();
+        },
+        diag::Report::Show);
+    diag::guarded(
+        kModule, "Form_Load",
+        [&] {
+            // With no points won on either side there is no ratio and the label keeps "0".
+            if (auto ratio = statsRatio(context_.prfPlayerBank, context_.prfComputerBank)) {
+                lblStats->setText(*ratio);
+            }
+        },
+        diag::Report::Show);
+    diag::guarded(
+        kModule, "Form_Load",
+        [&] {
+            const QString file = avatarFilePath(context_.playerFolder, context_.currentPlayer);
+            const QImage saved = table::FileExists(file) ? readPicture(file) : QImage();
+            if (!saved.isNull()) {
+                showAvatar(saved);
+                return;
+            }
+            showAvatar(defaultAvatar());
+            if (!table::FileExists(file)) saveAvatar();
+        },
+        diag::Report::Show);
     showProgress();
 }
 
 void ScoreDialog::showAvatar(const QImage& picture) {
-    avatarImage_ = picture.size() == kAvatarSize ? picture.convertToFormat(QImage::Format_RGB32)
-                                                 : coverBox(picture, kAvatarSize);
+    avatarImage_ =
+        picture.size() == kAvatarSize ? picture.convertToFormat(QImage::Format_RGB32) : coverBox(picture, kAvatarSize);
     picAvatar->setPixmap(QPixmap::fromImage(avatarImage_));
 }
 
@@ -308,27 +316,30 @@ void ScoreDialog::saveAvatar() {
 // ---------------------------------------------------------------- buttons
 
 void ScoreDialog::cmdRegister_Click() {
-    diag::guarded(kModule, "cmdRegister_Click",
-                  [&] { services_.openPage(QUrl(context_.settings.registerPage())); },
-                  diag::Report::Show);
+    diag::guarded(
+        kModule, "cmdRegister_Click", [&] { services_.openPage(QUrl(context_.settings.registerPage())); },
+        diag::Report::Show);
 }
 
 void ScoreDialog::cmdTopList_Click() {
-    diag::guarded(kModule, "cmdTopList_Click",
-                  [&] { services_.openPage(QUrl(context_.settings.topListPage())); },
-                  diag::Report::Show);
+    diag::guarded(
+        kModule, "cmdTopList_Click", [&] { services_.openPage(QUrl(context_.settings.topListPage())); },
+        diag::Report::Show);
 }
 
 void ScoreDialog::cmdAvatar_Click() {
-    diag::guarded(kModule, "cmdAvatar_Click", [&] {
-        const std::optional<QString> chosen = services_.chooseAvatar(this, context_.dataFolder);
-        if (!chosen) return;  // cancelled
-        if (QFileInfo(*chosen).size() <= 0) {
-            message(QStringLiteral("No image was selected"));
-            return;
-        }
-        GetNewAvatar(*chosen);
-    }, diag::Report::Show);
+    diag::guarded(
+        kModule, "cmdAvatar_Click",
+        [&] {
+            const std::optional<QString> chosen = services_.chooseAvatar(this, context_.dataFolder);
+            if (!chosen) return;  // cancelled
+            if (QFileInfo(*chosen).size() <= 0) {
+                message(QStringLiteral("No image was selected"));
+                return;
+            }
+            GetNewAvatar(*chosen);
+        },
+        diag::Report::Show);
 }
 
 void ScoreDialog::GetNewAvatar(const QString& path) {
@@ -341,18 +352,22 @@ void ScoreDialog::GetNewAvatar(const QString& path) {
 }
 
 void ScoreDialog::cmdUpload_Click() {
-    diag::guarded(kModule, "cmdUpload_Click", [&] {
-        if (context_.currentPlayer == QLatin1String("Guest")) {
-            message(kGuestRefusal);
-            return;
-        }
-        picConnectionStatus->show();
-        Timer1.start();
-    }, diag::Report::Show);
+    diag::guarded(
+        kModule, "cmdUpload_Click",
+        [&] {
+            if (context_.currentPlayer == QLatin1String("Guest")) {
+                message(kGuestRefusal);
+                return;
+            }
+            picConnectionStatus->show();
+            Timer1.start();
+        },
+        diag::Report::Show);
 }
 
 void ScoreDialog::cmdClose_Click() {
-    diag::guarded(kModule, "cmdClose_Click", [&] { close(); }, diag::Report::Show);
+    diag::guarded(
+        kModule, "cmdClose_Click", [&] { close(); }, diag::Report::Show);
 }
 
 void ScoreDialog::message(const QString& text, const QString& title) {
@@ -368,121 +383,56 @@ void ScoreDialog::Timer1_Timer() {
     diag::guarded(kModule, "Timer1_Timer", [&] {
         UploadSession& session = UploadSession::instance();
         if (session.busy()) return;  // the step of an earlier tick is still on the line
-        UploadProgress& p = session.progress;
-        if (!p.initialised && !p.initAttempted) {
-            p.initAttempted = true;
-            initFTP();
-        } else if (p.initialised && !p.connected && !p.connectAttempted) {
-            p.connectAttempted = true;
-            connectFTP();
-        } else if (p.connected && !p.scoresSent && !p.scoresAttempted) {
-            p.scoresAttempted = true;
-            sendFTP1();
-        } else if (p.scoresSent && !p.imageSent && !p.imageAttempted) {
-            p.imageAttempted = true;
-            sendFTP2();
-        } else if (p.imageSent) {
+        // A failed step blocks the way: nothing further happens until the dialog closes.
+        const std::optional<UploadStep> step = nextStep(session.progress);
+        if (!step) return;
+        if (*step == UploadStep::Close) {
             setStatus(QStringLiteral("Upload success.. closing connection"));
             // Stopped before the closing message, so no tick repeats it meanwhile.
             Timer1.stop();
-            closeFTP();
         }
-        // A failed step leaves its flag false: nothing further happens until the dialog closes.
-    });
-}
-
-void ScoreDialog::initFTP() {
-    diag::guarded(kModule, "initFTP", [&] {
-        const std::string agent = context_.settings.agentName.toStdString();
         QPointer<ScoreDialog> self(this);
-        UploadSession::instance().run(
-            [agent](FtpClient& client) { return client.openSession(agent); },
-            [self](bool ok) {
-                UploadSession::instance().progress.initialised = ok;
-                if (!self) return;
-                if (!ok) self->setStatus(QStringLiteral("Failed to initialize connection"));
-                self->showProgress();
-            });
+        session.runStep(*step, uploadJob(), [self](StepOutcome outcome) {
+            if (self) self->showOutcome(outcome);
+        });
     });
 }
 
-void ScoreDialog::connectFTP() {
-    diag::guarded(kModule, "connectFTP", [&] {
-        const FtpAccount account = accountFrom(context_.settings);
-        QPointer<ScoreDialog> self(this);
-        UploadSession::instance().run(
-            [account](FtpClient& client) { return client.connect(account); },
-            [self](bool ok) {
-                UploadSession::instance().progress.connected = ok;
-                if (!self) return;
-                self->setStatus(ok ? QStringLiteral("Connected..") : QStringLiteral("Could not Connect"));
-                self->showProgress();
-            });
-    });
+UploadJob ScoreDialog::uploadJob() const {
+    const OnlineSettings& s = context_.settings;
+    UploadJob job;
+    job.agentName = s.agentName.toStdString();
+    job.account = accountFrom(s);
+    job.scores = {scoreFilePath(context_.playerFolder, context_.currentPlayer).toStdString(),
+                  remoteScoreName(context_.currentPlayer).toStdString(), TransferType::Text};
+    job.scoreText = scoreFileText(context_.prfPlayerBank, context_.prfComputerBank);
+    job.avatar = {avatarFilePath(context_.playerFolder, context_.currentPlayer).toStdString(),
+                  remoteAvatarName(context_.currentPlayer).toStdString(), TransferType::Binary};
+    return job;
 }
 
-void ScoreDialog::saveTopScores() {
-    diag::guarded(kModule, "saveTopScores", [&] {
-        const QString file = scoreFilePath(context_.playerFolder, context_.currentPlayer);
-        QSaveFile out(file);
-        const QByteArray text = scoreFileText(context_.prfPlayerBank, context_.prfComputerBank);
-        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
-            throw diag::AppError(75, "Path/File access error: " + file.toStdString());
-        }
-    });
-}
-
-void ScoreDialog::sendFTP1() {
-    diag::guarded(kModule, "sendFTP1", [&] {
-        saveTopScores();
-        const std::filesystem::path local =
-            scoreFilePath(context_.playerFolder, context_.currentPlayer).toStdString();
-        const std::string remote = remoteScoreName(context_.currentPlayer).toStdString();
-        QPointer<ScoreDialog> self(this);
-        UploadSession::instance().run(
-            [local, remote](FtpClient& client) { return client.putFile(local, remote, TransferType::Text); },
-            [self](bool ok) {
-                UploadSession::instance().progress.scoresSent = ok;
-                if (!self) return;
-                self->setStatus(ok ? QStringLiteral("success... scores uploaded")
-                                   : QStringLiteral("Error sending scores file"));
-                self->showProgress();
-            });
-    });
-}
-
-void ScoreDialog::sendFTP2() {
-    diag::guarded(kModule, "sendFTP2", [&] {
-        const std::filesystem::path local =
-            avatarFilePath(context_.playerFolder, context_.currentPlayer).toStdString();
-        const std::string remote = remoteAvatarName(context_.currentPlayer).toStdString();
-        QPointer<ScoreDialog> self(this);
-        UploadSession::instance().run(
-            [local, remote](FtpClient& client) { return client.putFile(local, remote, TransferType::Binary); },
-            [self](bool ok) {
-                UploadSession::instance().progress.imageSent = ok;
-                if (!self) return;
-                self->setStatus(ok ? QStringLiteral("success.. image file uploaded")
-                                   : QStringLiteral("Error sending image file"));
-                self->showProgress();
-            });
-    });
-}
-
-void ScoreDialog::closeFTP() {
-    diag::guarded(kModule, "closeFTP", [&] {
-        QPointer<ScoreDialog> self(this);
-        UploadSession::instance().run(
-            [](FtpClient& client) {
-                client.disconnect();
-                return true;
-            },
-            [self](bool) {
-                if (!self) return;
-                self->message(QStringLiteral("Top List page is updated  every 15 minutes. Disconnected."),
-                              QStringLiteral("Larkspin"));
-            });
-    });
+void ScoreDialog::showOutcome(StepOutcome outcome) {
+    const bool ok = outcome.ok;
+    switch (outcome.step) {
+        case UploadStep::Initialise:
+            if (!ok) setStatus(QStringLiteral("Failed to initialize connection"));
+            break;
+        case UploadStep::Connect:
+            setStatus(ok ? QStringLiteral("Connected..") : QStringLiteral("Could not Connect"));
+            break;
+        case UploadStep::SendScores:
+            setStatus(ok ? QStringLiteral("success... scores uploaded") : QStringLiteral("Error sending scores file"));
+            break;
+        case UploadStep::SendAvatar:
+            setStatus(ok ? QStringLiteral("success.. image file uploaded")
+                         : QStringLiteral("Error sending image file"));
+            break;
+        case UploadStep::Close:
+            message(QStringLiteral("Top List page is updated  every 15 minutes. Disconnected."),
+                    QStringLiteral("Larkspin"));
+            return;
+    }
+    showProgress();
 }
 
 void ScoreDialog::setStatus(const QString& text) {

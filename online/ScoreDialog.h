@@ -5,9 +5,10 @@
 //   online::showScoreDialog(online::scoreContextFor(player, dataFolder, won, lost), mainWindow);
 //
 // The upload runs one step per tick of Timer1 (500 ms): start the session,
-// connect, send the score file, send the avatar, close. The progress lives in
-// UploadSession for the whole run, so a step that was tried once, in this
-// dialog or an earlier one, is not tried again.
+// connect, send the score file, send the avatar, close. The steps and their
+// progress live in UploadSession for the whole run, so a step that was tried
+// once, in this dialog or an earlier one, is not tried again; the dialog
+// shows each step's outcome.
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -17,6 +18,7 @@
 
 #include "online/DialogServices.h"
 #include "online/OnlineSettings.h"
+#include "online/UploadSession.h"
 
 class QLabel;
 class QPushButton;
@@ -36,8 +38,8 @@ struct ScoreContext {
 };
 
 // The context for a logged-in player, with the settings of the program's store.
-ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder,
-                             int32_t prfPlayerBank, int32_t prfComputerBank);
+ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder, int32_t prfPlayerBank,
+                             int32_t prfComputerBank);
 
 class ScoreDialog;
 
@@ -78,12 +80,8 @@ private:
     void cmdUpload_Click();
     void cmdClose_Click();
     void Timer1_Timer();
-    void initFTP();
-    void connectFTP();
-    void saveTopScores();
-    void sendFTP1();
-    void sendFTP2();
-    void closeFTP();
+    UploadJob uploadJob() const;
+    void showOutcome(StepOutcome outcome);
 
     void showAvatar(const QImage& picture);
     void saveAvatar();

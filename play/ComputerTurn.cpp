@@ -21,8 +21,6 @@ void GinGame::computerPlay2() {
         rules::HandState& s = state_;
         cards::Hand& hand = s.cards.handComputer;
         s.isComputerTurn = true;
-        // The computer's evaluations rewrite its deadwood list from here on.
-        offerMarkedComputerDeadwood_ = false;
         hand[cards::kDrawnSlot] = s.cards.rejectStack.back();
         hand[cards::kDrawnSlot].mark = 0;
         GetMeldSets(hand.data(), cards::kHandSlots);
@@ -98,8 +96,7 @@ void GinGame::ComputerDiscardCard(int index) {
         const bool drawn = index == cards::kDrawnSlot;
         const Place to = rejectLanding();
         if (!drawn) view_->refreshHand(index, true, true);
-        fly(drawn ? Place{Spot::ComputerDraw, 0} : Place{Spot::ComputerHand, index}, to, card.cardvalue, index,
-            true);
+        fly(drawn ? Place{Spot::ComputerDraw, 0} : Place{Spot::ComputerHand, index}, to, card.cardvalue, index, true);
 
         Card discarded;
         discarded.takeIdentityOf(card);
@@ -127,9 +124,7 @@ Place GinGame::rejectLanding() const {
     return {Spot::RejectStack, std::min(upperBound, 2)};
 }
 
-Place GinGame::rejectTakeOff(int upperBound) const {
-    return {Spot::RejectStack, std::clamp(upperBound - 1, 0, 2)};
-}
+Place GinGame::rejectTakeOff(int upperBound) const { return {Spot::RejectStack, std::clamp(upperBound - 1, 0, 2)}; }
 
 void GinGame::layOutComputerHand() {
     int32_t x = 0;

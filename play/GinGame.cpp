@@ -10,7 +10,10 @@
 #include "opponent/KeepValues.h"
 #include "opponent/KnockPatterns.h"
 #include "play/GameProcedures.h"
+#include "play/ResultPanel.h"
 #include "rules/Deadwood.h"
+#include "rules/ExactSolver.h"
+#include "rules/HandSettlement.h"
 #include "rules/ScoreText.h"
 
 namespace play {
@@ -120,7 +123,7 @@ void GinGame::newHand() {
     cards::resetRejectStack(s.cards);
     s.playerDeadwood.assign(1, Card{});
     s.computerDeadwood.assign(1, Card{});
-    offerMarkedComputerDeadwood_ = false;
+    knockOffer_.reset();
     peekCount = 0;
     s.isDealPending = true;
     // Nothing of the last hand may knock at this deal.
@@ -175,7 +178,8 @@ void GinGame::cmdPlayAgain_Click() {
 // --- The player's draws ---
 
 void GinGame::picDeal_Click() {
-    playerCommand("picDeal_Click", [&] { drawFromDeck(); }, true);
+    playerCommand(
+        "picDeal_Click", [&] { drawFromDeck(); }, true);
 }
 
 void GinGame::drawFromDeck() {
@@ -211,7 +215,8 @@ void GinGame::drawFromDeck() {
 bool GinGame::dealStillRunning() const { return state_.isDealing || state_.isDealPending; }
 
 void GinGame::picReject_Click() {
-    playerCommand("picReject_Click", [&] { drawFromReject(); }, true);
+    playerCommand(
+        "picReject_Click", [&] { drawFromReject(); }, true);
 }
 
 void GinGame::drawFromReject() {
@@ -247,10 +252,13 @@ void GinGame::offerTie(const char* text) {
 // --- The player's discard ---
 
 void GinGame::DiscardPlayerCard(int slot) {
-    playerCommand("DiscardPlayerCard", [&] {
-        // After a gin the eleven cards stay as they are; only a knock discards from a settled hand.
-        if (!state_.isHandOver) discardPlayerCard(slot);
-    }, false);
+    playerCommand(
+        "DiscardPlayerCard",
+        [&] {
+            // After a gin the eleven cards stay as they are; only a knock discards from a settled hand.
+            if (!state_.isHandOver) discardPlayerCard(slot);
+        },
+        false);
 }
 
 void GinGame::discardPlayerCard(int slot) {
@@ -261,6 +269,7 @@ void GinGame::discardPlayerCard(int slot) {
         // Only a drawn card gives the player eleven cards to discard from.
         if (!s.hasDrawn) return;
         s.hasDrawn = false;
+        knockOffer_.reset();
 
         sound(kDropSound);
         const bool drawn = slot == cards::kDrawnSlot;
@@ -309,109 +318,130 @@ void GinGame::showVariantStatus() {
 // --- Knocking ---
 
 void GinGame::PlayerKnocks() {
-    playerCommand("PlayerKnocks", [&] { playerKnocks(); }, false);
+    playerCommand(
+        "PlayerKnocks", [&] { playerKnocks(); }, false);
 }
 
 void GinGame::mnuKnock_Click() {
-    playerCommand("mnuKnock_Click", [&] { playerKnocks(); }, true);
+    playerCommand(
+        "mnuKnock_Click", [&] { playerKnocks(); }, true);
 }
 
 void GinGame::Form_DblClick() {
-    playerCommand("Form_DblClick", [&] { playerKnocks(); }, false);
+    playerCommand(
+        "Form_DblClick", [&] { playerKnocks(); }, false);
 }
 
 void GinGame::lblstatus_Click() {
-    playerCommand("lblStatus_Click", [&] {
-        if (view_->statusText().find(texts::kKnockOfferTrigger) != std::string::npos) playerKnocks();
-    }, true);
+    playerCommand(
+        "lblStatus_Click",
+        [&] {
+            if (knockOffer_) playerKnocks();
+        },
+        true);
 }
 
 void GinGame::playerKnocks() {
-    procedure("PlayerKnocks", [&] {
-        rules::HandState& s = state_;
-        if (s.isHandOver) return;  // a hand is settled once
-        if (!s.hasDrawn) {
-            message(texts::kKnockBeforeDiscard);
-            return;
-        }
-        const int deadwood = rules::countedDeadwood(s.playerDeadwood);
-        if (deadwood > s.MAXDEADWOOD) {
-            const std::string head = "Your current preference setting for Gin Rummy is ";
-            switch (options_.variant) {
-                case Variant::Simple:
-                    message(head + "(simple).\r\nYou can only Knock Gin.");
-                    return;
-                case Variant::Standard:
-                case Variant::Oklahoma:
-                    message(head + (options_.variant == Variant::Standard ? "(standard)." : "(Oklahoma).") +
-                            "\r\nYou can knock with " + number(s.MAXDEADWOOD) + " deadwood or less.\r\n" +
-                            " Your current deadwood count is " + number(deadwood));
-                    return;
+    procedure(
+        "PlayerKnocks",
+        [&] {
+            rules::HandState& s = state_;
+            if (s.isHandOver) return;  // a hand is settled once
+            if (!s.hasDrawn) {
+                message(texts::kKnockBeforeDiscard);
+                return;
             }
-        }
-        s.isHandOver = true;
-        discardPlayerCard(rules::GetKnockDiscard(s, 0));
-        view_->setScorePanelVisible(true);
-        view_->showComputerDeadWood();
-        view_->ShowPlayerDeadWood();
-        // The offer to knock has been taken: the status line says what happened.
-        status(panel_.lblKnock);
-        const long long total = rules::labelValue(panel_.lblTotal);
-        rules::HandResult result = offeredKnock_;
-        if (total > 0 && isScoring) result.playerBankChange = static_cast<int32_t>(total);
-        publishResult(result);
-        if (total > 0) {
-            if (isScoring) prfPlayerBank += static_cast<int32_t>(total);
-            WinnerPlayerHoopla();
-        } else {
-            WinnerComputerHoopla();
-        }
-    }, false);
+            // The deadwood of the best arrangement, after the best discard.
+            const int deadwood = rules::exactMinimum(s.cards.handplayer).deadwood;
+            if (deadwood > s.MAXDEADWOOD) {
+                const std::string head = "Your current preference setting for Gin Rummy is ";
+                switch (options_.variant) {
+                    case Variant::Simple: message(head + "(simple).\r\nYou can only Knock Gin."); return;
+                    case Variant::Standard:
+                    case Variant::Oklahoma:
+                        message(head + (options_.variant == Variant::Standard ? "(standard)." : "(Oklahoma).") +
+                                "\r\nYou can knock with " + number(s.MAXDEADWOOD) + " deadwood or less.\r\n" +
+                                " Your current deadwood count is " + number(deadwood));
+                        return;
+                }
+            }
+            const rules::SettledHand settled =
+                rules::settleHand(s.cards.handplayer, std::span<const Card>(s.cards.handComputer.data(), 10));
+            rules::HandResult result = rules::resultOf(settled, rules::Side::Player);
+            s.isHandOver = true;
+            s.playerKnockDiscard = Card::fromValue(settled.knockDiscard);
+            discardPlayerCard(rules::GetKnockDiscard(s, 0));
+            markDeadwood(settled, rules::Side::Player);
+            writeSettlement(panel_, result);
+            publishPanel();
+            view_->setScorePanelVisible(true);
+            view_->showComputerDeadWood();
+            view_->ShowPlayerDeadWood();
+            // The offer to knock has been taken: the status line says what happened.
+            status(panel_.lblKnock);
+            if (result.winner == rules::Side::Player) {
+                if (isScoring && addToBank(prfPlayerBank, result.points)) result.playerBankChange = result.points;
+                publishResult(result);
+                WinnerPlayerHoopla();
+            } else {
+                // An undercut knock changes neither bank.
+                publishResult(result);
+                WinnerComputerHoopla();
+            }
+        },
+        false);
 }
 
 // --- The player's menu commands ---
 
 void GinGame::mnuShowComputerHand_Click() {
-    command("mnuShowComputerHand_Click", [&] {
-        if (options_.prfShowHide) {
-            if (state_.isHandInProgress) message(texts::kScoringDisabled);
-            options_.prfShowHide = false;
-            isScoring = false;
-        } else {
-            message(texts::kEnableScoring);
-            options_.prfShowHide = true;
-        }
-        view_->computerHandVisibilityChanged();
-    }, false);
+    command(
+        "mnuShowComputerHand_Click",
+        [&] {
+            if (options_.prfShowHide) {
+                if (state_.isHandInProgress) message(texts::kScoringDisabled);
+                options_.prfShowHide = false;
+                isScoring = false;
+            } else {
+                message(texts::kEnableScoring);
+                options_.prfShowHide = true;
+            }
+            view_->computerHandVisibilityChanged();
+        },
+        false);
 }
 
 void GinGame::mnuPeek_Click() {
-    command("mnuPeek_Click", [&] {
-        if (!options_.prfShowHide) return;
-        if (peekCount >= 2) {
-            message(texts::kOnlyTwoPeeks);
-            return;
-        }
-        ++peekCount;
-        if (cards::programRandom().below(5) + 1 == 3) sound("wavs/peek.wav");
-        view_->peekComputerHand();
-        checkHandStillCurrent();
-    }, false);
+    command(
+        "mnuPeek_Click",
+        [&] {
+            if (!options_.prfShowHide) return;
+            if (peekCount >= 2) {
+                message(texts::kOnlyTwoPeeks);
+                return;
+            }
+            ++peekCount;
+            if (cards::programRandom().below(5) + 1 == 3) sound("wavs/peek.wav");
+            view_->peekComputerHand();
+            checkHandStillCurrent();
+        },
+        false);
 }
 
 void GinGame::mnuSortRank_Click() {
-    command("mnuSortRank_Click", [&] { sortPlayerHand(false); }, false);
+    command(
+        "mnuSortRank_Click", [&] { sortPlayerHand(false); }, false);
 }
 
 void GinGame::mnuSortSuit_Click() {
-    command("mnuSortSuit_Click", [&] { sortPlayerHand(true); }, false);
+    command(
+        "mnuSortSuit_Click", [&] { sortPlayerHand(true); }, false);
 }
 
 void GinGame::sortPlayerHand(bool bySuit) {
     cards::Hand& hand = state_.cards.handplayer;
-    std::stable_sort(hand.begin(), hand.begin() + 10, [bySuit](const Card& a, const Card& b) {
-        return bySuit ? a.suit < b.suit : a.rank < b.rank;
-    });
+    std::stable_sort(hand.begin(), hand.begin() + 10,
+                     [bySuit](const Card& a, const Card& b) { return bySuit ? a.suit < b.suit : a.rank < b.rank; });
     int32_t x = 0;
     for (int i = 0; i < 10; ++i) {
         hand[i].left = x;

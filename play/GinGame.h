@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 
 namespace opponent {
 struct KnockFinding;
+}
+namespace rules {
+struct SettledHand;
 }
 
 namespace play {
@@ -34,8 +38,7 @@ inline constexpr const char* kComputerStarts = "Computer turn to start..";
 inline constexpr const char* kPlayerStarts = "Click the Deck or Reject stack..";
 inline constexpr const char* kDiscardHint = "Click a card to discard";
 inline constexpr const char* kTie = "The game is a tie";
-inline constexpr const char* kDeckDownTie =
-    "The Deck is down to 2 cards.\r\nThe game is a tie\r\nStart a new game?";
+inline constexpr const char* kDeckDownTie = "The Deck is down to 2 cards.\r\nThe game is a tie\r\nStart a new game?";
 inline constexpr const char* kRejectTie = "The game is a tie..";
 inline constexpr const char* kNewGameTitle = "Start a new game...?";
 inline constexpr const char* kOnlyTwoPeeks = "Only 2 peeks per game..";
@@ -68,10 +71,10 @@ public:
 
     int32_t prfPlayerBank = 0;
     int32_t prfComputerBank = 0;
-    bool isScoring = false;        // the current hand counts for the banks
-    int peekCount = 0;             // peeks made in this hand
+    bool isScoring = false;  // the current hand counts for the banks
+    int peekCount = 0;       // peeks made in this hand
     bool computerStartsNext = false;
-    std::string undercutSound;     // played when the computer's knock is undercut
+    std::string undercutSound;  // played when the computer's knock is undercut
 
     // Grows with every new hand and when the window closes. A procedure
     // suspended in a wait or flight gives up once it has changed.
@@ -81,15 +84,15 @@ public:
     bool isClosing() const { return closing_; }
 
     // --- The player's commands ---
-    void mnuPlayRummy_Click();        // Play Gin-Rummy: a new hand
-    void cmdPlayAgain_Click();        // Play Again on the score panel
-    void picDeal_Click();             // a click on the Deck
-    void picReject_Click();           // a click on the Reject stack
-    void DiscardPlayerCard(int slot); // 0-9 a card of the hand, 10 the drawn card
+    void mnuPlayRummy_Click();         // Play Gin-Rummy: a new hand
+    void cmdPlayAgain_Click();         // Play Again on the score panel
+    void picDeal_Click();              // a click on the Deck
+    void picReject_Click();            // a click on the Reject stack
+    void DiscardPlayerCard(int slot);  // 0-9 a card of the hand, 10 the drawn card
     void PlayerKnocks();
     void mnuKnock_Click();
     void Form_DblClick();
-    void lblstatus_Click();                   // knocks when the line offers it
+    void lblstatus_Click();                      // knocks when the line offers it
     void lblYourDeadWood_MouseDown(int button);  // 1 takes a point off, others add one
     void mnuShowComputerHand_Click();
     void mnuPeek_Click();
@@ -123,6 +126,9 @@ public:
     // --- Results ---
     // The latest hand that ended in this game; empty before the first.
     const std::optional<rules::HandResult>& lastResult() const { return lastResult_; }
+    // The knock the player may make now, as it would settle; empty when no
+    // knock is on offer.
+    const std::optional<rules::HandResult>& knockOffer() const { return knockOffer_; }
     // Called once for every hand that ends: knock, gin, undercut or tie.
     void setResultListener(std::function<void(const rules::HandResult&)> listener) {
         resultListener_ = std::move(listener);
@@ -157,11 +163,16 @@ private:
     void discardPlayerCard(int slot);
     void playerKnocks();
     void offerTie(const char* text);
-    void settleKnock(const opponent::KnockFinding& finding);
+    void settleKnock(const opponent::KnockFinding& finding, std::span<const cards::Card> hand);
+    void settlePlayersHand(std::span<const cards::Card> hand);
     void computerKnocks(const opponent::KnockFinding& finding);
-    void computerGin(const opponent::KnockFinding& finding);
-    void playerGin(const opponent::KnockFinding& finding);
-    void playerKnockOffer(const opponent::KnockFinding& finding);
+    void computerGin();
+    void playerGin(std::span<const cards::Card> hand);
+    void playerKnockOffer(std::span<const cards::Card> hand);
+    // Both sides' deadwood lists from the settled arrangements, laid-off
+    // cards kept in the defender's list with cardvalue -1 and rank 0.
+    void markDeadwood(const rules::SettledHand& settled, rules::Side knocker);
+    bool addToBank(int32_t& bank, long long change);
     void showStats();
     void publishResult(const rules::HandResult& result);
     void publishTie();
@@ -185,11 +196,7 @@ private:
     bool closing_ = false;
     bool upcardTurned_ = false;
     bool discardHintShown_ = false;
-    // The computer's deadwood list as it was before a knock offer marked the
-    // cards that would lay off; a gin of the player counts them in full.
-    std::vector<cards::Card> computerDeadwoodBeforeOffer_;
-    bool offerMarkedComputerDeadwood_ = false;
-    rules::HandResult offeredKnock_;  // what the player's knock offer would settle
+    std::optional<rules::HandResult> knockOffer_;
     std::optional<rules::HandResult> lastResult_;
     std::function<void(const rules::HandResult&)> resultListener_;
 };

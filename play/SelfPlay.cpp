@@ -34,8 +34,7 @@ int policyDiscard(const cards::Hand& handplayer) {
     const int best = rules::exactMinimumDeadwood(all, true);
     std::array<int, cards::kHandSlots> slots;
     std::iota(slots.begin(), slots.end(), 0);
-    std::stable_sort(slots.begin(), slots.end(),
-                     [&](int a, int b) { return handplayer[a].rank > handplayer[b].rank; });
+    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return handplayer[a].rank > handplayer[b].rank; });
     // The highest card whose discard leaves the best minimum.
     for (int slot : slots) {
         if (rules::exactMinimumDeadwood(all & ~bitOf(handplayer[slot]), false) == best) return slot;
@@ -63,7 +62,7 @@ void SelfPlay::playerTurn() {
         }
         return;
     }
-    if (g.view().statusText().find(texts::kKnockOfferTrigger) != std::string::npos) {
+    if (g.knockOffer()) {
         g.lblstatus_Click();
         return;
     }
@@ -71,18 +70,13 @@ void SelfPlay::playerTurn() {
 }
 
 void SelfPlay::recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t computerBefore) const {
-    const ScorePanel& panel = game_.scorePanel();
-    const bool undercut = panel.lblUndercut == " 25";
-    if (panel.lblKnock == texts::kComputerKnocksGin) {
-        ++stats.computerGins;
-    } else if (panel.lblKnock == texts::kYouKnockGin) {
-        ++stats.playerGins;
-    } else if (panel.lblKnock == texts::kComputerKnocks) {
-        ++(undercut ? stats.computerUndercut : stats.computerKnocks);
-    } else if (panel.lblKnock == texts::kYouKnock) {
-        ++(undercut ? stats.playerUndercut : stats.playerKnocks);
-    } else {
-        ++stats.ties;
+    const std::optional<rules::HandResult>& result = game_.lastResult();
+    const bool computerEnded = result && result->knocker == rules::Side::Computer;
+    switch (result ? result->end : rules::HandEnd::Tie) {
+        case rules::HandEnd::Gin: ++(computerEnded ? stats.computerGins : stats.playerGins); break;
+        case rules::HandEnd::Knock: ++(computerEnded ? stats.computerKnocks : stats.playerKnocks); break;
+        case rules::HandEnd::Undercut: ++(computerEnded ? stats.computerUndercut : stats.playerUndercut); break;
+        case rules::HandEnd::Tie: ++stats.ties; break;
     }
     stats.playerPoints += game_.prfPlayerBank - playerBefore;
     stats.computerPoints += game_.prfComputerBank - computerBefore;

@@ -6,7 +6,11 @@
 #include "opponent/KeepValues.h"
 #include "opponent/KnockPatterns.h"
 #include "play/GameProcedures.h"
+#include "play/ResultPanel.h"
+#include "rules/Bank.h"
 #include "rules/Deadwood.h"
+#include "rules/ExactSolver.h"
+#include "rules/HandSettlement.h"
 #include "rules/ScoreText.h"
 
 namespace play {
@@ -15,15 +19,22 @@ using cards::Card;
 using detail::number;
 using opponent::KnockFinding;
 using opponent::Settlement;
-using rules::CardArray;
 
 namespace {
 
-// A knocker's deadwood made of one leftover card of rank 11 or more shows " 10".
-std::string knockerDeadwoodText(const KnockFinding& f) {
-    const bool singleCard = f.test == opponent::KnockTest::CanKnock333 || f.test == opponent::KnockTest::canKnock541;
-    if (singleCard && !f.isGin && f.leftovers.size() > 0 && f.leftovers[0].rank > 10) return rules::fixedText(10);
-    return rules::countText(f.k);
+std::span<const Card> tenOf(const cards::Hand& hand) { return {hand.data(), 10}; }
+
+// A deadwood list as the table reads it: the cards that count, then the
+// laid-off ones with cardvalue -1 and rank 0; never without a slot.
+std::vector<Card> deadwoodList(uint64_t unmelded, uint64_t laidOff) {
+    std::vector<Card> list = rules::cardsOfMask(unmelded);
+    for (uint64_t rest = laidOff; rest; rest &= rest - 1) {
+        Card gone;
+        gone.cardvalue = -1;
+        list.push_back(gone);
+    }
+    if (list.empty()) list.emplace_back();
+    return list;
 }
 
 }  // namespace
@@ -32,33 +43,56 @@ std::string knockerDeadwoodText(const KnockFinding& f) {
 
 void GinGame::GetMeldSets(Card* hand, int count) {
     procedure("GetMeldSets", [&] {
-        const KnockFinding finding = opponent::evaluateHand(state_, {hand, static_cast<size_t>(count)});
+        const std::span<const Card> cards{hand, static_cast<size_t>(count)};
+        const KnockFinding finding = opponent::evaluateHand(state_, cards);
         if (finding.grouped.size() > 0) {
             layOutComputerHand();
             view_->refreshHand(kNoCard, false, true);
         }
-        settleKnock(finding);
+        settleKnock(finding, cards);
         opponent::assignPairValues(state_.cards.handComputer, state_.isComputerTurn);
     });
 }
 
-void GinGame::settleKnock(const KnockFinding& finding) {
+void GinGame::settleKnock(const KnockFinding& finding, std::span<const Card> hand) {
     // A hand is settled at most once, however often it is evaluated afterwards.
     if (state_.isHandOver) return;
     procedure("settleKnock", [&] {
+        if (!state_.isComputerTurn) {
+            settlePlayersHand(hand);
+            return;
+        }
+        // The computer decides by its own shapes; the count is exact.
         switch (finding.settlement) {
-            case Settlement::None: break;
             case Settlement::ComputerKnock: computerKnocks(finding); break;
-            case Settlement::ComputerGin: computerGin(finding); break;
-            case Settlement::PlayerGin: playerGin(finding); break;
-            case Settlement::PlayerKnockOffer: playerKnockOffer(finding); break;
-            case Settlement::PlayerKnockOfferThenGin:
-                playerKnockOffer(finding);
-                playerGin(finding);
-                break;
+            case Settlement::ComputerGin: computerGin(); break;
+            default: break;
         }
     });
 }
+
+// The player's hand is judged by its best arrangement: no deadwood is a gin
+// at once, a drawn hand within the knock limit is offered the knock.
+void GinGame::settlePlayersHand(std::span<const Card> hand) {
+    knockOffer_.reset();
+    const rules::ExactArrangement best = rules::exactMinimum(hand);
+    if (rules::cardMask(hand) == 0) return;
+    if (best.isGin()) {
+        playerGin(hand);
+    } else if (state_.hasDrawn && best.deadwood <= state_.MAXDEADWOOD) {
+        playerKnockOffer(hand);
+    }
+}
+
+void GinGame::markDeadwood(const rules::SettledHand& settled, rules::Side knocker) {
+    std::vector<Card> knockerList = deadwoodList(settled.knockerUnmelded, 0);
+    std::vector<Card> defenderList = deadwoodList(settled.defenderUnmelded, settled.laidOff);
+    const bool computerKnocked = knocker == rules::Side::Computer;
+    state_.computerDeadwood = computerKnocked ? std::move(knockerList) : std::move(defenderList);
+    state_.playerDeadwood = computerKnocked ? std::move(defenderList) : std::move(knockerList);
+}
+
+bool GinGame::addToBank(int32_t& bank, long long change) { return rules::addToBank(bank, change, "settleKnock"); }
 
 void GinGame::computerKnocks(const KnockFinding& f) {
     rules::HandState& s = state_;
@@ -68,135 +102,82 @@ void GinGame::computerKnocks(const KnockFinding& f) {
     ComputerDiscardCard(slot);
     if (!f.panelBeforeDiscard) view_->setScorePanelVisible(true);
 
-    panel_.lblKnock = texts::kComputerKnocks;
-    panel_.lblGin = rules::fixedText(0);
-    panel_.lblUndercut = rules::fixedText(0);
-    CardArray m1 = f.meld1, m2 = f.meld2, m3 = f.meld3;
-    const int p = rules::getDeadWoodCount(s, m1, m2, m3, true);
-    const int c = f.k;
-    panel_.lblYourDeadWood = rules::countText(p);
-    panel_.lblComputerDeadwood = knockerDeadwoodText(f);
-    int total = p - c;
-    if (c < p) {
-        panel_.lblTotal = rules::countText(total);
-    } else {
-        total -= 25;
-        panel_.lblUndercut = rules::fixedText(25);
-        panel_.lblTotal = number(total);
-        if (!undercutSound.empty()) sound(undercutSound);
-    }
+    const rules::SettledHand settled = rules::settleHand(tenOf(s.cards.handComputer), tenOf(s.cards.handplayer));
+    rules::HandResult result = rules::resultOf(settled, rules::Side::Computer);
+    markDeadwood(settled, rules::Side::Computer);
+    writeSettlement(panel_, result);
+    if (result.end == rules::HandEnd::Undercut && !undercutSound.empty()) sound(undercutSound);
     publishPanel();
-    status(texts::kComputerKnocks);
+    status(panel_.lblKnock);
     view_->ShowPlayerDeadWood();
     view_->showComputerDeadWood();
-    if (isScoring) prfComputerBank += total;
-    rules::HandResult result;
-    result.end = c < p ? rules::HandEnd::Knock : rules::HandEnd::Undercut;
-    result.knocker = rules::Side::Computer;
-    result.winner = c < p ? rules::Side::Computer : rules::Side::Player;
-    result.knockerDeadwood = c;
-    result.defenderDeadwood = p;
-    result.points = total < 0 ? -total : total;
-    result.computerBankChange = isScoring ? total : 0;
+    // An undercut comes off the computer's bank; the player's stays.
+    const long long change = result.winner == rules::Side::Computer ? result.points : -result.points;
+    if (isScoring && addToBank(prfComputerBank, change)) result.computerBankChange = static_cast<int32_t>(change);
     publishResult(result);
     WinnerComputerHoopla();
 }
 
-void GinGame::computerGin(const KnockFinding& f) {
+// The computer keeps its eleven cards: there is no discard after a gin.
+void GinGame::computerGin() {
     rules::HandState& s = state_;
     s.isHandOver = true;
     view_->setScorePanelVisible(true);
-    panel_.lblKnock = texts::kComputerKnocksGin;
-    panel_.lblGin = rules::fixedText(25);
-    panel_.lblUndercut = rules::fixedText(0);
-    CardArray m1 = f.meld1, m2 = f.meld2, m3 = f.meld3;
-    const int p = rules::getDeadWoodCount(s, m1, m2, m3, false);
-    panel_.lblYourDeadWood = rules::countText(p);
-    panel_.lblComputerDeadwood = rules::fixedText(0);
-    panel_.lblTotal = rules::countText(25 + p);
+    const rules::SettledHand settled = rules::settleHand(s.cards.handComputer, tenOf(s.cards.handplayer));
+    rules::HandResult result = rules::resultOf(settled, rules::Side::Computer);
+    markDeadwood(settled, rules::Side::Computer);
+    writeSettlement(panel_, result);
     publishPanel();
-    status(texts::kComputerKnocksGin);
-    if (isScoring) prfComputerBank += 25 + p;
-    rules::HandResult result;
-    result.end = rules::HandEnd::Gin;
-    result.knocker = result.winner = rules::Side::Computer;
-    result.defenderDeadwood = p;
-    result.points = 25 + p;
-    result.computerBankChange = isScoring ? result.points : 0;
+    status(panel_.lblKnock);
+    if (isScoring && addToBank(prfComputerBank, result.points)) result.computerBankChange = result.points;
     publishResult(result);
     WinnerComputerHoopla();
     view_->showComputerDeadWood();
     view_->ShowPlayerDeadWood();
 }
 
-void GinGame::playerGin(const KnockFinding& f) {
+void GinGame::playerGin(std::span<const Card> hand) {
     rules::HandState& s = state_;
     s.isHandOver = true;
     view_->setScorePanelVisible(true);
-    panel_.lblKnock = texts::kYouKnockGin;
-    panel_.lblGin = rules::fixedText(25);
-    panel_.lblUndercut = rules::fixedText(0);
-    // Nothing lays off against gin: the marks of an offer made on this turn
-    // (the run of five and four offers first) are taken back.
-    if (offerMarkedComputerDeadwood_) s.computerDeadwood = computerDeadwoodBeforeOffer_;
-    offerMarkedComputerDeadwood_ = false;
-    CardArray m1 = f.meld1, m2 = f.meld2, m3 = f.meld3;
-    const int c = rules::getDeadWoodCount(s, m1, m2, m3, false);
-    panel_.lblComputerDeadwood = rules::countText(c);
-    panel_.lblYourDeadWood = rules::fixedText(0);
-    panel_.lblTotal = rules::countText(25 + c);
+    const rules::SettledHand settled = rules::settleHand(hand, tenOf(s.cards.handComputer));
+    rules::HandResult result = rules::resultOf(settled, rules::Side::Player);
+    markDeadwood(settled, rules::Side::Player);
+    writeSettlement(panel_, result);
     publishPanel();
-    status(texts::kYouKnockGin);
+    status(panel_.lblKnock);
     view_->showComputerDeadWood();
-    if (isScoring) prfPlayerBank += 25 + c;
-    rules::HandResult result;
-    result.end = rules::HandEnd::Gin;
-    result.knocker = result.winner = rules::Side::Player;
-    result.defenderDeadwood = c;
-    result.points = 25 + c;
-    result.playerBankChange = isScoring ? result.points : 0;
+    if (isScoring && addToBank(prfPlayerBank, result.points)) result.playerBankChange = result.points;
     publishResult(result);
     WinnerPlayerHoopla();
 }
 
-void GinGame::playerKnockOffer(const KnockFinding& f) {
+// The hand goes on; the panel is prepared with the knock it offers.
+void GinGame::playerKnockOffer(std::span<const Card> hand) {
     rules::HandState& s = state_;
-    panel_.lblKnock = texts::kYouKnock;
-    s.playerKnockDiscard = f.knockDiscard;
-    panel_.lblGin = rules::fixedText(0);
-    panel_.lblUndercut = rules::fixedText(0);
-    computerDeadwoodBeforeOffer_ = s.computerDeadwood;
-    offerMarkedComputerDeadwood_ = true;
-    CardArray m1 = f.meld1, m2 = f.meld2, m3 = f.meld3;
-    const int c = rules::getDeadWoodCount(s, m1, m2, m3, true);
-    panel_.lblComputerDeadwood = rules::countText(c);
-    panel_.lblYourDeadWood = knockerDeadwoodText(f);
-    offeredKnock_ = rules::HandResult{};
-    offeredKnock_.knocker = rules::Side::Player;
-    offeredKnock_.knockerDeadwood = f.k;
-    offeredKnock_.defenderDeadwood = c;
-    offeredKnock_.end = f.k < c ? rules::HandEnd::Knock : rules::HandEnd::Undercut;
-    offeredKnock_.winner = f.k < c ? rules::Side::Player : rules::Side::Computer;
-    offeredKnock_.points = f.k < c ? c - f.k : f.k - c + 25;
-    if (f.k < c) {
-        panel_.lblTotal = rules::countText(c - f.k);
-    } else {
-        panel_.lblUndercut = rules::fixedText(25);
-        panel_.lblTotal = number(c - f.k - 25);
-    }
+    const rules::SettledHand settled = rules::settleHand(hand, tenOf(s.cards.handComputer));
+    knockOffer_ = rules::resultOf(settled, rules::Side::Player);
+    s.playerKnockDiscard = Card::fromValue(settled.knockDiscard);
+    // The player's list: the deadwood, then the card the knock lets go.
+    s.playerDeadwood = rules::cardsOfMask(settled.knockerUnmelded);
+    s.playerDeadwood.push_back(s.playerKnockDiscard);
+    writeSettlement(panel_, *knockOffer_);
     publishPanel();
     // The offer goes up once the panel holds the knock it offers.
-    status(texts::kKnockOfferStart + std::string("(deadwood ") + number(f.k) + ")");
+    status(texts::kKnockOfferStart + std::string("(deadwood ") + number(settled.knockerDeadwood) + ")");
 }
 
 void GinGame::lblYourDeadWood_MouseDown(int button) {
-    command("lblYourDeadWood_MouseDown", [&] {
-        const int step = button == 1 ? -1 : 1;
-        panel_.lblYourDeadWood = rules::countText(rules::labelValue(panel_.lblYourDeadWood) + step);
-        panel_.lblTotal = rules::countText(rules::labelValue(panel_.lblTotal) + step);
-        prfComputerBank += step;
-        publishPanel();
-    }, false);
+    command(
+        "lblYourDeadWood_MouseDown",
+        [&] {
+            const int step = button == 1 ? -1 : 1;
+            panel_.lblYourDeadWood = rules::countText(rules::labelValue(panel_.lblYourDeadWood) + step);
+            panel_.lblTotal = rules::countText(rules::labelValue(panel_.lblTotal) + step);
+            rules::addToBank(prfComputerBank, step, "lblYourDeadWood_MouseDown");
+            publishPanel();
+        },
+        false);
 }
 
 // --- End of hand ---

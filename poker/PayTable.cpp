@@ -1,6 +1,10 @@
 #include "poker/PayTable.h"
 
+#include <algorithm>
+
 #include "poker/Category.h"
+#include "poker/EvaluatePokerHand.h"
+#include "poker/PokerHand.h"
 
 namespace poker {
 
@@ -17,6 +21,28 @@ std::optional<Payout> payoutFor(int category) {
         case kHighPair: return Payout{5, 5, "pokerwin1.wav"};
         default: return std::nullopt;
     }
+}
+
+namespace {
+
+constexpr int32_t kLargestCountUpStep = 25;
+
+// As in jacks or better 9/6: flush and up, straight, the rest.
+std::string_view winSound(int perCoin) {
+    if (perCoin >= 6) return "pokerwin3.wav";
+    if (perCoin >= 4) return "pokerwin2.wav";
+    return "pokerwin1.wav";
+}
+
+}  // namespace
+
+std::optional<Payout> payoutIn(GameId game, const std::array<int, 5>& finished, int coins) {
+    if (game == kDefaultGame && validCoins(coins) == kMaxCoins)
+        return payoutFor(EvaluatePokerHand(handFromValues(finished), true));
+    const int line = payLineOf(game, finished);
+    if (line < 0) return std::nullopt;
+    const int32_t credits = creditsFor(game, line, coins);
+    return Payout{credits, std::min(credits, kLargestCountUpStep), winSound(perCreditPay(game, line, coins))};
 }
 
 }  // namespace poker

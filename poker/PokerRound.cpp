@@ -28,6 +28,11 @@ unsigned PokerRound::heldMask() const {
     return mask;
 }
 
+void PokerRound::setGame(GameId game, int coins) {
+    nextGame_ = game;
+    nextCoins_ = validCoins(coins);
+}
+
 void PokerRound::deckClicked(int layer) {
     try {
         if (isPokerBusy_) return;
@@ -96,7 +101,9 @@ void PokerRound::deal(bool handOnTable) {
     }
     tutor_.resetToStripes();
     if (handOnTable) screen_.wait(600);
-    setCounters(1, -kStake, 0);
+    game_ = nextGame_;
+    coins_ = nextCoins_;
+    setCounters(1, -coins_, 0);
 
     for (int slot : order) {
         screen_.flyBackToSlot(slot);
@@ -163,10 +170,13 @@ void PokerRound::draw() {
 }
 
 void PokerRound::payOut() {
-    const auto payout = payoutFor(bestCategory_);
+    std::array<int, kHandSize> finished{};
+    for (int i = 0; i < kHandSize; ++i) finished[i] = pokerHand_[i].cardvalue;
+    const auto payout = payoutIn(game_, finished, coins_);
     if (!payout) return;
     tutor_.resetToStripes();
-    tutor_.showWin(bestCategory_);
+    // The list's categories name jacks-or-better hands; other games' wins are not among them.
+    if (gameInfo(game_).hasStrategyList) tutor_.showWin(bestCategory_);
     countUp(counters_.total, *payout, [&](int64_t shown) {
         setCounters(0, shown - counters_.total, 0);
         screen_.playSound(payout->sound);

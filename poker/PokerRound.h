@@ -7,6 +7,7 @@
 
 #include "cards/Random.h"
 #include "poker/Counters.h"
+#include "poker/Games.h"
 #include "poker/HandTutor.h"
 #include "poker/PokerDeck.h"
 #include "poker/PokerHand.h"
@@ -22,6 +23,11 @@ public:
     void setAutoDeal(bool on) { autoDeal_ = on; }
     bool autoDeal() const { return autoDeal_; }
     void setShowBestPlay(bool on) { showBestPlay_ = on; }
+    // The game and the coins bet on each hand (jacks or better 9/6 at 5 coins
+    // until set). They take effect at the next deal: an open hand is paid as it was bet.
+    void setGame(GameId game, int coins);
+    GameId game() const { return game_; }
+    int coins() const { return coins_; }
 
     // A click on the Deck (picDeal_Click). Layer 3 is also what the program
     // passes when it deals by itself; with automatic dealing on, a click on
@@ -60,6 +66,10 @@ private:
     cards::RandomSource* random_;
     bool autoDeal_ = true;
     bool showBestPlay_ = true;
+    GameId game_ = kDefaultGame;
+    int coins_ = kMaxCoins;
+    GameId nextGame_ = kDefaultGame;
+    int nextCoins_ = kMaxCoins;
 
     PokerDeck pokerDeck_{};
     PokerHand pokerHand_{};

@@ -5,6 +5,7 @@
 
 #include "cards/Card.h"
 #include "diag/ErrorTail.h"
+#include "records/RegularFile.h"
 #include "records/SplitString.h"
 #include "records/TextLine.h"
 
@@ -43,10 +44,11 @@ std::vector<int16_t> readData2FromFile(const QString& testFilePath) {
     QByteArray content;
     diag::guarded("frmMain", "readData2FromFile", [&] {
         QFile file(testFilePath);
+        if (!isReadableRegularFile(testFilePath)) return;
         if (file.size() <= 0) return;
         if (!file.open(QIODevice::ReadOnly)) {
-            throw diag::AppError(75, "Path/File access error: " + file.fileName().toStdString() +
-                                         ": " + file.errorString().toStdString());
+            throw diag::AppError(75, "Path/File access error: " + file.fileName().toStdString() + ": " +
+                                         file.errorString().toStdString());
         }
         content = file.readAll();
     });

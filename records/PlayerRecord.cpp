@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "diag/ErrorTail.h"
+#include "records/RegularFile.h"
 #include "records/Scrambler.h"
 #include "records/SplitString.h"
 #include "records/TextLine.h"
@@ -26,8 +27,7 @@ int32_t bankFromText(const QString& piece) {
 }
 
 diag::AppError accessError(const QString& path, const QString& reason) {
-    return diag::AppError(75, "Path/File access error: " + path.toStdString() + ": " +
-                                  reason.toStdString());
+    return diag::AppError(75, "Path/File access error: " + path.toStdString() + ": " + reason.toStdString());
 }
 
 }  // namespace
@@ -64,27 +64,26 @@ RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks) {
     return finished ? result : RecordLoad::Failed;
 }
 
-RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer,
-                          PlayerBanks& banks) {
+RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer, PlayerBanks& banks) {
     QByteArray content;
     const bool read = diag::guarded("frmMain", "GetSavedScores", [&] {
         if (!isSafePlayerName(currentPlayer)) return;
         QFile file(playerRecordPath(dataFolder, currentPlayer));
+        if (!isReadableRegularFile(file.fileName())) return;
         if (file.size() <= 0) return;
         if (!file.open(QIODevice::ReadOnly)) {
-            throw diag::AppError(75, "Path/File access error: " + file.fileName().toStdString() +
-                                         ": " + file.errorString().toStdString());
+            throw diag::AppError(75, "Path/File access error: " + file.fileName().toStdString() + ": " +
+                                         file.errorString().toStdString());
         }
         content = file.readAll();
     });
     return read ? banksFromRecord(content, banks) : RecordLoad::Failed;
 }
 
-bool saveTopScores(const QString& dataFolder, const QString& currentPlayer,
-                   const PlayerBanks& banks) {
+bool saveTopScores(const QString& dataFolder, const QString& currentPlayer, const PlayerBanks& banks) {
     return diag::guarded("frmMain", "saveTopScores", [&] {
-        const QByteArray clear = QByteArray::number(banks.prfPlayerBank) + ' ' +
-                                 QByteArray::number(banks.prfComputerBank);
+        const QByteArray clear =
+            QByteArray::number(banks.prfPlayerBank) + ' ' + QByteArray::number(banks.prfComputerBank);
         if (!isSafePlayerName(currentPlayer)) {
             throw diag::AppError(52, "Bad file name or number: '" + currentPlayer.toStdString() + "'");
         }

@@ -1,9 +1,15 @@
 #include "records/SettingsStore.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
+#include <algorithm>
+#include <filesystem>
 #include <limits>
+
+#include "diag/RegularFile.h"
 
 namespace records {
 
@@ -18,18 +24,42 @@ void setSettingsFolder(const QString& folder) { overrideFolder() = folder; }
 
 QString settingsFolder() {
     if (!overrideFolder().isEmpty()) return overrideFolder();
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/Larkspin");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Larkspin");
 }
+
+namespace {
+
+// A FIFO or device under the store's name would block every read of the
+// store for good. It is logged and taken away, so the store reads as missing
+// and the close writes a regular file in its place. A folder stays: reading
+// it gives nothing and the write fails with the usual message.
+void takeAwaySpecialFile(const QString& file) {
+    const std::filesystem::path path = QFile::encodeName(file).toStdString();
+    if (diag::fileKind(path) != diag::FileKind::Other || QFileInfo(file).isDir()) return;
+    diag::isReadableRegularFile(path);  // logs it
+    QFile::remove(file);
+}
+
+}  // namespace
 
 std::unique_ptr<QSettings> openSettingsStore(const QString& application) {
     const QString file = QDir(settingsFolder()).filePath(application + QStringLiteral(".ini"));
+    takeAwaySpecialFile(file);
     return std::make_unique<QSettings>(file, QSettings::IniFormat);
 }
 
 bool syncStore(QSettings& store) {
     store.sync();
-    return store.status() == QSettings::NoError;
+    if (store.status() == QSettings::NoError) return true;
+    if (store.status() != QSettings::FormatError) return false;
+    // The sync reads the file before it writes it, and a file that could not
+    // be parsed leaves FormatError for good, even once a good file has
+    // replaced it. Only a fresh read tells whether the write took.
+    const QSettings written(store.fileName(), QSettings::IniFormat);
+    if (written.status() != QSettings::NoError) return false;
+    const QStringList keys = store.allKeys();
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const QString& key) { return written.value(key) == store.value(key); });
 }
 
 QString preferenceKey(const QString& key) { return kPreferences + QLatin1Char('/') + key; }
@@ -42,9 +72,7 @@ QString readText(const QSettings& store, const QString& key, const QString& defa
     return value.toString();
 }
 
-void writeText(QSettings& store, const QString& key, const QString& text) {
-    store.setValue(preferenceKey(key), text);
-}
+void writeText(QSettings& store, const QString& key, const QString& text) { store.setValue(preferenceKey(key), text); }
 
 QString flagText(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -52,9 +80,7 @@ bool readFlag(const QSettings& store, const QString& key, const QString& default
     return readText(store, key, defaultText) != QStringLiteral("False");
 }
 
-void writeFlag(QSettings& store, const QString& key, bool value) {
-    writeText(store, key, flagText(value));
-}
+void writeFlag(QSettings& store, const QString& key, bool value) { writeText(store, key, flagText(value)); }
 
 bool parseStoredNumber(const QString& text, qint64& value) {
     const QString t = text.trimmed();
@@ -70,32 +96,7 @@ bool parseStoredNumber(const QString& text, qint64& value) {
         return true;
     }
     value = t.toLongLong(&ok, 10);
-    return ok && value >= std::numeric_limits<int32_t>::min() &&
-           value <= std::numeric_limits<int32_t>::max();
-}
-
-namespace {
-qint64 readNumberIn(const QSettings& store, const QString& key, qint64 defaultValue, qint64 lo,
-                    qint64 hi) {
-    qint64 value = 0;
-    if (!parseStoredNumber(readText(store, key, QString::number(defaultValue)), value)) {
-        return defaultValue;
-    }
-    if (value == 0 || value < lo || value > hi) return defaultValue;
-    return value;
-}
-}  // namespace
-
-int32_t readNumberOr(const QSettings& store, const QString& key, int32_t defaultValue) {
-    return static_cast<int32_t>(readNumberIn(store, key, defaultValue,
-                                             std::numeric_limits<int32_t>::min(),
-                                             std::numeric_limits<int32_t>::max()));
-}
-
-int16_t readShortOr(const QSettings& store, const QString& key, int16_t defaultValue) {
-    return static_cast<int16_t>(readNumberIn(store, key, defaultValue,
-                                             std::numeric_limits<int16_t>::min(),
-                                             std::numeric_limits<int16_t>::max()));
+    return ok && value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
 }  // namespace records

@@ -40,8 +40,4 @@ QString flagText(bool value);
 // Returns false for any other text, and for values outside 32 bits.
 bool parseStoredNumber(const QString& text, qint64& value);
 
-// A numeric key: its default when absent, not a number, out of range, or 0.
-int32_t readNumberOr(const QSettings& store, const QString& key, int32_t defaultValue);
-int16_t readShortOr(const QSettings& store, const QString& key, int16_t defaultValue);
-
 }  // namespace records

@@ -4,37 +4,47 @@
 
 namespace records {
 
+namespace {
+
+using S = TessaroSettings;
+
+constexpr qint64 kFirstBackDesign = 53;
+constexpr qint64 kLastBackDesign = 67;
+constexpr qint64 kLargestColour = 0xFFFFFF;
+constexpr qint64 kGreen = 0x00FF00;
+// Any negative factor asks for the calibration; -1 is the one the program writes.
+constexpr qint64 kCalibrate = -1;
+
+}  // namespace
+
+const SettingsTable<TessaroSettings>& tessaroSettingsTable() {
+    using W = Written;
+    static const SettingsTable<S> table = {
+        numberSetting("prfCardOutlineColor", &S::prfCardOutlineColor, kGreen, 0, kLargestColour, W::AtEveryClose,
+                      StoredZero::IsAValue),
+        numberSetting("prfPKBackFace", &S::prfPKBackFace, 65, kFirstBackDesign, kLastBackDesign, W::WhenSet),
+        flagSetting("prfShowPokerPlay", &S::prfShowPokerPlay, true),
+        flagSetting("prfPokerAutoDeal", &S::prfPokerAutoDeal, true),
+        flagSetting("prfAnimation", &S::prfAnimation, true),
+        flagSetting("prfSound", &S::prfSound, true),
+        // 0 is a valid, fast pace.
+        numberSetting("prfAnimationDelay", &S::prfAnimationDelay, kCalibrate, kCalibrate, kSlowestAnimationDelay,
+                      W::AtEveryClose, StoredZero::IsAValue),
+        pictureSetting("prfPKBackground", &S::prfPKBackground, "vpokerwood.jpg", W::WhenSet),
+    };
+    return table;
+}
+
+TessaroSettings::TessaroSettings() { applyDefaults(tessaroSettingsTable(), *this); }
+
 TessaroSettings loadTessaroSettings(const QSettings& store) {
     TessaroSettings s;
-    qint64 colour = 0;
-    if (parseStoredNumber(readText(store, "prfCardOutlineColor", "&H0000FF00&"), colour)) {
-        s.prfCardOutlineColor = static_cast<int32_t>(colour);
-    }
-    s.prfPKBackFace = readNumberOr(store, "prfPKBackFace", 65);
-    s.prfShowPokerPlay = readFlag(store, "prfShowPokerPlay", "True");
-    s.prfPokerAutoDeal = readFlag(store, "prfPokerAutoDeal", "True");
-    s.prfAnimation = readFlag(store, "prfAnimation", "True");
-    s.prfSound = readFlag(store, "prfSound", "True");
-    // Any number counts here, 0 included (0 is a valid, fast pace); a text that
-    // is not a number starts the calibration again.
-    qint64 delay = 0;
-    if (parseStoredNumber(readText(store, "prfAnimationDelay", "-1"), delay)) {
-        s.prfAnimationDelay = static_cast<int32_t>(delay);
-    }
-    const QString background = readText(store, "prfPKBackground", "vpokerwood.jpg");
-    if (!background.isEmpty()) s.prfPKBackground = background;
+    loadSettings(tessaroSettingsTable(), store, s);
     return s;
 }
 
 bool saveTessaroSettings(QSettings& store, const TessaroSettings& s) {
-    writeText(store, "prfCardOutlineColor", QString::number(s.prfCardOutlineColor));
-    if (s.prfPKBackFace != 0) writeText(store, "prfPKBackFace", QString::number(s.prfPKBackFace));
-    writeFlag(store, "prfShowPokerPlay", s.prfShowPokerPlay);
-    writeFlag(store, "prfPokerAutoDeal", s.prfPokerAutoDeal);
-    writeFlag(store, "prfAnimation", s.prfAnimation);
-    writeFlag(store, "prfSound", s.prfSound);
-    writeText(store, "prfAnimationDelay", QString::number(s.prfAnimationDelay));
-    if (!s.prfPKBackground.isEmpty()) writeText(store, "prfPKBackground", s.prfPKBackground);
+    saveSettings(tessaroSettingsTable(), store, s);
     return syncStore(store);
 }
 

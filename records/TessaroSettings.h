@@ -5,18 +5,30 @@
 #include <QString>
 #include <cstdint>
 
+#include "records/SettingsTable.h"
+
 namespace records {
 
+// The pause factor of a card flight the program keeps: the speed calibration
+// stops far below it, and larger ones would stall every flight.
+inline constexpr int32_t kSlowestAnimationDelay = 1000;
+
+// Every member takes its default from tessaroSettingsTable().
 struct TessaroSettings {
-    int32_t prfCardOutlineColor = 0x00FF00;   // colour of the hold marks, 0x00BBGGRR
-    int32_t prfPKBackFace = 65;               // back design of the Deck and face-down cards
-    bool prfShowPokerPlay = true;             // mark the best play at every deal
-    bool prfPokerAutoDeal = true;             // deal the next hand by itself
-    bool prfAnimation = true;                 // card flights animated
-    bool prfSound = true;
-    int32_t prfAnimationDelay = -1;           // pause factor of a flight; negative: calibrate
-    QString prfPKBackground = "vpokerwood.jpg";  // a name inside pics/
+    TessaroSettings();
+
+    int32_t prfCardOutlineColor;  // colour of the hold marks, 0x00BBGGRR
+    int32_t prfPKBackFace;        // back design of the Deck and face-down cards
+    bool prfShowPokerPlay;        // mark the best play at every deal
+    bool prfPokerAutoDeal;        // deal the next hand by itself
+    bool prfAnimation;            // card flights animated
+    bool prfSound;
+    int32_t prfAnimationDelay;  // pause factor of a flight; negative: calibrate
+    QString prfPKBackground;    // a name inside pics/
 };
+
+// Every key of "Tessaro.ini", section "Preferences", in the order they are written.
+const SettingsTable<TessaroSettings>& tessaroSettingsTable();
 
 TessaroSettings loadTessaroSettings(const QSettings& store);
 // False when the store could not be written.

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <limits>
 
 #include "diag/ErrorLog.h"
 #include "records/SettingsStore.h"
@@ -11,129 +12,102 @@ namespace records {
 
 namespace {
 
-const QString kDefaultColour = QStringLiteral("&H0000FF00&");
+using S = VellacardSettings;
 
-// A colour key converts any numeric text, 0 included; anything else is green.
-int32_t readColour(const QSettings& store, const QString& key) {
-    qint64 value = 0;
-    if (!parseStoredNumber(readText(store, key, kDefaultColour), value)) return 0x00FF00;
-    return static_cast<int32_t>(value);
+// Back designs of the card library; -1 marks the custom back picture.
+constexpr qint64 kCustomBack = -1;
+constexpr qint64 kLastBackDesign = 67;
+constexpr qint64 kFirstBackDesign = 53;
+// Wider than a card would leave gaps between the cards of a hand.
+constexpr qint64 kWidestCardSpace = 118;
+constexpr qint64 kLargestColour = 0xFFFFFF;
+constexpr qint64 kGreen = 0x00FF00;
+constexpr qint64 kShortMin = std::numeric_limits<int16_t>::min();
+constexpr qint64 kShortMax = std::numeric_limits<int16_t>::max();
+
+}  // namespace
+
+// In the order the main window writes them when it closes.
+const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
+    using W = Written;
+    static const SettingsTable<S> table = {
+        flagSetting("prfMondrelScores", &S::prfMondrelScores, true),
+        flagSetting("prfIsMondrelCustomCardBack", &S::prfIsMondrelCustomCardBack, true),
+        flagSetting("prfIsPKCustomCardBack", &S::prfIsPKCustomCardBack, false),
+        flagSetting("prfHideDesktop", &S::prfHideDesktop, true),
+        pictureSetting("prfFullScreenImage", &S::prfFullScreenImage, "", W::AtEveryClose),
+        textSetting("prfTheme", &S::prfTheme, "cats", W::WhenSet, kThemeNames),
+        flagSetting("prfInitSpeed", &S::prfInitSpeed, true),
+        pictureSetting("prfMondrelCustomBackFace", &S::prfMondrelCustomBackFace, "custom6.bmp", W::WhenSet),
+        numberSetting("prfCardOutlineColor", &S::prfCardOutlineColor, kGreen, 0, kLargestColour, W::AtEveryClose,
+                      StoredZero::IsAValue),
+        numberSetting("prfCardSpace", &S::prfCardSpace, 25, 1, kWidestCardSpace, W::WhenSet),
+        numberSetting("prfScrollVal", &S::prfScrollVal, 0, kShortMin, kShortMax),
+        numberSetting("prfMondrelBackFace", &S::prfMondrelBackFace, 54, kCustomBack, kLastBackDesign, W::WhenSet),
+        numberSetting("prfPKBackFace", &S::prfPKBackFace, 65, kFirstBackDesign, kLastBackDesign, W::WhenSet),
+        flagSetting("prfShowPokerPlay", &S::prfShowPokerPlay, false),
+        flagSetting("prfPokerAutoDeal", &S::prfPokerAutoDeal, false),
+        flagSetting("prfAnimation", &S::prfAnimation, false),
+        flagSetting("prfDealAnimation", &S::prfDealAnimation, true),
+        flagSetting("prfMondrelAutoSort", &S::prfMondrelAutoSort, true),
+        flagSetting("prfShowHide", &S::prfShowHide, true),
+        flagSetting("prfSound", &S::prfSound, true),
+        flagSetting("isPoker", &S::isPoker, false),
+        pictureSetting("prfMondrelBackground", &S::prfMondrelBackground, "tableau2.jpg", W::WhenSet, "beach.gif"),
+        pictureSetting("prfPKBackground", &S::prfPKBackground, "vpwood.jpg", W::WhenSet, "mondrelwood.jpg"),
+        flagSetting("prfOpMondrel", &S::prfOpMondrel, true),
+        flagSetting("prfOpStandard", &S::prfOpStandard, false),
+        flagSetting("prfOpOklahoma", &S::prfOpOklahoma, false),
+        // The key name ends with a blank.
+        buttonsNotSwappedSetting("prfMouseRightLeft ", &S::prfMouseRightLeft),
+        numberSetting("prfMoveDelay", &S::prfMoveDelay, 100, 1, kShortMax, W::Never),
+        looseTextSetting<S>("player1Name", "Guest", W::OnCommand),
+        // The card library is started only when the text is exactly "True".
+        looseTextSetting<S>("path", "True", W::Never),
+    };
+    return table;
 }
 
-QString readTheme(const QSettings& store) {
-    const QString theme = readText(store, "prfTheme", "cats");
-    return kThemeNames.contains(theme) ? theme : QStringLiteral("cats");
-}
+VellacardSettings::VellacardSettings() { applyDefaults(vellacardSettingsTable(), *this); }
 
-// An empty stored text has its own meaning for a few text keys.
-QString readTextOrWhenEmpty(const QSettings& store, const QString& key,
-                            const QString& defaultText, const QString& whenEmpty) {
-    const QString text = readText(store, key, defaultText);
-    return text.isEmpty() ? whenEmpty : text;
-}
+namespace {
 
-void writeNumber(QSettings& store, const QString& key, qint64 value) {
-    writeText(store, key, QString::number(value));
+QVariant readKey(const QSettings& store, const QString& key) {
+    return readSetting(store, settingEntry(vellacardSettingsTable(), key).rule);
 }
 
 }  // namespace
 
-VellacardSettings loadVellacardSettings(const QSettings& store,
-                                        const std::function<bool()>& mouseButtonsSwapped) {
+VellacardSettings loadVellacardSettings(const QSettings& store, const std::function<bool()>& mouseButtonsSwapped) {
     VellacardSettings s;
-    s.prfTheme = readTheme(store);
-    s.prfCardOutlineColor = readColour(store, "prfCardOutlineColor");
-    s.prfCardSpace = readShortOr(store, "prfCardSpace", 25);
-    s.prfMondrelCustomBackFace = readTextOrWhenEmpty(store, "prfMondrelCustomBackFace",
-                                                     "custom6.bmp", s.prfMondrelCustomBackFace);
-    s.prfIsMondrelCustomCardBack = readFlag(store, "prfIsMondrelCustomCardBack", "True");
-    s.prfIsPKCustomCardBack = readFlag(store, "prfIsPKCustomCardBack", "False");
-    s.prfMondrelBackFace = readNumberOr(store, "prfMondrelBackFace", 54);
-    s.prfPKBackFace = readNumberOr(store, "prfPKBackFace", 65);
-    s.prfMoveDelay = readShortOr(store, "prfMoveDelay", 100);
-    s.prfShowPokerPlay = readFlag(store, "prfShowPokerPlay", "False");
-    s.prfOpOklahoma = readFlag(store, "prfOpOklahoma", "False");
-    s.prfOpStandard = readFlag(store, "prfOpStandard", "False");
-    s.prfOpMondrel = readFlag(store, "prfOpMondrel", "True");
-    s.prfMondrelScores = readFlag(store, "prfMondrelScores", "True");
-    s.prfPokerAutoDeal = readFlag(store, "prfPokerAutoDeal", "False");
-    s.isPoker = readFlag(store, "isPoker", "False");
-    s.prfInitSpeed = readFlag(store, "prfInitSpeed", "True");
-    s.prfShowHide = readFlag(store, "prfShowHide", "True");
-    s.prfAnimation = readFlag(store, "prfAnimation", "False");
-    s.prfDealAnimation = readFlag(store, "prfDealAnimation", "True");
-    s.prfMondrelAutoSort = readFlag(store, "prfMondrelAutoSort", "True");
-    s.prfSound = readFlag(store, "prfSound", "True");
-    s.prfMondrelBackground =
-        readTextOrWhenEmpty(store, "prfMondrelBackground", "tableau2.jpg", "beach.gif");
-    s.prfPKBackground = readTextOrWhenEmpty(store, "prfPKBackground", "vpwood.jpg", "mondrelwood.jpg");
-    s.prfScrollVal = readShortOr(store, "prfScrollVal", 0);
-    // Both are written back at every close, so they are read here too: a run
-    // that never shows the desktop cover must not wipe its picture choice.
-    s.prfHideDesktop = readHideDesktop(store);
-    s.prfFullScreenImage = readFullScreenImage(store);
-    s.prfAnimationDelay = 0;
-    s.prfDebugMode = false;
+    loadSettings(vellacardSettingsTable(), store, s);
     s.prfMouseRightLeft = !mouseButtonsSwapped();
     return s;
 }
 
 bool saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
-    writeFlag(store, "prfMondrelScores", s.prfMondrelScores);
-    writeFlag(store, "prfIsMondrelCustomCardBack", s.prfIsMondrelCustomCardBack);
-    writeFlag(store, "prfIsPKCustomCardBack", s.prfIsPKCustomCardBack);
-    writeFlag(store, "prfHideDesktop", s.prfHideDesktop);
-    writeText(store, "prfFullScreenImage", s.prfFullScreenImage);
-    if (!s.prfTheme.isEmpty()) writeText(store, "prfTheme", s.prfTheme);
-    writeFlag(store, "prfInitSpeed", s.prfInitSpeed);
-    if (!s.prfMondrelCustomBackFace.isEmpty()) {
-        writeText(store, "prfMondrelCustomBackFace", s.prfMondrelCustomBackFace);
-    }
-    writeNumber(store, "prfCardOutlineColor", s.prfCardOutlineColor);
-    if (s.prfCardSpace != 0) writeNumber(store, "prfCardSpace", s.prfCardSpace);
-    writeNumber(store, "prfScrollVal", s.prfScrollVal);
-    if (s.prfMondrelBackFace != 0) writeNumber(store, "prfMondrelBackFace", s.prfMondrelBackFace);
-    if (s.prfPKBackFace != 0) writeNumber(store, "prfPKBackFace", s.prfPKBackFace);
-    writeFlag(store, "prfShowPokerPlay", s.prfShowPokerPlay);
-    writeFlag(store, "prfPokerAutoDeal", s.prfPokerAutoDeal);
-    writeFlag(store, "prfAnimation", s.prfAnimation);
-    writeFlag(store, "prfDealAnimation", s.prfDealAnimation);
-    writeFlag(store, "prfMondrelAutoSort", s.prfMondrelAutoSort);
-    writeFlag(store, "prfShowHide", s.prfShowHide);
-    writeFlag(store, "prfSound", s.prfSound);
-    writeFlag(store, "isPoker", s.isPoker);
-    if (!s.prfMondrelBackground.isEmpty()) {
-        writeText(store, "prfMondrelBackground", s.prfMondrelBackground);
-    }
-    if (!s.prfPKBackground.isEmpty()) writeText(store, "prfPKBackground", s.prfPKBackground);
-    writeFlag(store, "prfOpMondrel", s.prfOpMondrel);
-    writeFlag(store, "prfOpStandard", s.prfOpStandard);
-    writeFlag(store, "prfOpOklahoma", s.prfOpOklahoma);
-    // The key name ends with a blank; "0" means the buttons are not swapped.
-    writeText(store, "prfMouseRightLeft ", s.prfMouseRightLeft ? "0" : "1");
+    saveSettings(vellacardSettingsTable(), store, s);
     if (syncStore(store)) return true;
-    diag::SaveError("frmMain", "Form_Unload", 75,
-                    "Path/File access error: " + store.fileName().toStdString(), "Vellacard");
+    diag::SaveError("frmMain", "Form_Unload", 75, "Path/File access error: " + store.fileName().toStdString(),
+                    "Vellacard");
     return false;
 }
 
-bool readHideDesktop(const QSettings& store) { return readFlag(store, "prfHideDesktop", "True"); }
+bool readHideDesktop(const QSettings& store) { return readKey(store, "prfHideDesktop").toBool(); }
 
-QString readFullScreenImage(const QSettings& store) {
-    return readText(store, "prfFullScreenImage", QString());
-}
+QString readFullScreenImage(const QSettings& store) { return readKey(store, "prfFullScreenImage").toString(); }
 
-QString readPlayerName(const QSettings& store) { return readText(store, "player1Name", "Guest"); }
+QString readPlayerName(const QSettings& store) { return readKey(store, "player1Name").toString(); }
 
 void writePlayerName(QSettings& store, const QString& name) {
     writeText(store, "player1Name", name);
     store.sync();
 }
 
-QString readLibraryPath(const QSettings& store) { return readText(store, "path", "True"); }
+QString readLibraryPath(const QSettings& store) { return readKey(store, "path").toString(); }
 
 void writeThemeFallback(QSettings& store) {
-    writeText(store, "prfTheme", "cats");
+    writeText(store, "prfTheme", settingEntry(vellacardSettingsTable(), "prfTheme").rule.defaultValue.toString());
     store.sync();
 }
 
@@ -148,8 +122,7 @@ bool kdeLeftHanded(const QString& kcminputrcPath) {
         const qsizetype eq = line.indexOf(QLatin1Char('='));
         if (eq < 0) continue;
         const QString key = line.left(eq).trimmed();
-        const bool handedness = key == QStringLiteral("XLbInptLeftHanded") ||
-                                key == QStringLiteral("LeftHanded");
+        const bool handedness = key == QStringLiteral("XLbInptLeftHanded") || key == QStringLiteral("LeftHanded");
         if (handedness && line.mid(eq + 1).trimmed() == QStringLiteral("true")) return true;
     }
     return false;

@@ -9,42 +9,53 @@
 #include <cstdint>
 #include <functional>
 
+#include "records/SettingsTable.h"
+
 namespace records {
 
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
 
+// The members stored in "Mondrel30.ini" take their defaults from
+// vellacardSettingsTable(); the others are set here.
 struct VellacardSettings {
-    QString prfTheme = "cats";              // court-card picture theme
-    bool prfOpMondrel = true;               // rule variant Simple
-    bool prfOpStandard = false;             // rule variant Standard
-    bool prfOpOklahoma = false;             // rule variant Oklahoma
-    bool prfMouseRightLeft = true;          // the system's mouse buttons are not swapped
-    bool prfMondrelAutoSort = true;         // sort the player's hand after the deal
-    int32_t prfMondrelBackFace = 54;        // back design of face-down cards; -1 custom picture
-    int32_t prfPKBackFace = 65;             // back design of the video poker table
-    bool prfAnimation = false;              // true disables card-move animation in play
-    bool prfDealAnimation = true;           // true disables the deal animation
-    bool prfSound = true;
-    int32_t prfAnimationDelay = 0;          // not stored
-    int16_t prfScrollVal = 0;
-    int16_t prfMoveDelay = 100;             // read, never written back
-    int16_t prfCardSpace = 25;              // pixels between neighbouring cards of a hand
-    bool prfShowHide = true;                // computer's hand face down; the hand counts
-    bool prfPokerAutoDeal = false;
-    bool prfShowPokerPlay = false;
-    QString prfPKBackground = "vpwood.jpg";
-    QString prfMondrelBackground = "tableau2.jpg";   // a name inside pics/
-    int32_t prfCardOutlineColor = 0x00FF00;          // 0x00BBGGRR
-    bool prfMondrelScores = true;
-    bool prfHideDesktop = true;             // the full-screen desktop cover is shown
-    QString prfFullScreenImage;             // a name inside pics/fullscreen/
-    bool prfDebugMode = false;              // debug deal from test.txt; never stored
-    QString prfMondrelCustomBackFace = "custom6.bmp";  // a name inside pics/backs/
-    bool prfIsMondrelCustomCardBack = true;
-    bool prfIsPKCustomCardBack = false;
-    bool isPoker = false;                   // the window was last in video poker mode
-    bool prfInitSpeed = true;
+    VellacardSettings();
+
+    QString prfTheme;            // court-card picture theme
+    bool prfOpMondrel;           // rule variant Simple
+    bool prfOpStandard;          // rule variant Standard
+    bool prfOpOklahoma;          // rule variant Oklahoma
+    bool prfMouseRightLeft;      // the system's mouse buttons are not swapped
+    bool prfMondrelAutoSort;     // sort the player's hand after the deal
+    int32_t prfMondrelBackFace;  // back design of face-down cards; -1 custom picture
+    int32_t prfPKBackFace;       // back design of the video poker table
+    bool prfAnimation;           // true disables card-move animation in play
+    bool prfDealAnimation;       // true disables the deal animation
+    bool prfSound;
+    int32_t prfAnimationDelay = 0;  // not stored
+    int16_t prfScrollVal;
+    int16_t prfMoveDelay;  // read, never written back
+    int16_t prfCardSpace;  // pixels between neighbouring cards of a hand
+    // Computer's hand face down; the hand counts. While the main window runs,
+    // the game's options own it (the Show Hand menu changes it there).
+    bool prfShowHide;
+    bool prfPokerAutoDeal;
+    bool prfShowPokerPlay;
+    QString prfPKBackground;
+    QString prfMondrelBackground;  // a name inside pics/
+    int32_t prfCardOutlineColor;   // 0x00BBGGRR
+    bool prfMondrelScores;
+    bool prfHideDesktop;               // the full-screen desktop cover is shown
+    QString prfFullScreenImage;        // a name inside pics/fullscreen/
+    bool prfDebugMode = false;         // debug deal from test.txt; never stored
+    QString prfMondrelCustomBackFace;  // a name inside pics/backs/
+    bool prfIsMondrelCustomCardBack;
+    bool prfIsPKCustomCardBack;
+    bool isPoker;  // the window was last in video poker mode
+    bool prfInitSpeed;
 };
+
+// Every key of "Mondrel30.ini", section "Preferences".
+const SettingsTable<VellacardSettings>& vellacardSettingsTable();
 
 // True when the desktop has the mouse set up left-handed. Reads KDE's input
 // settings or GNOME's through gsettings; false when neither can be read.
@@ -55,9 +66,8 @@ bool gsettingsSaysLeftHanded(const QString& gsettingsOutput);
 
 // The settings phase of the main window's load. The mouse-button swap is asked
 // of the desktop through `mouseButtonsSwapped` (tests pass a fixed answer).
-VellacardSettings loadVellacardSettings(
-    const QSettings& store,
-    const std::function<bool()>& mouseButtonsSwapped = systemMouseButtonsSwapped);
+VellacardSettings loadVellacardSettings(const QSettings& store,
+                                        const std::function<bool()>& mouseButtonsSwapped = systemMouseButtonsSwapped);
 
 // Write-back when the main window closes, in the fixed key order, each key
 // under its own condition (a 0 or empty value is not written for some keys).
@@ -65,11 +75,11 @@ VellacardSettings loadVellacardSettings(
 bool saveVellacardSettings(QSettings& store, const VellacardSettings& settings);
 
 // Keys read at other moments than the main window's load.
-bool readHideDesktop(const QSettings& store);          // start-up
-QString readFullScreenImage(const QSettings& store);   // desktop cover
-QString readPlayerName(const QSettings& store);        // login dialog; "Guest" by default
+bool readHideDesktop(const QSettings& store);         // start-up
+QString readFullScreenImage(const QSettings& store);  // desktop cover
+QString readPlayerName(const QSettings& store);       // login dialog; "Guest" by default
 void writePlayerName(QSettings& store, const QString& name);
-QString readLibraryPath(const QSettings& store);       // splash: start the card library only on "True"
+QString readLibraryPath(const QSettings& store);  // splash: start the card library only on "True"
 // The theme falls back to "cats" at once when a card picture is missing.
 void writeThemeFallback(QSettings& store);
 

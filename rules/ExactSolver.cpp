@@ -1,7 +1,7 @@
 #include "rules/ExactSolver.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace rules {
@@ -161,6 +161,15 @@ MeldShapes meldShapes(uint64_t hand) {
     }
     shapes.disjointMelds = mostDisjoint(melds, 0, 0, 0);
     return shapes;
+}
+
+}  // namespace rules
+
+namespace rules {
+
+std::vector<uint64_t> everyMeld(uint64_t hand) {
+    const MeldList melds = allMelds(hand);
+    return {melds.mask.begin(), melds.mask.begin() + melds.count};
 }
 
 }  // namespace rules

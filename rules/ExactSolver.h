@@ -2,20 +2,21 @@
 // The exact minimum deadwood of a hand over every way of melding it. The
 // game's own evaluation searches a fixed set of shapes in a fixed order; this
 // one tries all arrangements and serves as the yardstick for it.
+#include <array>
 #include <cstdint>
 #include <span>
-#include <array>
+#include <vector>
 
 #include "cards/Card.h"
 
 namespace rules {
 
 struct ExactArrangement {
-    int deadwood = 0;           // after the discard with eleven cards
-    int discard = -1;           // cardvalue of the card to discard (eleven cards), else -1
+    int deadwood = 0;                 // after the discard with eleven cards
+    int discard = -1;                 // cardvalue of the card to discard (eleven cards), else -1
     std::array<uint64_t, 4> melds{};  // each meld as a mask of card values (bit = cardvalue)
     int meldCount = 0;
-    uint64_t leftovers = 0;     // unmelded cards, the discard included
+    uint64_t leftovers = 0;  // unmelded cards, the discard included
     bool isGin() const { return deadwood == 0; }
 };
 
@@ -40,5 +41,13 @@ struct MeldShapes {
     bool meldOfFour = false;  // a run of four or more, or four of a rank
 };
 MeldShapes meldShapes(uint64_t hand);
+
+}  // namespace rules
+
+namespace rules {
+
+// Every meld the hand holds, each as a mask of card values: groups of three
+// and four (and each three of a four), runs of three or more.
+std::vector<uint64_t> everyMeld(uint64_t hand);
 
 }  // namespace rules

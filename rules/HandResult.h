@@ -22,10 +22,12 @@ struct HandResult {
     Side knocker = Side::Player;  // who knocked or went gin (meaningless for a tie)
     Side winner = Side::Player;   // who scores the hand (meaningless for a tie)
     int knockerDeadwood = 0;
-    int defenderDeadwood = 0;          // after the defender's lay-offs
-    std::vector<cards::Card> laidOff;  // the defender's cards laid off onto the knocker's melds
-    int points = 0;                    // what the winner scores for the hand (0 for a tie)
-    bool scored = false;               // the hand counted for the banks (Show Hand was off)
+    int defenderDeadwood = 0;                   // after the defender's lay-offs
+    std::vector<cards::Card> laidOff;           // the defender's cards laid off onto the knocker's melds
+    std::vector<cards::Card> knockerUnmelded;   // the knocker's deadwood cards (not its discard)
+    std::vector<cards::Card> defenderUnmelded;  // the defender's cards that still count
+    int points = 0;                             // what the winner scores for the hand (0 for a tie)
+    bool scored = false;                        // the hand counted for the banks (Show Hand was off)
     int32_t playerBankChange = 0;
     int32_t computerBankChange = 0;
 };

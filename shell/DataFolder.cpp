@@ -31,25 +31,26 @@ QString withTrailingSeparator(QString folder) {
 QString GetAppDataFolderName() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (documents.isEmpty()) {
-        diag::SaveError("clsDataPath", "GetAppDataFolderName", 76, "The documents folder is unknown",
-                        "QStandardPaths");
+        diag::SaveError("clsDataPath", "GetAppDataFolderName", 76, "The documents folder is unknown", "QStandardPaths");
         return {};
     }
     // Like the system's "create if missing" flag: a fresh account may not have it yet.
     if (!QDir().mkpath(documents)) {
         QMessageBox::warning(nullptr, "Vellacard", "The Appdata folder does not exist");
         diag::SaveError("clsDataPath", "GetAppDataFolderName", 75,
-                        "The documents folder could not be created: " + documents.toStdString(),
-                        "QDir");
+                        "The documents folder could not be created: " + documents.toStdString(), "QDir");
         return {};
     }
     return UnQualifyPath(QDir::cleanPath(documents));
 }
 
 QString resolveDataFolder() {
-    // Without a documents folder the files go below the current folder.
     const QString documents = GetAppDataFolderName();
-    return documents.isEmpty() ? QStringLiteral("Larkspin/") : documents + "/Larkspin/";
+    if (!documents.isEmpty()) return documents + "/Larkspin/";
+    // Never below the current folder: the splash changes it, and the files
+    // would be written where the program happened to start.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return withTrailingSeparator(QDir(data).absoluteFilePath(QStringLiteral("Larkspin")));
 }
 
 QString dataFolder() { return dataFolderText(); }

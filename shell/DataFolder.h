@@ -11,7 +11,8 @@ namespace shell {
 // or an empty text when the system cannot name one.
 QString GetAppDataFolderName();
 
-// The documents folder (or the current folder when there is none) + "/Larkspin/".
+// The documents folder + "/Larkspin/"; when the documents folder cannot be
+// used, the user's data folder + "/Larkspin/" (always an absolute path).
 QString resolveDataFolder();
 
 // The run's data folder and logged-in player. Tests set both.

@@ -39,8 +39,7 @@ struct MainWindow::Impl {
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* name, const QString& caption,
-                 const QKeySequence& shortcut = {}) {
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
     auto* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
     if (!shortcut.isEmpty()) item->setShortcut(shortcut);
@@ -134,20 +133,17 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
         }
     };
     hooks.backgroundName = [this] { return impl_->settings.prfMondrelBackground; };
-    impl_->view = std::make_unique<table::QtTableView>(impl_->game, *impl_->table, *impl_->panel, *this,
-                                                       impl_->sound, std::move(hooks));
+    impl_->view = std::make_unique<table::QtTableView>(impl_->game, *impl_->table, *impl_->panel, *this, impl_->sound,
+                                                       std::move(hooks));
     impl_->game.attachView(impl_->view.get());
-    impl_->hand = std::make_unique<table::PlayerHandControl>(
-        impl_->game, *impl_->view, *impl_->table, [this] {
-            if (auto* m = menu("mnuAction")) m->popup(QCursor::pos());
-        });
+    impl_->hand = std::make_unique<table::PlayerHandControl>(impl_->game, *impl_->view, *impl_->table, [this] {
+        if (auto* m = menu("mnuAction")) m->popup(QCursor::pos());
+    });
     connectCommands();
     applySettings(impl_->settings);
 }
 
-MainWindow::~MainWindow() {
-    impl_->game.attachView(nullptr);
-}
+MainWindow::~MainWindow() { impl_->game.attachView(nullptr); }
 
 void MainWindow::connectCommands() {
     auto& game = impl_->game;
@@ -165,10 +161,7 @@ void MainWindow::connectCommands() {
     on("mnuPeek", [&game] { game.mnuPeek_Click(); });
     on("mnuSortRank", [&game] { game.mnuSortRank_Click(); });
     on("mnuSortSuit", [&game] { game.mnuSortSuit_Click(); });
-    on("mnuShowComputerHand", [this, &game] {
-        game.mnuShowComputerHand_Click();
-        impl_->settings.prfShowHide = game.options().prfShowHide;
-    });
+    on("mnuShowComputerHand", [&game] { game.mnuShowComputerHand_Click(); });
 
     using table::Area;
     connect(impl_->table, &table::GinTableWidget::clicked, this, [this, &game](Area area, Qt::MouseButton, QPoint) {
@@ -191,10 +184,9 @@ void MainWindow::connectCommands() {
         impl_->hand->reset();
         game.cmdPlayAgain_Click();
     });
-    connect(impl_->panel, &table::ScorePanelWidget::yourDeadWoodPressed, this,
-            [this, &game](int button) {
-                if (!impl_->view->isFlying()) game.lblYourDeadWood_MouseDown(button);
-            });
+    connect(impl_->panel, &table::ScorePanelWidget::yourDeadWoodPressed, this, [this, &game](int button) {
+        if (!impl_->view->isFlying()) game.lblYourDeadWood_MouseDown(button);
+    });
 }
 
 void MainWindow::startNewHand() {
@@ -202,13 +194,9 @@ void MainWindow::startNewHand() {
     impl_->game.mnuPlayRummy_Click();
 }
 
-QAction* MainWindow::action(const QString& objectName) const {
-    return menuBar()->findChild<QAction*>(objectName);
-}
+QAction* MainWindow::action(const QString& objectName) const { return menuBar()->findChild<QAction*>(objectName); }
 
-QMenu* MainWindow::menu(const QString& objectName) const {
-    return menuBar()->findChild<QMenu*>(objectName);
-}
+QMenu* MainWindow::menu(const QString& objectName) const { return menuBar()->findChild<QMenu*>(objectName); }
 
 void MainWindow::applySettings(const records::VellacardSettings& settings) {
     impl_->settings = settings;
@@ -219,7 +207,6 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     if (variant != o.variant) impl_->game.setVariant(variant);
     o.prfAnimation = settings.prfAnimation;
     o.prfDealAnimation = settings.prfDealAnimation;
-    o.prfShowHide = settings.prfShowHide;
     o.prfMondrelAutoSort = settings.prfMondrelAutoSort;
     o.prfSound = settings.prfSound;
     o.prfDebugMode = settings.prfDebugMode;
@@ -235,14 +222,19 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     if (impl_->firstInitDone && !impl_->game.state().isDealing) resetGraphics();
 }
 
-const records::VellacardSettings& MainWindow::settings() const {
-    impl_->settings.prfShowHide = impl_->game.options().prfShowHide;
-    return impl_->settings;
+void MainWindow::applyLoadedSettings(const records::VellacardSettings& settings) {
+    impl_->game.options().prfShowHide = settings.prfShowHide;
+    applySettings(settings);
 }
 
-records::VellacardSettings& MainWindow::settings() {
-    impl_->settings.prfShowHide = impl_->game.options().prfShowHide;
-    return impl_->settings;
+const records::VellacardSettings& MainWindow::settings() const { return impl_->settings; }
+
+records::VellacardSettings& MainWindow::settings() { return impl_->settings; }
+
+records::VellacardSettings MainWindow::settingsToStore() const {
+    records::VellacardSettings stored = impl_->settings;
+    stored.prfShowHide = impl_->game.options().prfShowHide;
+    return stored;
 }
 
 play::GinGame& MainWindow::game() { return impl_->game; }
@@ -260,9 +252,7 @@ void MainWindow::setBackgroundPicture(const QImage& picture) {
     adjustSize();
 }
 
-void MainWindow::setCurrentPlayer(const QString& name) {
-    impl_->game.options().currentPlayer = name.toStdString();
-}
+void MainWindow::setCurrentPlayer(const QString& name) { impl_->game.options().currentPlayer = name.toStdString(); }
 
 void MainWindow::FirstInit() {
     impl_->view->FirstInit();

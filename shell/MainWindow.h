@@ -23,7 +23,7 @@ class PlayerHandControl;
 class QtTableView;
 class ScorePanelWidget;
 class SoundPlayer;
-}
+}  // namespace table
 
 namespace shell {
 
@@ -41,11 +41,16 @@ public:
     QAction* action(const QString& objectName) const;
     QMenu* menu(const QString& objectName) const;
 
-    // The in-memory settings. applySettings() takes a whole set (at load or
-    // after the preferences dialog) and lays the table out again.
+    // The in-memory settings. applySettings() takes a whole set (after the
+    // preferences dialog) and lays the table out again. prfShowHide is the
+    // game's own while the window runs (the Show Hand menu changes it there):
+    // only the load hands the stored value over, and settingsToStore() takes
+    // it back for the write at close.
     void applySettings(const records::VellacardSettings& settings);
+    void applyLoadedSettings(const records::VellacardSettings& settings);
     const records::VellacardSettings& settings() const;
     records::VellacardSettings& settings();
+    records::VellacardSettings settingsToStore() const;
 
     // The game: hand state, banks prfPlayerBank / prfComputerBank.
     play::GinGame& game();

@@ -73,7 +73,7 @@ bool loadSettingsPhase(MainWindow& window, QSettings& store) {
     const QImage back = customBackPicture(settings);
     if (!back.isNull()) window.cardImages().setBack(table::maskMagenta(back));
 
-    window.applySettings(settings);
+    window.applyLoadedSettings(settings);
     loadInitialBackground(window);
     return true;
 }
@@ -97,21 +97,24 @@ records::RecordLoad loadPlayerTotals(MainWindow& window) {
 
 LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop) {
     LoadResult result;
-    diag::guarded("frmMain", "Form_Load", [&] {
-        result.cardPicturesFound = loadSettingsPhase(window, store);
-        if (!result.cardPicturesFound) return;
-        window.settings().prfHideDesktop = hideDesktop;
-        if (QAction* hide = window.action("mnuHide")) {
-            hide->setText(hideDesktop ? "Show Desktop" : "Hide Desktop");
-        }
-        window.setCurrentPlayer(currentPlayer());
-        // The score table beside the program is kept for the window; nothing shows it.
-        records::loadStatsTable(table::programFile("stats.dat"));
-        result.record = loadPlayerTotals(window);
-        fillPictureMenus(window);
-        window.show();
-        window.FirstInit();
-    }, diag::Report::Show);
+    diag::guarded(
+        "frmMain", "Form_Load",
+        [&] {
+            result.cardPicturesFound = loadSettingsPhase(window, store);
+            if (!result.cardPicturesFound) return;
+            window.settings().prfHideDesktop = hideDesktop;
+            if (QAction* hide = window.action("mnuHide")) {
+                hide->setText(hideDesktop ? "Show Desktop" : "Hide Desktop");
+            }
+            window.setCurrentPlayer(currentPlayer());
+            // The score table beside the program is kept for the window; nothing shows it.
+            records::loadStatsTable(table::programFile("stats.dat"));
+            result.record = loadPlayerTotals(window);
+            fillPictureMenus(window);
+            window.show();
+            window.FirstInit();
+        },
+        diag::Report::Show);
     return result;
 }
 
@@ -119,9 +122,7 @@ bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad 
     bool settingsSaved = false;
     bool recordSaved = false;
     diag::guarded("frmMain", "Form_Unload", [&] {
-        records::saveVellacardSettings(store, window.settings());
-        store.sync();
-        settingsSaved = store.status() == QSettings::NoError;
+        settingsSaved = records::saveVellacardSettings(store, window.settingsToStore());
         if (!settingsSaved) {
             QMessageBox::warning(&window, "Vellacard",
                                  "Your preferences could not be saved to\n" + store.fileName() +
@@ -135,9 +136,9 @@ bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad 
         banks.prfComputerBank = window.game().prfComputerBank;
         recordSaved = records::saveTopScores(dataFolder(), currentPlayer(), banks);
         if (!recordSaved) {
-            QMessageBox::warning(&window, "Vellacard",
-                                 "Your totals could not be saved to\n" + recordFile() +
-                                     "\nThe totals saved before are kept.");
+            QMessageBox::warning(
+                &window, "Vellacard",
+                "Your totals could not be saved to\n" + recordFile() + "\nThe totals saved before are kept.");
         }
     });
     return settingsSaved && recordSaved;

@@ -1,5 +1,6 @@
 // Speed of the gin rummy engine: one evaluation of the computer's eleven
-// cards, the exact solver on eleven cards, and whole self-play hands.
+// cards, the exact solver on eleven cards, the exact settlement of a knock,
+// and whole self-play hands.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "play/GinGame.h"
 #include "play/SelfPlay.h"
 #include "rules/ExactSolver.h"
+#include "rules/HandSettlement.h"
 
 namespace {
 
@@ -50,6 +52,30 @@ void BM_ExactSolver11(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ExactSolver11);
+
+// The exact settlement of a knock: arg 0 ten random cards against ten, arg 1
+// the same from the six lowest ranks (meld-heavy), arg 2 an eleven-card knocker.
+void BM_SettleHand(benchmark::State& state) {
+    const int ranks = state.range(0) == 1 ? 6 : 13;
+    const int knockerCards = state.range(0) == 2 ? 11 : 10;
+    std::mt19937_64 random(7);
+    std::vector<std::pair<uint64_t, uint64_t>> pairs(1024);
+    std::vector<int> deck(ranks * 4);
+    for (auto& [knocker, defender] : pairs) {
+        std::iota(deck.begin(), deck.end(), 0);
+        std::shuffle(deck.begin(), deck.end(), random);
+        knocker = defender = 0;
+        for (int i = 0; i < knockerCards; ++i) knocker |= uint64_t{1} << deck[i];
+        for (int i = knockerCards; i < knockerCards + 10; ++i) defender |= uint64_t{1} << deck[i];
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto& [knocker, defender] = pairs[i++ & 1023];
+        benchmark::DoNotOptimize(rules::settleHand(knocker, defender).defenderDeadwood);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SettleHand)->Arg(0)->Arg(1)->Arg(2);
 
 void BM_SelfPlayHands(benchmark::State& state) {
     play::SelfPlay play(1);

@@ -3,11 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <string>
 #include <vector>
 
 #include "cards/Random.h"
+#include "poker/Games.h"
 #include "poker/analysis/DrawTables.h"
 #include "poker/analysis/GameAnalysis.h"
+#include "poker/analysis/GameTables.h"
 #include "tests/poker_analysis/SilentAdvisor.h"
 
 namespace {
@@ -15,64 +18,104 @@ namespace {
 using namespace poker::analysis;
 
 double peakMegabytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
 }
 
 std::vector<Hand> randomDeals(int count) {
-  cards::EngineRandom random(20261212);
-  std::vector<Hand> deals;
-  for (int i = 0; i < count; ++i) {
-    std::vector<int> deck(52);
-    for (int v = 0; v < 52; ++v) deck[v] = v;
-    Hand h;
-    for (int k = 0; k < 5; ++k) {
-      const int pick = k + static_cast<int>(random.below(52 - k));
-      std::swap(deck[k], deck[pick]);
-      h[k] = deck[k];
+    cards::EngineRandom random(20261212);
+    std::vector<Hand> deals;
+    for (int i = 0; i < count; ++i) {
+        std::vector<int> deck(52);
+        for (int v = 0; v < 52; ++v) deck[v] = v;
+        Hand h;
+        for (int k = 0; k < 5; ++k) {
+            const int pick = k + static_cast<int>(random.below(52 - k));
+            std::swap(deck[k], deck[pick]);
+            h[k] = deck[k];
+        }
+        deals.push_back(h);
     }
-    deals.push_back(h);
-  }
-  return deals;
+    return deals;
 }
 
 void BM_DrawTablesBuild(benchmark::State& state) {
-  for (auto _ : state) {
-    DrawTables tables;
-    benchmark::DoNotOptimize(&tables);
-  }
-  state.counters["peak_MB"] = peakMegabytes();
+    for (auto _ : state) {
+        DrawTables tables;
+        benchmark::DoNotOptimize(&tables);
+    }
+    state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_DrawTablesBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AllHoldsOfOneHand(benchmark::State& state) {
-  DrawTables::instance();
-  const std::vector<Hand> deals = randomDeals(4096);
-  size_t next = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(valueAllHolds(deals[next]));
-    next = (next + 1) % deals.size();
-  }
-  state.counters["peak_MB"] = peakMegabytes();
+    DrawTables::instance();
+    const std::vector<Hand> deals = randomDeals(4096);
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(valueAllHolds(deals[next]));
+        next = (next + 1) % deals.size();
+    }
+    state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_AllHoldsOfOneHand)->Unit(benchmark::kMicrosecond);
 
 // The shared tables are built beforehand; a cold run adds BM_DrawTablesBuild.
 void BM_WholeGame(benchmark::State& state) {
-  DrawTables::instance();
-  for (auto _ : state) benchmark::DoNotOptimize(analyzeWholeGame({}, static_cast<int>(state.range(0))));
-  state.counters["peak_MB"] = peakMegabytes();
+    DrawTables::instance();
+    for (auto _ : state) benchmark::DoNotOptimize(analyzeWholeGame({}, static_cast<int>(state.range(0))));
+    state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_WholeGame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The same with the strategy list's best and worst accepted holds, asking the advisor about all 32 holds.
 void BM_WholeGameWithStrategyList(benchmark::State& state) {
-  DrawTables::instance();
-  const AcceptedHolds list = acceptedByTutor(testing::silentAdvisors());
-  for (auto _ : state) benchmark::DoNotOptimize(analyzeWholeGame(list, static_cast<int>(state.range(0))));
-  state.counters["peak_MB"] = peakMegabytes();
+    DrawTables::instance();
+    const AcceptedHolds list = acceptedByTutor(testing::silentAdvisors());
+    for (auto _ : state) benchmark::DoNotOptimize(analyzeWholeGame(list, static_cast<int>(state.range(0))));
+    state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_WholeGameWithStrategyList)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// The games of the catalogue, by their place in allGames().
+poker::GameId gameAt(const benchmark::State& state) {
+    return poker::allGames().at(static_cast<size_t>(state.range(0))).id;
+}
+
+void everyGame(benchmark::internal::Benchmark* b) {
+    for (size_t i = 0; i < poker::allGames().size(); ++i) b->Arg(static_cast<int64_t>(i));
+}
+
+// All 32 holds of one dealt hand in each game, through the games' interface.
+void BM_GameHoldsOfOneHand(benchmark::State& state) {
+    const poker::GameId game = gameAt(state);
+    state.SetLabel(std::string(poker::gameInfo(game).key));
+    drawTablesFor(game);
+    const std::vector<Hand> deals = randomDeals(4096);
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(poker::holdValues(game, deals[next], poker::kMaxCoins));
+        next = (next + 1) % deals.size();
+    }
+}
+BENCHMARK(BM_GameHoldsOfOneHand)->Apply(everyGame)->Unit(benchmark::kMicrosecond);
+
+// Each game's whole analysis from cold on one thread: its own tables built, then
+// every deal held its best way. The CPU column is the figure that matters.
+void BM_GameFromCold(benchmark::State& state) {
+    const poker::GameId game = gameAt(state);
+    state.SetLabel(std::string(poker::gameInfo(game).key));
+    const auto pays = payPerCredit(game, poker::kMaxCoins);
+    const std::span<const int64_t> paid(pays.data(), static_cast<size_t>(nothingOutcome(game) + 1));
+    double optimalReturn = 0;
+    for (auto _ : state) {
+        const DrawTables tables = makeDrawTables(game);
+        optimalReturn = analyzeOptimalPlay(tables, paid, 1).returnPerCredit();
+    }
+    state.counters["return"] = optimalReturn;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_GameFromCold)->Apply(everyGame)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -199,6 +199,7 @@ private slots:
         QCOMPARE(d.ftpPassword, QStringLiteral("qwavel73"));
         QCOMPARE(d.ftpPort, 21);
         QVERIFY(d.ftpPassive);
+        QCOMPARE(d.ftpTls, online::TlsPolicy::Try);
         QVERIFY(!d.ftpHost.isEmpty() && !d.ftpAccount.isEmpty() && !d.agentName.isEmpty());
         QVERIFY(d.registerPage().endsWith("/gin-rummy/register.php"));
         QVERIFY(d.topListPage().endsWith("/gin-rummy/top-scores.php"));
@@ -210,6 +211,7 @@ private slots:
         store.setValue("ftpAccount", "me@scores.test");
         store.setValue("ftpPassword", "pa ss ");
         store.setValue("ftpPassive", "False");
+        store.setValue("ftpTls", " Require");
         store.setValue("ftpConnectTimeout", "abc");
         store.setValue("ftpTransferTimeout", "-5");
         store.setValue("topListSite", "https://top.scores.test/");
@@ -220,9 +222,27 @@ private slots:
         QCOMPARE(s.ftpAccount, QStringLiteral("me@scores.test"));
         QCOMPARE(s.ftpPassword, QStringLiteral("pa ss "));
         QVERIFY(!s.ftpPassive);
+        QCOMPARE(s.ftpTls, online::TlsPolicy::Require);
         QCOMPARE(s.connectTimeoutSeconds, d.connectTimeoutSeconds);
         QCOMPARE(s.transferTimeoutSeconds, d.transferTimeoutSeconds);
         QCOMPARE(s.topListPage(), QStringLiteral("https://top.scores.test/gin-rummy/top-scores.php"));
+    }
+
+    void tlsPolicyReadsOnlyItsThreeWords_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<online::TlsPolicy>("policy");
+        QTest::newRow("try") << "try" << online::TlsPolicy::Try;
+        QTest::newRow("off") << "OFF" << online::TlsPolicy::Off;
+        QTest::newRow("require") << "require" << online::TlsPolicy::Require;
+        QTest::newRow("unknown word") << "always" << online::TlsPolicy::Try;
+        QTest::newRow("empty") << "" << online::TlsPolicy::Try;
+    }
+    void tlsPolicyReadsOnlyItsThreeWords() {
+        QFETCH(QString, stored);
+        QFETCH(online::TlsPolicy, policy);
+        QSettings store(fixture->dir.filePath("tls.ini"), QSettings::IniFormat);
+        store.setValue(QStringLiteral("%1/ftpTls").arg(online::kOnlineSection), stored);
+        QCOMPARE(online::readOnlineSettings(store).ftpTls, policy);
     }
 
 private:

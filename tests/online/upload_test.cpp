@@ -111,6 +111,38 @@ private slots:
         QTRY_COMPARE(server->count("QUIT"), 1);
     }
 
+    void tlsPolicyDecidesWhetherTheLoginLeavesInClear_data() {
+        QTest::addColumn<online::TlsPolicy>("policy");
+        QTest::addColumn<bool>("asksForTls");
+        QTest::addColumn<bool>("uploads");
+        QTest::newRow("try") << online::TlsPolicy::Try << true << true;
+        QTest::newRow("off") << online::TlsPolicy::Off << false << true;
+        QTest::newRow("require") << online::TlsPolicy::Require << true << false;
+    }
+    void tlsPolicyDecidesWhetherTheLoginLeavesInClear() {
+        // The test server speaks plain FTP only.
+        QFETCH(online::TlsPolicy, policy);
+        QFETCH(bool, asksForTls);
+        QFETCH(bool, uploads);
+        fixture->settings.ftpTls = policy;
+        ScoreDialog* dialog = open("Alice", 7, 3);
+        QSignalSpy status(dialog, &ScoreDialog::statusChanged);
+        click(dialog, "cmdUpload");
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), kPatienceMs);
+        const QStringList commands = server->commands();
+        QCOMPARE(commands.contains("AUTH TLS"), asksForTls);
+        if (uploads) {
+            QTRY_COMPARE_WITH_TIMEOUT(fixture->messages.size(), 1, kPatienceMs);
+            QCOMPARE(server->file("Alice.txt"), QByteArray("7 3\r\n\r\n"));
+        } else {
+            QCOMPARE(texts(status), QStringList{"Could not Connect"});
+            // Neither the account name nor the password went out unprotected.
+            QCOMPARE(server->count("USER " + kUser), 0);
+            QCOMPARE(server->count("PASS ***"), 0);
+            QVERIFY(!server->hasFile("Alice.txt"));
+        }
+    }
+
     void wrongPasswordCannotConnect() {
         fixture->settings.ftpPassword = QStringLiteral("not-the-password");
         ScoreDialog* dialog = open("Alice", 10, 5);

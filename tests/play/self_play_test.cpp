@@ -1,6 +1,8 @@
 // Whole hands through the real engine, the invariants checked after every step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "FakeTable.h"
 #include "play/SelfPlay.h"
 
@@ -18,6 +20,55 @@ struct Watch {
     bool scored = false;
 };
 
+int pointsOf(const std::vector<cards::Card>& cards) {
+    int points = 0;
+    for (const cards::Card& c : cards) points += std::min<int>(c.rank, 10);
+    return points;
+}
+
+TEST(SelfPlayTest, EveryResultAddsUp) {
+    for (Variant variant : {Variant::Standard, Variant::Oklahoma}) {
+        SelfPlay play(77 + static_cast<int>(variant), variant);
+        long long playerChanges = 0, computerChanges = 0;
+        int settled = 0;
+        play.game().setResultListener([&](const rules::HandResult& r) {
+            playerChanges += r.playerBankChange;
+            computerChanges += r.computerBankChange;
+            if (r.end == rules::HandEnd::Tie) {
+                EXPECT_EQ(r.points, 0);
+                return;
+            }
+            ++settled;
+            EXPECT_EQ(pointsOf(r.knockerUnmelded), r.knockerDeadwood);
+            EXPECT_EQ(pointsOf(r.defenderUnmelded), r.defenderDeadwood);
+            EXPECT_LE(r.knockerDeadwood, play.game().state().MAXDEADWOOD);
+            switch (r.end) {
+                case rules::HandEnd::Gin:
+                    EXPECT_EQ(r.knockerDeadwood, 0);
+                    EXPECT_TRUE(r.laidOff.empty());
+                    EXPECT_EQ(r.points, 25 + r.defenderDeadwood);
+                    EXPECT_EQ(r.winner, r.knocker);
+                    break;
+                case rules::HandEnd::Knock:
+                    EXPECT_GT(r.knockerDeadwood, 0);
+                    EXPECT_EQ(r.points, r.defenderDeadwood - r.knockerDeadwood);
+                    EXPECT_GT(r.points, 0);
+                    EXPECT_EQ(r.winner, r.knocker);
+                    break;
+                case rules::HandEnd::Undercut:
+                    EXPECT_EQ(r.points, r.knockerDeadwood - r.defenderDeadwood + 25);
+                    EXPECT_NE(r.winner, r.knocker);
+                    break;
+                case rules::HandEnd::Tie: break;
+            }
+        });
+        play.run(300);
+        EXPECT_GT(settled, 100);
+        EXPECT_EQ(playerChanges, play.game().prfPlayerBank);
+        EXPECT_EQ(computerChanges, play.game().prfComputerBank);
+    }
+}
+
 TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
     for (Variant variant : {Variant::Simple, Variant::Standard, Variant::Oklahoma}) {
         SelfPlay play(1234 + static_cast<int>(variant), variant);
@@ -26,8 +77,13 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
         const auto check = [&](const GinGame& g) {
             ++steps;
             const rules::HandState& s = g.state();
-            const bool computerGin = s.isHandOver && g.scorePanel().lblKnock == texts::kComputerKnocksGin;
-            ASSERT_EQ(cardsInPlay(g, computerGin), fullDeck()) << "step " << steps;
+            // Only a gin found right after the computer's draw leaves it holding eleven.
+            if (cardsInPlay(g) != fullDeck()) {
+                ASSERT_TRUE(s.isHandOver && g.lastResult() && g.lastResult()->end == rules::HandEnd::Gin &&
+                            g.lastResult()->knocker == rules::Side::Computer)
+                    << "step " << steps;
+                ASSERT_EQ(cardsInPlay(g, true), fullDeck()) << "step " << steps;
+            }
             if (g.handSerial() != w.serial) w = Watch{g.handSerial(), false, w.playerBank, w.computerBank, false};
             const bool banksMoved = g.prfPlayerBank != w.playerBank || g.prfComputerBank != w.computerBank;
             if (banksMoved) {
@@ -35,7 +91,9 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
                 ASSERT_FALSE(w.scored) << "a hand was scored twice, step " << steps;
                 w.scored = true;
             }
-            if (w.wasOver) ASSERT_TRUE(s.isHandOver);
+            if (w.wasOver) {
+                ASSERT_TRUE(s.isHandOver);
+            }
             w.wasOver = s.isHandOver;
             w.playerBank = g.prfPlayerBank;
             w.computerBank = g.prfComputerBank;

@@ -8,6 +8,7 @@
 #include "poker/Counters.h"
 #include "poker/PayTable.h"
 #include "poker/PokerDeck.h"
+#include "tests/poker/HandText.h"
 
 using namespace poker;
 
@@ -21,9 +22,8 @@ std::vector<int64_t> countUpFrom(int64_t total, int category) {
 
 TEST(PayTable, PaysNineSixJacksOrBetter) {
     const std::map<int, int32_t> paid = {
-        {kRoyal, 4000}, {kStraightFlush, 250}, {kFourOfAKind, 125},
-        {kFullHouse, 45}, {kFlush, 30}, {kStraight, 20},
-        {kThreeOfAKind, 15}, {kTwoPair, 10}, {kHighPair, 5},
+        {kRoyal, 4000},  {kStraightFlush, 250}, {kFourOfAKind, 125}, {kFullHouse, 45}, {kFlush, 30},
+        {kStraight, 20}, {kThreeOfAKind, 15},   {kTwoPair, 10},      {kHighPair, 5},
     };
     for (int category = 0; category <= 22; ++category) {
         const auto payout = payoutFor(category);
@@ -48,6 +48,39 @@ TEST(PayTable, CountsUpInStepsAndStopsAtTheTarget) {
     const auto royal = countUpFrom(-5, kRoyal);
     EXPECT_EQ(royal.size(), 160u);
     EXPECT_EQ(royal.back(), 3995);
+}
+
+TEST(PayTable, PaysEachGameAtItsCoins) {
+    struct Case {
+        GameId game;
+        const char* hand;
+        int coins;
+        int32_t credits;  // 0: pays nothing
+        int32_t step;
+        const char* sound;
+    };
+    const Case cases[] = {
+        // The default game at five coins is the table above, step and sound included.
+        {GameId::JacksOrBetter96, "KC KH 3S 3D KD", 5, 45, 25, "pokerwin3.wav"},
+        {GameId::JacksOrBetter96, "AS KS QS JS TS", 5, 4000, 25, "pokerwin3.wav"},
+        {GameId::JacksOrBetter96, "AS KS QS JS TS", 4, 1000, 25, "pokerwin3.wav"},
+        {GameId::JacksOrBetter96, "KC KH 3S 3D KD", 1, 9, 9, "pokerwin3.wav"},
+        {GameId::JacksOrBetter65, "2C 3H 4S 5D 6D", 3, 12, 12, "pokerwin2.wav"},
+        {GameId::DoubleDoubleBonus96, "AS AH AD AC 2S", 5, 2000, 25, "pokerwin3.wav"},
+        {GameId::DoubleBonus107, "JS JH 4D 7C 9S", 2, 2, 2, "pokerwin1.wav"},
+        {GameId::DeucesWildFull, "JS JH 4D 7C 9S", 5, 0, 0, ""},
+        {GameId::DeucesWildFull, "JS 2H 4D 7C 9S", 5, 0, 0, ""},
+        {GameId::DeucesWildFull, "JS 2H JD 7C 9S", 5, 5, 5, "pokerwin1.wav"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int> v = pokertest::cardsOf(c.hand);
+        const auto payout = payoutIn(c.game, {v[0], v[1], v[2], v[3], v[4]}, c.coins);
+        ASSERT_EQ(payout.has_value(), c.credits > 0) << c.hand;
+        if (!payout) continue;
+        EXPECT_EQ(payout->credits, c.credits) << c.hand;
+        EXPECT_EQ(payout->countUpStep, c.step) << c.hand;
+        EXPECT_EQ(payout->sound, c.sound) << c.hand;
+    }
 }
 
 TEST(Counters, StopAtTheirLimitsInsteadOfFailing) {

@@ -33,6 +33,11 @@ protected:
     void hold(std::initializer_list<int> slots) {
         for (int s : slots) round.toggleHold(s);
     }
+    // Holds the whole hand and draws, past the strategy list's one refusal if it has one.
+    void keepAllFive() {
+        hold({0, 1, 2, 3, 4});
+        while (round.isDrawPending()) round.deckClicked(0);
+    }
 };
 
 TEST_F(RoundTest, DealTakesTheStakeAndAlternatesDirection) {
@@ -82,6 +87,39 @@ TEST_F(RoundTest, PaysWithCountUpStepsSoundsAndTheWinnerMarked) {
     EXPECT_EQ(round.counters().won, 1);
     EXPECT_EQ(list.labels[kFullHouse - 1], tutor::kWinner);
     EXPECT_EQ(list.labels[0], tutor::kEvenStripe);
+}
+
+TEST_F(RoundTest, AnotherGameTakesItsCoinsAndPaysByItsOwnTable) {
+    round.setGame(GameId::DeucesWildFull, 1);
+    dealStacked("2S 2H 9D 9C 9S");
+    EXPECT_EQ(round.counters().total, -1);
+    keepAllFive();
+    // Five of a kind: 15 a coin, counted up in one step.
+    EXPECT_EQ(screen.totals, (std::vector<int32_t>{14, 14}));
+    EXPECT_EQ(screen.sounds, (std::vector<std::string>{"pokerwin3.wav"}));
+    EXPECT_EQ(round.counters().won, 1);
+    EXPECT_EQ(std::count(list.labels.begin(), list.labels.end(), tutor::kWinner), 0);
+
+    // Two pair pays nothing in deuces wild.
+    dealStacked("KC KH 3S 3D 8C");
+    keepAllFive();
+    EXPECT_EQ(round.counters().hands, 2);
+    EXPECT_EQ(round.counters().total, 13);
+    EXPECT_EQ(round.counters().won, 1);
+}
+
+TEST_F(RoundTest, AChangeOfGameWaitsForTheNextDeal) {
+    dealStacked("AS AH AD AC 3S");
+    round.setGame(GameId::DoubleDoubleBonus96, 2);
+    keepAllFive();
+    EXPECT_EQ(round.counters().total, -5 + 125);  // bet and paid as jacks or better 9/6 at 5 coins
+    EXPECT_EQ(round.game(), GameId::JacksOrBetter96);
+
+    dealStacked("AS AH AD AC 3S");
+    EXPECT_EQ(round.counters().total, 120 - 2);
+    keepAllFive();
+    EXPECT_EQ(round.counters().total, 118 + 800);  // four aces with a 3: 400 a coin
+    EXPECT_EQ(round.coins(), 2);
 }
 
 TEST_F(RoundTest, ALosingHandPaysNothing) {

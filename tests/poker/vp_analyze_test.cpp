@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "GameChoice.h"
 #include "HandReport.h"
 
 namespace {
@@ -43,14 +44,63 @@ TEST(VpAnalyze, ReadsAHandGivenAsOneQuotedWord) {
 }
 
 TEST(VpAnalyze, RejectsWhatIsNotFiveDifferentCards) {
-    for (const auto& words : std::vector<std::vector<std::string>>{
-             {"AS", "KS", "QS", "JS"}, {"AS", "KS", "QS", "JS", "XS"}, {"AS", "KS", "QS", "JS", "as"},
-             {"AS", "KS", "QS", "JS", "52"}}) {
+    for (const auto& words : std::vector<std::vector<std::string>>{{"AS", "KS", "QS", "JS"},
+                                                                   {"AS", "KS", "QS", "JS", "XS"},
+                                                                   {"AS", "KS", "QS", "JS", "as"},
+                                                                   {"AS", "KS", "QS", "JS", "52"}}) {
         const Outcome r = analyze(words);
         EXPECT_EQ(r.code, 2);
         EXPECT_TRUE(r.out.empty());
         EXPECT_FALSE(r.err.empty());
     }
+}
+
+TEST(VpAnalyze, PicksTheGameAndCoinsAnywhereAmongTheWords) {
+    using poker::GameId;
+    struct Case {
+        std::vector<std::string> args;
+        GameId game;
+        int coins;
+        std::vector<std::string> rest;
+    };
+    const Case cases[] = {
+        {{}, GameId::JacksOrBetter96, 5, {}},
+        {{"--paytable", "deuces-wild-full"}, GameId::DeucesWildFull, 5, {}},
+        {{"AS", "--coins", "1", "KS", "--paytable", "job-6-5", "QS"}, GameId::JacksOrBetter65, 1, {"AS", "KS", "QS"}},
+        {{"--coins", "5", "--paytable", "double-double-bonus-9-6"}, GameId::DoubleDoubleBonus96, 5, {}},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream err;
+        const auto choice = vpanalyze::readGameChoice(c.args, err);
+        ASSERT_TRUE(choice) << err.str();
+        EXPECT_EQ(choice->game, c.game);
+        EXPECT_EQ(choice->coins, c.coins);
+        EXPECT_EQ(choice->rest, c.rest);
+        EXPECT_TRUE(err.str().empty());
+    }
+}
+
+TEST(VpAnalyze, RefusesAnUnknownGameOrCoinCount) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--paytable", "job-10-6"},
+        {"--paytable"},
+        {"--coins", "0"},
+        {"--coins", "6"},
+        {"--coins", "2x"},
+        {"--coins", ""},
+        {"--coins"},
+        {"--coins", "-1"},
+        {"--coins", "1", "--coins", "2"},
+        {"--paytable", "job-9-6", "--paytable", "job-9-5"},
+    };
+    for (const auto& args : refused) {
+        std::ostringstream err;
+        EXPECT_FALSE(vpanalyze::readGameChoice(args, err)) << args.size();
+        EXPECT_FALSE(err.str().empty());
+    }
+    std::ostringstream err;
+    vpanalyze::readGameChoice({"--paytable", "nine-six"}, err);
+    EXPECT_NE(err.str().find("job-9-6 job-9-5"), std::string::npos) << "lists the names it knows";
 }
 
 }  // namespace

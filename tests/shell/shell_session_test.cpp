@@ -20,8 +20,8 @@
 #include "shell/MainWindow.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
-#include "shell/WebLinks.h"
 #include "shell/Startup.h"
+#include "shell/WebLinks.h"
 #include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
 
@@ -48,9 +48,7 @@ struct SessionFixture : ProgramFolderFixture {
 
     QString larkspin() const { return home.path() + "/Documents/Larkspin/"; }
 
-    QSettings store() const {
-        return QSettings(settingsFolder() + "/Mondrel30.ini", QSettings::IniFormat);
-    }
+    QSettings store() const { return QSettings(settingsFolder() + "/Mondrel30.ini", QSettings::IniFormat); }
 };
 
 // Logs in as `name` once the login dialog is up.
@@ -104,6 +102,8 @@ private slots:
     void menuCommandsThatLeaveTheProgram();
     void foreignRecordIsReportedAndKeptAside();
     void unwritableRecordAndSettingsAreReported();
+    void unreadableSettingsFileIsReplacedWithoutComplaint();
+    void unusableDocumentsFolderFallsBackToTheUsersDataFolder();
 };
 
 void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
@@ -291,8 +291,9 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
 
 void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     SessionFixture fx;
-    fx.addFile("links.ini", "[Sites]\nmaker=https://maker.test\nforum=https://forum.test\n"
-                            "poker=https://poker.test\nreferral=vc\n");
+    fx.addFile("links.ini",
+               "[Sites]\nmaker=https://maker.test\nforum=https://forum.test\n"
+               "poker=https://poker.test\nreferral=vc\n");
     fx.addFile("help/quickstart.html", "<html></html>");
     fx.addFile("tessaro", "#!/bin/sh\n");
     QList<QUrl> opened;
@@ -317,8 +318,8 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     window.action("mnuPoker")->trigger();
     window.action("mnuCheckUpdate")->trigger();  // no updater beside the program: logged only
     QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(fx.programFolder() + "/help/quickstart.html"),
-                                  QUrl("https://forum.test/forums/index.php"),
-                                  QUrl("https://poker.test/?source=vc"), QUrl("https://maker.test/")}));
+                                  QUrl("https://forum.test/forums/index.php"), QUrl("https://poker.test/?source=vc"),
+                                  QUrl("https://maker.test/")}));
     QCOMPARE(started, QStringList{"tessaro"});
     QFile log(fx.larkspin() + "debug.txt");
     QVERIFY(log.open(QIODevice::ReadOnly));
@@ -382,6 +383,64 @@ void ShellSessionTest::unwritableRecordAndSettingsAreReported() {
     QCOMPARE(messages.size(), 2);
     QVERIFY(messages[0].contains("preferences could not be saved"));
     QVERIFY(messages[1].contains("totals could not be saved"));
+}
+
+void ShellSessionTest::unreadableSettingsFileIsReplacedWithoutComplaint() {
+    SessionFixture fx;
+    QDir().mkpath(fx.settingsFolder());
+    {
+        QFile garbage(fx.settingsFolder() + "/Mondrel30.ini");
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        QByteArray bytes;
+        for (int i = 0; i < 4096; ++i) bytes.append(static_cast<char>((i * 7919 + 13) % 256));
+        garbage.write(bytes);
+    }
+    auto session = startSession("Gus");
+    QVERIFY(session);
+    shell::MainWindow& window = *session->window();
+    waitForTheDeal(window);
+    // The Show Hand menu's choice is the one written at close.
+    answerMessageBoxes([&] { window.action("mnuShowComputerHand")->trigger(); });
+    QVERIFY(!window.game().options().prfShowHide);
+
+    const QStringList messages = closeThroughExitDialog(*session);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    QSettings store = fx.store();
+    QCOMPARE(store.status(), QSettings::NoError);
+    QCOMPARE(store.value("Preferences/prfShowHide").toString(), QString("False"));
+    QCOMPARE(store.value("Preferences/player1Name").toString(), QString("Gus"));
+}
+
+void ShellSessionTest::unusableDocumentsFolderFallsBackToTheUsersDataFolder() {
+    SessionFixture fx;
+    {
+        QFile documents(fx.home.path() + "/Documents");  // a file where the folder should be
+        QVERIFY(documents.open(QIODevice::WriteOnly));
+    }
+    const QString userData = fx.home.path() + "/share";
+    qputenv("XDG_DATA_HOME", userData.toLocal8Bit());
+    const QString expected = userData + "/Larkspin/";
+
+    std::unique_ptr<shell::Session> session;
+    QStringList messages = answerMessageBoxes([&] { session = startSession("Hal"); });
+    QVERIFY(session);
+    QCOMPARE(messages, QStringList{"The Appdata folder does not exist"});
+    QCOMPARE(shell::dataFolder(), expected);
+    QVERIFY(QFileInfo(expected + "Hal").isDir());
+    waitForTheDeal(*session->window());
+    session->window()->game().prfPlayerBank = 44;
+    messages = closeThroughExitDialog(*session);
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+
+    // The next run finds the totals there again, whatever the current folder.
+    QDir::setCurrent(fx.home.path());
+    std::unique_ptr<shell::Session> again;
+    answerMessageBoxes([&] { again = startSession("Hal"); });
+    QVERIFY(again);
+    QCOMPARE(again->window()->game().prfPlayerBank, 44);
+    answerMessageBoxes([&] { closeThroughExitDialog(*again); });
+    QVERIFY(!QFileInfo::exists(fx.home.path() + "/Larkspin"));
+    qunsetenv("XDG_DATA_HOME");
 }
 
 QTEST_MAIN(ShellSessionTest)

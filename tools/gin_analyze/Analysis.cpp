@@ -13,6 +13,7 @@
 #include "cards/CardText.h"
 #include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
+#include "rules/HandSettlement.h"
 
 namespace gin_analyze {
 namespace {
@@ -97,8 +98,7 @@ struct Tally {
             << "  hands                        " << hands << '\n'
             << "  above the exact minimum      " << above << " (" << std::fixed << std::setprecision(2) << share
             << "%)\n"
-            << "  mean excess, all hands       " << std::setprecision(3) << (hands ? double(excess) / hands : 0)
-            << '\n'
+            << "  mean excess, all hands       " << std::setprecision(3) << (hands ? double(excess) / hands : 0) << '\n'
             << "  mean excess, when above      " << (above ? double(excess) / above : 0) << '\n'
             << "  largest excess               " << worst << '\n'
             << "  excess 1-5 / 6-10 / 11-20 / >20   " << buckets[0] << " / " << buckets[1] << " / " << buckets[2]
@@ -203,6 +203,61 @@ void compare(long hands, uint64_t seed, std::ostream& out) {
     out << "compare, " << hands << " random hands, seed " << seed << '\n';
     ten.print("ten cards (dealt, or after a discard)", out);
     eleven.print("eleven cards (after a draw; deadwood after the knock discard)", out);
+}
+
+namespace {
+
+const char* endName(rules::HandEnd end) {
+    switch (end) {
+        case rules::HandEnd::Gin: return "gin";
+        case rules::HandEnd::Knock: return "knock";
+        case rules::HandEnd::Undercut: return "undercut";
+        case rules::HandEnd::Tie: return "tie";
+    }
+    return "tie";
+}
+
+std::string jsonCards(uint64_t mask) {
+    std::string text = "[";
+    for (const cards::Card& card : rules::cardsOfMask(mask)) {
+        if (text.size() > 1) text += ",";
+        text += "\"" + cards::cardText(card) + "\"";
+    }
+    return text + "]";
+}
+
+std::string jsonMelds(const std::vector<uint64_t>& melds) {
+    std::string text = "[";
+    for (const uint64_t meld : melds) {
+        if (text.size() > 1) text += ",";
+        text += jsonCards(meld);
+    }
+    return text + "]";
+}
+
+}  // namespace
+
+void settle(const std::vector<cards::Card>& knocker, const std::vector<cards::Card>& defender, bool json,
+            std::ostream& out) {
+    const rules::SettledHand s = rules::settleHand(knocker, defender);
+    const std::string discard = s.knockDiscard < 0 ? "" : cards::cardText(cards::Card::fromValue(s.knockDiscard));
+    if (json) {
+        out << "{\"result\":\"" << endName(s.end) << "\",\"knocker_deadwood\":" << s.knockerDeadwood
+            << ",\"defender_deadwood\":" << s.defenderDeadwood << ",\"laid_off\":" << jsonCards(s.laidOff)
+            << ",\"points\":" << s.points << ",\"winner\":\"" << (s.knockerWins ? "knocker" : "defender")
+            << "\",\"knock_discard\":" << (discard.empty() ? "null" : "\"" + discard + "\"")
+            << ",\"knocker_melds\":" << jsonMelds(s.knockerMelds)
+            << ",\"knocker_unmelded\":" << jsonCards(s.knockerUnmelded)
+            << ",\"defender_melds\":" << jsonMelds(s.defenderMelds)
+            << ",\"defender_unmelded\":" << jsonCards(s.defenderUnmelded) << "}\n";
+        return;
+    }
+    out << "result            " << endName(s.end) << "\n"
+        << "knocker deadwood  " << s.knockerDeadwood << "  " << maskText(s.knockerUnmelded) << "\n"
+        << "defender deadwood " << s.defenderDeadwood << "  " << maskText(s.defenderUnmelded) << "\n"
+        << "laid off          " << maskText(s.laidOff) << "\n"
+        << "points            " << s.points << " to the " << (s.knockerWins ? "knocker" : "defender") << "\n";
+    if (!discard.empty()) out << "knock discard     " << discard << "\n";
 }
 
 }  // namespace gin_analyze

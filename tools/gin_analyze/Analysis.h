@@ -17,4 +17,9 @@ void selfPlay(long hands, uint64_t seed, play::Variant variant, std::ostream& ou
 // deadwood than the exact minimum.
 void compare(long hands, uint64_t seed, std::ostream& out);
 
+// The exact end of a hand: the knocker (ten or eleven cards) against the
+// defender's ten; one JSON object, or the same facts as text.
+void settle(const std::vector<cards::Card>& knocker, const std::vector<cards::Card>& defender, bool json,
+            std::ostream& out);
+
 }  // namespace gin_analyze

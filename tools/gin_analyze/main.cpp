@@ -4,6 +4,7 @@
 //   gin-analyze --limit 7 ...                         knock limit for the hand (default 10)
 //   gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]
 //   gin-analyze --compare N --seed S
+//   gin-analyze --settle "KNOCKER CARDS" "DEFENDER CARDS" [--json]
 #include <bit>
 #include <cstdlib>
 #include <iostream>
@@ -19,7 +20,8 @@ namespace {
 int usage() {
     std::cerr << "usage: gin-analyze [--limit N] CARD...   (10 or 11 cards: AS 2S TD ... or 0-51)\n"
                  "       gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]\n"
-                 "       gin-analyze --compare N --seed S\n";
+                 "       gin-analyze --compare N --seed S\n"
+                 "       gin-analyze --settle \"KNOCKER (10 or 11 cards)\" \"DEFENDER (10 cards)\" [--json]\n";
     return 2;
 }
 
@@ -30,6 +32,26 @@ bool number(const std::string& text, long long& value) {
     return *end == '\0' && value >= 0;
 }
 
+bool distinct(const std::vector<cards::Card>& cards) {
+    return std::popcount(rules::cardMask(cards)) == static_cast<int>(cards.size());
+}
+
+int settleMode(const std::string& knockerText, const std::string& defenderText, bool json) {
+    const auto knocker = cards::parseCards(knockerText);
+    const auto defender = cards::parseCards(defenderText);
+    if (!knocker || !defender || knocker->size() < 10 || knocker->size() > 11 || defender->size() != 10) {
+        return usage();
+    }
+    std::vector<cards::Card> both = *knocker;
+    both.insert(both.end(), defender->begin(), defender->end());
+    if (!distinct(both)) {
+        std::cerr << "gin-analyze: a card appears twice\n";
+        return 2;
+    }
+    gin_analyze::settle(*knocker, *defender, json, std::cout);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +59,8 @@ int main(int argc, char** argv) {
     long long selfplay = -1, comparing = -1, seed = 1, limit = 10;
     play::Variant variant = play::Variant::Standard;
     std::string cardText;
+    std::vector<std::string> settling;
+    bool json = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -46,20 +70,30 @@ int main(int argc, char** argv) {
             if (!number(args[++i], comparing)) return usage();
         } else if (a == "--seed" && hasValue) {
             if (!number(args[++i], seed)) return usage();
+        } else if (a == "--settle" && i + 2 < args.size()) {
+            settling = {args[i + 1], args[i + 2]};
+            i += 2;
+        } else if (a == "--json") {
+            json = true;
         } else if (a == "--limit" && hasValue) {
             if (!number(args[++i], limit)) return usage();
         } else if (a == "--variant" && hasValue) {
             const std::string v = args[++i];
-            if (v == "simple") variant = play::Variant::Simple;
-            else if (v == "standard") variant = play::Variant::Standard;
-            else if (v == "oklahoma") variant = play::Variant::Oklahoma;
-            else return usage();
+            if (v == "simple")
+                variant = play::Variant::Simple;
+            else if (v == "standard")
+                variant = play::Variant::Standard;
+            else if (v == "oklahoma")
+                variant = play::Variant::Oklahoma;
+            else
+                return usage();
         } else if (a.rfind("--", 0) == 0) {
             return usage();
         } else {
             cardText += a + " ";
         }
     }
+    if (!settling.empty()) return settleMode(settling[0], settling[1], json);
     if (selfplay >= 0) {
         gin_analyze::selfPlay(static_cast<long>(selfplay), static_cast<uint64_t>(seed), variant, std::cout);
         return 0;

@@ -16,6 +16,8 @@ void usage(std::ostream& out) {
            "       vp-analyze --holds CARD x5             the exact value of all 32 holds, best first,\n"
            "                                               marking the ones the strategy list accepts\n"
            "       vp-analyze --game                      optimal and strategy-list play over every deal\n"
+           "       --holds and --game take --paytable NAME (default job-9-6) and --coins 1-5 (default 5);\n"
+           "       the strategy list belongs to job-9-6 at 5 coins\n"
            "cards: 0-51, or rank A23456789TJQK (or 10) and suit H S D C, e.g. AS KS QS JS TS\n";
 }
 
@@ -28,11 +30,13 @@ int main(int argc, char* argv[]) {
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "--all") return vpanalyze::reportAllCounts(std::cout);
-    if (args[0] == "--holds") {
-        return vpanalyze::reportHolds(vpanalyze::splitCardWords({args.begin() + 1, args.end()}), std::cout,
-                                      std::cerr);
+    if (args[0] == "--holds" || args[0] == "--game") {
+        auto choice = vpanalyze::readGameChoice({args.begin() + 1, args.end()}, std::cerr);
+        if (!choice) return 2;
+        if (args[0] == "--game") return vpanalyze::reportWholeGame(*choice, std::cout, std::cerr);
+        choice->rest = vpanalyze::splitCardWords(choice->rest);
+        return vpanalyze::reportHolds(*choice, std::cout, std::cerr);
     }
-    if (args[0] == "--game") return vpanalyze::reportWholeGame(std::cout);
     if (args[0].starts_with("--")) {
         std::cerr << "vp-analyze: unknown option " << args[0] << '\n';
         usage(std::cerr);

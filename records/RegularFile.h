@@ -1,0 +1,14 @@
+#pragma once
+// diag::isReadableRegularFile for a Qt path.
+#include <QFile>
+#include <QString>
+
+#include "diag/RegularFile.h"
+
+namespace records {
+
+inline bool isReadableRegularFile(const QString& path) {
+    return diag::isReadableRegularFile(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace records
