@@ -17,6 +17,10 @@ using detail::kDropSound;
 // --- The computer's turn ---
 
 void GinGame::computerPlay2() {
+    if (computerStrategy()) {
+        strategyPlay();
+        return;
+    }
     procedure("computerPlay2", [&] {
         rules::HandState& s = state_;
         cards::Hand& hand = s.cards.handComputer;
@@ -53,6 +57,7 @@ void GinGame::ComputerDrawFromDeck() {
         if (!s.isDeckOut && !s.isHandOver) {
             sound(kDealSound);
             const int upperBound = s.deckUpperBound();
+            if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Computer, s.cards.rejectStack.back().cardvalue);
             s.cards.handComputer[cards::kDrawnSlot].takeIdentityOf(s.cards.dealDeck.back());
             view_->hideDrawnCard(true);
             view_->thinDeck(upperBound);
@@ -60,7 +65,8 @@ void GinGame::ComputerDrawFromDeck() {
             fly({Spot::Deck, 0}, {Spot::ComputerDraw, 0}, kFaceDown, kNoCard, true);
             view_->showDrawnCard(true, !options_.prfShowHide);
         }
-        s.mayComputerKnock = true;
+        // A strategy decides on its knock itself, after the evaluation.
+        s.mayComputerKnock = !strategyTurn_;
         GetMeldSets(s.cards.handComputer.data(), cards::kHandSlots);
     });
 }
@@ -76,6 +82,7 @@ void GinGame::ComputerDrawFromReject() {
             const Place from = rejectTakeOff(upperBound);
             if (upperBound > 0) {
                 hand[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());
+                memory_.took(opponent::Seat::Computer, s.cards.rejectStack.back().cardvalue);
                 s.cards.rejectStack.pop_back();
             }
             view_->hideDrawnCard(true);
@@ -83,7 +90,7 @@ void GinGame::ComputerDrawFromReject() {
             fly(from, {Spot::ComputerDraw, 0}, hand[cards::kDrawnSlot].cardvalue, kNoCard, true);
             view_->showDrawnCard(true, true);
         }
-        s.mayComputerKnock = true;
+        s.mayComputerKnock = !strategyTurn_;
         GetMeldSets(hand.data(), cards::kHandSlots);
     });
 }
@@ -101,6 +108,7 @@ void GinGame::ComputerDiscardCard(int index) {
         Card discarded;
         discarded.takeIdentityOf(card);
         s.cards.rejectStack.push_back(discarded);
+        memory_.discarded(opponent::Seat::Computer, card.cardvalue);
         view_->redrawRejectStack();
         hand[index].takeIdentityOf(hand[cards::kDrawnSlot]);
         hand[index].mark = hand[cards::kDrawnSlot].mark;

@@ -122,6 +122,7 @@ void GinGame::newHand() {
     s.playerDeadwood.assign(1, Card{});
     s.computerDeadwood.assign(1, Card{});
     knockOffer_.reset();
+    memory_.clear();
     peekCount = 0;
     s.isDealPending = true;
     // Nothing of the last hand may knock at this deal.
@@ -190,6 +191,7 @@ void GinGame::drawFromDeck() {
     if (s.hasDrawn || s.cards.dealDeck.empty()) return;
 
     const int upperBound = s.deckUpperBound();
+    if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Player, s.cards.rejectStack.back().cardvalue);
     s.cards.handplayer[cards::kDrawnSlot].takeIdentityOf(s.cards.dealDeck.back());
     // The card always leaves the Deck; with two cards left under it the hand is a tie.
     s.cards.dealDeck.pop_back();
@@ -228,6 +230,7 @@ void GinGame::drawFromReject() {
 
     const int upperBound = s.rejectUpperBound();
     s.cards.handplayer[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());
+    memory_.took(opponent::Seat::Player, s.cards.rejectStack.back().cardvalue);
     s.cards.rejectStack.pop_back();
     view_->redrawRejectStack();
     s.hasDrawn = true;
@@ -278,6 +281,7 @@ void GinGame::discardPlayerCard(int slot) {
         Card discarded;
         discarded.takeIdentityOf(card);
         s.cards.rejectStack.push_back(discarded);
+        memory_.discarded(opponent::Seat::Player, card.cardvalue);
         view_->redrawRejectStack();
         hand[slot].takeIdentityOf(hand[cards::kDrawnSlot]);
         view_->hideDrawnCard(false);

@@ -5,12 +5,15 @@
 // engine asks through TableView.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "cards/GinCards.h"
+#include "opponent/CardMemory.h"
+#include "opponent/Strategy.h"
 #include "play/GinOptions.h"
 #include "play/TableView.h"
 #include "rules/HandResult.h"
@@ -18,6 +21,7 @@
 
 namespace opponent {
 struct KnockFinding;
+class ExpertStrategy;
 }
 namespace rules {
 struct SettledHand;
@@ -119,6 +123,17 @@ public:
     void ComputerDrawFromReject();
     void ComputerDiscardCard(int index);
 
+    // --- Strategies ---
+    // The strategy that plays the computer's side: the Expert at that
+    // difficulty, nullptr for the Classic computer. A strategy set here (the
+    // match tool's) takes precedence; nullptr goes back to the difficulty.
+    opponent::Strategy* computerStrategy();
+    void setComputerStrategy(opponent::Strategy* strategy) { strategyOverride_ = strategy; }
+    // What each side has shown in this hand.
+    const opponent::CardMemory& memory() const { return memory_; }
+    // The table as one side sees it now.
+    opponent::Situation situationOf(opponent::Seat seat) const;
+
     // --- End of hand ---
     void WinnerComputerHoopla();
     void WinnerPlayerHoopla();
@@ -165,6 +180,8 @@ private:
     void offerTie(const char* text);
     void settleKnock(const opponent::KnockFinding& finding, std::span<const cards::Card> hand);
     void settlePlayersHand(std::span<const cards::Card> hand);
+    void strategyPlay();
+    void strategyKnocks(int discardValue);
     void computerKnocks(const opponent::KnockFinding& finding);
     void computerGin();
     void playerGin(std::span<const cards::Card> hand);
@@ -199,6 +216,10 @@ private:
     std::optional<rules::HandResult> knockOffer_;
     std::optional<rules::HandResult> lastResult_;
     std::function<void(const rules::HandResult&)> resultListener_;
+    opponent::CardMemory memory_;
+    std::shared_ptr<opponent::ExpertStrategy> expert_;
+    opponent::Strategy* strategyOverride_ = nullptr;
+    bool strategyTurn_ = false;  // a strategy plays the computer's turn now
 };
 
 }  // namespace play

@@ -6,6 +6,11 @@
 #include <numeric>
 
 #include "cards/Random.h"
+#include "opponent/Expert.h"
+#include "opponent/Greedy.h"
+#include "opponent/KeepValues.h"
+#include "opponent/KnockPatterns.h"
+#include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
 
 namespace play {
@@ -24,22 +29,53 @@ constexpr int kMaxActionsPerHand = 200;
 }  // namespace
 
 bool policyTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard) {
-    const uint64_t held = tenCards(handplayer);
-    return rules::exactMinimumDeadwood(held | bitOf(upcard), true) < rules::exactMinimumDeadwood(held, false);
+    return opponent::greedyTakesUpcard(tenCards(handplayer), upcard.cardvalue);
 }
 
 int policyDiscard(const cards::Hand& handplayer) {
     uint64_t all = 0;
     for (const cards::Card& card : handplayer) all |= bitOf(card);
-    const int best = rules::exactMinimumDeadwood(all, true);
     std::array<int, cards::kHandSlots> slots;
     std::iota(slots.begin(), slots.end(), 0);
     std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return handplayer[a].rank > handplayer[b].rank; });
     // The highest card whose discard leaves the best minimum.
     for (int slot : slots) {
-        if (rules::exactMinimumDeadwood(all & ~bitOf(handplayer[slot]), false) == best) return slot;
+        if (opponent::greedyMayThrow(all, handplayer[slot].cardvalue)) return slot;
     }
     return slots[0];
+}
+
+namespace {
+
+// The Classic computer's evaluation run on a copy of the table in which the
+// player's cards stand in the computer's hand: it leaves the keep values.
+cards::Hand classicKeepValues(const cards::Hand& handplayer) {
+    rules::HandState scratch;
+    scratch.cards.handComputer = handplayer;
+    scratch.isComputerTurn = true;
+    scratch.mayComputerKnock = false;
+    cards::Hand& hand = scratch.cards.handComputer;
+    opponent::evaluateHand(scratch, {hand.data(), hand.size()});
+    opponent::assignPairValues(hand, true);
+    return hand;
+}
+
+}  // namespace
+
+bool classicTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard) {
+    cards::Hand hand = handplayer;
+    hand[cards::kDrawnSlot] = upcard;
+    hand[cards::kDrawnSlot].mark = 0;
+    return opponent::takesUpcard(classicKeepValues(hand));
+}
+
+int classicDiscard(const cards::Hand& handplayer) {
+    const cards::Hand judged = classicKeepValues(handplayer);
+    const int16_t thrown = judged[opponent::chooseDiscard(judged)].cardvalue;
+    for (int slot = 0; slot < cards::kHandSlots; ++slot) {
+        if (handplayer[slot].cardvalue == thrown) return slot;
+    }
+    return cards::kDrawnSlot;
 }
 
 SelfPlay::SelfPlay(uint64_t seed, Variant variant) {
@@ -52,6 +88,16 @@ SelfPlay::SelfPlay(uint64_t seed, Variant variant) {
 SelfPlay::~SelfPlay() { cards::setProgramRandom(nullptr); }
 
 void SelfPlay::playerTurn() {
+    switch (policy_) {
+        case PlayerPolicy::Greedy: greedyTurn(); break;
+        case PlayerPolicy::Expert: expertTurn(); break;
+        case PlayerPolicy::Classic: classicTurn(); break;
+    }
+}
+
+bool SelfPlay::knockOffered() { return game_.knockOffer().has_value(); }
+
+void SelfPlay::greedyTurn() {
     GinGame& g = game_;
     const rules::HandState& s = g.state();
     if (!s.hasDrawn) {
@@ -62,11 +108,59 @@ void SelfPlay::playerTurn() {
         }
         return;
     }
-    if (g.knockOffer()) {
+    if (knockOffered()) {
         g.lblstatus_Click();
         return;
     }
     g.DiscardPlayerCard(policyDiscard(s.cards.handplayer));
+}
+
+void SelfPlay::classicTurn() {
+    GinGame& g = game_;
+    const rules::HandState& s = g.state();
+    if (!s.hasDrawn) {
+        if (!s.cards.rejectEmpty() && classicTakesUpcard(s.cards.handplayer, s.cards.rejectStack.back())) {
+            g.picReject_Click();
+        } else {
+            g.picDeal_Click();
+        }
+        return;
+    }
+    if (knockOffered()) {
+        g.lblstatus_Click();
+        return;
+    }
+    g.DiscardPlayerCard(classicDiscard(s.cards.handplayer));
+}
+
+void SelfPlay::expertTurn() {
+    GinGame& g = game_;
+    const rules::HandState& s = g.state();
+    if (!expert_) expert_ = std::make_unique<opponent::ExpertStrategy>();
+    opponent::Situation situation = g.situationOf(opponent::Seat::Player);
+    if (!s.hasDrawn) {
+        if (expert_->takesUpcard(situation)) {
+            g.picReject_Click();
+        } else {
+            g.picDeal_Click();
+        }
+        return;
+    }
+    const int drawn = s.cards.handplayer[cards::kDrawnSlot].cardvalue;
+    if (g.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) situation.tookFromReject = drawn;
+    // The player's knock goes by the game's own count of the hand.
+    if (knockOffered() && opponent::expertKnocks(situation, g.knockOffer()->knockerDeadwood)) {
+        g.lblstatus_Click();
+        return;
+    }
+    const opponent::TurnChoice choice = expert_->finishTurn(situation);
+    for (int slot = 0; slot < cards::kHandSlots; ++slot) {
+        if (s.cards.handplayer[slot].cardvalue == choice.discard) {
+            g.DiscardPlayerCard(slot);
+            return;
+        }
+    }
+    g.DiscardPlayerCard(cards::kDrawnSlot);
 }
 
 void SelfPlay::recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t computerBefore) const {

@@ -1,13 +1,17 @@
 #pragma once
 // Whole hands played headless through the real engine: the computer plays
-// itself, the player's side follows a simple built-in policy. Used by the
-// gin-analyze tool and by the invariant checks of the tests.
+// itself, the player's side follows a policy. Used by the gin-analyze tool,
+// the match play and by the invariant checks of the tests.
 //
-// The policy: take the upcard when it lowers the exact minimum deadwood,
-// otherwise draw from the Deck; discard the card that leaves the lowest
-// minimum, the highest rank on ties; knock when offered; accept a tie.
+// The greedy policy (the default): take the upcard when it lowers the exact
+// minimum deadwood, otherwise draw from the Deck; discard the card that
+// leaves the lowest minimum, the highest rank on ties; knock when offered;
+// accept a tie. The Expert policy asks the Expert strategy from the player's
+// seat; the Classic policy judges the player's cards by the Classic
+// computer's keep values and knocks whenever the game offers it.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "play/GinGame.h"
 #include "play/TableView.h"
@@ -16,14 +20,14 @@ namespace play {
 
 struct SelfPlayStats {
     long hands = 0;
-    long computerKnocks = 0;     // knocks that were not undercut
+    long computerKnocks = 0;  // knocks that were not undercut
     long computerGins = 0;
-    long computerUndercut = 0;   // the computer knocked and was undercut
+    long computerUndercut = 0;  // the computer knocked and was undercut
     long playerKnocks = 0;
     long playerGins = 0;
     long playerUndercut = 0;
     long ties = 0;
-    long stuck = 0;              // hands abandoned after too many turns (should stay 0)
+    long stuck = 0;                // hands abandoned after too many turns (should stay 0)
     long long computerPoints = 0;  // what the banks gained over the run
     long long playerPoints = 0;
 };
@@ -33,6 +37,8 @@ class SelfPlayTable : public QuietTable {
 public:
     bool askYesNo(const std::string&, const std::string&) override { return true; }
 };
+
+enum class PlayerPolicy { Greedy, Expert, Classic };
 
 class SelfPlay {
 public:
@@ -48,17 +54,28 @@ public:
     SelfPlayStats run(long hands, const std::function<void(const GinGame&)>& afterStep = {});
 
     GinGame& game() { return game_; }
+    void setPlayerPolicy(PlayerPolicy policy) { policy_ = policy; }
 
 private:
     void playerTurn();
+    void greedyTurn();
+    void expertTurn();
+    void classicTurn();
+    bool knockOffered();
     void recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t computerBefore) const;
 
     SelfPlayTable table_;
     GinGame game_;
+    PlayerPolicy policy_ = PlayerPolicy::Greedy;
+    std::unique_ptr<opponent::Strategy> expert_;
 };
 
 // The policy's choices, on their own for tests.
 bool policyTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard);
 int policyDiscard(const cards::Hand& handplayer);
+// The Classic computer's choices for the player's cards: whether it would take
+// the upcard, and the slot it would throw once holding eleven.
+bool classicTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard);
+int classicDiscard(const cards::Hand& handplayer);
 
 }  // namespace play

@@ -50,6 +50,7 @@ const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
         flagSetting("prfAnimation", &S::prfAnimation, false),
         flagSetting("prfDealAnimation", &S::prfDealAnimation, true),
         flagSetting("prfMondrelAutoSort", &S::prfMondrelAutoSort, true),
+        textSetting("prfDifficulty", &S::prfDifficulty, kDifficultyNames.first(), W::AtEveryClose, kDifficultyNames),
         flagSetting("prfShowHide", &S::prfShowHide, true),
         flagSetting("prfSound", &S::prfSound, true),
         flagSetting("isPoker", &S::isPoker, false),
@@ -65,6 +66,12 @@ const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
         looseTextSetting<S>("player1Name", "Guest", W::OnCommand),
         // The card library is started only when the text is exactly "True".
         looseTextSetting<S>("path", "True", W::Never),
+        flagSetting("prfArrangeMelds", &S::prfArrangeMelds, false),
+        // The window's size; 0 (or a side out of bounds) reads as none kept,
+        // and the first window then fits the screen.
+        numberSetting("prfWindowWidth", &S::prfWindowWidth, 0, kMinWindowWidth, kMaxWindowSide),
+        numberSetting("prfWindowHeight", &S::prfWindowHeight, 0, kMinWindowHeight, kMaxWindowSide),
+        flagSetting("prfWindowMaximized", &S::prfWindowMaximized, false),
     };
     return table;
 }

@@ -14,6 +14,8 @@
 namespace records {
 
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
+// The computer opponents; the first is the default.
+inline const QStringList kDifficultyNames = {"Classic", "Expert"};
 
 // The members stored in "Mondrel30.ini" take their defaults from
 // vellacardSettingsTable(); the others are set here.
@@ -26,6 +28,7 @@ struct VellacardSettings {
     bool prfOpOklahoma;          // rule variant Oklahoma
     bool prfMouseRightLeft;      // the system's mouse buttons are not swapped
     bool prfMondrelAutoSort;     // sort the player's hand after the deal
+    QString prfDifficulty;       // the computer opponent, one of kDifficultyNames
     int32_t prfMondrelBackFace;  // back design of face-down cards; -1 custom picture
     int32_t prfPKBackFace;       // back design of the video poker table
     bool prfAnimation;           // true disables card-move animation in play
@@ -52,8 +55,17 @@ struct VellacardSettings {
     bool prfIsPKCustomCardBack;
     bool isPoker;  // the window was last in video poker mode
     bool prfInitSpeed;
-    bool prfMatchPlay;  // hands also score into a match to 100
+    bool prfMatchPlay;       // hands also score into a match to 100
+    bool prfArrangeMelds;    // arrange the hand's melds after every draw and discard
+    int32_t prfWindowWidth;  // the main window's size when it closed; 0 not stored
+    int32_t prfWindowHeight;
+    bool prfWindowMaximized;
 };
+
+// A stored window side outside these bounds is not taken.
+inline constexpr int32_t kMinWindowWidth = 800;
+inline constexpr int32_t kMinWindowHeight = 600;
+inline constexpr int32_t kMaxWindowSide = 16384;
 
 // Every key of "Mondrel30.ini", section "Preferences".
 const SettingsTable<VellacardSettings>& vellacardSettingsTable();

@@ -4,22 +4,29 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
+#include "play/Hint.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
-#include "cardkit/CardImages.h"
+#include "shell/HintText.h"
 #include "table/GinTableWidget.h"
+#include "table/HandKeyboard.h"
+#include "table/MeldArrangement.h"
 #include "table/PlayerHandControl.h"
-#include "cardkit/ProgramFolder.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
-#include "cardkit/SoundPlayer.h"
 #include "table/TableLayout.h"
 
 namespace shell {
@@ -33,18 +40,25 @@ struct MainWindow::Impl {
     table::ScorePanelWidget* panel = nullptr;
     std::unique_ptr<table::QtTableView> view;
     std::unique_ptr<table::PlayerHandControl> hand;
+    std::unique_ptr<table::HandKeyboard> keys;
+    QRect screenArea;         // the screen's available area when set from outside
+    bool sizeChosen = false;  // the window has its size: restored, or shown once
     bool firstInitDone = false;
     bool unloaded = false;
 };
 
 namespace {
 
-QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut = {}) {
+QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QList<QKeySequence>& shortcuts = {}) {
     auto* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) item->setShortcut(shortcut);
+    if (!shortcuts.isEmpty()) item->setShortcuts(shortcuts);
     return item;
 }
+
+// Drawn around the window where the system has not told its frame yet.
+const QSize kFallbackFrame(8, 38);
+const QSize kMinWindowSize(records::kMinWindowWidth, records::kMinWindowHeight);
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
     auto* menu = bar->addMenu(caption);
@@ -55,17 +69,30 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
 
 void buildMenuBar(QMenuBar* bar) {
     auto* game = addMenu(bar, "mnuGame", "&Game");
-    addItem(game, "mnuPlayRummy", "Play Gin-&Rummy", QKeySequence("Ctrl+R"));
-    addItem(game, "mnuPoker", "Play &Video Poker", QKeySequence("Ctrl+V"));
+    addItem(game, "mnuPlayRummy", "Play Gin-&Rummy", {QKeySequence("Ctrl+R"), QKeySequence(Qt::Key_F2)});
+    addItem(game, "mnuPoker", "Play &Video Poker", {QKeySequence("Ctrl+V")});
     addItem(game, "mnuStatistics", "&Statistics");
     game->addSeparator()->setObjectName("mnuSeparator");
     addItem(game, "mnuExit", "E&xit");
 
     auto* actions = addMenu(bar, "mnuAction", "&Action");
-    addItem(actions, "mnuKnock", "Knock");
-    addItem(actions, "mnuPeek", "Peek");
+    addItem(actions, "mnuDrawDeck", "Draw from the Deck", {QKeySequence(Qt::Key_D)});
+    addItem(actions, "mnuTakeReject", "Take the Reject Card", {QKeySequence(Qt::Key_R)});
+    addItem(actions, "mnuKnock", "Knock", {QKeySequence(Qt::Key_K)});
+    addItem(actions, "mnuPeek", "Peek", {QKeySequence(Qt::Key_P)});
+    addItem(actions, "mnuHint", "Hint", {QKeySequence(Qt::Key_H)});
     addItem(actions, "mnuSortRank", "Sort by &Rank");
     addItem(actions, "mnuSortSuit", "Sort by &Suit");
+    addItem(actions, "mnuArrangeMelds", "Arrange Melds", {QKeySequence(Qt::Key_A)});
+    auto* keyboard = actions->addMenu("Cards by Keyboard");
+    keyboard->setObjectName("mnuKeyboard");
+    keyboard->menuAction()->setObjectName("mnuKeyboard");
+    addItem(keyboard, "mnuFocusLeft", "Focus the Card to the Left", {QKeySequence(Qt::Key_Left)});
+    addItem(keyboard, "mnuFocusRight", "Focus the Card to the Right", {QKeySequence(Qt::Key_Right)});
+    addItem(keyboard, "mnuDiscardFocused", "Discard the Focused Card",
+            {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Space)});
+    addItem(keyboard, "mnuMoveCardLeft", "Move the Card Left", {QKeySequence(Qt::SHIFT | Qt::Key_Left)});
+    addItem(keyboard, "mnuMoveCardRight", "Move the Card Right", {QKeySequence(Qt::SHIFT | Qt::Key_Right)});
     addItem(actions, "mnuSavePosition", "Save Position");
 
     auto* prefs = addMenu(bar, "mnuPreferences", "&Preferences");
@@ -111,7 +138,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
     setObjectName("frmMain");
     setWindowTitle("Vellacard");
     buildMenuBar(menuBar());
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumSize(kMinWindowSize);
 
     impl_->table = new table::GinTableWidget(impl_->images, this);
     setCentralWidget(impl_->table);
@@ -140,6 +167,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
     impl_->hand = std::make_unique<table::PlayerHandControl>(impl_->game, *impl_->view, *impl_->table, [this] {
         if (auto* m = menu("mnuAction")) m->popup(QCursor::pos());
     });
+    impl_->hand->setAfterDiscard([this] { arrangeMeldsAutomatically(); });
+    impl_->keys = std::make_unique<table::HandKeyboard>(impl_->game, *impl_->view, *impl_->table);
+    impl_->keys->setAfterDiscard([this] { arrangeMeldsAutomatically(); });
     connectCommands();
     applySettings(impl_->settings);
 }
@@ -157,26 +187,30 @@ void MainWindow::connectCommands() {
         }
     };
     on("mnuPlayRummy", [this] { startNewHand(); });
+    using table::Area;
+    on("mnuDrawDeck", [this] { drawFrom(Area::Deck); });
+    on("mnuTakeReject", [this] { drawFrom(Area::Reject); });
+    on("mnuArrangeMelds", [this] { arrangeMelds(); });
+    on("mnuFocusLeft", [this] { impl_->keys->focusNext(-1); });
+    on("mnuFocusRight", [this] { impl_->keys->focusNext(+1); });
+    on("mnuDiscardFocused", [this] { impl_->keys->discardFocused(); });
+    on("mnuMoveCardLeft", [this] { impl_->keys->moveFocusedCard(-1); });
+    on("mnuMoveCardRight", [this] { impl_->keys->moveFocusedCard(+1); });
     on("mnuExit", [this] { close(); });
     on("mnuKnock", [&game] { game.mnuKnock_Click(); });
+    on("mnuHint", [this] { showHint(); });
     on("mnuPeek", [&game] { game.mnuPeek_Click(); });
     on("mnuSortRank", [&game] { game.mnuSortRank_Click(); });
     on("mnuSortSuit", [&game] { game.mnuSortSuit_Click(); });
     on("mnuShowComputerHand", [&game] { game.mnuShowComputerHand_Click(); });
 
-    using table::Area;
     connect(impl_->table, &table::GinTableWidget::clicked, this, [this, &game](Area area, Qt::MouseButton, QPoint) {
         if (impl_->view->isFlying()) return;
-        // The Deck and the Reject stack are not there for the taking until the
-        // deal has turned the upcard: a draw inside the deal's pauses would
-        // take the upcard-to-be or the empty placeholder.
-        const auto& state = game.state();
-        const bool dealing = state.isDealing || state.isDealPending;
-        if (dealing && (area == Area::Deck || area == Area::Reject)) return;
-        if (area == Area::Deck) game.picDeal_Click();
-        if (area == Area::Reject) game.picReject_Click();
+        if (area == Area::Deck || area == Area::Reject) drawFrom(area);
         if (area == Area::Status) game.lblstatus_Click();
     });
+    // A hint stays up until the player does something.
+    connect(impl_->table, &table::GinTableWidget::pressed, impl_->table, &table::GinTableWidget::clearHint);
     connect(impl_->table, &table::GinTableWidget::doubleClicked, this, [this, &game](Area area, QPoint) {
         if (!impl_->view->isFlying() && area == Area::Table) game.Form_DblClick();
     });
@@ -191,8 +225,55 @@ void MainWindow::connectCommands() {
 }
 
 void MainWindow::startNewHand() {
+    impl_->table->clearHint();
     impl_->hand->reset();
+    impl_->keys->reset();
     impl_->game.mnuPlayRummy_Click();
+}
+
+void MainWindow::drawFrom(table::Area area) {
+    auto& game = impl_->game;
+    if (impl_->view->isFlying()) return;
+    // The Deck and the Reject stack are not there for the taking until the
+    // deal has turned the upcard: a draw inside the deal's pauses would
+    // take the upcard-to-be or the empty placeholder.
+    const auto& state = game.state();
+    if (state.isDealing || state.isDealPending) return;
+    const uint64_t serial = game.handSerial();
+    if (area == table::Area::Deck) game.picDeal_Click();
+    if (area == table::Area::Reject) game.picReject_Click();
+    if (game.handSerial() == serial && game.state().hasDrawn) arrangeMeldsAutomatically();
+}
+
+void MainWindow::arrangeMelds() {
+    auto& game = impl_->game;
+    const auto& state = game.state();
+    if (impl_->view->isFlying() || !state.isHandInProgress || state.isHandOver || state.isDealing) return;
+    const auto& o = game.options();
+    auto& hand = game.cards().handplayer;
+    const std::vector<int> groups = table::arrangeMelds(hand);
+    table::groupedLayout(hand, groups, o.cardSpacing, o.cardRaise, o.cWidth);
+    impl_->view->refreshHand(play::kNoCard, false, false);
+}
+
+void MainWindow::arrangeMeldsAutomatically() {
+    if (impl_->settings.prfArrangeMelds) arrangeMelds();
+}
+
+void MainWindow::setScreenArea(const QRect& available) { impl_->screenArea = available; }
+
+QRect MainWindow::availableScreenArea() const {
+    if (impl_->screenArea.isValid()) return impl_->screenArea;
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+void MainWindow::fitToScreen() {
+    const QRect available = availableScreenArea();
+    const QSize frame = frameGeometry().size() != size() ? frameGeometry().size() - size() : kFallbackFrame;
+    const QSize client = table::fittedClientSize(impl_->table->tableSize(), menuBar()->sizeHint().height(), frame,
+                                                 available.size(), kMinWindowSize);
+    resize(client);
 }
 
 QAction* MainWindow::action(const QString& objectName) const { return menuBar()->findChild<QAction*>(objectName); }
@@ -209,6 +290,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     o.prfAnimation = settings.prfAnimation;
     o.prfDealAnimation = settings.prfDealAnimation;
     o.prfMondrelAutoSort = settings.prfMondrelAutoSort;
+    o.difficulty = settings.prfDifficulty == "Expert" ? play::Difficulty::Expert : play::Difficulty::Classic;
     o.prfSound = settings.prfSound;
     o.prfDebugMode = settings.prfDebugMode;
     o.preparedDeck = [] { return records::readData2FromFile(table::programFile("test.txt")); };
@@ -218,10 +300,21 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     impl_->sound.setEnabled(settings.prfSound);
     impl_->hand->setMouseRightLeft(settings.prfMouseRightLeft);
     impl_->table->setBacksVisible(settings.prfIsMondrelCustomCardBack);
+    restoreWindowSize(settings);
     if (auto* a = action("mnuShowComputerHand")) a->setText(impl_->game.showHandCaption());
     if (auto* a = action("mnuPeek")) a->setEnabled(impl_->game.peekEnabled());
     if (impl_->firstInitDone && !impl_->game.state().isDealing) resetGraphics();
     emit settingsApplied();
+}
+
+// The size kept from the last run, before the window is first shown, within
+// the screen; maximised again when it was.
+void MainWindow::restoreWindowSize(const records::VellacardSettings& settings) {
+    if (impl_->sizeChosen || settings.prfWindowWidth <= 0 || settings.prfWindowHeight <= 0) return;
+    impl_->sizeChosen = true;
+    const QSize room = availableScreenArea().size() - kFallbackFrame;
+    resize(QSize(settings.prfWindowWidth, settings.prfWindowHeight).boundedTo(room).expandedTo(kMinWindowSize));
+    if (settings.prfWindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::applyLoadedSettings(const records::VellacardSettings& settings) {
@@ -236,6 +329,13 @@ records::VellacardSettings& MainWindow::settings() { return impl_->settings; }
 records::VellacardSettings MainWindow::settingsToStore() const {
     records::VellacardSettings stored = impl_->settings;
     stored.prfShowHide = impl_->game.options().prfShowHide;
+    // The window's size as it is when not maximised, and whether it is.
+    if (isVisible()) {
+        const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
+        stored.prfWindowWidth = normal.width();
+        stored.prfWindowHeight = normal.height();
+        stored.prfWindowMaximized = isMaximized();
+    }
     return stored;
 }
 
@@ -245,13 +345,14 @@ table::GinTableWidget& MainWindow::tableWidget() { return *impl_->table; }
 table::QtTableView& MainWindow::tableView() { return *impl_->view; }
 table::ScorePanelWidget& MainWindow::scorePanel() { return *impl_->panel; }
 table::PlayerHandControl& MainWindow::handControl() { return *impl_->hand; }
+table::HandKeyboard& MainWindow::handKeyboard() { return *impl_->keys; }
 table::SoundPlayer& MainWindow::soundPlayer() { return impl_->sound; }
 
 void MainWindow::setBackgroundPicture(const QImage& picture) {
     // AutoSizeToPicture: the drawing area takes the picture's size and the
     // window follows it.
     impl_->table->setBackground(picture);
-    adjustSize();
+    if (!impl_->sizeChosen) fitToScreen();
 }
 
 void MainWindow::setCurrentPlayer(const QString& name) { impl_->game.options().currentPlayer = name.toStdString(); }
@@ -282,6 +383,15 @@ void MainWindow::resetGraphics() {
 
 void MainWindow::DealGraphics2() { impl_->view->DealGraphics2(); }
 void MainWindow::DrawDealDeck() { impl_->view->DrawDealDeck(); }
+void MainWindow::showHint() {
+    const play::Hint hint = play::expertHint(impl_->game);
+    const QString text = hintText(hint);
+    if (text.isEmpty()) return;
+    ShowStatus(text);
+    const bool deck = hint.action == play::Hint::Action::DrawFromDeck;
+    impl_->table->setHint(deck ? -1 : hint.cardvalue, deck);
+}
+
 void MainWindow::ShowStatus(const QString& text) { impl_->view->ShowStatus(text.toStdString()); }
 void MainWindow::setPaceFactor(double factor) { impl_->view->setPaceFactor(factor); }
 
@@ -301,12 +411,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-void MainWindow::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    // Form_Resize: the table always keeps the size of its background picture.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
-        QTimer::singleShot(0, this, [this] { showNormal(); });
-    }
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // From the first showing on the size is the player's: a new background
+    // rescales the table instead of resizing the window.
+    impl_->sizeChosen = true;
 }
 
 }  // namespace shell

@@ -19,10 +19,12 @@ struct VellacardSettings;
 namespace table {
 class CardImages;
 class GinTableWidget;
+class HandKeyboard;
 class PlayerHandControl;
 class QtTableView;
 class ScorePanelWidget;
 class SoundPlayer;
+enum class Area;
 }  // namespace table
 
 namespace shell {
@@ -79,9 +81,24 @@ public:
     // Draws the Deck again (after a new card back).
     void DrawDealDeck();
     void ShowStatus(const QString& text);
+    // Hint: what the Expert would do now, on the status line with the card
+    // (or the Deck) outlined. Changes nothing in the game.
+    void showHint();
 
     // Flight and wait durations are multiplied by `factor` (tests use a small one).
     void setPaceFactor(double factor);
+
+    // "Arrange Melds": the player's hand in its best exact arrangement.
+    void arrangeMelds();
+    table::HandKeyboard& handKeyboard();
+
+    // The screen's available area the window fits itself into; by default
+    // the area of the screen it is on.
+    void setScreenArea(const QRect& available);
+    QRect availableScreenArea() const;
+    // Sizes the window so that the whole table shows on that area, title bar
+    // included, scaling the table down where it must.
+    void fitToScreen();
 
 signals:
     // Emitted from the close event, before the window goes: write settings
@@ -94,11 +111,14 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void connectCommands();
     void startNewHand();
+    void drawFrom(table::Area area);
+    void arrangeMeldsAutomatically();
+    void restoreWindowSize(const records::VellacardSettings& settings);
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QMessageBox>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SiteLinks.h"
 #include "diag/ErrorTail.h"
 #include "diag/PositionDump.h"
 #include "play/GinGame.h"
@@ -17,8 +20,6 @@
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
 #include "shell/WebLinks.h"
-#include "cardkit/CardImages.h"
-#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {
@@ -82,8 +83,7 @@ void MenuCommands::mnuSavePosition_Click() {
     command("mnuSavePosition_Click", [&] {
         const cards::GinCards& hands = window_.game().cards();
         const diag::PositionDump dump = diag::savePosition(
-            hands.handplayer, hands.handComputer, table::programFolder().toStdString(),
-            dataFolder().toStdString());
+            hands.handplayer, hands.handComputer, table::programFolder().toStdString(), dataFolder().toStdString());
         if (dump.written) {
             QMessageBox::information(&window_, "Save Position", QString::fromStdString(dump.message));
         } else {
@@ -146,7 +146,7 @@ void MenuCommands::mnuContents_Click() {
         if (!table::FileExists(guide)) {
             throw diag::AppError(53, "File not found: " + guide.toStdString(), "mnuContents_Click");
         }
-        RunShellExecute("open", QUrl::fromLocalFile(guide).toString());
+        table::openLocalDocument(guide);
     });
 }
 

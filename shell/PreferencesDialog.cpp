@@ -15,12 +15,13 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
+#include "cardkit/ProgramFolder.h"
 #include "diag/ErrorTail.h"
 #include "records/VellacardSettings.h"
 #include "shell/CardPictures.h"
-#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {
@@ -49,14 +50,16 @@ QLabel* makePreview(const char* name, QWidget* parent) {
 
 }  // namespace
 
-PreferencesDialog::PreferencesDialog(records::VellacardSettings& settings, QList<QImage>& cardImages,
-                                     bool rummyMode, PreferenceEffects effects, QWidget* parent)
-    : QDialog(parent), settings_(settings), cardImages_(cardImages), rummyMode_(rummyMode),
+PreferencesDialog::PreferencesDialog(records::VellacardSettings& settings, QList<QImage>& cardImages, bool rummyMode,
+                                     PreferenceEffects effects, QWidget* parent)
+    : QDialog(parent),
+      settings_(settings),
+      cardImages_(cardImages),
+      rummyMode_(rummyMode),
       effects_(std::move(effects)) {
     setObjectName("frmPreferences");
     setWindowTitle("Preferences");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* tabs = new QTabWidget(this);
     tabs->addTab(buildGameTab(), "Game");
@@ -70,10 +73,12 @@ PreferencesDialog::PreferencesDialog(records::VellacardSettings& settings, QList
     cmdCancel = new QPushButton("Cancel", this);
     cmdCancel->setObjectName("cmdCancel");
     connect(cmdSave, &QPushButton::clicked, this, [this] {
-        diag::guarded("frmPreferences", "cmdSave_Click", [&] { cmdSave_Click(); }, diag::Report::Show);
+        diag::guarded(
+            "frmPreferences", "cmdSave_Click", [&] { cmdSave_Click(); }, diag::Report::Show);
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        diag::guarded("frmPreferences", "cmdCancel_Click", [&] { reject(); }, diag::Report::Show);
+        diag::guarded(
+            "frmPreferences", "cmdCancel_Click", [&] { reject(); }, diag::Report::Show);
     });
 
     auto* buttons = new QHBoxLayout;
@@ -110,15 +115,33 @@ QWidget* PreferencesDialog::buildGameTab() {
     ckMondrelScores->setObjectName("ckMondrelScores");
     ckAutoSort->setObjectName("ckAutoSort");
     ckDebug->setObjectName("ckDebug");
+    ckArrangeMelds = new QCheckBox("Arrange melds automatically", options);
+    ckArrangeMelds->setObjectName("ckArrangeMelds");
     auto* optionLayout = new QVBoxLayout(options);
     optionLayout->addWidget(ckMondrelScores);
     optionLayout->addWidget(ckAutoSort);
+    optionLayout->addWidget(ckArrangeMelds);
     optionLayout->addWidget(ckDebug);
     optionLayout->addWidget(ckMatchPlay);
 
-    auto* layout = new QHBoxLayout(page);
-    layout->addWidget(variations);
-    layout->addWidget(options);
+    auto* opponent = new QWidget(page);
+    cboDifficulty = new QComboBox(opponent);
+    cboDifficulty->setObjectName("cboDifficulty");
+    cboDifficulty->addItems(records::kDifficultyNames);
+    auto* opponentLabel = new QLabel("Computer:", opponent);
+    opponentLabel->setBuddy(cboDifficulty);
+    auto* opponentLayout = new QHBoxLayout(opponent);
+    opponentLayout->setContentsMargins(0, 0, 0, 0);
+    opponentLayout->addWidget(opponentLabel);
+    opponentLayout->addWidget(cboDifficulty);
+    opponentLayout->addStretch();
+
+    auto* groups = new QHBoxLayout;
+    groups->addWidget(variations);
+    groups->addWidget(options);
+    auto* layout = new QVBoxLayout(page);
+    layout->addLayout(groups);
+    layout->addWidget(opponent);
     return page;
 }
 
@@ -163,10 +186,12 @@ QWidget* PreferencesDialog::buildCardsTab() {
     picBacks = makePreview("picBacks", page);
     picTheme = makePreview("picTheme", page);
     connect(Combo1, &QComboBox::activated, this, [this] {
-        diag::guarded("frmPreferences", "Combo1_Click", [&] { Combo1_Click(); }, diag::Report::Show);
+        diag::guarded(
+            "frmPreferences", "Combo1_Click", [&] { Combo1_Click(); }, diag::Report::Show);
     });
     connect(Combo2, &QComboBox::activated, this, [this] {
-        diag::guarded("frmPreferences", "Combo2_Click", [&] { Combo2_Click(); }, diag::Report::Show);
+        diag::guarded(
+            "frmPreferences", "Combo2_Click", [&] { Combo2_Click(); }, diag::Report::Show);
     });
 
     auto* grid = new QGridLayout(page);
@@ -208,7 +233,8 @@ void PreferencesDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (activated_) return;
     activated_ = true;
-    diag::guarded("frmPreferences", "Form_Activate", [&] { Form_Activate(); }, diag::Report::Show);
+    diag::guarded(
+        "frmPreferences", "Form_Activate", [&] { Form_Activate(); }, diag::Report::Show);
 }
 
 void PreferencesDialog::Form_Activate() {
@@ -224,7 +250,9 @@ void PreferencesDialog::Form_Activate() {
     ckSounds->setChecked(s.prfSound);
     ckAutoSort->setChecked(s.prfMondrelAutoSort);
     ckMatchPlay->setChecked(s.prfMatchPlay);
+    ckArrangeMelds->setChecked(s.prfArrangeMelds);
     ckDebug->setChecked(false);  // debug mode is chosen afresh each time
+    cboDifficulty->setCurrentIndex(std::max(0, cboDifficulty->findText(s.prfDifficulty)));
     if (s.prfCardSpace > 0) txtSpacer->setText(QString::number(s.prfCardSpace));
 
     Combo1->clear();
@@ -254,8 +282,8 @@ void PreferencesDialog::showPreview(QLabel* preview, const QString& file) {
         }
     }
     const qreal ratio = preview->devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(masked.scaled(QSize(kPreviewWidth, kPreviewHeight) * ratio,
-                                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QPixmap pixmap = QPixmap::fromImage(
+        masked.scaled(QSize(kPreviewWidth, kPreviewHeight) * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     pixmap.setDevicePixelRatio(ratio);
     preview->setPixmap(pixmap);
 }
@@ -272,9 +300,12 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (watched == txtSpacer) {
-            diag::guarded("frmPreferences", "txtSpacer_KeyPress", [&] {
-                if (!key->text().isEmpty()) spaceChanged_ = true;
-            }, diag::Report::Show);
+            diag::guarded(
+                "frmPreferences", "txtSpacer_KeyPress",
+                [&] {
+                    if (!key->text().isEmpty()) spaceChanged_ = true;
+                },
+                diag::Report::Show);
         } else if (watched == Combo1 && !key->text().isEmpty() && key->text().at(0).isPrint()) {
             // The back is chosen with the mouse or the arrow keys, never by typing.
             return true;
@@ -304,6 +335,8 @@ void PreferencesDialog::cmdSave_Click() {
     s.prfSound = ckSounds->isChecked();
     s.prfMondrelAutoSort = ckAutoSort->isChecked();
     s.prfMatchPlay = ckMatchPlay->isChecked();
+    s.prfArrangeMelds = ckArrangeMelds->isChecked();
+    s.prfDifficulty = cboDifficulty->currentText();
     s.prfShowPokerPlay = opAlwaysShow->isChecked();
 
     if (OpMondrel->isChecked()) {

@@ -33,15 +33,14 @@ struct PreferenceEffects {
 // A spacing text of 10 to 40; outside that range it is refused with this message.
 inline constexpr int kMinCardSpace = 10;
 inline constexpr int kMaxCardSpace = 40;
-inline const QString kCardSpaceMessage =
-    QStringLiteral("Card space data should be a number between 10 and 40");
+inline const QString kCardSpaceMessage = QStringLiteral("Card space data should be a number between 10 and 40");
 
 class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
     // `cardImages` holds the 52 faces; a theme change reloads 40-51 in place.
-    PreferencesDialog(records::VellacardSettings& settings, QList<QImage>& cardImages,
-                      bool rummyMode, PreferenceEffects effects, QWidget* parent = nullptr);
+    PreferencesDialog(records::VellacardSettings& settings, QList<QImage>& cardImages, bool rummyMode,
+                      PreferenceEffects effects, QWidget* parent = nullptr);
 
     // A key was typed into the spacing box: the table is laid out again
     // after the dialog, whether it was saved or not.
@@ -53,8 +52,10 @@ public:
     QRadioButton* OpOklahoma = nullptr;
     QCheckBox* ckMondrelScores = nullptr;
     QCheckBox* ckAutoSort = nullptr;
+    QCheckBox* ckArrangeMelds = nullptr;
     QCheckBox* ckDebug = nullptr;
     QCheckBox* ckMatchPlay = nullptr;
+    QComboBox* cboDifficulty = nullptr;  // the computer opponent: Classic or Expert
     QCheckBox* ckSounds = nullptr;
     QCheckBox* ckAnimation = nullptr;
     QCheckBox* ckDealAnimation = nullptr;

@@ -1,22 +1,19 @@
 #pragma once
-// The web pages the program opens in the desktop's browser. Host names and
-// the referral value live in "links.ini" beside the program, so no address is
-// built into the code; a page whose site is not configured is not opened.
+// The web pages Vellacard opens in the desktop's browser, built from the
+// sites of links.ini (cardkit/SiteLinks.h).
 #include <QString>
-#include <QUrl>
-#include <functional>
 
 namespace shell {
 
 enum class WebPage {
-    QuickStart,      // the maker's quick start page (the Help menu opens our local copy)
-    Forum,           // the maker's forum
-    AboutHome,       // the About dialog's link
-    MakerHome,       // More Games: Backgammon, Blackjack
-    PokerSite,       // More Games: Poker, Video Poker, Texas Hold'em
-    LearnPoker,      // exit dialog
-    VisitWebsite,    // exit dialog, depends on the country
-    DownloadGame,    // exit dialog and its picture, depends on the country
+    QuickStart,    // the maker's quick start page (the Help menu opens our local copy)
+    Forum,         // the maker's forum
+    AboutHome,     // the About dialog's link
+    MakerHome,     // More Games: Backgammon, Blackjack
+    PokerSite,     // More Games: Poker, Video Poker, Texas Hold'em
+    LearnPoker,    // exit dialog
+    VisitWebsite,  // exit dialog, depends on the country
+    DownloadGame,  // exit dialog and its picture, depends on the country
 };
 
 // The country name of the system's locale in English ("United States"), or
@@ -33,11 +30,9 @@ WebPage moreGamesPage(int index);
 // The local Quick Start Guide page beside the program.
 QString quickStartGuideFile();
 
-// Opens a document or web address with the desktop (verb "open").
-// A failed browser start is not noticed; an empty address is a failure.
+// Opens a web address with the desktop (verb "open"), through the shared
+// link opener that refuses anything but web and mail addresses. A failed
+// browser start is not noticed; an empty address is a failure.
 void RunShellExecute(const QString& sTopic, const QString& sFile);
-
-// Tests replace the desktop with a recorder; nullptr restores it.
-void setUrlOpener(std::function<bool(const QUrl&)> opener);
 
 }  // namespace shell

@@ -4,6 +4,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
+#include <cmath>
+#include <algorithm>
 
 #include "cardkit/CardImages.h"
 
@@ -17,6 +20,15 @@ const QSize kCardSize(kCardWidth, kCardHeight);
 
 // Offsets of the three fanned cards on the Reject stack.
 const QPoint kRejectFan[3] = {{0, 0}, {5, 1}, {10, 2}};
+
+// Around a table whose shape differs from the window's.
+const QColor kLetterbox(20, 96, 48);
+
+// Keys of the scaled picture cache besides the faces 0-51.
+constexpr int kInvertedKeyBase = 52;
+constexpr int kBackKey = 200;
+constexpr int kMarkerKey = 201;
+constexpr int kBackgroundKey = 300;
 
 }  // namespace
 
@@ -32,13 +44,60 @@ GinTableWidget::GinTableWidget(const CardImages& images, QWidget* parent)
 
 void GinTableWidget::setBackground(const QImage& picture) {
     background_ = picture;
-    setFixedSize(picture.isNull() ? QSize(800, 600) : picture.size());
+    tableSize_ = picture.isNull() ? QSize(800, 600) : picture.size();
+    scaledCache_.remove(kBackgroundKey);
+    updateGeometry();
+    if (isWindow()) resize(tableSize_);
     update();
+    emit layoutChanged();
 }
 
 void GinTableWidget::setTableLayout(const TableLayout& layout) {
     layout_ = layout;
     update();
+    emit layoutChanged();
+}
+
+// --- Table coordinates ---
+
+double GinTableWidget::tableScale() const {
+    if (width() <= 0 || height() <= 0 || tableSize_.isEmpty()) return 1.0;
+    return std::min(double(width()) / tableSize_.width(), double(height()) / tableSize_.height());
+}
+
+QTransform GinTableWidget::tableTransform() const {
+    const double s = tableScale();
+    const double dx = (width() - tableSize_.width() * s) / 2.0;
+    const double dy = (height() - tableSize_.height() * s) / 2.0;
+    return QTransform(s, 0, 0, s, std::max(0.0, dx), std::max(0.0, dy));
+}
+
+QRect GinTableWidget::tableToWidget(const QRect& tableRect) const {
+    return tableTransform().mapRect(QRectF(tableRect)).toAlignedRect();
+}
+
+QPoint GinTableWidget::tableToWidget(QPoint tablePoint) const {
+    return tableTransform().map(QPointF(tablePoint)).toPoint();
+}
+
+QPoint GinTableWidget::widgetToTable(QPoint widgetPoint) const {
+    const QPointF at = tableTransform().inverted().map(QPointF(widgetPoint) + QPointF(0.5, 0.5));
+    return QPoint(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
+}
+
+void GinTableWidget::placeChild(QWidget& child, const QRect& tableRect) const {
+    const QRect r = tableToWidget(tableRect);
+    child.move(r.center() - QPoint(child.width() / 2, child.height() / 2) + QPoint(1, 1));
+}
+
+void GinTableWidget::updateTable(const QRect& rect) {
+    // A margin covers the smoothing at the edges of a scaled picture.
+    update(tableToWidget(rect).adjusted(-2, -2, 2, 2));
+}
+
+void GinTableWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit layoutChanged();
 }
 
 void GinTableWidget::setBacksVisible(bool visible) {
@@ -49,13 +108,13 @@ void GinTableWidget::setBacksVisible(bool visible) {
 void GinTableWidget::setComputerHand(std::vector<ShownCard> cards) {
     dropLandedCard();
     computerHand_ = std::move(cards);
-    update(layout_.computerHand);
+    updateTable(layout_.computerHand);
 }
 
 void GinTableWidget::setPlayerHand(std::vector<ShownCard> cards) {
     dropLandedCard();
     playerHand_ = std::move(cards);
-    update(layout_.playerHand);
+    updateTable(layout_.playerHand);
 }
 
 void GinTableWidget::setHandsVisible(bool visible) {
@@ -65,36 +124,70 @@ void GinTableWidget::setHandsVisible(bool visible) {
 
 void GinTableWidget::setDragImage(std::optional<ShownCard> card) {
     dragImage_ = card;
-    update(layout_.playerHand);
+    updateTable(layout_.playerHand);
 }
 
 void GinTableWidget::setDrawSlot(bool computer, std::optional<ShownCard> card) {
+    if (!computer) clearHint();
     if (card) dropLandedCard();
     (computer ? computerDraw_ : playerDraw_) = card;
-    update(computer ? layout_.computerDraw : layout_.playerDraw);
+    updateTable(computer ? layout_.computerDraw : layout_.playerDraw);
 }
 
 void GinTableWidget::setRejectCards(std::vector<int> topCards) {
+    clearHint();
     dropLandedCard();
     reject_ = std::move(topCards);
-    update(layout_.reject);
+    updateTable(layout_.reject);
 }
 
 void GinTableWidget::setRejectVisible(bool visible) {
     rejectVisible_ = visible;
-    update(layout_.reject);
+    updateTable(layout_.reject);
 }
 
 void GinTableWidget::setDeckLayer(int layer) {
     deckLayer_ = layer;
-    update(layout_.deck);
+    updateTable(layout_.deck);
+}
+
+void GinTableWidget::setFocusedCard(int cardNumber) {
+    if (focusedCard_ == cardNumber) return;
+    focusedCard_ = cardNumber;
+    updateTable(layout_.playerHand | layout_.playerDraw);
+}
+
+void GinTableWidget::setDeadwoodFigure(std::optional<int> deadwood) {
+    if (deadwood_ == deadwood) return;
+    deadwood_ = deadwood;
+    updateTable(deadwoodRect());
+}
+
+void GinTableWidget::setNotice(const QString& text) {
+    if (notice_ == text) return;
+    notice_ = text;
+    update();
+}
+
+// Above the player's draw slot, in the lift zone beside the hand.
+QRect GinTableWidget::deadwoodRect() const {
+    const QRect slot = layout_.playerDraw;
+    return QRect(slot.left() - 6, slot.top() - layout_.cardRaise, slot.width() + 60, layout_.cardRaise - 4);
+}
+
+// Beside the computer's draw slot, where nothing else is drawn.
+QRect GinTableWidget::noticeRect() const {
+    const QRect slot = layout_.computerDraw;
+    const int left = slot.right() + 16;
+    const int width = std::max(120, tableSize_.width() - border_.side - 8 - left);
+    return QRect(left, slot.top() + 8, width, 56);
 }
 
 void GinTableWidget::setFlight(std::optional<Flight> flight) {
     QRect dirty = flight_ ? QRect(flight_->pos, kCardSize) : QRect();
     flight_ = flight;
     if (flight_) dirty |= QRect(flight_->pos, kCardSize);
-    update(dirty);
+    updateTable(dirty);
 }
 
 void GinTableWidget::dropLandedCard() {
@@ -102,7 +195,7 @@ void GinTableWidget::dropLandedCard() {
 }
 
 void GinTableWidget::paintNow(const QRect& rect) {
-    if (isVisible()) repaint(rect);
+    if (isVisible()) repaint(tableToWidget(rect).adjusted(-2, -2, 2, 2));
 }
 
 void GinTableWidget::setStatus(const QString& text) {
@@ -114,7 +207,7 @@ void GinTableWidget::setStatus(const QString& text) {
     } else {
         fadeTimer_.start();
     }
-    update(layout_.status);
+    updateTable(layout_.status);
 }
 
 void GinTableWidget::fadeStep() {
@@ -122,7 +215,7 @@ void GinTableWidget::fadeStep() {
     const int k = fadeStepIndex_;
     statusColour_ = QColor(10 * k, 7 * k, 8 * k);
     if (k >= kFadeSteps) fadeTimer_.stop();
-    update(layout_.status);
+    updateTable(layout_.status);
 }
 
 QRect GinTableWidget::areaRect(Area area) const {
@@ -134,9 +227,9 @@ QRect GinTableWidget::areaRect(Area area) const {
         case Area::Deck: return layout_.deck;
         case Area::Reject: return layout_.reject;
         case Area::Status: return layout_.status;
-        case Area::Table: return rect();
+        case Area::Table: return tableRect();
     }
-    return rect();
+    return tableRect();
 }
 
 Area GinTableWidget::areaAt(QPoint p) const {
@@ -150,9 +243,7 @@ Area GinTableWidget::areaAt(QPoint p) const {
     return Area::Table;
 }
 
-QPoint GinTableWidget::toLocal(Area area, QPoint p) const {
-    return p - areaRect(area).topLeft();
-}
+QPoint GinTableWidget::toLocal(Area area, QPoint p) const { return p - areaRect(area).topLeft(); }
 
 QImage GinTableWidget::snapshot() { return grab().toImage(); }
 
@@ -160,25 +251,61 @@ QImage GinTableWidget::snapshot() { return grab().toImage(); }
 
 bool GinTableWidget::isBack(int cardNumber) const { return cardNumber < 0 || cardNumber > 51; }
 
+const QImage& GinTableWidget::scaledPicture(int key, const QImage& source, QSize devicePixels, qreal pixelRatio) const {
+    if (source.isNull() || (source.size() == devicePixels && source.devicePixelRatio() == pixelRatio)) {
+        return source;
+    }
+    if (scaledCacheGeneration_ != images_.generation()) {
+        scaledCache_.clear();
+        scaledCacheGeneration_ = images_.generation();
+    }
+    auto found = scaledCache_.find(key);
+    if (found != scaledCache_.end() && found->size() == devicePixels && found->devicePixelRatio() == pixelRatio) {
+        return *found;
+    }
+    QImage scaled = source.size() == devicePixels
+                        ? source.copy()
+                        : source.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(pixelRatio);
+    return *scaledCache_.insert(key, std::move(scaled));
+}
+
+// A picture is drawn at the pixel size it covers on the device, from a copy
+// scaled once per size, so cards stay crisp at every scale and pixel ratio.
+void GinTableWidget::drawPicture(QPainter& p, const QRect& tableRect, int key, const QImage& source) const {
+    const qreal dpr = devicePixelRatioF();
+    const QRectF device = p.transform().mapRect(QRectF(tableRect));
+    const QPoint topLeft(qRound(device.left() * dpr), qRound(device.top() * dpr));
+    const QPoint bottomRight(qRound(device.right() * dpr), qRound(device.bottom() * dpr));
+    const QSize pixels(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y());
+    if (pixels.isEmpty()) return;
+    const QImage& picture = scaledPicture(key, source, pixels, dpr);
+    p.save();
+    p.resetTransform();
+    p.drawImage(QPointF(topLeft) / dpr, picture);
+    p.restore();
+}
+
 void GinTableWidget::paintCard(QPainter& p, QPoint at, const ShownCard& card) const {
     if (isBack(card.cardNumber)) {
         if (!backsVisible_) return;
-        p.drawImage(QRect(at, kCardSize), images_.back());
+        drawPicture(p, QRect(at, kCardSize), kBackKey, images_.back());
         return;
     }
-    const QImage& picture =
-        card.inverted ? images_.invertedFace(card.cardNumber) : images_.face(card.cardNumber);
-    p.drawImage(QRect(at, kCardSize), picture);
+    if (card.inverted) {
+        drawPicture(p, QRect(at, kCardSize), kInvertedKeyBase + card.cardNumber, images_.invertedFace(card.cardNumber));
+    } else {
+        drawPicture(p, QRect(at, kCardSize), card.cardNumber, images_.face(card.cardNumber));
+    }
 }
 
-void GinTableWidget::paintHand(QPainter& p, const QRect& box,
-                               const std::vector<ShownCard>& cards) const {
+void GinTableWidget::paintHand(QPainter& p, const QRect& box, const std::vector<ShownCard>& cards) const {
     for (const auto& card : cards) paintCard(p, box.topLeft() + card.pos, card);
 }
 
 void GinTableWidget::paintBorder(QPainter& p) const {
-    const int W = width();
-    const int H = height();
+    const int W = tableSize_.width();
+    const int H = tableSize_.height();
     auto wood = [](QPointF from, QPointF to) {
         QLinearGradient g(from, to);
         g.setColorAt(0.0, QColor(92, 52, 24));
@@ -204,7 +331,7 @@ void GinTableWidget::paintSlotMarkers(QPainter& p) const {
     p.save();
     p.setOpacity(0.28);
     for (const QRect& slot : {layout_.playerDraw, layout_.reject, layout_.computerDraw}) {
-        p.drawImage(QRect(slot.topLeft(), kCardSize), marker_);
+        drawPicture(p, QRect(slot.topLeft(), kCardSize), kMarkerKey, marker_);
     }
     p.restore();
 }
@@ -242,6 +369,83 @@ void GinTableWidget::paintFlight(QPainter& p) const {
     p.restore();
 }
 
+void GinTableWidget::paintFocus(QPainter& p) const {
+    if (focusedCard_ < 0) return;
+    std::optional<QRect> at;
+    if (playerDraw_ && playerDraw_->cardNumber == focusedCard_) {
+        at = QRect(layout_.playerDraw.topLeft() + playerDraw_->pos, kCardSize);
+    }
+    for (const auto& card : playerHand_) {
+        if (card.cardNumber == focusedCard_) at = QRect(layout_.playerHand.topLeft() + card.pos, kCardSize);
+    }
+    if (!at) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 214, 64), 3.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(*at).adjusted(-1.5, -1.5, 1.5, 1.5), 6, 6);
+    p.restore();
+}
+
+void GinTableWidget::paintDeadwoodAndNotice(QPainter& p) const {
+    QFont f = font();
+    f.setBold(true);
+    if (deadwood_) {
+        f.setPixelSize(16);
+        p.setFont(f);
+        p.setPen(QColor(255, 236, 170));
+        p.drawText(deadwoodRect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Deadwood %1").arg(*deadwood_));
+    }
+    if (!notice_.isEmpty()) {
+        const QRect r = noticeRect();
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(QColor(255, 210, 90), 2.0));
+        p.setBrush(QColor(150, 20, 20, 220));
+        p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 8, 8);
+        f.setPixelSize(14);
+        p.setFont(f);
+        p.setPen(QColor(255, 244, 214));
+        p.drawText(r.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, notice_);
+        p.restore();
+    }
+}
+
+void GinTableWidget::setHint(int cardNumber, bool deck) {
+    if (cardNumber == hintCard_ && deck == hintDeck_) return;
+    if (const auto old = hintRect()) update(old->adjusted(-4, -4, 4, 4));
+    hintCard_ = cardNumber;
+    hintDeck_ = deck;
+    if (const auto now = hintRect()) update(now->adjusted(-4, -4, 4, 4));
+}
+
+std::optional<QRect> GinTableWidget::hintRect() const {
+    if (hintDeck_) return QRect(layout_.deck.topLeft(), kCardSize + QSize(6, 3));
+    if (hintCard_ < 0) return std::nullopt;
+    for (const auto& card : playerHand_) {
+        if (card.cardNumber == hintCard_) return QRect(layout_.playerHand.topLeft() + card.pos, kCardSize);
+    }
+    if (playerDraw_ && playerDraw_->cardNumber == hintCard_) {
+        return QRect(layout_.playerDraw.topLeft() + playerDraw_->pos, kCardSize);
+    }
+    if (!reject_.empty() && reject_.back() == hintCard_) {
+        const std::size_t top = std::min<std::size_t>(reject_.size(), 3) - 1;
+        return QRect(layout_.reject.topLeft() + kRejectFan[top], kCardSize);
+    }
+    return std::nullopt;
+}
+
+void GinTableWidget::paintHint(QPainter& p) const {
+    const auto rect = hintRect();
+    if (!rect) return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(255, 214, 0), 4.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(*rect).adjusted(-1, -1, 1, 1), 6, 6);
+    p.restore();
+}
+
 void GinTableWidget::paintStatus(QPainter& p) const {
     const QRect r = layout_.status;
     p.fillRect(r, Qt::black);
@@ -257,11 +461,10 @@ void GinTableWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     p.setClipRegion(event->region());
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (background_.isNull()) {
-        p.fillRect(rect(), QColor(20, 96, 48));
-    } else {
-        p.drawImage(QPoint(0, 0), background_);
-    }
+    p.fillRect(rect(), kLetterbox);
+    p.setTransform(tableTransform());
+    p.setClipRect(tableRect(), Qt::IntersectClip);
+    if (!background_.isNull()) drawPicture(p, tableRect(), kBackgroundKey, background_);
     paintBorder(p);
     paintSlotMarkers(p);
     paintReject(p);
@@ -273,6 +476,9 @@ void GinTableWidget::paintEvent(QPaintEvent* event) {
     }
     if (computerDraw_) paintCard(p, layout_.computerDraw.topLeft() + computerDraw_->pos, *computerDraw_);
     if (playerDraw_) paintCard(p, layout_.playerDraw.topLeft() + playerDraw_->pos, *playerDraw_);
+    if (handsVisible_) paintFocus(p);
+    paintDeadwoodAndNotice(p);
+    if (handsVisible_) paintHint(p);
     paintFlight(p);
     paintStatus(p);
 }
@@ -280,7 +486,7 @@ void GinTableWidget::paintEvent(QPaintEvent* event) {
 // --- Mouse ---
 
 void GinTableWidget::mousePressEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = widgetToTable(event->position().toPoint());
     const Area area = areaAt(at);
     captured_ = area;
     pressedButton_ = event->button();
@@ -289,13 +495,13 @@ void GinTableWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void GinTableWidget::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = widgetToTable(event->position().toPoint());
     const Area area = captured_ ? *captured_ : areaAt(at);
     emit moved(area, event->buttons(), toLocal(area, at));
 }
 
 void GinTableWidget::mouseReleaseEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = widgetToTable(event->position().toPoint());
     const Area area = captured_ ? *captured_ : areaAt(at);
     const bool isClick = !secondPressOfDouble_ && captured_ && areaAt(at) == *captured_;
     captured_.reset();
@@ -305,7 +511,7 @@ void GinTableWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void GinTableWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = widgetToTable(event->position().toPoint());
     const Area area = areaAt(at);
     captured_ = area;
     secondPressOfDouble_ = true;

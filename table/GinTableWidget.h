@@ -4,10 +4,18 @@
 // flying card) and paints it over the background picture and the border.
 // Nothing here knows the rules: the table view tells it what to show, and it
 // reports the mouse by the place it happened on.
+//
+// Everything is laid out in table coordinates, the size of the background
+// picture. One transform scales the table uniformly into the widget, centred
+// and letterboxed on the cloth colour; painting goes through it and the
+// mouse comes back through its inverse, so the layout arithmetic never sees
+// the window's size.
 #include <QElapsedTimer>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
 #include <QTimer>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -36,8 +44,21 @@ public:
     explicit GinTableWidget(const CardImages& images, QWidget* parent = nullptr);
 
     // --- Layout and background ---
-    void setBackground(const QImage& picture);  // thePic; the widget takes its size
+    void setBackground(const QImage& picture);  // thePic; the table takes its size
     const QImage& background() const { return background_; }
+    // The table's own size (the background picture's), whatever the widget's.
+    QSize tableSize() const { return tableSize_; }
+    QSize sizeHint() const override { return tableSize_; }
+    QSize minimumSizeHint() const override { return {320, 240}; }
+
+    // --- Table coordinates and the widget ---
+    QTransform tableTransform() const;
+    double tableScale() const;
+    QRect tableToWidget(const QRect& tableRect) const;
+    QPoint tableToWidget(QPoint tablePoint) const;
+    QPoint widgetToTable(QPoint widgetPoint) const;
+    // Places a child widget of its own size centred on a table rectangle.
+    void placeChild(QWidget& child, const QRect& tableRect) const;
     void setTableLayout(const TableLayout& layout);
     const TableLayout& tableLayout() const { return layout_; }
     const BorderMetrics& border() const { return border_; }
@@ -53,11 +74,34 @@ public:
     // The card the pointer holds while the player drags it (hand coordinates).
     void setDragImage(std::optional<ShownCard> card);
     void setDrawSlot(bool computer, std::optional<ShownCard> card);
+    // A hint outlines one card of the player's (hand, drawn card or the
+    // upcard) or the Deck; the next draw or discard takes the outline away.
+    void setHint(int cardNumber, bool deck);
+    void clearHint() { setHint(-1, false); }
+    int hintCard() const { return hintCard_; }
+    bool hintsDeck() const { return hintDeck_; }
     void setRejectCards(std::vector<int> topCards);  // up to three, bottom first
     void setRejectVisible(bool visible);
     // The Deck pile: layer 0 (four backs) to 3 (one back); -1 hides it.
     void setDeckLayer(int layer);
     int deckLayer() const { return deckLayer_; }
+    // What a hand or a draw slot shows now.
+    const std::vector<ShownCard>& shownHand(bool computer) const { return computer ? computerHand_ : playerHand_; }
+    const std::optional<ShownCard>& drawSlot(bool computer) const { return computer ? computerDraw_ : playerDraw_; }
+
+    // --- Keyboard focus and what the table says beside the cards ---
+    // Outlines the player's card with this number, in the hand or in the draw
+    // slot, wherever it is drawn; -1: no keyboard focus shown.
+    void setFocusedCard(int cardNumber);
+    int focusedCard() const { return focusedCard_; }
+    // The player's exact deadwood beside the hand ("Deadwood 11"); empty hides it.
+    void setDeadwoodFigure(std::optional<int> deadwood);
+    std::optional<int> deadwoodFigure() const { return deadwood_; }
+    // A marker on the table (the hand is not scored); empty hides it.
+    void setNotice(const QString& text);
+    QString notice() const { return notice_; }
+    QRect deadwoodRect() const;
+    QRect noticeRect() const;
 
     // --- The flying card ---
     struct Flight {
@@ -92,6 +136,8 @@ signals:
     void pressed(table::Area area, Qt::MouseButton button, QPoint local);
     void moved(table::Area area, Qt::MouseButtons buttons, QPoint local);
     void released(table::Area area, Qt::MouseButton button, QPoint local);
+    // The layout or the scale changed: children placed on the table move.
+    void layoutChanged();
     // A press and release on the same place (not the second press of a double click).
     void clicked(table::Area area, Qt::MouseButton button, QPoint local);
     void doubleClicked(table::Area area, QPoint local);
@@ -103,8 +149,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QRect tableRect() const { return QRect(QPoint(0, 0), tableSize_); }
+    void updateTable(const QRect& rect);
+    const QImage& scaledPicture(int key, const QImage& source, QSize devicePixels, qreal pixelRatio) const;
+    void drawPicture(QPainter& p, const QRect& tableRect, int key, const QImage& source) const;
+    void paintBackground(QPainter& p) const;
     void paintBorder(QPainter& p) const;
     void paintSlotMarkers(QPainter& p) const;
     void paintReject(QPainter& p) const;
@@ -113,6 +165,10 @@ private:
     void paintCard(QPainter& p, QPoint at, const ShownCard& card) const;
     void paintFlight(QPainter& p) const;
     void paintStatus(QPainter& p) const;
+    void paintFocus(QPainter& p) const;
+    void paintDeadwoodAndNotice(QPainter& p) const;
+    void paintHint(QPainter& p) const;
+    std::optional<QRect> hintRect() const;
     bool isBack(int cardNumber) const;
     QPoint toLocal(Area area, QPoint p) const;
     void fadeStep();
@@ -120,6 +176,10 @@ private:
 
     const CardImages& images_;
     QImage background_;
+    QSize tableSize_{800, 600};
+    // Pictures drawn at the size they land in on the device, per scale.
+    mutable QHash<int, QImage> scaledCache_;
+    mutable int scaledCacheGeneration_ = -1;
     QImage marker_;
     TableLayout layout_;
     BorderMetrics border_;
@@ -133,7 +193,12 @@ private:
     std::vector<int> reject_;
     bool rejectVisible_ = true;
     int deckLayer_ = -1;
+    int hintCard_ = -1;
+    bool hintDeck_ = false;
     std::optional<Flight> flight_;
+    int focusedCard_ = -1;
+    std::optional<int> deadwood_;
+    QString notice_;
 
     QString statusText_;
     QColor statusColour_ = Qt::black;

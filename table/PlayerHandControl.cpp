@@ -159,12 +159,18 @@ void PlayerHandControl::picPlayerHand_Click() {
         }
         if (state.hasDrawn && selectedCard_ == view_.raisedCard()) {
             if (isLeftButton_) {
-                game_.DiscardPlayerCard(selectedCard_);
+                discard(selectedCard_);
             } else if (showActionMenu_) {
                 showActionMenu_();
             }
         }
     });
+}
+
+void PlayerHandControl::discard(int slot) {
+    const uint64_t serial = game_.handSerial();
+    game_.DiscardPlayerCard(slot);
+    if (game_.handSerial() == serial && afterDiscard_) afterDiscard_();
 }
 
 // --- The draw slot ---
@@ -180,7 +186,7 @@ void PlayerHandControl::picPlayerDraw_Click() {
         if (isLeftButton_) {
             // The discard clears hasDrawn itself; clearing it again afterwards
             // could reach into a newer hand dealt during the computer's turn.
-            game_.DiscardPlayerCard(10);
+            discard(10);
         } else if (showActionMenu_) {
             showActionMenu_();
         }

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPoint>
 #include <functional>
+#include <utility>
 
 #include "table/GinTableWidget.h"
 
@@ -23,6 +24,9 @@ class PlayerHandControl : public QObject {
 public:
     PlayerHandControl(play::GinGame& game, QtTableView& view, GinTableWidget& table,
                       std::function<void()> showActionMenu, QObject* parent = nullptr);
+
+    // Called after a discard by a click has run its course (the computer's turn included).
+    void setAfterDiscard(std::function<void()> action) { afterDiscard_ = std::move(action); }
 
     // True when the system's mouse buttons are in their usual order.
     void setMouseRightLeft(bool usualOrder) { mouseRightLeft_ = usualOrder; }
@@ -54,11 +58,13 @@ private:
     void onClicked(Area area, Qt::MouseButton button, QPoint local);
     int hitTest(int x) const;
     void arrangeAfterMove();
+    void discard(int slot);
 
     play::GinGame& game_;
     QtTableView& view_;
     GinTableWidget& table_;
     std::function<void()> showActionMenu_;
+    std::function<void()> afterDiscard_;
     bool mouseRightLeft_ = true;
 
     bool isLeftButton_ = false;

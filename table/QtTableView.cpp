@@ -5,14 +5,17 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
+#include "cardkit/FlightPath.h"
+#include "cardkit/SoundPlayer.h"
 #include "cards/Random.h"
 #include "diag/ErrorTail.h"
-#include "cardkit/FlightPath.h"
+#include "table/MeldArrangement.h"
 #include "table/ScorePanel.h"
-#include "cardkit/SoundPlayer.h"
 
 namespace table {
 
@@ -27,6 +30,10 @@ const QPoint kDeckTakeOff(8, 4);
 const QPoint kRejectFan[3] = {{0, 0}, {5, 1}, {10, 2}};
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// Said on the table and at each deal while Show Hand keeps the hands from counting.
+const char* const kNotScoredWhileShown = "Show Hand is on: this hand is not scored";
+const char* const kNotScoredThisHand = "This hand is not scored: the computer's hand was shown";
 
 void checkSlot(int index) {
     if (index < 0 || index > 10) throw std::out_of_range("Subscript out of range");
@@ -43,10 +50,13 @@ int layerForRemaining(int remaining) {
 
 }  // namespace
 
-QtTableView::QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelWidget& panel,
-                         QWidget& window, SoundPlayer& sound, WindowHooks hooks)
-    : game_(game), table_(table), panel_(panel), window_(window), sound_(sound),
-      hooks_(std::move(hooks)) {}
+QtTableView::QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelWidget& panel, QWidget& window,
+                         SoundPlayer& sound, WindowHooks hooks)
+    : game_(game), table_(table), panel_(panel), window_(window), sound_(sound), hooks_(std::move(hooks)) {
+    // The score panel rides on the table wherever the window scales it.
+    connect(&table_, &GinTableWidget::layoutChanged, this,
+            [this] { table_.placeChild(panel_, table_.tableLayout().scorePanel); });
+}
 
 void QtTableView::whenIdle(std::function<void()> action) {
     if (busy_ == 0) {
@@ -78,16 +88,14 @@ void QtTableView::MsgBox(const std::string& text) {
         answerer_(q(text), QStringLiteral("Vellacard"), false);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vellacard"), q(text), QMessageBox::Ok,
-                    &window_);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vellacard"), q(text), QMessageBox::Ok, &window_);
     box.exec();
 }
 
 bool QtTableView::askYesNo(const std::string& text, const std::string& title) {
     BusyScope busy(*this);
     if (answerer_) return answerer_(q(text), q(title), true);
-    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No,
-                    &window_);
+    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No, &window_);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -99,14 +107,16 @@ void QtTableView::setScorePanelVisible(bool visible) {
 }
 
 void QtTableView::updateScorePanel(const play::ScorePanel& p) {
-    panel_.setTexts({q(p.lblKnock), q(p.lblGin), q(p.lblUndercut), q(p.lblYourDeadWood),
-                     q(p.lblComputerDeadwood), q(p.lblTotal), q(p.lblStatsWon), q(p.lblStatsLost),
-                     q(p.lblStatsWonPercent), p.statsBehind});
+    panel_.setTexts({q(p.lblKnock), q(p.lblGin), q(p.lblUndercut), q(p.lblYourDeadWood), q(p.lblComputerDeadwood),
+                     q(p.lblTotal), q(p.lblStatsWon), q(p.lblStatsLost), q(p.lblStatsWonPercent), p.statsBehind});
 }
 
 // --- Layout ---
 
 void QtTableView::prepareNewHand() {
+    handDealt_ = true;
+    table_.setDeadwoodFigure(std::nullopt);
+    showScoringNotice();
     table_.setDeckLayer(-1);
     panel_.hide();
     for (const char* name : {"mnuPeek", "mnuShowComputerHand", "mnuSortRank", "mnuSortSuit"}) {
@@ -117,15 +127,34 @@ void QtTableView::prepareNewHand() {
 
 bool QtTableView::computerHandHidden() const { return game_.options().prfShowHide; }
 
+void QtTableView::showScoringNotice() {
+    if (!handDealt_ || game_.isScoring) {
+        table_.setNotice(QString());
+        return;
+    }
+    table_.setNotice(QString::fromLatin1(computerHandHidden() ? kNotScoredThisHand : kNotScoredWhileShown));
+}
+
+void QtTableView::showPlayerDeadwood() {
+    const auto& state = game_.state();
+    if (state.isDealing || state.isDealPending) {
+        table_.setDeadwoodFigure(std::nullopt);
+        return;
+    }
+    const auto& hand = game_.cards().handplayer;
+    const bool drawn = state.hasDrawn && !hand[cards::kDrawnSlot].isEmpty();
+    table_.setDeadwoodFigure(exactHandDeadwood(hand, drawn));
+}
+
 void QtTableView::layOut(bool first) {
-    const QSize area = table_.size();
+    const QSize area = table_.tableSize();
     const int spacing = game_.options().cardSpacing;
     const TableLayout layout = first ? firstLayout(area, spacing, panel_.size(), table_.border())
                                      : layoutTable(area, spacing, panel_.size(), table_.border());
     table_.setTableLayout(layout);
-    panel_.move(layout.scorePanel.topLeft());
     if (hooks_.setShowHandCaption) hooks_.setShowHandCaption(QString::fromLatin1(game_.showHandCaption()));
     if (hooks_.enableAction) hooks_.enableAction(QStringLiteral("mnuPeek"), game_.peekEnabled());
+    showScoringNotice();
 }
 
 void QtTableView::FirstInit() {
@@ -180,6 +209,7 @@ void QtTableView::drawPlayerHandStandard() {
         shown.push_back(ShownCard{hand[i].cardvalue, QPoint(pos.left[i], raise), false});
     }
     table_.setPlayerHand(std::move(shown));
+    showPlayerDeadwood();
 }
 
 void QtTableView::dealFinished() {
@@ -204,7 +234,11 @@ bool QtTableView::DealGraphics() {
     diag::guarded(kModule, "DealGraphics", [&] {
         const uint64_t serial = game_.handSerial();
         auto& state = game_.state();
-        ShowStatus(firstDeal_ ? "Welcome to Gin-Rummy" : "Dealing..");
+        if (!game_.isScoring) {
+            ShowStatus(kNotScoredWhileShown);
+        } else {
+            ShowStatus(firstDeal_ ? "Welcome to Gin-Rummy" : "Dealing..");
+        }
         firstDeal_ = false;
         deckLayer_ = 0;
         table_.setDeckLayer(0);
@@ -216,21 +250,18 @@ bool QtTableView::DealGraphics() {
         const auto& cards = game_.cards();
         const int raise = game_.options().cardRaise;
         for (int i = 0; i < 10; ++i) {
-            AnimateCard({play::Spot::Deck, 0}, {play::Spot::ComputerHand, i}, play::kFaceDown,
-                        play::kNoCard, true);
+            AnimateCard({play::Spot::Deck, 0}, {play::Spot::ComputerHand, i}, play::kFaceDown, play::kNoCard, true);
             if (game_.handSerial() != serial) return;
             computer.push_back(ShownCard{-1, QPoint(cards.handComputer[i].left, 0), false});
             table_.setComputerHand(computer);
             play("wavs/deal.wav");
-            AnimateCard({play::Spot::Deck, 0}, {play::Spot::PlayerHand, i}, play::kFaceDown,
-                        play::kNoCard, false);
+            AnimateCard({play::Spot::Deck, 0}, {play::Spot::PlayerHand, i}, play::kFaceDown, play::kNoCard, false);
             if (game_.handSerial() != serial) return;
             player.push_back(ShownCard{-1, QPoint(cards.handplayer[i].left, raise), false});
             table_.setPlayerHand(player);
             if (!wait(0)) return;
         }
-        AnimateCard({play::Spot::Deck, 0}, {play::Spot::RejectStack, 0}, play::kFaceDown,
-                    play::kNoCard, false);
+        AnimateCard({play::Spot::Deck, 0}, {play::Spot::RejectStack, 0}, play::kFaceDown, play::kNoCard, false);
         if (game_.handSerial() != serial) return;
         game_.turnUpcard();
         redrawRejectStack();
@@ -278,6 +309,7 @@ void QtTableView::refreshHand(int special, bool skip, bool computer) {
         }
         table_.setDragImage(std::nullopt);
         table_.setPlayerHand(std::move(shown));
+        showPlayerDeadwood();
     });
 }
 
@@ -302,11 +334,30 @@ void QtTableView::showDrawnCard(bool computer, bool faceUp) {
     diag::guarded(kModule, "showDrawnCard", [&] {
         const auto& card = computer ? game_.cards().handComputer[10] : game_.cards().handplayer[10];
         table_.setFlight(std::nullopt);
+        if (computer && drawnCardShownElsewhere()) {
+            table_.setDrawSlot(true, std::nullopt);
+            return;
+        }
         table_.setDrawSlot(computer, ShownCard{faceUp ? card.cardvalue : -1, {}, false});
+        if (!computer) showPlayerDeadwood();
     });
 }
 
-void QtTableView::hideDrawnCard(bool computer) { table_.setDrawSlot(computer, std::nullopt); }
+// Once the computer's turn has ended, its slot 10 keeps a copy of the card it
+// drew, which by then is in its hand or on the Reject stack.
+bool QtTableView::drawnCardShownElsewhere() const {
+    const auto& dealt = game_.cards();
+    const int drawn = dealt.handComputer[10].cardvalue;
+    const bool inHand = std::any_of(dealt.handComputer.begin(), dealt.handComputer.begin() + 10,
+                                    [&](const cards::Card& c) { return c.cardvalue == drawn; });
+    const bool onReject = dealt.rejectStack.size() > 1 && dealt.rejectStack.back().cardvalue == drawn;
+    return inHand || onReject;
+}
+
+void QtTableView::hideDrawnCard(bool computer) {
+    table_.setDrawSlot(computer, std::nullopt);
+    if (!computer) showPlayerDeadwood();
+}
 
 void QtTableView::showHandEnd(bool computer) {
     const auto& state = game_.state();
@@ -314,12 +365,22 @@ void QtTableView::showHandEnd(bool computer) {
     const auto& deadwood = computer ? state.computerDeadwood : state.playerDeadwood;
     const HandPositions pos = handPositions(game_.options().cardSpacing);
     const int top = computer ? 0 : game_.options().cardRaise;
+    // The computer's cards are laid down as melds, each run by rank, then
+    // the deadwood; the player's stay as the player arranged them.
+    cards::Hand shownOrder = hand;
+    std::vector<int> left(pos.left.begin(), pos.left.end());
+    if (computer) {
+        const auto& o = game_.options();
+        const std::vector<int> groups = arrangeMelds(shownOrder);
+        groupedLayout(shownOrder, groups, o.cardSpacing, 0, o.cWidth);
+        for (int i = 0; i < 10; ++i) left[i] = shownOrder[i].left;
+    }
     std::vector<ShownCard> shown;
     for (int i = 0; i < 10; ++i) {
-        const bool unmelded = std::any_of(deadwood.begin(), deadwood.end(), [&](const cards::Card& d) {
-            return d.rank > 0 && d.cardvalue == hand[i].cardvalue;
-        });
-        shown.push_back(ShownCard{hand[i].cardvalue, QPoint(pos.left[i], top), unmelded});
+        const int value = shownOrder[i].cardvalue;
+        const bool unmelded = std::any_of(deadwood.begin(), deadwood.end(),
+                                          [&](const cards::Card& d) { return d.rank > 0 && d.cardvalue == value; });
+        shown.push_back(ShownCard{value, QPoint(left[i], top), unmelded});
     }
     if (computer) {
         table_.setComputerHand(std::move(shown));
@@ -344,6 +405,7 @@ void QtTableView::computerHandVisibilityChanged() {
     diag::guarded(kModule, "mnuShowComputerHand_Click", [&] {
         if (hooks_.setShowHandCaption) hooks_.setShowHandCaption(QString::fromLatin1(game_.showHandCaption()));
         if (hooks_.enableAction) hooks_.enableAction(QStringLiteral("mnuPeek"), game_.peekEnabled());
+        showScoringNotice();
         drawComputerHand(play::kNoCard);
     });
 }
@@ -371,23 +433,20 @@ QPoint QtTableView::placePoint(play::Place place) const {
     const auto& cards = game_.cards();
     switch (place.spot) {
         case play::Spot::Deck: return t.deck.topLeft() + kDeckTakeOff;
-        case play::Spot::RejectStack:
-            return t.reject.topLeft() + kRejectFan[std::clamp(place.index, 0, 2)];
+        case play::Spot::RejectStack: return t.reject.topLeft() + kRejectFan[std::clamp(place.index, 0, 2)];
         case play::Spot::ComputerHand:
             checkSlot(place.index);
             return QPoint(t.computerHand.left() + cards.handComputer[place.index].left, t.computerHand.top());
         case play::Spot::PlayerHand:
             checkSlot(place.index);
-            return QPoint(t.playerHand.left() + cards.handplayer[place.index].left,
-                          t.playerHand.top() + t.cardRaise);
+            return QPoint(t.playerHand.left() + cards.handplayer[place.index].left, t.playerHand.top() + t.cardRaise);
         case play::Spot::ComputerDraw: return t.computerDraw.topLeft();
         case play::Spot::PlayerDraw: return t.playerDraw.topLeft();
     }
     return {};
 }
 
-void QtTableView::AnimateCard(play::Place from, play::Place to, int cardNumber, int handPosition,
-                              bool merge) {
+void QtTableView::AnimateCard(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge) {
     diag::guarded(kModule, "AnimateCard", [&] {
         const QPoint start = placePoint(from);
         const QPoint end = placePoint(to);
@@ -448,8 +507,8 @@ void QtTableView::showFlight(QPoint start, QPoint end, int cardNumber, bool cove
         QRect last;
         for (;;) {
             const double elapsedMs = clock.nsecsElapsed() / 1e6;
-            const int step = std::clamp(static_cast<int>(std::lround(elapsedMs / durationMs * path.stepCount())),
-                                        1, path.stepCount());
+            const int step = std::clamp(static_cast<int>(std::lround(elapsedMs / durationMs * path.stepCount())), 1,
+                                        path.stepCount());
             const QPoint at = path.at(step);
             frame(at, path.isMaskedStep(step));
             const QRect now = path.trailRect(at, QSize(kCardWidth, kCardHeight));

@@ -60,8 +60,7 @@ public:
     void computerHandVisibilityChanged() override;
     void peekComputerHand() override;
     void refreshWindow() override;
-    void AnimateCard(play::Place from, play::Place to, int cardNumber, int handPosition,
-                     bool merge) override;
+    void AnimateCard(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge) override;
     void playSound(const std::string& file) override;
     void shortDelay(int milliseconds) override;
 
@@ -127,6 +126,9 @@ private:
     void showFlight(QPoint start, QPoint end, int cardNumber, bool coverComputer, int coverFromX);
     void showHandEnd(bool computer);
     bool computerHandHidden() const;
+    bool drawnCardShownElsewhere() const;
+    void showScoringNotice();
+    void showPlayerDeadwood();
     bool soundOn() const;
     void play(const QString& file);
     void waitFrame(qint64 untilNs, const QElapsedTimer& clock);
@@ -146,6 +148,7 @@ private:
     int flying_ = 0;
     int deckLayer_ = 0;
     bool firstDeal_ = true;
+    bool handDealt_ = false;
     FlightStats lastFlight_;
 };
 

@@ -1,5 +1,6 @@
 #include "table/TableLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace table {
@@ -33,9 +34,7 @@ HandPositions handPositions(int cardSpacing, int gapA, int gapB, int cardWidth) 
     return p;
 }
 
-HandPositions evenPositions(int cardSpacing, int cardWidth) {
-    return handPositions(cardSpacing, -1, -1, cardWidth);
-}
+HandPositions evenPositions(int cardSpacing, int cardWidth) { return handPositions(cardSpacing, -1, -1, cardWidth); }
 
 namespace {
 
@@ -46,21 +45,17 @@ QSize handSize(int cardSpacing) { return {10 * cardSpacing + kCardWidth, kCardHe
 void placeCommon(TableLayout& t, QSize scorePanelSize, const BorderMetrics& border) {
     const int W = t.area.width();
     const int H = t.area.height();
-    t.computerDraw = QRect(t.computerHand.right() + 1 + t.cardSpacing, t.computerHand.top(),
-                           kCardWidth, kCardHeight);
-    t.playerDraw = QRect(t.playerHand.right() + 1 + t.cardSpacing,
-                         t.playerHand.top() + t.cardRaise, kCardWidth, kCardHeight);
+    t.computerDraw = QRect(t.computerHand.right() + 1 + t.cardSpacing, t.computerHand.top(), kCardWidth, kCardHeight);
+    t.playerDraw =
+        QRect(t.playerHand.right() + 1 + t.cardSpacing, t.playerHand.top() + t.cardRaise, kCardWidth, kCardHeight);
     const QSize deckSize(roundHalfEven(1.1 * kCardWidth), roundHalfEven(1.1 * kCardHeight));
-    t.deck = QRect(QPoint(roundHalfEven(t.reject.left() + 1.5 * t.reject.width()), t.reject.top()),
-                   deckSize);
+    t.deck = QRect(QPoint(roundHalfEven(t.reject.left() + 1.5 * t.reject.width()), t.reject.top()), deckSize);
     int panelLeft = t.deck.left() + 2 * t.deck.width();
     if (W - scorePanelSize.width() - 30 < panelLeft) panelLeft = W - scorePanelSize.width() - 30;
-    const int panelTop =
-        roundHalfEven(t.deck.top() + t.deck.height() / 2.0 - scorePanelSize.height() / 2.0);
+    const int panelTop = roundHalfEven(t.deck.top() + t.deck.height() / 2.0 - scorePanelSize.height() / 2.0);
     t.scorePanel = QRect(QPoint(panelLeft, panelTop), scorePanelSize);
     t.status = QRect(12, H - border.bottom - border.statusHeight, W - 24, border.statusHeight);
-    t.bottomStrip = QRect(0, H - border.bottom - (border.statusHeight - 1) - border.bottom, W,
-                          border.bottom);
+    t.bottomStrip = QRect(0, H - border.bottom - (border.statusHeight - 1) - border.bottom, W, border.bottom);
 }
 
 TableLayout handsAndReject(QSize area, int cardSpacing) {
@@ -78,33 +73,38 @@ TableLayout handsAndReject(QSize area, int cardSpacing) {
 
 }  // namespace
 
-TableLayout layoutTable(QSize area, int cardSpacing, QSize scorePanelSize,
-                        const BorderMetrics& border) {
+TableLayout layoutTable(QSize area, int cardSpacing, QSize scorePanelSize, const BorderMetrics& border) {
     TableLayout t = handsAndReject(area, cardSpacing);
     const int W = area.width();
     const int H = area.height();
     const QSize player(t.computerHand.width(), kCardHeight + t.cardRaise);
-    t.playerHand = QRect(QPoint(roundHalfEven(0.1 * W), roundHalfEven(0.95 * H - player.height() - 30)),
-                         player);
-    t.reject.moveTo(roundHalfEven(0.15 * W),
-                    roundHalfEven(H / 2.0 - t.reject.height() / 2.0 - 12));
+    t.playerHand = QRect(QPoint(roundHalfEven(0.1 * W), roundHalfEven(0.95 * H - player.height() - 30)), player);
+    t.reject.moveTo(roundHalfEven(0.15 * W), roundHalfEven(H / 2.0 - t.reject.height() / 2.0 - 12));
     placeCommon(t, scorePanelSize, border);
     return t;
 }
 
-TableLayout firstLayout(QSize area, int cardSpacing, QSize scorePanelSize,
-                        const BorderMetrics& border) {
+TableLayout firstLayout(QSize area, int cardSpacing, QSize scorePanelSize, const BorderMetrics& border) {
     TableLayout t = handsAndReject(area, cardSpacing);
     const int W = area.width();
     const int H = area.height();
     const QSize player(t.computerHand.width(), kCardHeight + t.cardRaise);
-    t.playerHand = QRect(QPoint(roundHalfEven(0.1 * W),
-                                static_cast<int>(std::floor(0.95 * H - player.height() + 1e-9))),
-                         player);
-    t.reject.moveTo(roundHalfEven(1.5 * t.computerHand.left()),
-                    roundHalfEven(H / 2.0 - t.reject.height() / 2.0));
+    t.playerHand =
+        QRect(QPoint(roundHalfEven(0.1 * W), static_cast<int>(std::floor(0.95 * H - player.height() + 1e-9))), player);
+    t.reject.moveTo(roundHalfEven(1.5 * t.computerHand.left()), roundHalfEven(H / 2.0 - t.reject.height() / 2.0));
     placeCommon(t, scorePanelSize, border);
     return t;
+}
+
+QSize fittedClientSize(QSize table, int menuBarHeight, QSize frameExtra, QSize available, QSize minimum) {
+    if (table.isEmpty()) return minimum;
+    const double roomW = available.width() - frameExtra.width();
+    const double roomH = available.height() - frameExtra.height() - menuBarHeight;
+    const double scale = std::min({1.0, roomW / table.width(), roomH / table.height()});
+    // A hair above the product keeps an exact fit from flooring one pixel short.
+    const QSize client(static_cast<int>(std::floor(table.width() * scale + 1e-6)),
+                       static_cast<int>(std::floor(table.height() * scale + 1e-6)) + menuBarHeight);
+    return client.expandedTo(minimum);
 }
 
 }  // namespace table

@@ -43,23 +43,26 @@ struct TableLayout {
     QSize area;
     int cardSpacing = 25;
     int cardRaise = 32;
-    QRect computerHand;   // picComputerHand
-    QRect playerHand;     // picPlayerHand (cardRaise taller)
-    QRect computerDraw;   // picComputerDraw
-    QRect playerDraw;     // picPlayerDraw
-    QRect reject;         // picReject
-    QRect deck;           // picDeal(0..3)
-    QRect scorePanel;     // Frame1
-    QRect status;         // picStatus
-    QRect bottomStrip;    // the border strip above the status line
+    QRect computerHand;  // picComputerHand
+    QRect playerHand;    // picPlayerHand (cardRaise taller)
+    QRect computerDraw;  // picComputerDraw
+    QRect playerDraw;    // picPlayerDraw
+    QRect reject;        // picReject
+    QRect deck;          // picDeal(0..3)
+    QRect scorePanel;    // Frame1
+    QRect status;        // picStatus
+    QRect bottomStrip;   // the border strip above the status line
 };
 
 // The table of a hand in progress (resetGraphics).
-TableLayout layoutTable(QSize area, int cardSpacing, QSize scorePanelSize,
-                        const BorderMetrics& border = {});
+TableLayout layoutTable(QSize area, int cardSpacing, QSize scorePanelSize, const BorderMetrics& border = {});
 // The first layout of a run (FirstInit): the player's hand sits lower and the
 // Reject stack is centred on the table's height.
-TableLayout firstLayout(QSize area, int cardSpacing, QSize scorePanelSize,
-                        const BorderMetrics& border = {});
+TableLayout firstLayout(QSize area, int cardSpacing, QSize scorePanelSize, const BorderMetrics& border = {});
+
+// The first size of the main window's client area (table and menu bar): the
+// table at its own size when the window fits the screen's available area with
+// its frame, else scaled down keeping its shape; never below `minimum`.
+QSize fittedClientSize(QSize table, int menuBarHeight, QSize frameExtra, QSize available, QSize minimum);
 
 }  // namespace table

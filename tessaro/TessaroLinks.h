@@ -1,11 +1,7 @@
 #pragma once
-// The web pages Tessaro opens in the desktop's browser. The sites are read
-// from "links.ini" beside the program (section "Sites": "maker", "poker",
-// "referral"), so no address is built into the code; a page whose site is
-// not configured is not opened.
+// The web pages Tessaro opens in the desktop's browser, built from the sites
+// of links.ini ("maker", "poker", "referral"; cardkit/SiteLinks.h).
 #include <QString>
-#include <QUrl>
-#include <functional>
 
 namespace tutor {
 
@@ -20,11 +16,8 @@ QString exitOfferAddress(const QString& countryName);
 // The English name of the country of the system's locale ("United States").
 QString systemCountryName();
 
-// Opens an address through the desktop (verb "open"); a failed browser
-// start is not noticed. Returns false for an empty address.
+// Opens a web address through the shared link opener (verb "open"); a failed
+// browser start is not noticed. False for an empty or refused address.
 bool RunShellExecute(const QString& sTopic, const QString& sFile);
-
-// Tests replace the desktop with a recorder; nullptr restores it.
-void setUrlOpener(std::function<bool(const QUrl&)> opener);
 
 }  // namespace tutor

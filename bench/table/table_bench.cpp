@@ -1,6 +1,7 @@
 // The table's pace and its cost at rest, measured on the real window
 // offscreen: frames painted per second during a card flight, and the CPU the
-// program takes while a hand waits for the player.
+// program takes while a hand waits for the player, with the window at the
+// size of a 1366 x 768 screen and of a 1920 x 1080 one.
 //
 //   QT_QPA_PLATFORM=offscreen ./bench_table
 #include <benchmark/benchmark.h>
@@ -9,15 +10,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QImage>
 #include <QTest>
+#include <QTimer>
 
-#include "shell/MainWindow.h"
 #include "cardkit/CardImages.h"
 #include "cardkit/ProgramFolder.h"
-#include "table/QtTableView.h"
 #include "cardkit/SoundPlayer.h"
+#include "shell/MainWindow.h"
+#include "table/GinTableWidget.h"
+#include "table/QtTableView.h"
 
 namespace {
 
@@ -37,6 +39,17 @@ shell::MainWindow& window() {
     return *w;
 }
 
+// The window at the size given by the benchmark's arguments, the table
+// scaled into it.
+void sizeWindow(const benchmark::State& state) {
+    auto& w = window();
+    const QSize size(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (w.size() == size) return;
+    w.resize(size);
+    (void)QTest::qWaitFor([&w, size] { return w.size() == size; }, 2000);
+    QTest::qWait(50);
+}
+
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -45,6 +58,7 @@ double cpuSeconds() {
 
 // One card from the Deck to the player's draw slot and back to the Reject stack.
 void BM_FlightFramesPerSecond(benchmark::State& state) {
+    sizeWindow(state);
     auto& view = window().tableView();
     double frames = 0;
     double ms = 0;
@@ -57,14 +71,20 @@ void BM_FlightFramesPerSecond(benchmark::State& state) {
         pixels += flight.pixels;
     }
     state.counters["fps"] = frames / (ms / 1000.0);
+    state.counters["table_scale"] = window().tableWidget().tableScale();
     state.counters["frames_per_flight"] = frames / static_cast<double>(state.iterations());
     state.counters["pixels_per_flight"] = pixels / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FlightFramesPerSecond)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
+BENCHMARK(BM_FlightFramesPerSecond)
+    ->Args({1366, 768})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20)
+    ->UseRealTime();
 
 // The window at rest for two seconds: the share of one core it uses.
 void BM_IdleCpu(benchmark::State& state) {
-    window();
+    sizeWindow(state);
     QTest::qWait(500);  // let the status line finish fading in
     double cpu = 0;
     double wall = 0;
@@ -79,8 +99,14 @@ void BM_IdleCpu(benchmark::State& state) {
         wall += clock.elapsed() / 1000.0;
     }
     state.counters["cpu_percent"] = 100.0 * cpu / wall;
+    state.counters["table_scale"] = window().tableWidget().tableScale();
 }
-BENCHMARK(BM_IdleCpu)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(BM_IdleCpu)
+    ->Args({1366, 768})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -46,7 +46,9 @@ TEST_P(ComputerKnockTest, FindsTheArrangementAndTheSettlement) {
     EXPECT_EQ(testName(f.test), std::string(testName(c.test)));
     EXPECT_EQ(f.settlement, c.settlement);
     EXPECT_EQ(f.k, c.k);
-    if (*c.discard) EXPECT_EQ(text(f.knockDiscard), c.discard);
+    if (*c.discard) {
+        EXPECT_EQ(text(f.knockDiscard), c.discard);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,7 +54,9 @@ TEST_P(OracleTest, ReportedArrangementsAreRealAndNeverBelowTheExactMinimum) {
 
         // The ten-card evaluations must never count a card that is not held.
         for (const cards::Card& c : state.isComputerTurn ? state.computerDeadwood : state.playerDeadwood) {
-            if (c.rank > 0) ASSERT_TRUE(handMask >> c.cardvalue & 1) << "foreign deadwood card";
+            if (c.rank > 0) {
+                ASSERT_TRUE(handMask >> c.cardvalue & 1) << "foreign deadwood card";
+            }
         }
         if (f.test == KnockTest::None) continue;
 

@@ -55,8 +55,8 @@ TEST_F(SettingsTest, EmptyStoreGivesTheFirstRunDefaults) {
     EXPECT_TRUE(s.prfMondrelAutoSort);
     EXPECT_EQ(s.prfMondrelBackFace, 54);
     EXPECT_EQ(s.prfPKBackFace, 65);
-    EXPECT_FALSE(s.prfAnimation);       // play animation on
-    EXPECT_TRUE(s.prfDealAnimation);    // deal animation off
+    EXPECT_FALSE(s.prfAnimation);     // play animation on
+    EXPECT_TRUE(s.prfDealAnimation);  // deal animation off
     EXPECT_TRUE(s.prfSound);
     EXPECT_EQ(s.prfScrollVal, 0);
     EXPECT_EQ(s.prfMoveDelay, 100);
@@ -90,18 +90,44 @@ TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
     s->beginGroup("Preferences");
     QStringList keys = s->childKeys();
     keys.sort();
-    const QStringList expected = {
-        "isPoker", "prfAnimation", "prfCardOutlineColor", "prfCardSpace", "prfDealAnimation",
-        "prfFullScreenImage", "prfHideDesktop", "prfInitSpeed", "prfIsMondrelCustomCardBack",
-        "prfIsPKCustomCardBack", "prfMatchPlay", "prfMondrelAutoSort", "prfMondrelBackFace",
-        "prfMondrelBackground", "prfMondrelCustomBackFace", "prfMondrelScores",
-        "prfMouseRightLeft ", "prfOpMondrel", "prfOpOklahoma", "prfOpStandard", "prfPKBackFace",
-        "prfPKBackground", "prfPokerAutoDeal", "prfScrollVal", "prfShowHide", "prfShowPokerPlay",
-        "prfSound", "prfTheme"};
+    const QStringList expected = {"isPoker",
+                                  "prfAnimation",
+                                  "prfArrangeMelds",
+                                  "prfCardOutlineColor",
+                                  "prfCardSpace",
+                                  "prfDealAnimation",
+                                  "prfDifficulty",
+                                  "prfFullScreenImage",
+                                  "prfHideDesktop",
+                                  "prfInitSpeed",
+                                  "prfIsMondrelCustomCardBack",
+                                  "prfIsPKCustomCardBack",
+                                  "prfMatchPlay",
+                                  "prfMondrelAutoSort",
+                                  "prfMondrelBackFace",
+                                  "prfMondrelBackground",
+                                  "prfMondrelCustomBackFace",
+                                  "prfMondrelScores",
+                                  "prfMouseRightLeft ",
+                                  "prfOpMondrel",
+                                  "prfOpOklahoma",
+                                  "prfOpStandard",
+                                  "prfPKBackFace",
+                                  "prfPKBackground",
+                                  "prfPokerAutoDeal",
+                                  "prfScrollVal",
+                                  "prfShowHide",
+                                  "prfShowPokerPlay",
+                                  "prfSound",
+                                  "prfTheme",
+                                  "prfWindowHeight",
+                                  "prfWindowMaximized",
+                                  "prfWindowWidth"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(s->value("prfCardOutlineColor").toString(), "65280");
     EXPECT_EQ(s->value("prfOpMondrel").toString(), "True");
     EXPECT_EQ(s->value("prfAnimation").toString(), "False");
+    EXPECT_EQ(s->value("prfDifficulty").toString(), "Classic");
 }
 
 // One stored text and what the main window's load makes of it.
@@ -145,6 +171,16 @@ TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
         {"prfOpMondrel", "", [](auto& s) { return QVariant(s.prfOpMondrel); }, true},
         {"prfHideDesktop", "False", [](auto& s) { return QVariant(s.prfHideDesktop); }, false},
         {"prfFullScreenImage", "sunset.jpg", [](auto& s) { return QVariant(s.prfFullScreenImage); }, "sunset.jpg"},
+        {"prfWindowWidth", "1280", [](auto& s) { return QVariant(s.prfWindowWidth); }, 1280},
+        {"prfWindowWidth", "640", [](auto& s) { return QVariant(s.prfWindowWidth); }, 0},
+        {"prfWindowHeight", "99999", [](auto& s) { return QVariant(s.prfWindowHeight); }, 0},
+        {"prfWindowHeight", "tall", [](auto& s) { return QVariant(s.prfWindowHeight); }, 0},
+        {"prfWindowMaximized", "True", [](auto& s) { return QVariant(s.prfWindowMaximized); }, true},
+        {"prfArrangeMelds", "True", [](auto& s) { return QVariant(s.prfArrangeMelds); }, true},
+        {"prfDifficulty", "Expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Expert"},
+        {"prfDifficulty", "expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
+        {"prfDifficulty", "", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
+        {"prfDifficulty", "Grandmaster", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.text + "'");
@@ -167,8 +203,8 @@ TEST_F(SettingsTest, WriteBackNormalisesWhatItRead) {
 }
 
 TEST_F(SettingsTest, ZeroAndEmptyValuesLeaveTheirKeysAlone) {
-    store(records::kVellacardStore, {{"prfCardSpace", "30"}, {"prfTheme", "dogs"},
-                                     {"prfPKBackFace", "70"}, {"prfPKBackground", "green.jpg"}});
+    store(records::kVellacardStore,
+          {{"prfCardSpace", "30"}, {"prfTheme", "dogs"}, {"prfPKBackFace", "70"}, {"prfPKBackground", "green.jpg"}});
     VellacardSettings s = load();
     s.prfCardSpace = 0;
     s.prfTheme.clear();

@@ -45,7 +45,9 @@ TEST_P(LayoffTest, OpponentDeadwoodAfterLayingOff) {
     EXPECT_EQ(getDeadWoodCount(m1, m2, m3, c.allowLayoff, opponent), c.deadwood);
     EXPECT_EQ(cards::cardsText(opponent), c.listAfter);
     for (const cards::Card& card : opponent) {
-        if (card.rank == 0) EXPECT_EQ(card.cardvalue, -1);
+        if (card.rank == 0) {
+            EXPECT_EQ(card.cardvalue, -1);
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include <QtTest>
 
 #include "ShellFixture.h"
+#include "cardkit/CardImages.h"
+#include "cardkit/SiteLinks.h"
 #include "play/GinGame.h"
 #include "records/PlayerRecord.h"
 #include "records/SettingsStore.h"
@@ -22,7 +24,6 @@
 #include "shell/ProgramLauncher.h"
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
-#include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
 
 using namespace shelltest;
@@ -118,7 +119,7 @@ void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
     // The defaults: the cover is up and the menu offers to show the desktop.
     QVERIFY(session->cover()->isVisible());
     QCOMPARE(window.action("mnuHide")->text(), QString("Show Desktop"));
-    QCOMPARE(window.tableWidget().size(), QSize(1024, 768));
+    QCOMPARE(window.tableWidget().tableSize(), QSize(1024, 768));
 
     waitForTheDeal(window);
     window.action("mnuSortRank")->trigger();
@@ -222,7 +223,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     QVERIFY(!window.action("mnuBackgoundSelected_2")->isVisible());
     QVERIFY(first->isChecked());
     second->trigger();
-    QCOMPARE(window.tableWidget().size(), QSize(900, 700));
+    QCOMPARE(window.tableWidget().tableSize(), QSize(900, 700));
     QVERIFY(second->isChecked());
     QVERIFY(!first->isChecked());
     QCOMPARE(window.settings().prfMondrelBackground, QString("winter.jpg"));
@@ -299,7 +300,7 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     fx.addFile("tessaro", "#!/bin/sh\n");
     QList<QUrl> opened;
     QStringList started;
-    shell::setUrlOpener([&](const QUrl& url) {
+    table::setUrlOpener([&](const QUrl& url) {
         opened << url;
         return true;
     });
@@ -334,7 +335,7 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     QCOMPARE(window.findChildren<QDialog*>("frmAbout").size(), 1);
     about->accept();
 
-    shell::setUrlOpener(nullptr);
+    table::setUrlOpener(nullptr);
     shell::setProcessStarter(nullptr);
     closeThroughExitDialog(*session);
 }

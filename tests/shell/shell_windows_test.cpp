@@ -1,16 +1,17 @@
 // The shell's windows one by one: login, preferences, cover, exit and About
 // dialogs, picture menus, card pictures, links and companion programs.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QCheckBox>
 #include <QSettings>
 #include <QtTest>
 
 #include "ShellFixture.h"
+#include "cardkit/SiteLinks.h"
 #include "diag/ErrorTail.h"
 #include "records/VellacardSettings.h"
 #include "shell/AboutDialog.h"
@@ -57,12 +58,12 @@ class ShellWindowsTest : public QObject {
 private slots:
     void init() {
         openedUrls().clear();
-        shell::setUrlOpener([](const QUrl& url) {
+        table::setUrlOpener([](const QUrl& url) {
             openedUrls() << url;
             return true;
         });
     }
-    void cleanup() { shell::setUrlOpener(nullptr); }
+    void cleanup() { table::setUrlOpener(nullptr); }
 
     void playerNameRule_data();
     void playerNameRule();
@@ -85,6 +86,7 @@ private slots:
     void preferencesSaveTakesEveryChoice();
     void preferencesCancelChangesNothing();
     void preferencesBackAndThemeChoices();
+    void preferencesComputerChoice();
 
     void webAddresses_data();
     void webAddresses();
@@ -134,10 +136,14 @@ void ShellWindowsTest::loginRefusesInvalidNames_data() {
     QTest::addColumn<QString>("remembered");
     QTest::addColumn<QString>("typed");
     // A short typed name, and names that arrive from the settings store past the key filter.
-    QTest::newRow("two letters typed") << "" << "ab";
-    QTest::newRow("stored with a blank") << "bad name" << "";
-    QTest::newRow("stored path") << "../../tmp" << "";
-    QTest::newRow("stored too long") << "abcdefghijkl" << "";
+    QTest::newRow("two letters typed") << ""
+                                       << "ab";
+    QTest::newRow("stored with a blank") << "bad name"
+                                         << "";
+    QTest::newRow("stored path") << "../../tmp"
+                                 << "";
+    QTest::newRow("stored too long") << "abcdefghijkl"
+                                     << "";
 }
 
 void ShellWindowsTest::loginRefusesInvalidNames() {
@@ -407,6 +413,28 @@ void ShellWindowsTest::preferencesSaveTakesEveryChoice() {
     QCOMPARE(pf.backsSet + pf.deckDrawn + pf.courtReloads, 0);
 }
 
+void ShellWindowsTest::preferencesComputerChoice() {
+    PreferencesFixture pf;
+    {
+        shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+        dialog.show();
+        QCOMPARE(dialog.cboDifficulty->currentText(), QString("Classic"));  // the default
+        QCOMPARE(dialog.cboDifficulty->count(), 2);
+        dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Expert"));
+        dialog.cmdSave->click();
+        QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
+    }
+    {
+        // The stored choice comes back; Cancel keeps it whatever was picked.
+        shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+        dialog.show();
+        QCOMPARE(dialog.cboDifficulty->currentText(), QString("Expert"));
+        dialog.cboDifficulty->setCurrentIndex(0);
+        dialog.cmdCancel->click();
+        QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
+    }
+}
+
 void ShellWindowsTest::preferencesCancelChangesNothing() {
     PreferencesFixture pf;
     const records::VellacardSettings before = pf.settings;
@@ -473,21 +501,36 @@ void ShellWindowsTest::webAddresses_data() {
     QTest::addColumn<QString>("country");
     QTest::addColumn<QString>("address");
     using shell::WebPage;
-    QTest::newRow("quick start") << int(WebPage::QuickStart) << "" << "https://maker.test/gin-rummy/gin-rummy-quickstart.html";
-    QTest::newRow("forum") << int(WebPage::Forum) << "" << "https://forum.maker.test/forums/index.php";
-    QTest::newRow("about") << int(WebPage::AboutHome) << "" << "https://maker.test/gin-rummy/gin-rummy.html";
-    QTest::newRow("learn poker") << int(WebPage::LearnPoker) << "" << "https://maker.test/learn-texas-holdem-poker.html";
-    QTest::newRow("visit, US") << int(WebPage::VisitWebsite) << "United States" << "https://maker.test/";
-    QTest::newRow("visit, elsewhere") << int(WebPage::VisitWebsite) << "Germany" << "https://poker.test/?source=vc";
-    QTest::newRow("visit, unknown country") << int(WebPage::VisitWebsite) << "" << "https://poker.test/?source=vc";
-    QTest::newRow("visit, lower case") << int(WebPage::VisitWebsite) << "united states" << "https://poker.test/?source=vc";
-    QTest::newRow("download, US") << int(WebPage::DownloadGame) << "United States" << "https://poker.test/join.html?source=vc";
-    QTest::newRow("download, elsewhere") << int(WebPage::DownloadGame) << "France" << "https://poker.test/setup.exe";
-    QTest::newRow("more games 0") << int(shell::moreGamesPage(0)) << "" << "https://poker.test/?source=vc";
-    QTest::newRow("more games 1") << int(shell::moreGamesPage(1)) << "" << "https://maker.test/";
-    QTest::newRow("more games 2") << int(shell::moreGamesPage(2)) << "" << "https://maker.test/";
-    QTest::newRow("more games 3, Video Poker") << int(shell::moreGamesPage(3)) << "" << "https://poker.test/?source=vc";
-    QTest::newRow("more games 4") << int(shell::moreGamesPage(4)) << "" << "https://poker.test/?source=vc";
+    QTest::newRow("quick start") << int(WebPage::QuickStart) << ""
+                                 << "https://maker.test/gin-rummy/gin-rummy-quickstart.html";
+    QTest::newRow("forum") << int(WebPage::Forum) << ""
+                           << "https://forum.maker.test/forums/index.php";
+    QTest::newRow("about") << int(WebPage::AboutHome) << ""
+                           << "https://maker.test/gin-rummy/gin-rummy.html";
+    QTest::newRow("learn poker") << int(WebPage::LearnPoker) << ""
+                                 << "https://maker.test/learn-texas-holdem-poker.html";
+    QTest::newRow("visit, US") << int(WebPage::VisitWebsite) << "United States"
+                               << "https://maker.test/";
+    QTest::newRow("visit, elsewhere") << int(WebPage::VisitWebsite) << "Germany"
+                                      << "https://poker.test/?source=vc";
+    QTest::newRow("visit, unknown country") << int(WebPage::VisitWebsite) << ""
+                                            << "https://poker.test/?source=vc";
+    QTest::newRow("visit, lower case") << int(WebPage::VisitWebsite) << "united states"
+                                       << "https://poker.test/?source=vc";
+    QTest::newRow("download, US") << int(WebPage::DownloadGame) << "United States"
+                                  << "https://poker.test/join.html?source=vc";
+    QTest::newRow("download, elsewhere") << int(WebPage::DownloadGame) << "France"
+                                         << "https://poker.test/setup.exe";
+    QTest::newRow("more games 0") << int(shell::moreGamesPage(0)) << ""
+                                  << "https://poker.test/?source=vc";
+    QTest::newRow("more games 1") << int(shell::moreGamesPage(1)) << ""
+                                  << "https://maker.test/";
+    QTest::newRow("more games 2") << int(shell::moreGamesPage(2)) << ""
+                                  << "https://maker.test/";
+    QTest::newRow("more games 3, Video Poker") << int(shell::moreGamesPage(3)) << ""
+                                               << "https://poker.test/?source=vc";
+    QTest::newRow("more games 4") << int(shell::moreGamesPage(4)) << ""
+                                  << "https://poker.test/?source=vc";
 }
 
 void ShellWindowsTest::webAddresses() {

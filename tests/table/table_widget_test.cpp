@@ -88,6 +88,56 @@ private slots:
 private:
     std::unique_ptr<CardImages> images_;
     std::unique_ptr<GinTableWidget> widget_;
+
+    // The table scales uniformly into any widget size, centred on the cloth
+    // colour; what is drawn at a table point is found again at that point.
+    void tableScalesUniformlyAndMapsBothWays() {
+        const QRect hand = widget_->tableLayout().playerHand;
+        widget_->setPlayerHand({ShownCard{51, QPoint(0, 32), false}});
+        const QPoint inCard = hand.topLeft() + QPoint(60, 110);
+        struct Case {
+            QSize widget;
+            double scale;
+            QPoint offset;
+        };
+        for (const Case& c :
+             {Case{{1800, 1320}, 2.0, {0, 0}}, Case{{1800, 660}, 1.0, {450, 0}}, Case{{450, 660}, 0.5, {0, 165}}}) {
+            widget_->resize(c.widget);
+            QCOMPARE(widget_->tableScale(), c.scale);
+            QCOMPARE(widget_->tableToWidget(QPoint(0, 0)), c.offset);
+            QCOMPARE(widget_->widgetToTable(widget_->tableToWidget(inCard)), inCard);
+            const QImage shot = widget_->snapshot();
+            QCOMPARE(QColor(shot.pixel(widget_->tableToWidget(inCard))), QColor(0, 0, 200));
+            QCOMPARE(widget_->areaAt(widget_->widgetToTable(widget_->tableToWidget(inCard))), Area::PlayerHand);
+            if (!c.offset.isNull()) QCOMPARE(QColor(shot.pixel(1, 1)), QColor(20, 96, 48));  // letterbox
+        }
+    }
+
+    // The focus outline, the deadwood figure and the marker of an unscored hand.
+    void focusDeadwoodAndNoticeAreDrawn() {
+        const TableLayout& t = widget_->tableLayout();
+        widget_->setPlayerHand({ShownCard{7, QPoint(0, 32), false}});
+        const QPoint edge = t.playerHand.topLeft() + QPoint(0, 32) + QPoint(-1, 60);
+        const QColor before = QColor(widget_->snapshot().pixel(edge));
+        widget_->setFocusedCard(7);
+        QVERIFY(QColor(widget_->snapshot().pixel(edge)) != before);
+        widget_->setFocusedCard(-1);
+        QCOMPARE(QColor(widget_->snapshot().pixel(edge)), before);
+
+        auto inkIn = [&](const QRect& r) {
+            const QImage shot = widget_->snapshot().copy(r);
+            int ink = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x) ink += QColor(shot.pixel(x, y)) != QColor(10, 80, 40);
+            return ink;
+        };
+        QCOMPARE(inkIn(widget_->deadwoodRect()), 0);
+        widget_->setDeadwoodFigure(11);
+        QVERIFY(inkIn(widget_->deadwoodRect()) > 20);
+        QCOMPARE(inkIn(widget_->noticeRect()), 0);
+        widget_->setNotice("Show Hand is on: this hand is not scored");
+        QVERIFY(inkIn(widget_->noticeRect()) > 200);
+    }
 };
 
 QTEST_MAIN(TableWidgetTest)

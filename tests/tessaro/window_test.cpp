@@ -19,12 +19,12 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SiteLinks.h"
 #include "cards/Random.h"
 #include "poker/Category.h"
 #include "poker/analysis/HoldValues.h"
 #include "records/SettingsStore.h"
-#include "cardkit/ProgramFolder.h"
-#include "tests/poker/HandText.h"
 #include "tessaro/AboutDialog.h"
 #include "tessaro/AnalysisPanel.h"
 #include "tessaro/ErrorBox.h"
@@ -37,9 +37,10 @@
 #include "tessaro/StatsFile.h"
 #include "tessaro/StatusStrip.h"
 #include "tessaro/StrategyPanel.h"
-#include "tessaro/TessaroLinks.h"
 #include "tessaro/TableArt.h"
+#include "tessaro/TessaroLinks.h"
 #include "tessaro/TessaroWindow.h"
+#include "tests/poker/HandText.h"
 
 using tutor::TessaroWindow;
 
@@ -136,7 +137,7 @@ private slots:
         links.setValue("Sites/referral", "tessaro");
         links.sync();
         tutor::setErrorBoxSink([this](const QString& text) { errors_ << text; });
-        tutor::setUrlOpener([this](const QUrl& url) {
+        table::setUrlOpener([this](const QUrl& url) {
             opened_ << url;
             return true;
         });
@@ -147,12 +148,15 @@ private slots:
     void cleanupTestCase() {
         cards::setProgramRandom(nullptr);
         tutor::setErrorBoxSink(nullptr);
-        tutor::setUrlOpener(nullptr);
+        table::setUrlOpener(nullptr);
         records::setSettingsFolder({});
         table::setProgramFolder({});
     }
 
-    void init() { errors_.clear(); opened_.clear(); }
+    void init() {
+        errors_.clear();
+        opened_.clear();
+    }
     void cleanup() { QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n'))); }
 
     void playsHandsWithHoldsRefusalPayoutAndCountUp() {
@@ -224,15 +228,14 @@ private slots:
         auto w = openWindow();
         QVERIFY(w->round().autoDeal());
         QVERIFY(w->round().isDrawPending());
-        clickDeck(*w);  // all trash: holding nothing is right
+        clickDeck(*w);                        // all trash: holding nothing is right
         QVERIFY(w->round().isDrawPending());  // the next hand is already dealt
         QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
         QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-10"));
     }
 
     void firstStartCalibratesAndEverythingIsWrittenAtExit() {
-        storeSettings({{"prfCardOutlineColor", "255"}, {"prfPKBackFace", "0"},
-                       {"prfPKBackground", "missing.jpg"}});
+        storeSettings({{"prfCardOutlineColor", "255"}, {"prfPKBackFace", "0"}, {"prfPKBackground", "missing.jpg"}});
         {
             auto w = openWindow();
             QVERIFY(w->settings().prfAnimationDelay >= 0);
@@ -258,8 +261,10 @@ private slots:
     }
 
     void unreadableSettingsAndAMissingPictureLetTheGameGoOn() {
-        storeSettings({{"prfPKBackFace", "abc"}, {"prfAnimationDelay", "xyz"},
-                       {"prfCardOutlineColor", "green"}, {"prfPKBackground", ""}});
+        storeSettings({{"prfPKBackFace", "abc"},
+                       {"prfAnimationDelay", "xyz"},
+                       {"prfCardOutlineColor", "green"},
+                       {"prfPKBackground", ""}});
         auto w = openWindow();
         QVERIFY(w->round().isDrawPending());
         QCOMPARE(w->settings().prfPKBackFace, 65);
@@ -271,15 +276,18 @@ private slots:
         storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
         auto w = openWindow();
         // Captions exactly as players know them, blanks and the small k included.
-        const std::pair<int, const char*> captions[] = {
-            {0, "Royal "}, {4, "4 To a Royal "}, {11, "3 To a Royal "},
-            {14, "4 To Outside  Straight"}, {18, "10/J 10/Q 10/k (Suited)"}, {20, "All Trash"}};
+        const std::pair<int, const char*> captions[] = {{0, "Royal "},
+                                                        {4, "4 To a Royal "},
+                                                        {11, "3 To a Royal "},
+                                                        {14, "4 To Outside  Straight"},
+                                                        {18, "10/J 10/Q 10/k (Suited)"},
+                                                        {20, "All Trash"}};
         for (const auto& [index, caption] : captions) {
             QCOMPARE(w->strategyPanel()->label(index)->text(), QString(caption));
         }
         const std::pair<const char*, const char*> items[] = {
-            {"mnuPoker", "Play &Video Poker"}, {"mnuExit", "E&xit"}, {"mnuContents", "&Contents"},
-            {"mnuAbout", "About Tessaro"}, {"mnuSites0", "Video Poker"}, {"mnuSites4", "Slots"}};
+            {"mnuPoker", "Play &Video Poker"}, {"mnuExit", "E&xit"},         {"mnuContents", "&Contents"},
+            {"mnuAbout", "About Tessaro"},     {"mnuSites0", "Video Poker"}, {"mnuSites4", "Slots"}};
         for (const auto& [name, text] : items) {
             QCOMPARE(w->findChild<QAction*>(name)->text(), QString(text));
         }
@@ -350,7 +358,8 @@ private slots:
             offer.show();
             offer.grab().save(dir + "/tessaro-frmExit.png");
             for (QWidget* top : QApplication::topLevelWidgets()) {
-                if (top->isVisible() && top != w.get()) top->grab().save(dir + "/tessaro-" + top->objectName() + ".png");
+                if (top->isVisible() && top != w.get())
+                    top->grab().save(dir + "/tessaro-" + top->objectName() + ".png");
             }
         }
         table::setProgramFolder(programDir_.path());

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <set>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
-#include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
-#include "cardkit/SoundPlayer.h"
-#include "cardkit/ProgramFolder.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
 
@@ -27,6 +27,9 @@ WindowDriver::WindowDriver() : window_(std::make_unique<shell::MainWindow>()) {
         return yesNo && answerYes;
     });
     window_->soundPlayer().setEnabled(false);
+    // A screen with room for the table at its own size: table and widget
+    // coordinates agree until a test resizes the window.
+    window_->setScreenArea(QRect(0, 0, 1920, 1080));
     QImage cloth(900, 660, QImage::Format_RGB32);
     cloth.fill(QColor(18, 92, 52));
     window_->setBackgroundPicture(cloth);
@@ -79,17 +82,13 @@ bool WindowDriver::waitForPlayer(int timeoutMs) {
         timeoutMs);
 }
 
-QPoint WindowDriver::deckPoint() const {
-    return window_->tableWidget().tableLayout().deck.center();
-}
+QPoint WindowDriver::deckPoint() const { return window_->tableWidget().tableLayout().deck.center(); }
 
 QPoint WindowDriver::rejectPoint() const {
     return window_->tableWidget().tableLayout().reject.topLeft() + QPoint(40, 60);
 }
 
-QPoint WindowDriver::drawSlotPoint() const {
-    return window_->tableWidget().tableLayout().playerDraw.center();
-}
+QPoint WindowDriver::drawSlotPoint() const { return window_->tableWidget().tableLayout().playerDraw.center(); }
 
 QPoint WindowDriver::cardPoint(int slot) const {
     const auto& card = window_->game().cards().handplayer[slot];
@@ -102,25 +101,27 @@ QPoint WindowDriver::tablePoint() const {
     return QPoint(t.reject.left() - 40, t.reject.top() - 8);
 }
 
-void WindowDriver::hover(QPoint p) { QTest::mouseMove(&window_->tableWidget(), p); }
+QPoint WindowDriver::onWidget(QPoint tablePoint) const { return window_->tableWidget().tableToWidget(tablePoint); }
+
+void WindowDriver::hover(QPoint p) { QTest::mouseMove(&window_->tableWidget(), onWidget(p)); }
 
 void WindowDriver::click(QPoint p, Qt::MouseButton button) {
     hover(p);
-    QTest::mouseClick(&window_->tableWidget(), button, Qt::NoModifier, p);
+    QTest::mouseClick(&window_->tableWidget(), button, Qt::NoModifier, onWidget(p));
 }
 
 void WindowDriver::doubleClick(QPoint p) {
     hover(p);
-    QTest::mouseDClick(&window_->tableWidget(), Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(&window_->tableWidget(), Qt::LeftButton, Qt::NoModifier, onWidget(p));
 }
 
 void WindowDriver::drag(QPoint from, QPoint to) {
     auto* w = &window_->tableWidget();
     hover(from);
-    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, onWidget(from));
     const int steps = 6;
-    for (int i = 1; i <= steps; ++i) QTest::mouseMove(w, from + (to - from) * i / steps);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, to);
+    for (int i = 1; i <= steps; ++i) QTest::mouseMove(w, onWidget(from + (to - from) * i / steps));
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onWidget(to));
 }
 
 void WindowDriver::trigger(const QString& actionName) {
@@ -134,9 +135,7 @@ void WindowDriver::discard(int slot) {
     click(cardPoint(slot));
 }
 
-QString WindowDriver::label(const QString& name) const {
-    return window_->scorePanel().labelText(name);
-}
+QString WindowDriver::label(const QString& name) const { return window_->scorePanel().labelText(name); }
 
 std::vector<int> WindowDriver::playerValues() const {
     std::vector<int> v;
@@ -169,10 +168,16 @@ bool allCardsAccountedFor(const play::GinGame& game, QString* why) {
         for (const auto& card : c.handplayer) *why += QString(" %1").arg(card.cardvalue);
         *why += "\nreject:";
         for (const auto& card : c.rejectStack) *why += QString(" %1").arg(card.cardvalue);
-        *why += QString("\ndeck: %1 cards, top %2").arg(c.dealDeck.size()).arg(c.dealDeck.empty() ? -1 : c.dealDeck.back().cardvalue);
+        *why += QString("\ndeck: %1 cards, top %2")
+                    .arg(c.dealDeck.size())
+                    .arg(c.dealDeck.empty() ? -1 : c.dealDeck.back().cardvalue);
         const auto& st = game.state();
         *why += QString("\nflags: computerTurn %1 hasDrawn %2 over %3 deckOut %4 inProgress %5")
-                    .arg(st.isComputerTurn).arg(st.hasDrawn).arg(st.isHandOver).arg(st.isDeckOut).arg(st.isHandInProgress);
+                    .arg(st.isComputerTurn)
+                    .arg(st.hasDrawn)
+                    .arg(st.isHandOver)
+                    .arg(st.isDeckOut)
+                    .arg(st.isHandInProgress);
     }
     return noDuplicate && complete;
 }

@@ -31,6 +31,9 @@ public:
     void start();
     bool waitForPlayer(int timeoutMs = 20000);
 
+    // The widget point where a point of the table is drawn, at any scale.
+    QPoint onWidget(QPoint tablePoint) const;
+
     // Table coordinates of the places.
     QPoint deckPoint() const;
     QPoint rejectPoint() const;

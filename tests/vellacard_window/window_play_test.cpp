@@ -18,6 +18,7 @@
 #include "cards/Shuffle.h"
 #include "diag/ErrorLog.h"
 #include "play/GinGame.h"
+#include "play/Hint.h"
 #include "records/VellacardSettings.h"
 #include "shell/MatchKeeper.h"
 #include "table/GinTableWidget.h"
@@ -81,6 +82,7 @@ private slots:
     void aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing();
     void aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePointer();
     void aDragAfterASortUnderAStillPointerMovesTheCardNowThere();
+    void wholeHandAgainstTheExpertFollowingItsHints();
 };
 
 void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
@@ -317,12 +319,13 @@ void WindowPlayTest::tableTakesTheSizeOfItsBackground() {
     winter.fill(qRgb(200, 210, 230));
     d.window().setBackgroundPicture(winter);
     d.window().resetGraphics();
-    QCOMPARE(d.window().tableWidget().size(), QSize(1000, 720));
+    QCOMPARE(d.window().tableWidget().tableSize(), QSize(1000, 720));
     QCOMPARE(d.window().tableWidget().tableLayout().area, QSize(1000, 720));
-    // Maximising gives the window back at the picture's size.
+    // Maximising scales the table; its layout keeps the picture's size.
     d.window().showMaximized();
-    QTRY_VERIFY(!d.window().isMaximized());
-    QCOMPARE(d.window().tableWidget().size(), QSize(1000, 720));
+    QTRY_VERIFY(d.window().isMaximized());
+    QCOMPARE(d.window().tableWidget().tableSize(), QSize(1000, 720));
+    QCOMPARE(d.window().tableWidget().tableLayout().area, QSize(1000, 720));
     // The hand goes on over the new layout.
     QVERIFY(d.game().state().isHandInProgress);
     d.click(d.deckPoint());
@@ -419,6 +422,77 @@ void WindowPlayTest::aDragAfterASortUnderAStillPointerMovesTheCardNowThere() {
     expected.erase(expected.begin() + 6);
     expected.insert(expected.begin() + 1, before[6]);
     QCOMPARE(d.playerValues(), expected);
+}
+
+// The player asks for a hint before every move (the key H) and follows it
+// with the mouse; the computer plays Expert. The hint outlines what it means
+// and changes nothing by itself.
+void WindowPlayTest::wholeHandAgainstTheExpertFollowingItsHints() {
+    cards::setProgramRandom(std::make_shared<cards::EngineRandom>(2024));
+    WindowDriver d;
+    records::VellacardSettings settings = d.window().settings();
+    settings.prfDifficulty = "Expert";
+    d.window().applySettings(settings);
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    const auto& s = game.state();
+    QVERIFY(game.computerStrategy() != nullptr);
+    table::GinTableWidget& table = d.window().tableWidget();
+    d.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d.window()));
+
+    int moves = 0;
+    bool sawEveryKind[5] = {};
+    while (!s.isHandOver && moves++ < 120) {
+        QVERIFY(d.waitForPlayer());
+        if (s.isHandOver) break;
+        const int rejectBefore = int(s.cards.rejectStack.size());
+        const bool drawnBefore = s.hasDrawn;
+        QTest::keyClick(&d.window(), Qt::Key_H);
+        const play::Hint hint = play::expertHint(game);
+        sawEveryKind[int(hint.action)] = true;
+        QVERIFY(table.status().startsWith("Hint: "));
+        QCOMPARE(int(s.cards.rejectStack.size()), rejectBefore);
+        QCOMPARE(s.hasDrawn, drawnBefore);
+        switch (hint.action) {
+            case play::Hint::Action::TakeUpcard:
+                QCOMPARE(table.hintCard(), hint.cardvalue);
+                d.click(d.rejectPoint());
+                break;
+            case play::Hint::Action::DrawFromDeck:
+                QVERIFY(table.hintsDeck());
+                d.click(d.deckPoint());
+                break;
+            case play::Hint::Action::Discard:
+                QCOMPARE(table.hintCard(), hint.cardvalue);
+                if (hint.slot == cards::kDrawnSlot) {
+                    d.click(d.drawSlotPoint());
+                } else {
+                    d.discard(hint.slot);
+                }
+                break;
+            case play::Hint::Action::Knock:
+                QCOMPARE(table.hintCard(), hint.cardvalue);
+                // The hint keeps the offer's words: a click on the status line knocks.
+                QVERIFY(table.status().contains("Click here to knock"));
+                d.click(table.tableLayout().status.center());
+                break;
+            case play::Hint::Action::None: QFAIL("no hint on the player's move"); break;
+        }
+        // Acting takes the outline away.
+        QCOMPARE(table.hintCard(), -1);
+        QVERIFY(!table.hintsDeck());
+    }
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(s.isHandOver);
+    QVERIFY(sawEveryKind[int(play::Hint::Action::Discard)]);
+    QVERIFY(game.lastResult().has_value());
+    QVERIFY(!d.label("lblKnock").isEmpty() || game.lastResult()->end == rules::HandEnd::Tie);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+    QTest::keyClick(&d.window(), Qt::Key_H);  // nothing to advise once the hand is over
+    QCOMPARE(table.hintCard(), -1);
+    cards::setProgramRandom(nullptr);
 }
 
 QTEST_MAIN(WindowPlayTest)

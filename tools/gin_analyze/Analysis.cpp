@@ -10,6 +10,7 @@
 
 #include "cards/CardText.h"
 #include "opponent/KnockPatterns.h"
+#include "play/HeadToHead.h"
 #include "play/SelfPlay.h"
 #include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
@@ -203,6 +204,31 @@ void compare(long hands, uint64_t seed, std::ostream& out) {
     out << "compare, " << hands << " random hands, seed " << seed << '\n';
     ten.print("ten cards (dealt, or after a discard)", out);
     eleven.print("eleven cards (after a draw; deadwood after the knock discard)", out);
+}
+
+void match(play::Contender a, play::Contender b, long hands, uint64_t seed, play::Variant variant, bool json,
+           std::ostream& out) {
+    const play::MatchResult m = play::playMatch(a, b, hands, seed, variant);
+    if (json) {
+        out << std::fixed << std::setprecision(4) << "{\"a\": \"" << play::contenderName(a) << "\", \"b\": \""
+            << play::contenderName(b) << "\", \"hands\": " << m.hands << ", \"points_a\": " << m.a.points
+            << ", \"points_b\": " << m.b.points << ", \"share_a\": " << m.shareA << ", \"share_a_low\": " << m.shareLow
+            << ", \"share_a_high\": " << m.shareHigh << ", \"ties\": " << m.ties << "}\n";
+        return;
+    }
+    out << "match " << play::contenderName(a) << " (A) against " << play::contenderName(b) << " (B), " << m.hands
+        << " hands, seed " << seed << '\n';
+    out << "  " << std::left << std::setw(12) << "" << std::right << std::setw(10) << "points" << std::setw(8) << "won"
+        << std::setw(8) << "gins" << std::setw(8) << "knocks" << std::setw(10) << "undercuts" << '\n';
+    const auto side = [&](const char* label, const play::MatchSide& x) {
+        out << "  " << std::left << std::setw(12) << label << std::right << std::setw(10) << x.points << std::setw(8)
+            << x.handsWon << std::setw(8) << x.gins << std::setw(8) << x.knocks << std::setw(10) << x.undercuts << '\n';
+    };
+    side("A", m.a);
+    side("B", m.b);
+    out << "  ties " << m.ties << '\n';
+    out << std::fixed << std::setprecision(1) << "  A's share of the points " << 100 * m.shareA << "% (95% interval "
+        << 100 * m.shareLow << "% to " << 100 * m.shareHigh << "%)\n";
 }
 
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
-// The three modes of gin-analyze, each writing its report to a stream.
+// The modes of gin-analyze, each writing its report to a stream.
 #include <cstdint>
 #include <ostream>
 #include <vector>
 
 #include "cards/Card.h"
 #include "play/GinOptions.h"
+#include "play/HeadToHead.h"
 
 namespace gin_analyze {
 
@@ -16,6 +17,10 @@ void selfPlay(long hands, uint64_t seed, play::Variant variant, std::ostream& ou
 // Random hands: how often, and by how much, the pattern tests leave more
 // deadwood than the exact minimum.
 void compare(long hands, uint64_t seed, std::ostream& out);
+// Two contenders over many hands: points, hands won, gins, knocks and
+// undercuts of each, and A's share of the points with its 95% interval.
+void match(play::Contender a, play::Contender b, long hands, uint64_t seed, play::Variant variant, bool json,
+           std::ostream& out);
 
 // The exact end of a hand: the knocker (ten or eleven cards) against the
 // defender's ten; one JSON object, or the same facts as text.

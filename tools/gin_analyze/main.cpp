@@ -4,10 +4,12 @@
 //   gin-analyze --limit 7 ...                         knock limit for the hand (default 10)
 //   gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]
 //   gin-analyze --compare N --seed S
+//   gin-analyze --match A B --hands N --seed S [--variant ...] [--json]   A, B: classic, expert, greedy
 //   gin-analyze --settle "KNOCKER CARDS" "DEFENDER CARDS" [--json]
 #include <bit>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,9 @@ int usage() {
     std::cerr << "usage: gin-analyze [--limit N] CARD...   (10 or 11 cards: AS 2S TD ... or 0-51)\n"
                  "       gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]\n"
                  "       gin-analyze --compare N --seed S\n"
-                 "       gin-analyze --settle \"KNOCKER (10 or 11 cards)\" \"DEFENDER (10 cards)\" [--json]\n";
+                 "       gin-analyze --settle \"KNOCKER (10 or 11 cards)\" \"DEFENDER (10 cards)\" [--json]\n"
+                 "       gin-analyze --match A B --hands N --seed S [--variant simple|standard|oklahoma] [--json]\n"
+                 "                   (A and B each classic, expert or greedy)\n";
     return 2;
 }
 
@@ -56,11 +60,12 @@ int settleMode(const std::string& knockerText, const std::string& defenderText, 
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    long long selfplay = -1, comparing = -1, seed = 1, limit = 10;
+    long long selfplay = -1, comparing = -1, seed = 1, limit = 10, hands = 1000;
+    std::optional<play::Contender> matchA, matchB;
+    bool matching = false, json = false;
     play::Variant variant = play::Variant::Standard;
     std::string cardText;
     std::vector<std::string> settling;
-    bool json = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         const bool hasValue = i + 1 < args.size();
@@ -68,6 +73,13 @@ int main(int argc, char** argv) {
             if (!number(args[++i], selfplay)) return usage();
         } else if (a == "--compare" && hasValue) {
             if (!number(args[++i], comparing)) return usage();
+        } else if (a == "--match" && i + 2 < args.size()) {
+            matching = true;
+            matchA = play::contenderNamed(args[++i]);
+            matchB = play::contenderNamed(args[++i]);
+            if (!matchA || !matchB) return usage();
+        } else if (a == "--hands" && hasValue) {
+            if (!number(args[++i], hands)) return usage();
         } else if (a == "--seed" && hasValue) {
             if (!number(args[++i], seed)) return usage();
         } else if (a == "--settle" && i + 2 < args.size()) {
@@ -92,6 +104,11 @@ int main(int argc, char** argv) {
         } else {
             cardText += a + " ";
         }
+    }
+    if (matching) {
+        gin_analyze::match(*matchA, *matchB, static_cast<long>(hands), static_cast<uint64_t>(seed), variant, json,
+                           std::cout);
+        return 0;
     }
     if (!settling.empty()) return settleMode(settling[0], settling[1], json);
     if (selfplay >= 0) {

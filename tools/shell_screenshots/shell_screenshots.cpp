@@ -2,6 +2,7 @@
 // preferences, About, exit, and the table with other backgrounds and themes.
 // Usage: shell_screenshots <output folder>   (program folder from
 // LARKSPIN_TEST_PROGRAM_DIR, settings and data in temporary folders)
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -10,13 +11,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
 #include "play/GinGame.h"
 #include "records/SettingsStore.h"
 #include "records/VellacardSettings.h"
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMenus.h"
 #include "shell/CardPictures.h"
-#include "cardkit/CardImages.h"
 #include "shell/DataFolder.h"
 #include "shell/ExitDialog.h"
 #include "shell/LoginDialog.h"
@@ -28,7 +30,7 @@
 #include "shell/SplashWindow.h"
 #include "shell/Startup.h"
 #include "shell/StatisticsDialog.h"
-#include "cardkit/ProgramFolder.h"
+#include "table/HandKeyboard.h"
 
 namespace {
 
@@ -135,5 +137,17 @@ int main(int argc, char* argv[]) {
     finished.record(knock(Side::Player, HandEnd::Gin, 0, 60));
     shell::MatchOverDialog over(*finished.summary());
     save(over, out, "match-over");
+    // The table scaled to the windows of two screens: the hand arranged by
+    // melds with its deadwood, a card in keyboard focus, and at the larger
+    // size the marker of a hand shown and not scored.
+    window.arrangeMelds();
+    window.handKeyboard().focusNext(+1);
+    window.handKeyboard().focusNext(+1);
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        if (size.width() > 1366) window.action("mnuShowComputerHand")->trigger();
+        window.resize(size);
+        shell::shortDelay(300);
+        save(window, out, QString("table-%1x%2").arg(size.width()).arg(size.height()));
+    }
     return 0;
 }

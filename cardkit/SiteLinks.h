@@ -1,0 +1,42 @@
+#pragma once
+// The web links of both programs. Host names and the referral value live in
+// "links.ini" beside the program (section "Sites"), so no address is built
+// into the code; a page whose site is not configured is not opened. Only web
+// and mail addresses (http, https, mailto) reach the desktop's opener:
+// anything else, such as a file address in links.ini, is refused and logged.
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace table {
+
+// The trimmed value of a key of links.ini ("maker", "poker", "referral", ...);
+// empty when absent or when links.ini is not a regular file.
+QString linkedSite(const QString& key);
+
+// `site` without its trailing separators + `path`, or empty when the site is
+// not configured.
+QString onSite(const QString& site, const QString& path);
+
+// The address with one more query item; an empty address stays empty.
+QString withQueryItem(const QString& address, const QString& key, const QString& value);
+
+// http, https and mailto: the only addresses handed to the desktop.
+bool isWebAddress(const QUrl& url);
+
+// Opens a web or mail address with the desktop (verb "open"). Returns false
+// for an empty address and for a refused one, which is logged. A failed
+// browser start is not noticed.
+bool openWebAddress(const QString& address);
+
+// Opens one of the program's own documents (a local help page) with the desktop.
+bool openLocalDocument(const QString& path);
+
+// The English name of the country of the system's locale ("United States"),
+// or an empty text when the locale names none.
+QString systemCountryName();
+
+// Tests replace the desktop with a recorder; nullptr restores it.
+void setUrlOpener(std::function<bool(const QUrl&)> opener);
+
+}  // namespace table

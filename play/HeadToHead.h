@@ -1,0 +1,36 @@
+#pragma once
+// Two ways of playing matched over many hands through the real engine, the
+// openers alternating. One side is the engine's computer (Classic, or a
+// strategy set on it), the other drives the player's commands with a policy.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "play/GinOptions.h"
+
+namespace play {
+
+enum class Contender { Classic, Expert, Greedy };
+
+std::optional<Contender> contenderNamed(const std::string& name);  // classic, expert, greedy
+const char* contenderName(Contender contender);
+
+struct MatchSide {
+    long long points = 0;
+    long handsWon = 0;
+    long gins = 0;       // hands it won by gin
+    long knocks = 0;     // hands it won by knocking
+    long undercuts = 0;  // hands it won by undercutting the knocker
+};
+
+struct MatchResult {
+    MatchSide a, b;
+    long hands = 0;
+    long ties = 0;
+    double shareA = 0.5;                     // A's share of all points
+    double shareLow = 0.0, shareHigh = 1.0;  // its 95% interval
+};
+
+MatchResult playMatch(Contender a, Contender b, long hands, uint64_t seed, Variant variant = Variant::Standard);
+
+}  // namespace play

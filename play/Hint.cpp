@@ -1,0 +1,50 @@
+#include "play/Hint.h"
+
+#include "opponent/Expert.h"
+#include "rules/ExactSolver.h"
+
+namespace play {
+
+namespace {
+
+int slotOf(const cards::Hand& hand, int cardvalue) {
+    for (int slot = 0; slot < cards::kHandSlots; ++slot) {
+        if (!hand[slot].isEmpty() && hand[slot].cardvalue == cardvalue) return slot;
+    }
+    return -1;
+}
+
+}  // namespace
+
+Hint expertHint(const GinGame& game) {
+    const rules::HandState& s = game.state();
+    Hint hint;
+    if (!s.isHandInProgress || s.isHandOver || s.isComputerTurn || s.isDealing || s.isDealPending) return hint;
+    opponent::ExpertStrategy expert;
+    opponent::Situation situation = game.situationOf(opponent::Seat::Player);
+    const cards::Hand& hand = s.cards.handplayer;
+    if (!s.hasDrawn) {
+        const bool take = expert.takesUpcard(situation);
+        hint.action = take ? Hint::Action::TakeUpcard : Hint::Action::DrawFromDeck;
+        if (take) hint.cardvalue = situation.upcard;
+        return hint;
+    }
+    // A card just taken from the Reject stack is kept.
+    const int drawn = hand[cards::kDrawnSlot].cardvalue;
+    if (game.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) situation.tookFromReject = drawn;
+    const opponent::TurnChoice choice = expert.finishTurn(situation);
+    // The knock command settles the game's offer and throws the card it names.
+    if (choice.knock && game.knockOffer()) {
+        hint.action = Hint::Action::Knock;
+        hint.cardvalue = s.playerKnockDiscard.cardvalue;
+        hint.deadwood = game.knockOffer()->knockerDeadwood;
+    } else {
+        hint.action = Hint::Action::Discard;
+        hint.cardvalue = choice.discard;
+        hint.deadwood = rules::exactMinimumDeadwood(situation.hand & ~opponent::bitOf(choice.discard), false);
+    }
+    hint.slot = slotOf(hand, hint.cardvalue);
+    return hint;
+}
+
+}  // namespace play

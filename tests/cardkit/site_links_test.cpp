@@ -1,0 +1,101 @@
+// The shared links module: which addresses reach the desktop's opener, and
+// reading links.ini when something other than a file sits under its name.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+#include "cardkit/ProgramFolder.h"
+#include "cardkit/SiteLinks.h"
+#include "diag/ErrorLog.h"
+
+namespace {
+
+class SiteLinksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        table::setProgramFolder(dir_.path());
+        diag::setLogFolder(dir_.path().toStdString());
+        table::setUrlOpener([this](const QUrl& url) {
+            opened_ << url;
+            return true;
+        });
+    }
+    void TearDown() override {
+        table::setUrlOpener(nullptr);
+        table::setProgramFolder({});
+        diag::setLogFolder({});
+    }
+    void writeLinks(const QByteArray& text) {
+        QFile file(dir_.filePath("links.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    QByteArray log() const {
+        QFile file(dir_.filePath("debug.txt"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir_;
+    QList<QUrl> opened_;
+};
+
+TEST_F(SiteLinksTest, OnlyWebAndMailAddressesReachTheOpener) {
+    const struct {
+        const char* address;
+        bool opened;
+    } cases[] = {
+        {"http://example.org/", true},  {"https://example.org/page.html?source=x", true},
+        {"HTTPS://example.org/", true}, {"mailto:someone@example.org", true},
+        {"www.example.org", true},  // taken as http, as a browser would
+        {"file:///etc/passwd", false},  {"/etc/passwd", false},
+        {"javascript:alert(1)", false}, {"ftp://example.org/file", false},
+        {"smb://server/share", false},  {"", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        opened_.clear();
+        EXPECT_EQ(table::openWebAddress(c.address), c.opened);
+        EXPECT_EQ(opened_.size(), c.opened ? 1 : 0);
+    }
+    EXPECT_TRUE(log().contains("file:///etc/passwd"));
+    EXPECT_TRUE(log().contains("javascript:alert(1)"));
+}
+
+TEST_F(SiteLinksTest, AFileAddressConfiguredAsASiteIsRefused) {
+    writeLinks("[Sites]\nmaker=file:///etc\nreferral=abc\n");
+    const QString address = table::onSite(table::linkedSite("maker"), "/passwd");
+    EXPECT_EQ(address, "file:///etc/passwd");
+    EXPECT_FALSE(table::openWebAddress(address));
+    EXPECT_TRUE(opened_.isEmpty());
+    EXPECT_TRUE(log().contains("not a web address"));
+}
+
+TEST_F(SiteLinksTest, SitesAreJoinedWithTheirPathsAndQueries) {
+    writeLinks("[Sites]\nmaker= https://maker.example/// \nreferral=ab c\n");
+    EXPECT_EQ(table::linkedSite("maker"), "https://maker.example///");
+    EXPECT_EQ(table::onSite(table::linkedSite("maker"), "/x.html"), "https://maker.example/x.html");
+    EXPECT_EQ(table::onSite(table::linkedSite("forum"), "/x.html"), "");
+    EXPECT_EQ(table::withQueryItem("https://p.example/", "sr", table::linkedSite("referral")),
+              "https://p.example/?sr=ab c");
+    EXPECT_EQ(table::withQueryItem("", "sr", "x"), "");
+}
+
+TEST_F(SiteLinksTest, AFifoAsLinksFileReadsAsNoLinksAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath("links.ini")).constData(), 0600), 0);
+    EXPECT_EQ(table::linkedSite("maker"), "");
+    EXPECT_TRUE(log().contains("not a regular file"));
+}
+
+TEST_F(SiteLinksTest, LocalDocumentsOpenAsFiles) {
+    EXPECT_TRUE(table::openLocalDocument(dir_.filePath("help/quickstart.html")));
+    ASSERT_EQ(opened_.size(), 1);
+    EXPECT_TRUE(opened_[0].isLocalFile());
+    EXPECT_FALSE(table::openLocalDocument(""));
+}
+
+}  // namespace

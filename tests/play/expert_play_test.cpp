@@ -1,0 +1,259 @@
+// The Expert computer, the hint and match play, through the real engine and
+// the fake table.
+#include <gtest/gtest.h>
+
+#include "FakeTable.h"
+#include "LogWatch.h"
+#include "play/Hint.h"
+#include "play/HeadToHead.h"
+#include "play/SelfPlay.h"
+
+namespace play {
+namespace {
+
+using opponent::bitOf;
+using opponent::Seat;
+using testing::cardsInPlay;
+using testing::FakeTable;
+using testing::fullDeck;
+using testing::useDebugDeal;
+using testing::value;
+
+// The computer holds A-2-3 of hearts, 4-5-6 of spades, three sevens and the
+// KS; the player nothing that melds. The player draws card 21 from the Deck
+// and throws it; the computer then sees it as the upcard and may draw card 22.
+std::string expertDeal(const char* playersThrow, const char* computersDraw) {
+    return std::string("AH 2H 3H 4S 5S 6S 7D 7C 7H KS  9S 9D JH JD QS QH 3C 5C 8D TC  KC ") + playersThrow + " " +
+           computersDraw;
+}
+
+class ExpertPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        cards::setProgramRandom(std::make_shared<cards::EngineRandom>(42));
+        game.attachView(&table);
+        game.setVariant(Variant::Standard);
+        game.options().difficulty = Difficulty::Expert;
+    }
+    void TearDown() override {
+        const std::string text = log_.logged();
+        if (!text.empty())
+            ADD_FAILURE() << "a failure was logged"
+                          << ":\n"
+                          << text;
+        cards::setProgramRandom(nullptr);
+    }
+    void deal(const std::string& cards) {
+        useDebugDeal(game, cards);
+        game.mnuPlayRummy_Click();
+    }
+    // The player draws from the Deck and throws the card drawn.
+    void playerDrawsAndThrowsIt() {
+        game.picDeal_Click();
+        game.DiscardPlayerCard(cards::kDrawnSlot);
+    }
+    const rules::HandState& state() const { return game.state(); }
+
+    testing::LogWatch log_{"engine-expert-"};
+    FakeTable table;
+    GinGame game;
+};
+
+TEST_F(ExpertPlayTest, PassesAnUpcardThatOnlyPairsAHighCardAndKnocksWithTheExactCount) {
+    deal(expertDeal("KD", "2S"));
+    playerDrawsAndThrowsIt();
+    ASSERT_TRUE(state().isHandOver);
+    EXPECT_TRUE(game.memory().of(Seat::Computer).passed & bitOf(value("KD")));
+    EXPECT_FALSE(game.memory().of(Seat::Computer).taken & bitOf(value("KD")));
+    EXPECT_EQ(table.panel.lblKnock, texts::kComputerKnocks);
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("KS"));  // the knock's throw
+    ASSERT_TRUE(game.lastResult());
+    const rules::HandResult& r = *game.lastResult();
+    EXPECT_EQ(r.knocker, rules::Side::Computer);
+    EXPECT_EQ(r.knockerDeadwood, 2);
+    EXPECT_EQ(r.end, rules::HandEnd::Knock);
+    EXPECT_EQ(r.points, r.defenderDeadwood - 2);
+    EXPECT_EQ(game.prfComputerBank, r.points);
+    // The unmelded card shows as the computer's deadwood.
+    ASSERT_EQ(state().computerDeadwood.size(), 1u);
+    EXPECT_EQ(state().computerDeadwood[0].cardvalue, value("2S"));
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+}
+
+TEST_F(ExpertPlayTest, TakesTheUpcardThatCompletesAMeldAndGoesGinWithTheBonus) {
+    deal(expertDeal("4H", "2S"));
+    playerDrawsAndThrowsIt();
+    ASSERT_TRUE(state().isHandOver);
+    EXPECT_TRUE(game.memory().of(Seat::Computer).taken & bitOf(value("4H")));
+    EXPECT_EQ(table.panel.lblKnock, texts::kComputerKnocksGin);
+    EXPECT_EQ(table.panel.lblGin, " 25");
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("KS"));
+    ASSERT_TRUE(game.lastResult());
+    EXPECT_EQ(game.lastResult()->end, rules::HandEnd::Gin);
+    EXPECT_EQ(game.lastResult()->points, 25 + game.lastResult()->defenderDeadwood);
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+}
+
+TEST_F(ExpertPlayTest, TheClassicComputerStaysTheDefault) {
+    GinGame fresh;
+    EXPECT_EQ(fresh.options().difficulty, Difficulty::Classic);
+    EXPECT_EQ(fresh.computerStrategy(), nullptr);
+    game.options().difficulty = Difficulty::Classic;
+    EXPECT_EQ(game.computerStrategy(), nullptr);
+    game.options().difficulty = Difficulty::Expert;
+    EXPECT_NE(game.computerStrategy(), nullptr);
+}
+
+TEST_F(ExpertPlayTest, MemoryRecordsWhatEachSideTookPassedAndThrew) {
+    deal(expertDeal("KD", "QD"));
+    const int upcard = value("KC");
+    game.picReject_Click();  // the player takes the KC
+    const int thrown = state().cards.handplayer[0].cardvalue;
+    game.DiscardPlayerCard(0);
+    const opponent::SeatRecord& player = game.memory().of(Seat::Player);
+    EXPECT_EQ(player.taken, bitOf(upcard));
+    EXPECT_EQ(player.discarded, bitOf(thrown));
+    EXPECT_EQ(player.known(), bitOf(upcard));
+    // The computer's turn followed: it passed on the player's throw or took it.
+    const opponent::SeatRecord& computer = game.memory().of(Seat::Computer);
+    EXPECT_TRUE((computer.passed | computer.taken) & bitOf(thrown));
+    EXPECT_NE(computer.discarded, 0u);
+    // A new hand forgets.
+    game.mnuPlayRummy_Click();
+    EXPECT_EQ(game.memory().of(Seat::Player).taken, 0u);
+}
+
+// The hint in the player's seat: the same table of deals, what it advises,
+// and that asking changes nothing.
+TEST_F(ExpertPlayTest, HintAdvisesWithoutChangingTheGame) {
+    struct Case {
+        const char* deal;
+        bool drawFirst;
+        Hint::Action expected;
+        const char* card;  // the card meant, or "" for none
+    };
+    // The player holds A-2-3 of hearts, 4-5-6 of spades, two sevens and two
+    // kings; the cases give the upcard and the top of the Deck.
+    const char* playerMelds = "9S 9D JH JD QS QH 3C 5C 8D TC  AH 2H 3H 4S 5S 6S 7D 7C KH KS  ";
+    const std::vector<Case> cases = {
+        {"7H 8C", false, Hint::Action::TakeUpcard, "7H"},
+        {"QD 8C", false, Hint::Action::DrawFromDeck, ""},
+        {"QD 8C", true, Hint::Action::Discard, ""},
+        {"QD 7H", true, Hint::Action::Knock, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.deal) + (c.drawFirst ? " after the draw" : ""));
+        deal(std::string(playerMelds) + c.deal);
+        if (c.drawFirst) game.picDeal_Click();
+        const rules::HandState before = state();
+        const std::string status = table.status;
+        const Hint hint = expertHint(game);
+        EXPECT_EQ(hint.action, c.expected);
+        if (*c.card) {
+            EXPECT_EQ(hint.cardvalue, value(c.card));
+        }
+        if (c.drawFirst) {
+            ASSERT_GE(hint.slot, 0);
+            EXPECT_EQ(state().cards.handplayer[hint.slot].cardvalue, hint.cardvalue);
+        }
+        EXPECT_EQ(state().hasDrawn, before.hasDrawn);
+        EXPECT_EQ(state().cards.rejectStack.size(), before.cards.rejectStack.size());
+        EXPECT_EQ(state().cards.dealDeck.size(), before.cards.dealDeck.size());
+        EXPECT_EQ(table.status, status);
+        for (int i = 0; i < cards::kHandSlots; ++i) {
+            EXPECT_EQ(state().cards.handplayer[i].cardvalue, before.cards.handplayer[i].cardvalue);
+        }
+    }
+}
+
+TEST_F(ExpertPlayTest, NoHintWhileItIsNotThePlayersMove) {
+    EXPECT_EQ(expertHint(game).action, Hint::Action::None);  // nothing dealt yet
+    deal(expertDeal("4H", "2S"));
+    playerDrawsAndThrowsIt();  // the computer went gin
+    EXPECT_EQ(expertHint(game).action, Hint::Action::None);
+}
+
+// Whole hands against the Expert in every variant: every card in one place,
+// the banks move once per hand, nothing gets stuck.
+TEST(ExpertSelfPlayTest, InvariantsHoldThroughoutManyHands) {
+    for (Variant variant : {Variant::Simple, Variant::Standard, Variant::Oklahoma}) {
+        SCOPED_TRACE(static_cast<int>(variant));
+        SelfPlay play(77 + static_cast<int>(variant), variant);
+        play.game().options().difficulty = Difficulty::Expert;
+        long steps = 0;
+        uint64_t serial = 0;
+        int settlements = 0;
+        play.game().setResultListener([&](const rules::HandResult&) { ++settlements; });
+        const auto check = [&](const GinGame& g) {
+            ++steps;
+            if (g.handSerial() != serial) {
+                serial = g.handSerial();
+                settlements = 0;
+            }
+            // The computer's drawn slot holds a stale copy once it has thrown;
+            // a gin on eleven cards keeps it as the eleventh.
+            const bool computerGin = g.state().isHandOver && g.scorePanel().lblKnock == texts::kComputerKnocksGin;
+            const bool accounted = cardsInPlay(g) == fullDeck() || (computerGin && cardsInPlay(g, true) == fullDeck());
+            ASSERT_TRUE(accounted) << "step " << steps;
+            ASSERT_LE(settlements, 1) << "step " << steps;
+        };
+        const SelfPlayStats stats = play.run(150, check);
+        EXPECT_EQ(stats.hands, 150);
+        EXPECT_EQ(stats.stuck, 0);
+        if (variant == Variant::Simple) {
+            EXPECT_EQ(stats.computerKnocks + stats.computerUndercut, 0);
+        }
+    }
+}
+
+// Every pairing plays through the engine; the sides' counts add up.
+TEST(MatchTest, EveryPairingPlaysAndItsCountsAddUp) {
+    const Contender all[] = {Contender::Classic, Contender::Expert, Contender::Greedy};
+    for (Contender a : all) {
+        for (Contender b : all) {
+            SCOPED_TRACE(std::string(contenderName(a)) + " against " + contenderName(b));
+            const MatchResult m = playMatch(a, b, 30, 5);
+            EXPECT_EQ(m.hands, 30);
+            EXPECT_EQ(m.a.handsWon + m.b.handsWon + m.ties, 30);
+            for (const MatchSide* side : {&m.a, &m.b}) {
+                EXPECT_EQ(side->gins + side->knocks + side->undercuts, side->handsWon);
+            }
+            EXPECT_LE(m.shareLow, m.shareA);
+            EXPECT_LE(m.shareA, m.shareHigh);
+            if (m.a.points + m.b.points > 0) {
+                EXPECT_DOUBLE_EQ(m.shareA, double(m.a.points) / double(m.a.points + m.b.points));
+            }
+        }
+    }
+}
+
+TEST(MatchTest, TheSameSeedPlaysTheSameMatchAndSidesSwapCleanly) {
+    const MatchResult first = playMatch(Contender::Expert, Contender::Classic, 60, 11);
+    const MatchResult again = playMatch(Contender::Expert, Contender::Classic, 60, 11);
+    EXPECT_EQ(first.a.points, again.a.points);
+    EXPECT_EQ(first.b.points, again.b.points);
+    // The Classic contender sits on the computer's side either way, so naming
+    // it first only swaps the columns.
+    const MatchResult swapped = playMatch(Contender::Classic, Contender::Expert, 60, 11);
+    EXPECT_EQ(swapped.a.points, first.b.points);
+    EXPECT_EQ(swapped.b.points, first.a.points);
+}
+
+TEST(MatchTest, ExpertOutscoresClassicAndGreedy) {
+    for (Contender other : {Contender::Classic, Contender::Greedy}) {
+        SCOPED_TRACE(contenderName(other));
+        const MatchResult m = playMatch(Contender::Expert, other, 600, 21);
+        EXPECT_GT(m.shareA, 0.5);
+    }
+}
+
+TEST(MatchTest, ContenderNames) {
+    EXPECT_EQ(contenderNamed("expert"), Contender::Expert);
+    EXPECT_EQ(contenderNamed("classic"), Contender::Classic);
+    EXPECT_EQ(contenderNamed("greedy"), Contender::Greedy);
+    EXPECT_EQ(contenderNamed("Expert"), std::nullopt);
+    EXPECT_EQ(contenderNamed(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,366 @@
+// The table around the game through the real main window: it scales with the
+// window and stays clickable where it is drawn, the keyboard plays a hand,
+// Arrange Melds and the deadwood figure, the marker of an unscored hand, and
+// the end of a hand showing every card once and the computer's runs in order.
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <algorithm>
+#include <set>
+
+#include "WindowDriver.h"
+#include "play/GinGame.h"
+#include "records/VellacardSettings.h"
+#include "table/GinTableWidget.h"
+#include "table/HandKeyboard.h"
+#include "table/QtTableView.h"
+#include "table/ScorePanel.h"
+
+using testing_window::WindowDriver;
+
+namespace {
+
+int16_t v(int rank, int suit) { return static_cast<int16_t>((rank - 1) * 4 + suit); }
+
+// A debug deck: ten cards for the computer, ten for the player, the upcard,
+// then the top of the Deck; the rest follow in value order.
+std::vector<int16_t> deck(std::vector<int16_t> computer, std::vector<int16_t> player,
+                          std::vector<int16_t> upcardAndDeckTop) {
+    std::vector<int16_t> d = computer;
+    d.insert(d.end(), player.begin(), player.end());
+    d.insert(d.end(), upcardAndDeckTop.begin(), upcardAndDeckTop.end());
+    std::set<int16_t> used(d.begin(), d.end());
+    for (int16_t i = 0; i < 52; ++i) {
+        if (!used.count(i)) d.push_back(i);
+    }
+    return d;
+}
+
+// Computer: nothing melded. Player: 2-3-4 of clubs, three sevens, J-Q-K of
+// diamonds and the five of spades: deadwood 5. Upcard K of spades, then the
+// ace of spades on the Deck.
+const std::vector<int16_t> kComputerLoose = {v(1, 1), v(3, 3),  v(5, 2),  v(6, 1),  v(8, 1),
+                                             v(9, 0), v(10, 2), v(11, 3), v(12, 0), v(13, 2)};
+const std::vector<int16_t> kPlayerThreeMelds = {v(2, 0), v(3, 0),  v(4, 0),  v(7, 0),  v(7, 1),
+                                                v(7, 2), v(11, 1), v(12, 1), v(13, 1), v(5, 3)};
+const std::vector<int> kArranged = {v(2, 0), v(3, 0),  v(4, 0),  v(7, 0),  v(7, 1),
+                                    v(7, 2), v(11, 1), v(12, 1), v(13, 1), v(5, 3)};
+
+void key(WindowDriver& d, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(&d.window(), k, mods);
+}
+
+void activate(WindowDriver& d) {
+    d.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d.window()));
+}
+
+QColor pixelAt(WindowDriver& d, QPoint tablePoint) {
+    auto& table = d.window().tableWidget();
+    const QImage shot = table.snapshot();
+    const qreal dpr = shot.devicePixelRatio();
+    return shot.pixelColor(d.onWidget(tablePoint) * dpr);
+}
+
+const QColor kCloth(18, 92, 52);
+
+}  // namespace
+
+class WindowTableTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void resizedAndMaximisedMidHandTheCardsStayClickableWhereDrawn();
+    void firstWindowFitsTheScreenAndItsSizeIsKept();
+    void keyboardPlaysAWholeHand();
+    void arrangeMeldsAndTheDeadwoodFigure();
+    void unscoredHandsAreMarkedOnTheTable();
+    void afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder();
+};
+
+void WindowTableTest::resizedAndMaximisedMidHandTheCardsStayClickableWhereDrawn() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3)}));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    const auto& s = game.state();
+    auto& table = d.window().tableWidget();
+    const QSize tableSize = table.tableSize();
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"larger", [&] { d.window().resize(1700, 1000); }},
+        {"smaller", [&] { d.window().resize(820, 620); }},
+        {"maximised", [&] { d.window().showMaximized(); }},
+    };
+    for (const Step& step : steps) {
+        const QSize before = table.size();
+        step.change();
+        QTRY_VERIFY2(table.size() != before, step.name);
+        if (QString(step.name) == "maximised") QVERIFY(d.window().isMaximized());
+        QCOMPARE(table.tableSize(), tableSize);  // the layout stays in table coordinates
+        const double scale =
+            std::min(double(table.width()) / tableSize.width(), double(table.height()) / tableSize.height());
+        QVERIFY2(std::abs(table.tableScale() - scale) < 1e-9, step.name);
+
+        // A card is drawn where the pointer finds it, and the click takes it.
+        QVERIFY2(pixelAt(d, d.cardPoint(4)) != kCloth, step.name);
+        QVERIFY2(pixelAt(d, d.deckPoint()) != kCloth, step.name);
+        d.click(d.deckPoint());
+        QVERIFY2(s.hasDrawn, step.name);
+        const int leaving = game.cards().handplayer[9].cardvalue;
+        d.discard(9);
+        QVERIFY(d.waitForPlayer());
+        QVERIFY2(!s.hasDrawn, step.name);
+        const auto values = d.playerValues();
+        QVERIFY2(std::find(values.begin(), values.end(), leaving) == values.end(), step.name);
+        QVERIFY(testing_window::allCardsAccountedFor(game));
+        if (s.isHandOver) break;
+    }
+}
+
+void WindowTableTest::firstWindowFitsTheScreenAndItsSizeIsKept() {
+    QImage picture(1024, 768, QImage::Format_RGB32);
+    picture.fill(kCloth);
+    struct Case {
+        QSize screen;
+        bool scaledDown;
+    };
+    for (const Case& c : {Case{{1366, 768}, true}, Case{{1920, 1080}, false}}) {
+        shell::MainWindow window;
+        window.setScreenArea(QRect(QPoint(0, 0), c.screen));
+        window.setBackgroundPicture(picture);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QSize frame = window.frameGeometry().size() - window.size();
+        QVERIFY(window.height() + std::max(frame.height(), 30) <= c.screen.height());
+        QVERIFY(window.width() <= c.screen.width());
+        const auto& table = window.tableWidget();
+        QCOMPARE(table.tableScale() < 1.0, c.scaledDown);
+        // The whole table is inside the window.
+        QVERIFY(table.rect().contains(table.tableToWidget(QRect(QPoint(0, 0), table.tableSize()))));
+
+        // The size goes to the settings, and the maximised state with it.
+        window.resize(900, 650);
+        QTRY_COMPARE(window.size(), QSize(900, 650));
+        QCOMPARE(window.settingsToStore().prfWindowWidth, 900);
+        QCOMPARE(window.settingsToStore().prfWindowHeight, 650);
+        QVERIFY(!window.settingsToStore().prfWindowMaximized);
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
+        QVERIFY(window.settingsToStore().prfWindowMaximized);
+    }
+    // A stored size comes back, bounded by the screen; a new background then
+    // rescales the table instead of resizing the window.
+    records::VellacardSettings stored;
+    stored.prfWindowWidth = 1000;
+    stored.prfWindowHeight = 5000;
+    shell::MainWindow window;
+    window.setScreenArea(QRect(0, 0, 1366, 768));
+    window.applySettings(stored);
+    window.setBackgroundPicture(picture);
+    QCOMPARE(window.width(), 1000);
+    QVERIFY(window.height() < 768);
+    QCOMPARE(window.minimumSize(), QSize(800, 600));
+}
+
+void WindowTableTest::keyboardPlaysAWholeHand() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3), v(9, 3), v(8, 2)}));
+    d.useStandardRules();
+    d.start();
+    activate(d);
+    auto& game = d.game();
+    const auto& s = game.state();
+    const auto& keys = d.window().handKeyboard();
+    auto& table = d.window().tableWidget();
+
+    // The shortcuts are in the menus.
+    const std::vector<std::pair<const char*, QKeySequence>> shortcuts = {
+        {"mnuDrawDeck", QKeySequence(Qt::Key_D)},
+        {"mnuTakeReject", QKeySequence(Qt::Key_R)},
+        {"mnuKnock", QKeySequence(Qt::Key_K)},
+        {"mnuPeek", QKeySequence(Qt::Key_P)},
+        {"mnuArrangeMelds", QKeySequence(Qt::Key_A)},
+        {"mnuFocusLeft", QKeySequence(Qt::Key_Left)},
+        {"mnuDiscardFocused", QKeySequence(Qt::Key_Return)}};
+    for (const auto& [name, sequence] : shortcuts) QCOMPARE(d.window().action(name)->shortcut(), sequence);
+    QVERIFY(d.window().action("mnuPlayRummy")->shortcuts().contains(QKeySequence(Qt::Key_F2)));
+
+    // Right shows the focus on the first card; Shift+Right carries it along.
+    QCOMPARE(table.focusedCard(), -1);
+    key(d, Qt::Key_Right);
+    QCOMPARE(keys.focusedSlot(), 0);
+    const auto before = d.playerValues();
+    QCOMPARE(table.focusedCard(), before[0]);
+    key(d, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(keys.focusedSlot(), 1);
+    QCOMPARE(d.playerValues()[1], before[0]);
+    QCOMPARE(d.playerValues()[0], before[1]);
+    QCOMPARE(table.focusedCard(), before[0]);
+
+    // D draws; the focus reaches the drawn card, and Enter throws it back.
+    key(d, Qt::Key_D);
+    QVERIFY(s.hasDrawn);
+    QCOMPARE(int(game.cards().handplayer[10].cardvalue), int(v(1, 3)));
+    for (int i = 0; i < 12; ++i) key(d, Qt::Key_Right);
+    QCOMPARE(keys.focusedSlot(), 10);
+    const auto held = d.playerValues();
+    key(d, Qt::Key_Return);
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(!s.isHandOver);
+    QCOMPARE(d.playerValues(), held);
+
+    // The next draw; Space discards the focused card of the hand: the five.
+    key(d, Qt::Key_D);
+    QVERIFY(s.hasDrawn);
+    const auto hand = d.playerValues();
+    const int five = int(std::find(hand.begin(), hand.end(), v(5, 3)) - hand.begin());
+    QVERIFY(five < 10);
+    while (keys.focusedSlot() > five) key(d, Qt::Key_Left);
+    while (keys.focusedSlot() < five) key(d, Qt::Key_Right);
+    QCOMPARE(d.window().tableView().raisedCard(), five);  // the focused card is the lifted one
+    key(d, Qt::Key_Space);
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(!s.isHandOver);
+    const auto after = d.playerValues();
+    QVERIFY(std::find(after.begin(), after.end(), v(5, 3)) == after.end());
+
+    // A third draw, and K knocks.
+    key(d, Qt::Key_D);
+    QVERIFY(s.hasDrawn);
+    key(d, Qt::Key_K);
+    QVERIFY(s.isHandOver);
+    QVERIFY(d.label("lblKnock").startsWith("You Knock"));
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+
+    // F2 deals the next hand.
+    key(d, Qt::Key_F2);
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(s.isHandInProgress);
+    QCOMPARE(table.focusedCard(), -1);
+}
+
+void WindowTableTest::arrangeMeldsAndTheDeadwoodFigure() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3), v(9, 3), v(8, 2)}));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    const auto& hand = game.cards().handplayer;
+    auto& table = d.window().tableWidget();
+    QCOMPARE(table.deadwoodFigure(), std::optional<int>(5));
+
+    d.trigger("mnuSortSuit");
+    QVERIFY(d.playerValues() != kArranged);
+    d.trigger("mnuArrangeMelds");
+    QCOMPARE(d.playerValues(), kArranged);
+    // Four groups: three small gaps, and the hand no wider than its box.
+    const int step = game.options().cardSpacing;
+    std::vector<int> gaps;
+    for (int i = 1; i < 10; ++i) gaps.push_back(hand[i].left - hand[i - 1].left - step);
+    QCOMPARE(gaps, (std::vector<int>{0, 0, step / 3, 0, 0, step / 3, 0, 0, step / 3}));
+    QVERIFY(hand[9].right <= table.tableLayout().playerHand.width());
+    // The shown hand is the arranged one, where the pointer finds it.
+    QCOMPARE(table.shownHand(false)[3].cardNumber, kArranged[3]);
+    QCOMPARE(table.shownHand(false)[3].pos.x(), hand[3].left);
+
+    // With the preference, every draw arranges the hand; the figure counts the
+    // drawn ace against the five that would go.
+    records::VellacardSettings s = d.window().settings();
+    s.prfArrangeMelds = true;
+    d.window().applySettings(s);
+    d.trigger("mnuSortSuit");
+    d.click(d.deckPoint());
+    QVERIFY(game.state().hasDrawn);
+    QCOMPARE(d.playerValues(), kArranged);
+    QCOMPARE(table.deadwoodFigure(), std::optional<int>(1));
+    // And the discard: the ace goes, the hand stays arranged.
+    d.trigger("mnuSortSuit");
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(d.playerValues(), kArranged);
+    QCOMPARE(table.deadwoodFigure(), std::optional<int>(5));
+}
+
+void WindowTableTest::unscoredHandsAreMarkedOnTheTable() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3)}));
+    records::VellacardSettings s = d.window().settings();
+    s.prfShowHide = false;  // the computer's hand is shown: kept from the last run
+    d.window().applyLoadedSettings(s);
+    d.useStandardRules();
+    QStringList statuses;
+    d.window().tableView().setWaitProbe([&] {
+        const QString now = d.window().tableWidget().status();
+        if (statuses.isEmpty() || statuses.last() != now) statuses << now;
+    });
+    d.start();
+    auto& table = d.window().tableWidget();
+    QVERIFY(!d.game().isScoring);
+    QVERIFY(table.notice().contains("not scored"));
+    QVERIFY2(statuses.filter("not scored").size() == 1, qPrintable(statuses.join(" | ")));
+
+    // Hiding the hand again leaves this hand unscored, and says so.
+    d.trigger("mnuShowComputerHand");
+    QVERIFY(!d.game().isScoring);
+    QVERIFY(table.notice().contains("not scored"));
+    // The next hand counts: the marker goes.
+    d.trigger("mnuPlayRummy");
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(d.game().isScoring);
+    QVERIFY(table.notice().isEmpty());
+}
+
+void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder() {
+    WindowDriver d;
+    // The player opens and knocks at once, so that the computer opens the second hand.
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(9, 3)}));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    d.click(d.deckPoint());
+    d.trigger("mnuKnock");
+    QVERIFY(game.state().isHandOver);
+
+    // The computer's runs of hearts and spades are dealt out of order, with
+    // three eights and an ace: it knocks with 1 on its opening turn.
+    d.setDebugDeck(deck({v(12, 3), v(4, 2), v(2, 2), v(8, 0), v(8, 1), v(8, 3), v(3, 2), v(11, 3), v(10, 3), v(1, 3)},
+                        {v(1, 0), v(3, 1), v(5, 0), v(6, 2), v(7, 1), v(9, 1), v(10, 0), v(11, 2), v(12, 2), v(13, 3)},
+                        {v(13, 0), v(12, 1)}));
+    d.trigger("mnuPlayRummy");
+    QVERIFY(d.waitForPlayer());
+    QVERIFY(game.state().isHandOver);
+    QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
+
+    auto& table = d.window().tableWidget();
+    std::multiset<int> shown;
+    for (const auto& card : table.shownHand(true)) shown.insert(card.cardNumber);
+    if (const auto& slot = table.drawSlot(true)) shown.insert(slot->cardNumber);
+    const auto& reject = game.cards().rejectStack;
+    shown.insert(reject.back().cardvalue);
+    for (int value : shown) QVERIFY2(shown.count(value) == 1, qPrintable(QString("card %1 twice").arg(value)));
+    QCOMPARE(int(shown.size()), 11);
+
+    // The melds are laid down first, side by side, each run upward by rank;
+    // the ace the computer knocked with comes last.
+    const auto& cards = table.shownHand(true);
+    QCOMPARE(cards.back().cardNumber, int(v(1, 3)));
+    QVERIFY(cards.back().inverted);
+    const std::vector<int> expected = {v(2, 2), v(3, 2),  v(4, 2),  v(8, 0), v(8, 1),
+                                       v(8, 3), v(10, 3), v(11, 3), v(12, 3)};
+    for (std::size_t i = 0; i < expected.size(); ++i) QCOMPARE(cards[i].cardNumber, expected[i]);
+    for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
+        const int a = cards[i].cardNumber, b = cards[i + 1].cardNumber;
+        const bool sameSuit = a % 4 == b % 4;
+        const bool neighbours = std::abs(a / 4 - b / 4) == 1;
+        if (sameSuit && neighbours && !cards[i].inverted && !cards[i + 1].inverted) QVERIFY2(a < b, "run out of order");
+    }
+}
+
+QTEST_MAIN(WindowTableTest)
+#include "window_table_test.moc"
