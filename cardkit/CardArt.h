@@ -28,8 +28,7 @@ QPainterPath cardOutline(const QRectF& box);
 
 // Face of card 0-51 (rank-major: 0-3 the aces, 48-51 the kings) with the
 // court figures of `theme` (an unknown theme draws "cats").
-void paintCardFace(QPainter& painter, const QRectF& box, int card,
-                   const QString& theme = QStringLiteral("cats"));
+void paintCardFace(QPainter& painter, const QRectF& box, int card, const QString& theme = QStringLiteral("cats"));
 
 // Back design `design` (see BackDesigns.h), face down.
 void paintCardBack(QPainter& painter, const QRectF& box, int design);

@@ -32,8 +32,7 @@ bool cdtInit(int32_t& width, int32_t& height);
 bool cdtDraw(QPainter& surface, int x, int y, int card, int mode, QRgb colour);
 
 // As cdtDraw, stretched to width x height.
-bool cdtDrawExt(QPainter& surface, int x, int y, int width, int height, int card, int mode,
-                QRgb colour);
+bool cdtDrawExt(QPainter& surface, int x, int y, int width, int height, int card, int mode, QRgb colour);
 
 // Ends the library.
 bool cdtTerm();

@@ -11,9 +11,9 @@ struct Card {
     int32_t right = 0;  // x where the clickable strip ends
     int32_t top = 0;    // y of the top edge
     int16_t cardvalue = 0;
-    int16_t rank = 0;   // 1..13, ace low; 0 marks an empty slot
-    int16_t suit = 0;   // 0..3
-    int16_t mark = 0;   // the computer's keep value, 0..10
+    int16_t rank = 0;  // 1..13, ace low; 0 marks an empty slot
+    int16_t suit = 0;  // 0..3
+    int16_t mark = 0;  // the computer's keep value, 0..10
 
     bool isEmpty() const { return rank == 0; }
 
@@ -34,7 +34,7 @@ struct Card {
 };
 
 inline constexpr int kDeckSize = 52;
-inline constexpr int kHandSlots = 11;   // 0-9 the hand, 10 the card drawn this turn
+inline constexpr int kHandSlots = 11;  // 0-9 the hand, 10 the card drawn this turn
 inline constexpr int kDrawnSlot = 10;
 
 inline bool isRedSuit(int suit) { return suit == 0 || suit == 2; }

@@ -18,9 +18,7 @@ void buildDeck(GinCards& cards) {
     }
 }
 
-void shuffleDeck(GinCards& cards, RandomSource& random) {
-    fisherYates(cards.deckCards, random);
-}
+void shuffleDeck(GinCards& cards, RandomSource& random) { fisherYates(cards.deckCards, random); }
 
 void applyPreparedOrder(GinCards& cards, const std::vector<int16_t>& values) {
     for (std::size_t k = 0; k < values.size() && k < cards.deckCards.size(); ++k) {

@@ -15,8 +15,8 @@ struct GinCards {
     std::array<Card, kDeckSize> deckCards{};  // the master deck of this hand
     Hand handComputer{};
     Hand handplayer{};
-    std::vector<Card> dealDeck;                // the Deck; top card last
-    std::vector<Card> rejectStack{Card{}};     // element 0 is a placeholder; top card last
+    std::vector<Card> dealDeck;             // the Deck; top card last
+    std::vector<Card> rejectStack{Card{}};  // element 0 is a placeholder; top card last
 
     bool rejectEmpty() const { return rejectStack.size() <= 1; }
     int rejectUpperBound() const { return static_cast<int>(rejectStack.size()) - 1; }

@@ -10,13 +10,9 @@ EngineRandom::EngineRandom() {
 
 EngineRandom::EngineRandom(uint64_t seed) : engine_(seed) {}
 
-uint32_t EngineRandom::below(uint32_t n) {
-    return std::uniform_int_distribution<uint32_t>(0, n - 1)(engine_);
-}
+uint32_t EngineRandom::below(uint32_t n) { return std::uniform_int_distribution<uint32_t>(0, n - 1)(engine_); }
 
-double EngineRandom::uniform() {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(engine_);
-}
+double EngineRandom::uniform() { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
 
 namespace {
 std::shared_ptr<RandomSource>& current() {

@@ -18,7 +18,7 @@ public:
 
 class EngineRandom final : public RandomSource {
 public:
-    EngineRandom();                      // seeded from std::random_device
+    EngineRandom();                        // seeded from std::random_device
     explicit EngineRandom(uint64_t seed);  // repeatable, for tests and tools
     uint32_t below(uint32_t n) override;
     double uniform() override;

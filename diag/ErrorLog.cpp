@@ -19,17 +19,17 @@ bool appendRecord(const std::string& record) {
     }
     std::ofstream out(logFilePath(), std::ios::binary | std::ios::app);
     if (!out) return false;
-    out << record << "\r\n" << "\r\n";
+    out << record << "\r\n"
+        << "\r\n";
     out.close();
     return static_cast<bool>(out);
 }
 
-void writeRecord(std::string_view module, std::string_view procedure, int16_t number,
-                 std::string_view description, std::string_view source) {
+void writeRecord(std::string_view module, std::string_view procedure, int16_t number, std::string_view description,
+                 std::string_view source) {
     if (appendRecord(formatRecord(module, procedure, number, description, source))) return;
     // The log's own failure goes to the log once; if that fails too it ends on stderr.
-    const std::string own = formatRecord("ErrorHanderClass", "SaveError", 75,
-                                         "Path/File access error", "Vellacard");
+    const std::string own = formatRecord("ErrorHanderClass", "SaveError", 75, "Path/File access error", "Vellacard");
     if (!appendRecord(own)) {
         std::cerr << formatRecord(module, procedure, number, description, source) << '\n';
     }
@@ -40,9 +40,8 @@ void setLogFolder(const std::filesystem::path& dataFolder) { folder() = dataFold
 
 std::filesystem::path logFilePath() { return folder() / "debug.txt"; }
 
-std::string formatRecord(std::string_view theModule, std::string_view theProcedure,
-                         int16_t theErrNum, std::string_view theDescrip,
-                         std::string_view theSource) {
+std::string formatRecord(std::string_view theModule, std::string_view theProcedure, int16_t theErrNum,
+                         std::string_view theDescrip, std::string_view theSource) {
     std::string record;
     record.append("[Module-").append(theModule).append("]");
     record.append("Procedure-").append(theProcedure).append("]");

@@ -13,9 +13,8 @@ void setLogFolder(const std::filesystem::path& dataFolder);
 std::filesystem::path logFilePath();
 
 // "[Module-x]Procedure-y]theErrNum-n]theDescrip-d]theSource-s]"
-std::string formatRecord(std::string_view theModule, std::string_view theProcedure,
-                         int16_t theErrNum, std::string_view theDescrip,
-                         std::string_view theSource);
+std::string formatRecord(std::string_view theModule, std::string_view theProcedure, int16_t theErrNum,
+                         std::string_view theDescrip, std::string_view theSource);
 
 // Both append one record followed by an empty line; ShowError is the variant
 // that command handlers call, with exactly the same effect.

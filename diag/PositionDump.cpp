@@ -13,8 +13,8 @@ constexpr char kDumpName[] = "bug.txt";
 
 void appendHand(std::string& text, const char* name, std::span<const cards::Card> hand) {
     for (size_t i = 0; i < hand.size(); ++i) {
-        text += std::string(name) + "(" + std::to_string(i) +
-                ").cardvalue = " + std::to_string(hand[i].cardvalue) + kCrLf;
+        text +=
+            std::string(name) + "(" + std::to_string(i) + ").cardvalue = " + std::to_string(hand[i].cardvalue) + kCrLf;
     }
 }
 
@@ -30,8 +30,7 @@ bool writeDump(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
-std::string positionDumpText(std::span<const cards::Card> handplayer,
-                             std::span<const cards::Card> handComputer) {
+std::string positionDumpText(std::span<const cards::Card> handplayer, std::span<const cards::Card> handComputer) {
     std::string text;
     text += std::string("'player hand ") + kCrLf + kCrLf;
     appendHand(text, "handplayer", handplayer);
@@ -40,18 +39,14 @@ std::string positionDumpText(std::span<const cards::Card> handplayer,
     return text;
 }
 
-std::string positionSavedMessage(const std::filesystem::path& writtenFile,
-                                 const std::string& supportAddress) {
+std::string positionSavedMessage(const std::filesystem::path& writtenFile, const std::string& supportAddress) {
     // The file is named as it is really called ("bug.txt").
-    return "Position saved to.. " + writtenFile.string() + kCrLf + kCrLf +
-           "Use this feature to report bugs" + kCrLf +
+    return "Position saved to.. " + writtenFile.string() + kCrLf + kCrLf + "Use this feature to report bugs" + kCrLf +
            "Send the file (bug.txt) with a short comment to " + supportAddress + " ";
 }
 
-PositionDump savePosition(std::span<const cards::Card> handplayer,
-                          std::span<const cards::Card> handComputer,
-                          const std::filesystem::path& programFolder,
-                          const std::filesystem::path& dataFolder,
+PositionDump savePosition(std::span<const cards::Card> handplayer, std::span<const cards::Card> handComputer,
+                          const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
                           const std::string& supportAddress) {
     PositionDump dump;
     guarded(
@@ -67,8 +62,8 @@ PositionDump savePosition(std::span<const cards::Card> handplayer,
                 dump.message = positionSavedMessage(file, supportAddress);
                 return;
             }
-            throw AppError(75, "Path/File access error: cannot write " + std::string(kDumpName) +
-                                   " in " + programFolder.string() + " or " + dataFolder.string());
+            throw AppError(75, "Path/File access error: cannot write " + std::string(kDumpName) + " in " +
+                                   programFolder.string() + " or " + dataFolder.string());
         },
         Report::Show);
     return dump;

@@ -31,8 +31,8 @@ void drawCards(QPainter& p, const QRectF& area) {
         } else {
             p.setBrush(QColor(190, 30, 40));
             const QPointF c = face.center();
-            p.drawPolygon(QPolygonF{c + QPointF(0, -r * 1.4), c + QPointF(r, 0), c + QPointF(0, r * 1.4),
-                                    c + QPointF(-r, 0)});
+            p.drawPolygon(
+                QPolygonF{c + QPointF(0, -r * 1.4), c + QPointF(r, 0), c + QPointF(0, r * 1.4), c + QPointF(-r, 0)});
         }
         p.restore();
     }
@@ -54,8 +54,7 @@ void drawFigure(QPainter& p, const QRectF& area) {
     QPainterPath shoulders;
     const qreal top = head.y() + headRadius * 1.25;
     shoulders.moveTo(area.left() + w * 0.08, area.bottom());
-    shoulders.cubicTo(area.left() + w * 0.10, top, area.left() + w * 0.74, top,
-                      area.left() + w * 0.76, area.bottom());
+    shoulders.cubicTo(area.left() + w * 0.10, top, area.left() + w * 0.74, top, area.left() + w * 0.76, area.bottom());
     shoulders.closeSubpath();
     p.drawPath(shoulders);
 }

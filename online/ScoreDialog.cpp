@@ -16,10 +16,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "cardkit/ProgramFolder.h"
 #include "diag/ErrorTail.h"
 #include "online/DefaultAvatar.h"
 #include "online/ScoreFiles.h"
-#include "cardkit/ProgramFolder.h"
 
 namespace online {
 

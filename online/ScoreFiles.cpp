@@ -4,13 +4,9 @@
 
 namespace online {
 
-QString scoreFilePath(const QString& playerFolder, const QString& player) {
-    return playerFolder + player + ".log";
-}
+QString scoreFilePath(const QString& playerFolder, const QString& player) { return playerFolder + player + ".log"; }
 
-QString avatarFilePath(const QString& playerFolder, const QString& player) {
-    return playerFolder + player + ".jpg";
-}
+QString avatarFilePath(const QString& playerFolder, const QString& player) { return playerFolder + player + ".jpg"; }
 
 QString remoteScoreName(const QString& player) { return player + ".txt"; }
 

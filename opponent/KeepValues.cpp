@@ -59,8 +59,8 @@ struct Partners {
     }
 
 private:
-    static void add(std::array<std::array<int8_t, kSlots>, kSlots>& lists, std::array<int8_t, kSlots>& counts,
-                    int i, int j) {
+    static void add(std::array<std::array<int8_t, kSlots>, kSlots>& lists, std::array<int8_t, kSlots>& counts, int i,
+                    int j) {
         lists[i][counts[i]++] = static_cast<int8_t>(j);
         lists[j][counts[j]++] = static_cast<int8_t>(i);
     }
@@ -95,8 +95,7 @@ void assignKeepValues3(cards::Hand& handComputer, bool isComputerTurn, const rul
     });
 }
 
-void assignKeepValues33(cards::Hand& handComputer, const rules::CardArray& meld1,
-                        const rules::CardArray& meld2) {
+void assignKeepValues33(cards::Hand& handComputer, const rules::CardArray& meld1, const rules::CardArray& meld2) {
     diag::guarded(kModule, "assignKeepValues33", [&] {
         clearMarks(handComputer);
         markMeld(handComputer, meld1);
@@ -104,8 +103,8 @@ void assignKeepValues33(cards::Hand& handComputer, const rules::CardArray& meld1
     });
 }
 
-void assignKeepValues333(cards::Hand& handComputer, const rules::CardArray& meld1,
-                         const rules::CardArray& meld2, const rules::CardArray& meld3, bool isGin) {
+void assignKeepValues333(cards::Hand& handComputer, const rules::CardArray& meld1, const rules::CardArray& meld2,
+                         const rules::CardArray& meld3, bool isGin) {
     diag::guarded(kModule, "assignKeepValues333", [&] {
         clearMarks(handComputer);
         markMeld(handComputer, meld1);

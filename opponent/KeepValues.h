@@ -12,11 +12,10 @@ namespace opponent {
 // Meld cards get 10, every other slot 0; cards are matched by cardvalue.
 // The one-meld form also refreshes the partner values.
 void assignKeepValues3(cards::Hand& handComputer, bool isComputerTurn, const rules::CardArray& meld);
-void assignKeepValues33(cards::Hand& handComputer, const rules::CardArray& meld1,
-                        const rules::CardArray& meld2);
+void assignKeepValues33(cards::Hand& handComputer, const rules::CardArray& meld1, const rules::CardArray& meld2);
 // With gin, slot 10 also keeps 10.
-void assignKeepValues333(cards::Hand& handComputer, const rules::CardArray& meld1,
-                         const rules::CardArray& meld2, const rules::CardArray& meld3, bool isGin);
+void assignKeepValues333(cards::Hand& handComputer, const rules::CardArray& meld1, const rules::CardArray& meld2,
+                         const rules::CardArray& meld3, bool isGin);
 // Partner values for the cards outside the melds; only on the computer's turn.
 void assignPairValues(cards::Hand& handComputer, bool isComputerTurn);
 

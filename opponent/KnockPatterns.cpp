@@ -80,7 +80,7 @@ void gate(const HandState& state, KnockFinding& f, GinRule ginRule, PanelOrder o
     }
     if (!state.hasDrawn) return;
     f.settlement = f.isGin && ginRule == GinRule::AfterOffer541 ? Settlement::PlayerKnockOfferThenGin
-                                                                 : Settlement::PlayerKnockOffer;
+                                                                : Settlement::PlayerKnockOffer;
 }
 
 void setMelds(KnockFinding& f, const CardArray& a, const CardArray& b, const CardArray& c) {
@@ -120,8 +120,13 @@ struct PairSearch {
     CardArray unused;
 
     PairSearch(int sizeA, int sizeB)
-        : meldA(sizeA), restA(kFullHand - sizeA), meldB(sizeB), restB(kFullHand - sizeA - sizeB),
-          recMeldA(sizeA), recMeldB(sizeB), recRest(kFullHand - sizeA - sizeB) {}
+        : meldA(sizeA),
+          restA(kFullHand - sizeA),
+          meldB(sizeB),
+          restB(kFullHand - sizeA - sizeB),
+          recMeldA(sizeA),
+          recMeldB(sizeB),
+          recRest(kFullHand - sizeA - sizeB) {}
 
     template <typename OnRecord>
     bool run(const CardArray& sorted, std::initializer_list<Trial> trials, OnRecord&& onRecord) {
@@ -143,8 +148,8 @@ struct PairSearch {
 };
 
 // The shared tail of the two-meld tests.
-void recordPair(HandState& state, const CardArray& sorted, KnockFinding& f, PairSearch& p, int counted,
-                GinRule ginRule, PanelOrder order, bool groupMelds) {
+void recordPair(HandState& state, const CardArray& sorted, KnockFinding& f, PairSearch& p, int counted, GinRule ginRule,
+                PanelOrder order, bool groupMelds) {
     (void)sorted;
     if (groupMelds) group(state, f, {&p.meldA, &p.meldB});
     f.leftovers = p.restB;
@@ -173,8 +178,7 @@ const char* testName(KnockTest test) {
     return "none";
 }
 
-void swapValues(CardArray& a, CardArray& b, CardArray& c, const CardArray& d, const CardArray& e,
-                const CardArray& f) {
+void swapValues(CardArray& a, CardArray& b, CardArray& c, const CardArray& d, const CardArray& e, const CardArray& f) {
     diag::guarded(kModule, "swapValues", [&] {
         for (int i = 0; i < a.size(); ++i) a[i] = d[i];
         for (int i = 0; i < b.size(); ++i) b[i] = e[i];
@@ -255,9 +259,8 @@ bool canKnock541(HandState& state, Cards hand, KnockFinding& f) {
     return runTest("canKnock541", [&](bool& found) {
         const CardArray sorted = rules::sortedByRank(hand);
         PairSearch p(5, 4);
-        found = p.run(sorted, {{S5, R4}, {S5, S4}}, [&] {
-            assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB);
-        });
+        found = p.run(sorted, {{S5, R4}, {S5, S4}},
+                      [&] { assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB); });
         if (!found) return;
         const bool fourIsRun = p.meldB[0].suit == p.meldB[1].suit;
         for (int i = 0; i < 2; ++i) {

@@ -43,13 +43,13 @@ enum class Settlement {
 struct KnockFinding {
     KnockTest test = KnockTest::None;  // the test that succeeded
     bool isGin = false;
-    int16_t k = 0;                     // the knocker's deadwood (0 with gin)
+    int16_t k = 0;  // the knocker's deadwood (0 with gin)
     Settlement settlement = Settlement::None;
-    bool panelBeforeDiscard = true;    // computer's knock: show the panel, then discard
+    bool panelBeforeDiscard = true;                 // computer's knock: show the panel, then discard
     rules::CardArray meld1{2}, meld2{2}, meld3{2};  // all-empty when the shape has fewer melds
-    rules::CardArray leftovers;        // ascending; the last one is the knock discard
+    rules::CardArray leftovers;                     // ascending; the last one is the knock discard
     cards::Card knockDiscard{};
-    rules::CardArray grouped;          // cards moved to the left of the computer's hand, slot by slot
+    rules::CardArray grouped;  // cards moved to the left of the computer's hand, slot by slot
 };
 
 // Runs the ten tests on the hand in their fixed order and stops at the first

@@ -22,7 +22,7 @@
 namespace opponent {
 struct KnockFinding;
 class ExpertStrategy;
-}
+}  // namespace opponent
 namespace rules {
 struct SettledHand;
 }

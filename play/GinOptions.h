@@ -18,15 +18,15 @@ enum class Variant { Simple, Standard, Oklahoma };
 enum class Difficulty { Classic, Expert };
 
 struct GinOptions {
-    Variant variant = Variant::Simple;  // prfOpMondrel / prfOpStandard / prfOpOklahoma
+    Variant variant = Variant::Simple;            // prfOpMondrel / prfOpStandard / prfOpOklahoma
     Difficulty difficulty = Difficulty::Classic;  // prfDifficulty
 
-    bool prfAnimation = false;        // true switches the card flights of play off
-    bool prfDealAnimation = true;     // true switches the flights of the deal off
-    bool prfShowHide = true;          // true: the computer's hand is face down and the hand scores
-    bool prfMondrelAutoSort = true;   // sort the player's hand by rank after the deal
-    bool prfSound = true;             // sound effects on
-    bool prfDebugMode = false;        // deal the prepared deck instead of shuffling
+    bool prfAnimation = false;       // true switches the card flights of play off
+    bool prfDealAnimation = true;    // true switches the flights of the deal off
+    bool prfShowHide = true;         // true: the computer's hand is face down and the hand scores
+    bool prfMondrelAutoSort = true;  // sort the player's hand by rank after the deal
+    bool prfSound = true;            // sound effects on
+    bool prfDebugMode = false;       // deal the prepared deck instead of shuffling
 
     int cardSpacing = 25;  // step between the cards of a hand, pixels
     int cardRaise = 32;    // the player's cards rest this far below the top of their box

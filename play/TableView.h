@@ -35,17 +35,17 @@ inline constexpr int kNoCard = 99;
 // The value labels of the score panel, as shown. The captions beside them
 // (" Gin Bonus", " Undercut Penalty", ...) are fixed texts of the panel.
 struct ScorePanel {
-    std::string lblKnock;             // "Computer Knocks", "You Knock Gin", ...
+    std::string lblKnock;  // "Computer Knocks", "You Knock Gin", ...
     std::string lblGin = " 0";
     std::string lblUndercut = " 0";
     std::string lblYourDeadWood;
     std::string lblComputerDeadwood;
     std::string lblTotal;
-    std::string lblStatsWon;          // the player's bank
-    std::string lblStatsLost;         // the computer's bank
-    std::string lblStatsWonPercent;   // "50.0%"
-    bool statsBehind = false;         // the player's bank is below the computer's: light red box,
-                                      // otherwise light green
+    std::string lblStatsWon;         // the player's bank
+    std::string lblStatsLost;        // the computer's bank
+    std::string lblStatsWonPercent;  // "50.0%"
+    bool statsBehind = false;        // the player's bank is below the computer's: light red box,
+                                     // otherwise light green
 };
 
 class TableView {

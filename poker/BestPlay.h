@@ -7,8 +7,8 @@
 namespace poker {
 
 struct BestPlay {
-    int16_t category = 0;  // of the dealt hand
-    unsigned heldMask = 0; // bit i set: keep slot i
+    int16_t category = 0;   // of the dealt hand
+    unsigned heldMask = 0;  // bit i set: keep slot i
 };
 
 // The dealt hand's category and the first set of its cards (in slot order)

@@ -62,8 +62,7 @@ inline constexpr std::array<std::string_view, kCategoryCount> kCategoryCaptions 
 
 // The caption of a category 1-21; empty for anything else.
 constexpr std::string_view categoryCaption(int category) {
-    return category >= 1 && category <= kCategoryCount ? kCategoryCaptions[category - 1]
-                                                       : std::string_view{};
+    return category >= 1 && category <= kCategoryCount ? kCategoryCaptions[category - 1] : std::string_view{};
 }
 
 }  // namespace poker

@@ -12,14 +12,14 @@ bool isRoyalRank(int rank) { return rank == 1 || (rank >= 10 && rank <= 13); }
 
 // What the tests need to know about five cards, gathered in one pass.
 struct HandShape {
-    int sorted[kHandSize];           // ranks, ascending
-    int rankCount[14] = {};          // real ranks 1-13
+    int sorted[kHandSize];   // ranks, ascending
+    int rankCount[14] = {};  // real ranks 1-13
     int suitCount[kRealSuits] = {};
     int royalInSuit[kRealSuits] = {};
     int highInSuit[kRealSuits] = {};
     unsigned ranksInSuit[kRealSuits] = {};  // bit r set when rank r is in the suit
     int highCards = 0;
-    int pairs = 0;       // ranks that occur exactly twice
+    int pairs = 0;  // ranks that occur exactly twice
     bool hasTrips = false;
     bool hasQuads = false;
     bool highPair = false;
@@ -78,8 +78,7 @@ bool isRun(const HandShape& s) {
 }
 
 bool isAceHighRun(const HandShape& s) {
-    return s.sorted[0] == 1 && s.sorted[1] == 10 && s.sorted[2] == 11 && s.sorted[3] == 12 &&
-           s.sorted[4] == 13;
+    return s.sorted[0] == 1 && s.sorted[1] == 10 && s.sorted[2] == 11 && s.sorted[3] == 12 && s.sorted[4] == 13;
 }
 
 // The ranks set in `bits` form one unbroken run (ace low).
@@ -123,27 +122,21 @@ int16_t EvaluatePokerHand(const PokerHand& hand, bool isFinalHand) {
     if (flush && run) return kStraightFlush;
     if (s.hasQuads) return kFourOfAKind;
     if (s.hasTrips && s.pairs == 1) return kFullHouse;
-    if (!isFinalHand &&
-        someSuit([&](int u) { return s.suitCount[u] >= 4 && s.royalInSuit[u] >= 4; }))
+    if (!isFinalHand && someSuit([&](int u) { return s.suitCount[u] >= 4 && s.royalInSuit[u] >= 4; }))
         return kFourToRoyal;
     if (flush) return kFlush;
     if (run || isAceHighRun(s)) return kStraight;
     if (s.hasTrips) return kThreeOfAKind;
-    if (!isFinalHand && someSuit([&](int u) {
-            return s.suitCount[u] == 4 && isConsecutive(s.ranksInSuit[u]);
-        }))
+    if (!isFinalHand && someSuit([&](int u) { return s.suitCount[u] == 4 && isConsecutive(s.ranksInSuit[u]); }))
         return kFourToStraightFlush;
     if (s.pairs >= 2) return kTwoPair;
     if (s.highPair) return kHighPair;
-    if (someSuit([&](int u) { return s.suitCount[u] >= 3 && s.royalInSuit[u] >= 3; }))
-        return kThreeToRoyal;
+    if (someSuit([&](int u) { return s.suitCount[u] >= 3 && s.royalInSuit[u] >= 3; })) return kThreeToRoyal;
     if (someSuit([&](int u) { return s.suitCount[u] >= 4; })) return kFourToFlush;
     if (s.lowPair) return kLowPair;
     if (isOutsideStraightDraw(s)) return kFourToOutsideStraight;
     if (someSuit([&](int u) { return s.highInSuit[u] >= 2; })) return kTwoHighSuited;
-    if (someSuit([&](int u) {
-            return s.suitCount[u] == 3 && isConsecutive(s.ranksInSuit[u]);
-        }))
+    if (someSuit([&](int u) { return s.suitCount[u] == 3 && isConsecutive(s.ranksInSuit[u]); }))
         return kThreeToStraightFlush;
     if (s.highCards >= 2) return kTwoHigh;
     if (tenWithCourtOfItsSuit(hand)) return kTenWithCourtSuited;
@@ -153,19 +146,27 @@ int16_t EvaluatePokerHand(const PokerHand& hand, bool isFinalHand) {
 
 int16_t CardsToHand(int16_t category) {
     switch (category) {
-        case kRoyal: case kStraightFlush: case kFullHouse: case kFlush: case kStraight:
-            return 5;
-        case kFourOfAKind: case kFourToRoyal: case kFourToStraightFlush: case kTwoPair:
-        case kFourToFlush: case kFourToOutsideStraight:
-            return 4;
-        case kThreeOfAKind: case kThreeToRoyal: case kThreeToStraightFlush:
-            return 3;
-        case kHighPair: case kLowPair: case kTwoHighSuited: case kTwoHigh: case kTenWithCourtSuited:
-            return 2;
-        case kOneHigh:
-            return 1;
-        default:
-            return 0;
+        case kRoyal:
+        case kStraightFlush:
+        case kFullHouse:
+        case kFlush:
+        case kStraight: return 5;
+        case kFourOfAKind:
+        case kFourToRoyal:
+        case kFourToStraightFlush:
+        case kTwoPair:
+        case kFourToFlush:
+        case kFourToOutsideStraight: return 4;
+        case kThreeOfAKind:
+        case kThreeToRoyal:
+        case kThreeToStraightFlush: return 3;
+        case kHighPair:
+        case kLowPair:
+        case kTwoHighSuited:
+        case kTwoHigh:
+        case kTenWithCourtSuited: return 2;
+        case kOneHigh: return 1;
+        default: return 0;
     }
 }
 

@@ -19,8 +19,7 @@ public:
     virtual void resetToStripes() = 0;
     virtual void showBestPlay(int16_t bestCategory) = 0;
     // Called when the player asks for the draw; a refusal keeps the hand open.
-    virtual HoldVerdict judgeHolds(const PokerHand& dealt, unsigned heldMask,
-                                   int16_t bestCategory) = 0;
+    virtual HoldVerdict judgeHolds(const PokerHand& dealt, unsigned heldMask, int16_t bestCategory) = 0;
     // The finished hand's category pays: the list shows it as the winner.
     virtual void showWin(int16_t category) = 0;
 };

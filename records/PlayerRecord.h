@@ -13,10 +13,10 @@ struct PlayerBanks {
 };
 
 enum class RecordLoad {
-    Loaded,     // both banks taken from the record
-    NoRecord,   // no record file, or an empty one: banks unchanged
-    Ignored,    // the line does not hold exactly two pieces: banks unchanged
-    Failed,     // a piece is not a 32-bit number; logged, banks unchanged
+    Loaded,    // both banks taken from the record
+    NoRecord,  // no record file, or an empty one: banks unchanged
+    Ignored,   // the line does not hold exactly two pieces: banks unchanged
+    Failed,    // a piece is not a 32-bit number; logged, banks unchanged
 };
 
 // A screen name names a folder inside the data folder, so it must not be able
@@ -27,8 +27,7 @@ QString playerRecordPath(const QString& dataFolder, const QString& currentPlayer
 
 // Loads the banks of `currentPlayer`; on anything but Loaded they stay as they were.
 // A name that is not safe as a folder name reads as having no record.
-RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer,
-                          PlayerBanks& banks);
+RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer, PlayerBanks& banks);
 
 // The same for a record's content already read from its file.
 RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks);
@@ -36,7 +35,6 @@ RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks);
 // Replaces the player's record with the given banks. The previous record stays
 // intact unless the new one was written completely. Failures (an unsafe name
 // among them) are logged.
-bool saveTopScores(const QString& dataFolder, const QString& currentPlayer,
-                   const PlayerBanks& banks);
+bool saveTopScores(const QString& dataFolder, const QString& currentPlayer, const PlayerBanks& banks);
 
 }  // namespace records

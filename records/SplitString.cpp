@@ -19,8 +19,8 @@ bool validOptions(int32_t options) {
     const int32_t kind = options & kKindBits;
     const int32_t modifier = options & kModifierBits;
     const bool kindOk = kind == kSplitAtAnyChar || kind == kSplitAtWholeText;
-    const bool modifierOk = modifier == 0 || modifier == kSplitIgnoreCase ||
-                            modifier == kSplitKeepEmpty || modifier == kSplitTrimPieces;
+    const bool modifierOk =
+        modifier == 0 || modifier == kSplitIgnoreCase || modifier == kSplitKeepEmpty || modifier == kSplitTrimPieces;
     return kindOk && modifierOk;
 }
 
@@ -30,9 +30,7 @@ struct Splitter {
     int added = 0;
 
     // A text that ends with a delimiter ends with an empty piece, kept on request.
-    bool keepsTrailingEmpty(const QString& text) const {
-        return (options & kSplitKeepEmpty) && !text.isEmpty();
-    }
+    bool keepsTrailingEmpty(const QString& text) const { return (options & kSplitKeepEmpty) && !text.isEmpty(); }
 
     void add(QString piece) {
         if (options & kSplitTrimPieces) piece = piece.trimmed();
@@ -60,8 +58,7 @@ struct Splitter {
             return;
         }
         qsizetype from = 0;
-        for (qsizetype at = text.indexOf(delimiter, 0, cs); at >= 0;
-             at = text.indexOf(delimiter, from, cs)) {
+        for (qsizetype at = text.indexOf(delimiter, 0, cs); at >= 0; at = text.indexOf(delimiter, from, cs)) {
             add(text.mid(from, at - from));
             from = at + delimiter.size();
         }
@@ -73,26 +70,22 @@ struct Splitter {
 
 void setSplitStringErrorHook(SplitErrorHook hook) { errorHook() = std::move(hook); }
 
-QString splitErrorMessage(const QString& text, const QString& source, int number,
-                          const QString& description) {
-    return QStringLiteral("An error occurred while attempting to split: ") + "\n\n" + "'" + text +
-           "'" + "\n\n" + source + " - " + QString::number(number) + ": " + description + "\n\n" +
-           "The string has been restored and placed " + "into the collection" + "\n" +
-           "you passed in as the first " + " argument to this function.";
+QString splitErrorMessage(const QString& text, const QString& source, int number, const QString& description) {
+    return QStringLiteral("An error occurred while attempting to split: ") + "\n\n" + "'" + text + "'" + "\n\n" +
+           source + " - " + QString::number(number) + ": " + description + "\n\n" +
+           "The string has been restored and placed " + "into the collection" + "\n" + "you passed in as the first " +
+           " argument to this function.";
 }
 
-void SplitString(PieceCollection& collection, const QString& text, const QString& delimiter,
-                 int32_t options) {
+void SplitString(PieceCollection& collection, const QString& text, const QString& delimiter, int32_t options) {
     const size_t before = collection.size();
     Splitter splitter{collection, options};
     try {
         if (!validOptions(options)) {
-            throw diag::AppError(kInvalidOptions,
-                                 "An invalid argument was passed into the SplitOptions parameter.",
+            throw diag::AppError(kInvalidOptions, "An invalid argument was passed into the SplitOptions parameter.",
                                  "SplitString()");
         }
-        const Qt::CaseSensitivity cs =
-            (options & kSplitIgnoreCase) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+        const Qt::CaseSensitivity cs = (options & kSplitIgnoreCase) ? Qt::CaseInsensitive : Qt::CaseSensitive;
         if ((options & kKindBits) == kSplitAtAnyChar) {
             splitter.atAnyChar(text, delimiter, cs);
         } else {
@@ -102,9 +95,8 @@ void SplitString(PieceCollection& collection, const QString& text, const QString
         const diag::Failure f = diag::currentFailure();
         diag::SaveError("Module3", "SplitString", f.number, f.description, f.source);
         if (errorHook()) {
-            errorHook()(kSplitErrorTitle,
-                        splitErrorMessage(text, QString::fromStdString(f.source), f.number,
-                                          QString::fromStdString(f.description)));
+            errorHook()(kSplitErrorTitle, splitErrorMessage(text, QString::fromStdString(f.source), f.number,
+                                                            QString::fromStdString(f.description)));
         }
         // The caller gets the text back whole rather than half split.
         collection.resize(before);

@@ -8,7 +8,7 @@
 namespace records {
 
 struct StatsEntry {
-    QString name;     // trailing padding removed
+    QString name;  // trailing padding removed
     int16_t count = 0;
 };
 using StatsTable = std::array<StatsEntry, 10>;

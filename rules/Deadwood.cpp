@@ -120,14 +120,12 @@ int16_t getDeadWoodCount(CardArray& meld1, CardArray& meld2, CardArray& meld3, b
     return deadwood;
 }
 
-int16_t getDeadWoodCount(HandState& state, CardArray& meld1, CardArray& meld2, CardArray& meld3,
-                         bool allowLayoff) {
+int16_t getDeadWoodCount(HandState& state, CardArray& meld1, CardArray& meld2, CardArray& meld3, bool allowLayoff) {
     std::vector<Card>& opponent = state.isComputerTurn ? state.playerDeadwood : state.computerDeadwood;
     return getDeadWoodCount(meld1, meld2, meld3, allowLayoff, opponent);
 }
 
-bool CheckForGin(const CardArray& meld1, const CardArray& meld2, const CardArray& meld3,
-                 const CardArray& rest) {
+bool CheckForGin(const CardArray& meld1, const CardArray& meld2, const CardArray& meld3, const CardArray& rest) {
     bool gin = false;
     diag::guarded(kModule, "CheckForGin", [&] {
         for (const CardArray* meld : {&meld1, &meld2, &meld3}) {

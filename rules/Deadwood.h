@@ -34,12 +34,10 @@ int16_t GetKnockDiscard(const HandState& state, int16_t cardvalue);
 int16_t getDeadWoodCount(CardArray& meld1, CardArray& meld2, CardArray& meld3, bool allowLayoff,
                          std::vector<cards::Card>& opponentDeadwood);
 // The same on the side the state names: the player's list when the computer knocked.
-int16_t getDeadWoodCount(HandState& state, CardArray& meld1, CardArray& meld2, CardArray& meld3,
-                         bool allowLayoff);
+int16_t getDeadWoodCount(HandState& state, CardArray& meld1, CardArray& meld2, CardArray& meld3, bool allowLayoff);
 
 // For three melds of three: whether a leftover extends one of them, so that
 // all but at most one card of the hand are melded.
-bool CheckForGin(const CardArray& meld1, const CardArray& meld2, const CardArray& meld3,
-                 const CardArray& rest);
+bool CheckForGin(const CardArray& meld1, const CardArray& meld2, const CardArray& meld3, const CardArray& rest);
 
 }  // namespace rules

@@ -140,8 +140,7 @@ bool CheckFor4ConsecSet(Cards hand, CardArray& meld, CardArray& rest, int16_t fr
 }
 
 bool CheckFor333SuitSet(Cards hand, CardArray& meld, CardArray& rest, int16_t fromTop) {
-    return search("CheckFor333SuitSet",
-                  [&] { return runOfThree(hand, meld, rest, fromTop != 0, fromTop != 0); });
+    return search("CheckFor333SuitSet", [&] { return runOfThree(hand, meld, rest, fromTop != 0, fromTop != 0); });
 }
 
 bool CheckFor333SuitSet2(Cards hand, CardArray& meld, CardArray& rest, int16_t fromTop) {

@@ -30,7 +30,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* credits = new QLabel(
         "Gin rummy against the computer, in the Simple, Standard and Oklahoma variants.<br>"
         "Game design and programming: Larkspin Games.<br>"
-        "Card art, tables and sounds: the Larkspin studio.", this);
+        "Card art, tables and sounds: the Larkspin studio.",
+        this);
     credits->setWordWrap(true);
 
     lblLink_ = new QLabel("<a href=\"#\" style=\"color:#1a56c4;\">Visit Gin Rummy Home page..</a>", this);
@@ -38,9 +39,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     lblLink_->setCursor(Qt::PointingHandCursor);
     lblLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(lblLink_, &QLabel::linkActivated, this, [] {
-        diag::guarded("frmAbout", "lblLink_Click",
-                      [] { RunShellExecute("open", webAddress(WebPage::AboutHome)); },
-                      diag::Report::Show);
+        diag::guarded(
+            "frmAbout", "lblLink_Click", [] { RunShellExecute("open", webAddress(WebPage::AboutHome)); },
+            diag::Report::Show);
     });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
@@ -48,7 +49,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     ok->setObjectName("cmdOK");
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        diag::guarded("frmAbout", "cmdOK_Click", [&] { accept(); }, diag::Report::Show);
+        diag::guarded(
+            "frmAbout", "cmdOK_Click", [&] { accept(); }, diag::Report::Show);
     });
 
     auto* text = new QVBoxLayout;
@@ -74,8 +76,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 
 void AboutDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    diag::guarded("frmAbout", "Form_Activate",
-                  [&] { lblVersion_->setText("Version " + versionText()); }, diag::Report::Show);
+    diag::guarded(
+        "frmAbout", "Form_Activate", [&] { lblVersion_->setText("Version " + versionText()); }, diag::Report::Show);
 }
 
 }  // namespace shell

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "cardkit/ProgramFolder.h"
 #include "records/VellacardSettings.h"
 #include "shell/DesktopCover.h"
 #include "shell/MainWindow.h"
-#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

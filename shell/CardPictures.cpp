@@ -2,8 +2,8 @@
 
 #include <QDir>
 
-#include "records/VellacardSettings.h"
 #include "cardkit/ProgramFolder.h"
+#include "records/VellacardSettings.h"
 
 namespace shell {
 namespace {
@@ -31,9 +31,7 @@ QString cardPictureFile(int card, const QString& theme) {
     return table::programFile(QString("pics/%1/%2.bmp").arg(folder).arg(card));
 }
 
-QString themePreviewFile(const QString& theme) {
-    return table::programFile(QString("pics/%1/51.bmp").arg(theme));
-}
+QString themePreviewFile(const QString& theme) { return table::programFile(QString("pics/%1/51.bmp").arg(theme)); }
 
 QString customBackFile(const QString& name) { return table::programFile("pics/backs/" + name); }
 
@@ -43,9 +41,7 @@ QStringList customBackNames() {
 
 int loadCardPictures(const QString& theme, QList<QImage>& images) { return loadRange(0, theme, images); }
 
-int reloadCourtCards(const QString& theme, QList<QImage>& images) {
-    return loadRange(kFirstCourtCard, theme, images);
-}
+int reloadCourtCards(const QString& theme, QList<QImage>& images) { return loadRange(kFirstCourtCard, theme, images); }
 
 QImage customBackPicture(const records::VellacardSettings& settings) {
     if (!settings.prfIsMondrelCustomCardBack || settings.prfMondrelCustomBackFace.isEmpty()) return {};

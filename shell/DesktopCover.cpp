@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "diag/ErrorTail.h"
 #include "cardkit/ProgramFolder.h"
+#include "diag/ErrorTail.h"
 
 namespace shell {
 namespace {
@@ -15,10 +15,10 @@ QString coverFolder() { return table::programFile("pics/fullscreen"); }
 
 QString pictureForWidth(int screenWidth) {
     switch (screenWidth) {
-    case 1024: return "1024.jpg";
-    case 1280: return "1280.jpg";
-    case 1440: return "1440.jpg";
-    default: return "1600.jpg";
+        case 1024: return "1024.jpg";
+        case 1280: return "1280.jpg";
+        case 1440: return "1440.jpg";
+        default: return "1600.jpg";
     }
 }
 
@@ -31,8 +31,8 @@ QString chooseCoverPicture(const QString& remembered, int screenWidth, const QSt
 }
 
 DesktopCover::DesktopCover(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool |
-                          Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnBottomHint) {
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus |
+                          Qt::WindowStaysOnBottomHint) {
     setObjectName("frmHide");
     setWindowTitle("Vellacard");
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -44,20 +44,26 @@ QString DesktopCover::Form_Load(const QString& remembered) {
     // Each step on its own: a failing one leaves the cover black, never closed.
     loaded_ = true;
     int screenWidth = 1600;
-    diag::guarded("frmHide", "Form_Load", [&] {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        if (!screen) return;
-        const QRect area = screen->geometry();
-        setGeometry(area);
-        screenWidth = area.width();
-    }, diag::Report::Show);
-    diag::guarded("frmHide", "Form_Load", [&] {
-        const QString name = chooseCoverPicture(remembered, screenWidth, coverFolder());
-        if (!name.isEmpty()) {
-            showPicture(name);
-            pictureName_ = name;  // remembered even when the width's picture is missing
-        }
-    }, diag::Report::Show);
+    diag::guarded(
+        "frmHide", "Form_Load",
+        [&] {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            if (!screen) return;
+            const QRect area = screen->geometry();
+            setGeometry(area);
+            screenWidth = area.width();
+        },
+        diag::Report::Show);
+    diag::guarded(
+        "frmHide", "Form_Load",
+        [&] {
+            const QString name = chooseCoverPicture(remembered, screenWidth, coverFolder());
+            if (!name.isEmpty()) {
+                showPicture(name);
+                pictureName_ = name;  // remembered even when the width's picture is missing
+            }
+        },
+        diag::Report::Show);
     return pictureName_;
 }
 

@@ -50,9 +50,9 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
     auto* headline = whiteLabel("Thanks for playing!", 6, true, this);
     auto* pitch = whiteLabel(
         "Enjoyed the cards? Take a seat at a real poker table: Texas Hold'em, Omaha and "
-        "tournaments around the clock, with free play for beginners.", 1, false, this);
-    auto* offer = whiteLabel("The full poker game is a free download \u2014 no time limit, no ads.",
-                             0, false, this);
+        "tournaments around the clock, with free play for beginners.",
+        1, false, this);
+    auto* offer = whiteLabel("The full poker game is a free download \u2014 no time limit, no ads.", 0, false, this);
     offer->setStyleSheet("color: #e0c25a; background: transparent;");
 
     cmdNo_ = new QPushButton("Learn to play Poker", this);
@@ -71,7 +71,8 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
             [this] { openPage("cmd_VisitWebsite_Click", int(WebPage::VisitWebsite)); });
     connect(cmdYes_, &QPushButton::clicked, this, [this] { openPage("cmdYes_Click", int(WebPage::DownloadGame)); });
     connect(command2_, &QPushButton::clicked, this, [this] {
-        diag::guarded("frmExit", "Command2_Click", [&] { accept(); }, diag::Report::Show);
+        diag::guarded(
+            "frmExit", "Command2_Click", [&] { accept(); }, diag::Report::Show);
     });
 
     auto* text = new QVBoxLayout;
@@ -95,18 +96,21 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
     layout->addLayout(text, 1);
     setFixedSize(680, 300);
 
-    diag::guarded("frmExit", "Form_Load", [&] {
-        if (mainWindow_) mainWindow_->hide();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            move(screen->geometry().center() - rect().center());
-        }
-    }, diag::Report::Show);
+    diag::guarded(
+        "frmExit", "Form_Load",
+        [&] {
+            if (mainWindow_) mainWindow_->hide();
+            if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+                move(screen->geometry().center() - rect().center());
+            }
+        },
+        diag::Report::Show);
 }
 
 void ExitDialog::openPage(const char* procedure, int page) {
-    diag::guarded("frmExit", procedure,
-                  [&] { RunShellExecute("open", webAddress(static_cast<WebPage>(page), country_)); },
-                  diag::Report::Show);
+    diag::guarded(
+        "frmExit", procedure, [&] { RunShellExecute("open", webAddress(static_cast<WebPage>(page), country_)); },
+        diag::Report::Show);
 }
 
 void ExitDialog::keyPressEvent(QKeyEvent* event) {

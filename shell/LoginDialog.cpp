@@ -45,10 +45,12 @@ LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, Q
     playButton_->setAutoDefault(true);
     playButton_->setMinimumWidth(96);
     connect(playButton_, &QPushButton::clicked, this, [this] {
-        diag::guarded("frmLogin", "Command1_Click", [&] { Command1_Click(); }, diag::Report::Show);
+        diag::guarded(
+            "frmLogin", "Command1_Click", [&] { Command1_Click(); }, diag::Report::Show);
     });
 
-    auto* hint = new QLabel(QString("%1 to %2 letters and digits").arg(kMinPlayerNameLength).arg(kMaxPlayerNameLength), this);
+    auto* hint =
+        new QLabel(QString("%1 to %2 letters and digits").arg(kMinPlayerNameLength).arg(kMaxPlayerNameLength), this);
     hint->setStyleSheet("color: palette(mid);");
 
     auto* form = new QVBoxLayout;
@@ -70,7 +72,8 @@ LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, Q
     layout->addLayout(form);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    diag::guarded("frmLogin", "Form_Load", [&] { Form_Load(rememberedName); }, diag::Report::Show);
+    diag::guarded(
+        "frmLogin", "Form_Load", [&] { Form_Load(rememberedName); }, diag::Report::Show);
 }
 
 void LoginDialog::Form_Load(const QString& rememberedName) {
@@ -85,9 +88,9 @@ bool LoginDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool nameBox = watched == comboLogin_ || watched == comboLogin_->lineEdit();
     if (nameBox && event->type() == QEvent::KeyPress) {
         bool swallow = false;
-        diag::guarded("frmLogin", "comboLogin_KeyPress",
-                      [&] { swallow = comboLogin_KeyPress(static_cast<QKeyEvent*>(event)); },
-                      diag::Report::Show);
+        diag::guarded(
+            "frmLogin", "comboLogin_KeyPress", [&] { swallow = comboLogin_KeyPress(static_cast<QKeyEvent*>(event)); },
+            diag::Report::Show);
         if (swallow) return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -117,9 +120,8 @@ void LoginDialog::Command1_Click() {
     }
     const QString playerPath = folder_ + name;
     if (!QDir().mkpath(playerPath)) {
-        QMessageBox::warning(this, "Login",
-                             "The folder for your scores could not be created:\n" +
-                                 QDir::toNativeSeparators(playerPath));
+        QMessageBox::warning(
+            this, "Login", "The folder for your scores could not be created:\n" + QDir::toNativeSeparators(playerPath));
         return;
     }
     playerName_ = name;

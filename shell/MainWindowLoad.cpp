@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "cardkit/CardImages.h"
+#include "cardkit/ProgramFolder.h"
 #include "diag/ErrorTail.h"
 #include "play/GinGame.h"
 #include "records/StatsTable.h"
@@ -13,8 +15,6 @@
 #include "shell/CardPictures.h"
 #include "shell/DataFolder.h"
 #include "shell/MainWindow.h"
-#include "cardkit/CardImages.h"
-#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {

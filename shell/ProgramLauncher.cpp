@@ -2,8 +2,8 @@
 
 #include <QProcess>
 
-#include "diag/ErrorTail.h"
 #include "cardkit/ProgramFolder.h"
+#include "diag/ErrorTail.h"
 
 namespace shell {
 namespace {
@@ -23,11 +23,10 @@ void startCompanionProgram(const QString& name) {
         throw diag::AppError(53, "File not found: " + program.toStdString(), "Shell");
     }
     const QString folder = table::programFolder();
-    const bool started = processStarter() ? processStarter()(program, folder)
-                                          : QProcess::startDetached(program, {}, folder);
+    const bool started =
+        processStarter() ? processStarter()(program, folder) : QProcess::startDetached(program, {}, folder);
     if (!started) {
-        throw diag::AppError(5, "The program could not be started: " + program.toStdString(),
-                             "Shell");
+        throw diag::AppError(5, "The program could not be started: " + program.toStdString(), "Shell");
     }
 }
 

@@ -15,24 +15,20 @@ void paintFelt(QPainter& painter, const QRectF& area) {
     painter.fillRect(area, felt);
 }
 
-void paintCardFan(QPainter& painter, QPointF center, int cardHeight, const QList<int>& cards,
-                  double spreadDegrees) {
+void paintCardFan(QPainter& painter, QPointF center, int cardHeight, const QList<int>& cards, double spreadDegrees) {
     const int cardWidth = cardHeight * table::kLibraryCardWidth / table::kLibraryCardHeight;
     const int count = static_cast<int>(cards.size());
     for (int i = 0; i < count; ++i) {
-        const double angle =
-            count > 1 ? -spreadDegrees / 2 + spreadDegrees * i / (count - 1) : 0.0;
+        const double angle = count > 1 ? -spreadDegrees / 2 + spreadDegrees * i / (count - 1) : 0.0;
         painter.save();
         painter.translate(center.x(), center.y() + cardHeight * 0.55);
         painter.rotate(angle);
         // A soft shadow under each card lifts it off the felt.
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 60));
-        painter.drawRoundedRect(QRectF(-cardWidth / 2.0 + 3, -cardHeight * 1.05 + 4, cardWidth, cardHeight),
-                                6, 6);
+        painter.drawRoundedRect(QRectF(-cardWidth / 2.0 + 3, -cardHeight * 1.05 + 4, cardWidth, cardHeight), 6, 6);
         painter.translate(-cardWidth / 2.0, -cardHeight * 1.05);
-        table::cdtDrawExt(painter, 0, 0, cardWidth, cardHeight, cards[i], table::kModeFaceUp,
-                          qRgb(255, 255, 255));
+        table::cdtDrawExt(painter, 0, 0, cardWidth, cardHeight, cards[i], table::kModeFaceUp, qRgb(255, 255, 255));
         painter.restore();
     }
 }
@@ -43,10 +39,10 @@ ArtBanner::ArtBanner(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) 
 
 QSize ArtBanner::sizeHint() const {
     switch (kind_) {
-    case Kind::Login: return {360, 96};
-    case Kind::Splash: return {440, 200};
-    case Kind::About: return {380, 120};
-    case Kind::Exit: return {300, 260};
+        case Kind::Login: return {360, 96};
+        case Kind::Splash: return {440, 200};
+        case Kind::About: return {380, 120};
+        case Kind::Exit: return {300, 260};
     }
     return {360, 96};
 }

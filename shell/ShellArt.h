@@ -11,8 +11,7 @@ namespace shell {
 
 // A fan of `cards` (card indexes 0-51) centred on `center`, each card
 // `cardHeight` high, spread over `spreadDegrees`.
-void paintCardFan(QPainter& painter, QPointF center, int cardHeight, const QList<int>& cards,
-                  double spreadDegrees);
+void paintCardFan(QPainter& painter, QPointF center, int cardHeight, const QList<int>& cards, double spreadDegrees);
 
 // Deep green felt with a soft vignette filling `area`.
 void paintFelt(QPainter& painter, const QRectF& area);

@@ -6,11 +6,11 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "cardkit/CardLibrary.h"
+#include "cardkit/ProgramFolder.h"
 #include "diag/ErrorTail.h"
 #include "shell/ShellArt.h"
 #include "shell/VersionText.h"
-#include "cardkit/CardLibrary.h"
-#include "cardkit/ProgramFolder.h"
 
 namespace shell {
 namespace {
@@ -45,26 +45,26 @@ SplashWindow::SplashWindow(bool startLibrary, QWidget* parent)
     lblNotice_ = new QLabel("Shuffling the cards\u2026   \u00a9 Larkspin Games", this);
     lblNotice_->setObjectName("lblNotice");
     lblNotice_->setAlignment(Qt::AlignCenter);
-    lblNotice_->setStyleSheet(
-        "color: rgb(236, 232, 210); background: rgba(0, 0, 0, 110); padding: 3px;");
+    lblNotice_->setStyleSheet("color: rgb(236, 232, 210); background: rgba(0, 0, 0, 110); padding: 3px;");
     lblNotice_->setFixedWidth(kSplashWidth);
     lblNotice_->adjustSize();
     lblNotice_->move(0, height() - lblNotice_->height());
 
-    diag::guarded("frmSplash", "Form_Load", [&] { Form_Load(); }, diag::Report::Show);
+    diag::guarded(
+        "frmSplash", "Form_Load", [&] { Form_Load(); }, diag::Report::Show);
 }
 
 void SplashWindow::Form_Load() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
-    move(area.left() + area.width() / 2 - width() / 2,
-         area.top() + static_cast<int>(area.height() / 3.5));
+    move(area.left() + area.width() / 2 - width() / 2, area.top() + static_cast<int>(area.height() / 3.5));
 }
 
 void SplashWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    diag::guarded("frmSplash", "Form_Activate", [&] { Form_Activate(); }, diag::Report::Show);
+    diag::guarded(
+        "frmSplash", "Form_Activate", [&] { Form_Activate(); }, diag::Report::Show);
 }
 
 void SplashWindow::Form_Activate() {

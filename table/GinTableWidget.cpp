@@ -5,8 +5,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 
 #include "cardkit/CardImages.h"
 

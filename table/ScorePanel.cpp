@@ -108,15 +108,14 @@ QLabel* ScorePanelWidget::valueLabel(const char* name) {
 
 void ScorePanelWidget::setTexts(const ScoreTexts& t) {
     knock_->setText(t.lblKnock);
-    const std::pair<const char*, const QString*> values[] = {
-        {"lblGin", &t.lblGin},
-        {"lblUndercut", &t.lblUndercut},
-        {"lblYourDeadWood", &t.lblYourDeadWood},
-        {"lblComputerDeadwood", &t.lblComputerDeadwood},
-        {"lblTotal", &t.lblTotal},
-        {"lblStatsWon", &t.lblStatsWon},
-        {"lblStatsLost", &t.lblStatsLost},
-        {"lblStatsWonPercent", &t.lblStatsWonPercent}};
+    const std::pair<const char*, const QString*> values[] = {{"lblGin", &t.lblGin},
+                                                             {"lblUndercut", &t.lblUndercut},
+                                                             {"lblYourDeadWood", &t.lblYourDeadWood},
+                                                             {"lblComputerDeadwood", &t.lblComputerDeadwood},
+                                                             {"lblTotal", &t.lblTotal},
+                                                             {"lblStatsWon", &t.lblStatsWon},
+                                                             {"lblStatsLost", &t.lblStatsLost},
+                                                             {"lblStatsWonPercent", &t.lblStatsWonPercent}};
     for (const auto& [name, text] : values) {
         if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) label->setText(*text);
     }

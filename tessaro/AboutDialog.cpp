@@ -27,7 +27,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* lblDescription = new QLabel(
         "A jacks-or-better video poker trainer.\n"
         "It marks the best play of every hand and stops\n"
-        "the first wrong draw, so good habits stick.", this);
+        "the first wrong draw, so good habits stick.",
+        this);
 
     const QString address = makerHomeAddress();
     lblLink_ = new QLabel(this);
@@ -36,8 +37,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     lblLink_->setText(address.isEmpty() ? QString()
                                         : QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
     lblLink_->setVisible(!address.isEmpty());
-    connect(lblLink_, &QLabel::linkActivated, this,
-            [](const QString& link) { RunShellExecute("open", link); });
+    connect(lblLink_, &QLabel::linkActivated, this, [](const QString& link) { RunShellExecute("open", link); });
 
     auto* lblCredits = new QLabel("Programming, card art and sounds: the Larkspin team.", this);
     lblCredits->setEnabled(false);

@@ -14,21 +14,21 @@ namespace tutor {
 // running cost of mistakes since the program started.
 class AnalysisPanel : public QWidget {
 public:
-  explicit AnalysisPanel(QWidget* parent = nullptr);
-  ~AnalysisPanel() override;
+    explicit AnalysisPanel(QWidget* parent = nullptr);
+    ~AnalysisPanel() override;
 
-  // Cards 0-51 (rank = v/4+1 ace low, suit = v%4); bit i of heldMask = slot i held.
-  // A hand with a card outside 0-51 or a card twice is ignored.
-  void recordDraw(const std::array<int, 5>& dealtCards, unsigned heldMask);
+    // Cards 0-51 (rank = v/4+1 ace low, suit = v%4); bit i of heldMask = slot i held.
+    // A hand with a card outside 0-51 or a card twice is ignored.
+    void recordDraw(const std::array<int, 5>& dealtCards, unsigned heldMask);
 
-  const poker::analysis::SessionTally& tally() const;
+    const poker::analysis::SessionTally& tally() const;
 
 private:
-  struct Parts;
-  void showReview(const poker::analysis::DrawReview& review);
-  void showTally();
+    struct Parts;
+    void showReview(const poker::analysis::DrawReview& review);
+    void showTally();
 
-  std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Parts> parts_;
 };
 
 }  // namespace tutor

@@ -34,12 +34,12 @@ QImage withoutBackground(const QImage& onBlack, const QImage& onWhite) {
         const QRgb* w = reinterpret_cast<const QRgb*>(onWhite.constScanLine(y));
         QRgb* o = reinterpret_cast<QRgb*>(out.scanLine(y));
         for (int x = 0; x < out.width(); ++x) {
-            const int show = std::max({qRed(w[x]) - qRed(b[x]), qGreen(w[x]) - qGreen(b[x]),
-                                       qBlue(w[x]) - qBlue(b[x])});
+            const int show =
+                std::max({qRed(w[x]) - qRed(b[x]), qGreen(w[x]) - qGreen(b[x]), qBlue(w[x]) - qBlue(b[x])});
             const int alpha = std::clamp(255 - show, 0, 255);
             auto unpremultiplied = [&](int c) { return alpha == 0 ? 0 : std::min(255, c * 255 / alpha); };
-            o[x] = qRgba(unpremultiplied(qRed(b[x])), unpremultiplied(qGreen(b[x])),
-                         unpremultiplied(qBlue(b[x])), alpha);
+            o[x] =
+                qRgba(unpremultiplied(qRed(b[x])), unpremultiplied(qGreen(b[x])), unpremultiplied(qBlue(b[x])), alpha);
         }
     }
     return out;

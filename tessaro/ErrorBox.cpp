@@ -20,14 +20,12 @@ void showErrorBox(const QString& text) {
         sink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(" "), text, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QString(" "), text, QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 
 QString procedureErrorText(const char* procedure, const std::exception& e) {
-    return QStringLiteral("Error  in  %1 (  %2  )").arg(QString::fromLatin1(procedure),
-                                                         QString::fromUtf8(e.what()));
+    return QStringLiteral("Error  in  %1 (  %2  )").arg(QString::fromLatin1(procedure), QString::fromUtf8(e.what()));
 }
 
 }  // namespace tutor

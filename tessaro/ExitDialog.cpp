@@ -28,7 +28,8 @@ ExitDialog::ExitDialog(CardSprites& sprites, QWidget* parent) : QDialog(parent) 
     headline->setFont(big);
     auto* pitch = new QLabel(
         "Put your new strategy to work at the tables: beginner practice\n"
-        "tables are free, and there is no download to wait for.", this);
+        "tables are free, and there is no download to wait for.",
+        this);
 
     cmdYes_ = new QPushButton("Free Download Beginner practice tables!!", this);
     cmdYes_->setObjectName("cmdYes");

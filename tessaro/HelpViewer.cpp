@@ -35,8 +35,9 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
 
 bool HelpViewer::showContents() {
     if (!table::FileExists(helpFilePath())) {
-        browser_->setHtml("<h2>Tessaro Help</h2><p>The help file <b>tessaro.hlp</b> was not "
-                          "found beside the program.</p>");
+        browser_->setHtml(
+            "<h2>Tessaro Help</h2><p>The help file <b>tessaro.hlp</b> was not "
+            "found beside the program.</p>");
         return false;
     }
     QUrl contents = QUrl::fromLocalFile(helpFilePath());

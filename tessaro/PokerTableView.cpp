@@ -21,8 +21,7 @@ const QColor kAdviceColour(230, 20, 20);
 
 }  // namespace
 
-PokerTableView::PokerTableView(CardSprites& sprites, QWidget* parent)
-    : QWidget(parent), sprites_(sprites) {
+PokerTableView::PokerTableView(CardSprites& sprites, QWidget* parent) : QWidget(parent), sprites_(sprites) {
     setObjectName("frmMainTable");
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -121,8 +120,8 @@ const QPixmap& PokerTableView::tableImage() {
         // Cover the whole table, cropping what does not fit the proportions.
         const QSize covered = background_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
         const double f = static_cast<double>(background_.width()) / covered.width();
-        const QRectF source((covered.width() - width()) / 2.0 * f, (covered.height() - height()) / 2.0 * f,
-                            width() * f, height() * f);
+        const QRectF source((covered.width() - width()) / 2.0 * f, (covered.height() - height()) / 2.0 * f, width() * f,
+                            height() * f);
         p.drawPixmap(QRectF(rect()), background_, source);
     }
     paintTableBorder(p, rect());
@@ -167,15 +166,14 @@ void PokerTableView::paintSlot(QPainter& p, const Slot& s) {
 void PokerTableView::paintHoldMarks(QPainter& p, const Slot& s) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(s.place).adjusted(-kFrameWidth / 2.0 - 1, -kFrameWidth / 2.0 - 1,
-                                                  kFrameWidth / 2.0 + 1, kFrameWidth / 2.0 + 1);
+    const QRectF frame = QRectF(s.place).adjusted(-kFrameWidth / 2.0 - 1, -kFrameWidth / 2.0 - 1, kFrameWidth / 2.0 + 1,
+                                                  kFrameWidth / 2.0 + 1);
     p.setPen(QPen(holdColour_, kFrameWidth));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(frame, 5, 5);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(QRect(s.place.topLeft(), QSize(kCornerMark, kCornerMark)), holdColour_);
-    p.fillRect(QRect(s.place.topLeft() + QPoint(s.place.width() - kCornerMark, 0),
-                     QSize(kCornerMark, kCornerMark)),
+    p.fillRect(QRect(s.place.topLeft() + QPoint(s.place.width() - kCornerMark, 0), QSize(kCornerMark, kCornerMark)),
                holdColour_);
     // A caption over the card, as players of video poker machines expect.
     QFont f = font();

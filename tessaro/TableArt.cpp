@@ -45,8 +45,7 @@ void paintTableBorder(QPainter& p, const QRect& area) {
     constexpr int kSide = 6;
     constexpr int kBottom = 6;
     paintWoodStrip(p, QRect(area.left(), area.top(), area.width(), kBorderTopHeight), Qt::Horizontal);
-    paintWoodStrip(p, QRect(area.left(), area.bottom() - kBottom + 1, area.width(), kBottom),
-                   Qt::Horizontal);
+    paintWoodStrip(p, QRect(area.left(), area.bottom() - kBottom + 1, area.width(), kBottom), Qt::Horizontal);
     paintWoodStrip(p, QRect(area.left(), area.top(), kSide, area.height()), Qt::Vertical);
     paintWoodStrip(p, QRect(area.right() - kSide + 1, area.top(), kSide, area.height()), Qt::Vertical);
     // A thin brass line where wood meets the table.

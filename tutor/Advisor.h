@@ -27,8 +27,7 @@ public:
 
     void resetToStripes() override;
     void showBestPlay(int16_t bestCategory) override;
-    poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask,
-                                  int16_t bestCategory) override;
+    poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t bestCategory) override;
     void showWin(int16_t category) override;
 
     // True once a draw of the current hand has been refused.

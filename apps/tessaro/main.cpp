@@ -13,7 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(QIcon(table::programFile("icons/tessaro.png")));  // the exit offer follows the main window
+    QApplication::setWindowIcon(
+        QIcon(table::programFile("icons/tessaro.png")));  // the exit offer follows the main window
     try {
         tutor::TessaroWindow window;
         QObject::connect(&window, &tutor::TessaroWindow::programEnded, &app, &QCoreApplication::quit,

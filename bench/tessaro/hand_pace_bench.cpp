@@ -7,10 +7,10 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
+#include "cardkit/ProgramFolder.h"
 #include "cards/Random.h"
 #include "poker/Games.h"
 #include "records/SettingsStore.h"
-#include "cardkit/ProgramFolder.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/TessaroWindow.h"
 

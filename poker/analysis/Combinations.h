@@ -9,13 +9,13 @@ namespace poker::analysis {
 inline constexpr int kDeck = 52;
 
 struct BinomialTable {
-  std::array<std::array<int64_t, 6>, kDeck + 1> c{};
-  constexpr BinomialTable() {
-    for (int n = 0; n <= kDeck; ++n) {
-      c[n][0] = 1;
-      for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+    std::array<std::array<int64_t, 6>, kDeck + 1> c{};
+    constexpr BinomialTable() {
+        for (int n = 0; n <= kDeck; ++n) {
+            c[n][0] = 1;
+            for (int k = 1; k <= 5; ++k) c[n][k] = n == 0 ? 0 : c[n - 1][k - 1] + c[n - 1][k];
+        }
     }
-  }
 };
 
 inline constexpr BinomialTable kBinomials;
@@ -26,9 +26,9 @@ inline constexpr int64_t choose(int n, int k) { return kBinomials.c[n][k]; }
 // The rank of a set of k cards given in ascending order among all k-card sets
 // (colexicographic order): sum of choose(card_i, i + 1).
 inline constexpr int32_t subsetIndex(const int* ascending, int k) {
-  int64_t index = 0;
-  for (int i = 0; i < k; ++i) index += choose(ascending[i], i + 1);
-  return static_cast<int32_t>(index);
+    int64_t index = 0;
+    for (int i = 0; i < k; ++i) index += choose(ascending[i], i + 1);
+    return static_cast<int32_t>(index);
 }
 
 }  // namespace poker::analysis

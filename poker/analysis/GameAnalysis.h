@@ -18,15 +18,13 @@ inline constexpr int64_t kTotalUnits = kDeals * kUnitsPerCredit;
 
 // What a way of playing brings over all deals, in units of 1 / kTotalUnits.
 struct PlayTotals {
-  std::array<int64_t, kOutcomeCount> outcomes{};  // weight of each final outcome
-  int64_t paidUnits = 0;                          // sum of outcome weight x pay per credit
+    std::array<int64_t, kOutcomeCount> outcomes{};  // weight of each final outcome
+    int64_t paidUnits = 0;                          // sum of outcome weight x pay per credit
 
-  double returnPerCredit() const { return static_cast<double>(paidUnits) / kTotalUnits; }
-  double probability(Outcome o) const {
-    return static_cast<double>(outcomes[static_cast<int>(o)]) / kTotalUnits;
-  }
-  void add(const HoldValue& hold, int64_t weight);
-  void add(const PlayTotals& other);
+    double returnPerCredit() const { return static_cast<double>(paidUnits) / kTotalUnits; }
+    double probability(Outcome o) const { return static_cast<double>(outcomes[static_cast<int>(o)]) / kTotalUnits; }
+    void add(const HoldValue& hold, int64_t weight);
+    void add(const PlayTotals& other);
 };
 
 // Bit h of the result set: the hold with heldMask h is one the strategy list
@@ -34,13 +32,13 @@ struct PlayTotals {
 using AcceptedHolds = std::function<uint32_t(const Hand& dealt)>;
 
 struct GameReport {
-  PlayTotals optimal;  // always the hold of highest value
-  // With a strategy list: the best and the worst of the holds it accepts.
-  std::optional<PlayTotals> listBest;
-  std::optional<PlayTotals> listWorst;
-  int64_t dealsListAcceptsNothing = 0;  // such deals are played optimally in both lines
-  int64_t dealsListMissesBest = 0;      // the best hold by value is not accepted
-  int32_t dealClasses = 0;
+    PlayTotals optimal;  // always the hold of highest value
+    // With a strategy list: the best and the worst of the holds it accepts.
+    std::optional<PlayTotals> listBest;
+    std::optional<PlayTotals> listWorst;
+    int64_t dealsListAcceptsNothing = 0;  // such deals are played optimally in both lines
+    int64_t dealsListMissesBest = 0;      // the best hold by value is not accepted
+    int32_t dealClasses = 0;
 };
 
 // Runs on `threads` threads (at least 1).

@@ -14,15 +14,15 @@ namespace poker::analysis {
 inline constexpr int64_t kUnitsPerCredit = 5 * choose(47, 5);
 
 struct HoldValue {
-  unsigned heldMask = 0;  // bit i = slot i of the dealt hand is kept
-  int heldCount = 0;
-  int64_t draws = 0;      // equally likely draws from the 47 unseen cards
-  std::array<int64_t, kOutcomeCount> outcomes{};  // draws ending in each outcome
+    unsigned heldMask = 0;  // bit i = slot i of the dealt hand is kept
+    int heldCount = 0;
+    int64_t draws = 0;                              // equally likely draws from the 47 unseen cards
+    std::array<int64_t, kOutcomeCount> outcomes{};  // draws ending in each outcome
 
-  // Expected return per credit staked, as units of 1 / kUnitsPerCredit.
-  int64_t valueUnits() const;
-  // Expected return per credit staked (1.0 gives the stake back).
-  double value() const { return static_cast<double>(valueUnits()) / kUnitsPerCredit; }
+    // Expected return per credit staked, as units of 1 / kUnitsPerCredit.
+    int64_t valueUnits() const;
+    // Expected return per credit staked (1.0 gives the stake back).
+    double value() const { return static_cast<double>(valueUnits()) / kUnitsPerCredit; }
 };
 
 using HoldValues = std::array<HoldValue, 32>;  // indexed by heldMask

@@ -18,17 +18,17 @@ using TutorFactory = std::function<std::unique_ptr<poker::HandTutor>()>;
 // (for the analysis, a screen that shows nothing).
 template <class Tutor, class Screen>
 TutorFactory tutorsWithOwnScreen() {
-  struct WithScreen final : poker::HandTutor {
-    Screen screen;
-    Tutor tutor{screen};
-    void resetToStripes() override { tutor.resetToStripes(); }
-    void showBestPlay(int16_t category) override { tutor.showBestPlay(category); }
-    poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t best) override {
-      return tutor.judgeHolds(dealt, heldMask, best);
-    }
-    void showWin(int16_t category) override { tutor.showWin(category); }
-  };
-  return [] { return std::make_unique<WithScreen>(); };
+    struct WithScreen final : poker::HandTutor {
+        Screen screen;
+        Tutor tutor{screen};
+        void resetToStripes() override { tutor.resetToStripes(); }
+        void showBestPlay(int16_t category) override { tutor.showBestPlay(category); }
+        poker::HoldVerdict judgeHolds(const poker::PokerHand& dealt, unsigned heldMask, int16_t best) override {
+            return tutor.judgeHolds(dealt, heldMask, best);
+        }
+        void showWin(int16_t category) override { tutor.showWin(category); }
+    };
+    return [] { return std::make_unique<WithScreen>(); };
 }
 
 // Bit h set: the tutor accepts holding heldMask h of `dealt` at the first try.

@@ -9,16 +9,16 @@ namespace poker::analysis {
 
 // The finished hands that matter to the payout, worst first.
 enum class Outcome : uint8_t {
-  Nothing,
-  JacksOrBetter,
-  TwoPair,
-  ThreeOfAKind,
-  Straight,
-  Flush,
-  FullHouse,
-  FourOfAKind,
-  StraightFlush,
-  RoyalFlush,
+    Nothing,
+    JacksOrBetter,
+    TwoPair,
+    ThreeOfAKind,
+    Straight,
+    Flush,
+    FullHouse,
+    FourOfAKind,
+    StraightFlush,
+    RoyalFlush,
 };
 
 inline constexpr int kOutcomeCount = 10;
@@ -32,8 +32,8 @@ inline constexpr int kCreditsPerHand = 5;
 inline constexpr int64_t payPerCredit(Outcome o) { return kPayPerCredit[static_cast<int>(o)]; }
 
 inline constexpr std::array<std::string_view, kOutcomeCount> kOutcomeNames = {
-    "Nothing",   "Jacks or Better", "Two Pair",        "Three of a Kind", "Straight",
-    "Flush",     "Full House",      "Four of a Kind",  "Straight Flush",  "Royal Flush",
+    "Nothing", "Jacks or Better", "Two Pair",       "Three of a Kind", "Straight",
+    "Flush",   "Full House",      "Four of a Kind", "Straight Flush",  "Royal Flush",
 };
 
 inline constexpr std::string_view outcomeName(Outcome o) { return kOutcomeNames[static_cast<int>(o)]; }

@@ -10,8 +10,8 @@
 namespace poker::analysis {
 
 struct DealClass {
-  Hand cards;      // one deal of the class, cards ascending
-  int32_t weight;  // number of the 2,598,960 deals in the class
+    Hand cards;      // one deal of the class, cards ascending
+    int32_t weight;  // number of the 2,598,960 deals in the class
 };
 
 // All 134,459 classes; the weights add up to 2,598,960.

@@ -88,8 +88,8 @@ TEST_F(CardImagesTest, BuiltInCardsAreSmoothAtTwiceTheResolution) {
     const QImage back = builtInBack();
     EXPECT_EQ(back.devicePixelRatio(), 2.0);
     EXPECT_EQ(back.size(), QSize(236, 318));
-    EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);           // the rounded corner is see-through
-    EXPECT_EQ(qAlpha(back.pixel(118, 159)), 255);     // the middle is solid
+    EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);        // the rounded corner is see-through
+    EXPECT_EQ(qAlpha(back.pixel(118, 159)), 255);  // the middle is solid
 }
 
 }  // namespace

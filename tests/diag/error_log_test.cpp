@@ -55,8 +55,7 @@ TEST_F(ErrorLogTest, GuardedBodyKeepsWhatItSetAndLogsTheFailure) {
 
 TEST_F(ErrorLogTest, OwnFailureNumbersAreNarrowedWithoutLosingTheValue) {
     diag::guarded("Module3", "SplitString", [] {
-        throw diag::AppError(10010, "An invalid argument was passed into the SplitOptions parameter.",
-                             "SplitString()");
+        throw diag::AppError(10010, "An invalid argument was passed into the SplitOptions parameter.", "SplitString()");
     });
     diag::guarded("frmMain", "Big", [] { throw diag::AppError(70000, "huge"); });
     const std::string text = log();

@@ -50,7 +50,10 @@ TEST_F(PositionDumpTest, DumpListsEverySlotOfBothHands) {
     std::string expected = "'player hand \r\n\r\n";
     for (int i = 0; i < 11; ++i) {
         expected += "handplayer(" + std::to_string(i) + ").cardvalue = " +
-                    (i == 0 ? "17" : i == 10 ? "51" : "0") + "\r\n";
+                    (i == 0    ? "17"
+                     : i == 10 ? "51"
+                               : "0") +
+                    "\r\n";
     }
     expected += "\r\n\r\n'computer hand \r\n";
     for (int j = 0; j < 11; ++j) {

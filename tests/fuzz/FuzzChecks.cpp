@@ -33,8 +33,8 @@ QString checkSplitString(const QByteArray& input) {
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (pieces[i].key != QStringLiteral("String%1").arg(i + 1)) return "unexpected key " + pieces[i].key;
     }
-    const bool modifierValid = (options & 0x1C) == 0 || (options & 0x1C) == 4 ||
-                               (options & 0x1C) == 8 || (options & 0x1C) == 16;
+    const bool modifierValid =
+        (options & 0x1C) == 0 || (options & 0x1C) == 4 || (options & 0x1C) == 8 || (options & 0x1C) == 16;
     const int kind = options & 3;
     if (!modifierValid || (kind != 1 && kind != 2)) {
         if (pieces.size() != 1 || pieces[0].text != text) return "invalid options did not restore the text";
@@ -69,8 +69,7 @@ QString checkRecordReader(const QByteArray& fileContent) {
         return {};
     }
     // What was loaded must come back the same after being written.
-    const QByteArray clear = QByteArray::number(banks.prfPlayerBank) + ' ' +
-                             QByteArray::number(banks.prfComputerBank);
+    const QByteArray clear = QByteArray::number(banks.prfPlayerBank) + ' ' + QByteArray::number(banks.prfComputerBank);
     records::PlayerBanks again{0, 0};
     const QByteArray rewritten = records::RotateLeft(clear, records::kRecordWriteRotation) + "\r\n";
     if (records::banksFromRecord(rewritten, again) != records::RecordLoad::Loaded ||
@@ -110,8 +109,7 @@ QString checkFilesOnDisk(const QByteArray& content, const QString& folder) {
     records::PlayerBanks fromFile{1, 2}, fromMemory{1, 2};
     if (records::GetSavedScores(folder, QStringLiteral("fuzz"), fromFile) !=
             records::banksFromRecord(content, fromMemory) ||
-        fromFile.prfPlayerBank != fromMemory.prfPlayerBank ||
-        fromFile.prfComputerBank != fromMemory.prfComputerBank) {
+        fromFile.prfPlayerBank != fromMemory.prfPlayerBank || fromFile.prfComputerBank != fromMemory.prfComputerBank) {
         return QStringLiteral("the record file reads differently from its content");
     }
     const QString testFile = QDir(folder).filePath(QStringLiteral("test.txt"));

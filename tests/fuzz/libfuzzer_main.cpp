@@ -1,8 +1,8 @@
 // libFuzzer entry point (clang builds only): the first byte picks the reader.
 #include <QTemporaryDir>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "FuzzChecks.h"
 

@@ -27,8 +27,7 @@ protected:
         std::uniform_int_distribution<int> byte(0, 255);
         QByteArray input;
         for (size_t n = length(random_); n > 0; --n) {
-            input += kind(random_) < 8 ? alphabet[byte(random_) % alphabet.size()]
-                                       : static_cast<char>(byte(random_));
+            input += kind(random_) < 8 ? alphabet[byte(random_) % alphabet.size()] : static_cast<char>(byte(random_));
         }
         return input;
     }
@@ -52,8 +51,7 @@ TEST_F(SeededFuzz, PlayerRecordReader) {
     for (int round = 0; round < kRounds; ++round) {
         const QByteArray clear = randomInput(24);
         // Half the records are well scrambled, half raw bytes.
-        const QByteArray content =
-            round % 2 ? records::RotateLeft(clear, records::kRecordWriteRotation) : clear;
+        const QByteArray content = round % 2 ? records::RotateLeft(clear, records::kRecordWriteRotation) : clear;
         const QString problem = fuzz::checkRecordReader(content);
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString() << " for " << content.toHex().toStdString();
     }
@@ -71,8 +69,7 @@ TEST_F(SeededFuzz, DebugDealReader) {
 TEST_F(SeededFuzz, ReadersOnDisk) {
     for (int round = 0; round < 150; ++round) {
         const QByteArray clear = randomInput(30);
-        const QByteArray content =
-            round % 2 ? records::RotateLeft(clear, records::kRecordWriteRotation) : clear;
+        const QByteArray content = round % 2 ? records::RotateLeft(clear, records::kRecordWriteRotation) : clear;
         const QString problem = fuzz::checkFilesOnDisk(content, dir_.path());
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString() << " for " << content.toHex().toStdString();
     }

@@ -11,8 +11,7 @@ QString pythonWithFtpServer() {
     for (const QString& candidate : {QStringLiteral("/usr/bin/python3"), QStringLiteral("python3")}) {
         QProcess probe;
         probe.start(candidate, {QStringLiteral("-c"), QStringLiteral("import pyftpdlib")});
-        if (probe.waitForFinished(15000) && probe.exitStatus() == QProcess::NormalExit &&
-            probe.exitCode() == 0) {
+        if (probe.waitForFinished(15000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0) {
             return candidate;
         }
     }
@@ -21,8 +20,7 @@ QString pythonWithFtpServer() {
 
 }  // namespace
 
-FtpTestServer::FtpTestServer(QString user, QString password)
-    : user_(std::move(user)), password_(std::move(password)) {}
+FtpTestServer::FtpTestServer(QString user, QString password) : user_(std::move(user)), password_(std::move(password)) {}
 
 FtpTestServer::~FtpTestServer() { stop(); }
 
@@ -31,8 +29,8 @@ QString FtpTestServer::start() {
     if (python.isEmpty()) return QStringLiteral("no python3 with pyftpdlib (install python3-pyftpdlib)");
     QDir(dir_.path()).mkpath(QStringLiteral("root"));
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(python, {QStringLiteral(ONLINE_TEST_DIR "/ftp_server.py"), dir_.filePath("root"),
-                            user_, password_, dir_.filePath("commands.log")});
+    process_.start(python, {QStringLiteral(ONLINE_TEST_DIR "/ftp_server.py"), dir_.filePath("root"), user_, password_,
+                            dir_.filePath("commands.log")});
     if (!process_.waitForStarted(10000)) return QStringLiteral("the FTP server did not start");
     while (!process_.canReadLine()) {
         if (!process_.waitForReadyRead(15000)) {
@@ -53,9 +51,7 @@ void FtpTestServer::stop() {
     }
 }
 
-bool FtpTestServer::hasFile(const QString& name) const {
-    return QFile::exists(dir_.filePath("root/" + name));
-}
+bool FtpTestServer::hasFile(const QString& name) const { return QFile::exists(dir_.filePath("root/" + name)); }
 
 QByteArray FtpTestServer::file(const QString& name) const {
     QFile f(dir_.filePath("root/" + name));

@@ -182,10 +182,9 @@ private slots:
     }
 
     void showingAgainBringsTheOpenDialogForward() {
-        QPointer<ScoreDialog> first = online::showScoreDialog(fixture->context("Alice", 1, 0), nullptr,
-                                                              fixture->services());
-        QCOMPARE(online::showScoreDialog(fixture->context("Alice", 2, 0), nullptr, fixture->services()),
-                 first.data());
+        QPointer<ScoreDialog> first =
+            online::showScoreDialog(fixture->context("Alice", 1, 0), nullptr, fixture->services());
+        QCOMPARE(online::showScoreDialog(fixture->context("Alice", 2, 0), nullptr, fixture->services()), first.data());
         QVERIFY(first->isVisible());
         first->close();
         QTRY_VERIFY(first.isNull());

@@ -91,8 +91,7 @@ private slots:
         QCOMPARE(fixture->messages[0].text, kClosing);
         QCOMPARE(fixture->messages[0].title, QStringLiteral("Larkspin"));
         QCOMPARE(texts(status), (QStringList{"Connected..", "success... scores uploaded",
-                                             "success.. image file uploaded",
-                                             "Upload success.. closing connection"}));
+                                             "success.. image file uploaded", "Upload success.. closing connection"}));
         QVERIFY(!dialog->findChild<QTimer*>("Timer1")->isActive());
 
         const QString folder = fixture->playerFolder("Alice");
@@ -192,8 +191,7 @@ private slots:
         QSignalSpy status(dialog, &ScoreDialog::statusChanged);
         click(dialog, "cmdUpload");
         QTRY_COMPARE_WITH_TIMEOUT(status.size(), 3, kPatienceMs);
-        QCOMPARE(texts(status), (QStringList{"Connected..", "success... scores uploaded",
-                                             "Error sending image file"}));
+        QCOMPARE(texts(status), (QStringList{"Connected..", "success... scores uploaded", "Error sending image file"}));
         QCOMPARE(server->file("Alice.txt"), QByteArray("3 4\r\n\r\n"));
         QVERIFY(!server->hasFile("Alice.jpg"));
 
@@ -259,8 +257,7 @@ private slots:
         QCOMPARE(server->count("STOR Alice.txt"), 0);
         ScoreDialog* second = open("Alice", 8, 2);
         QVERIFY(!second->findChild<QWidget*>("picConnectionStatus")->isVisible());
-        QCOMPARE(second->findChild<QLabel*>("lblConnectStatus")->text(),
-                 QStringLiteral("Connection Status..."));
+        QCOMPARE(second->findChild<QLabel*>("lblConnectStatus")->text(), QStringLiteral("Connection Status..."));
         QSignalSpy resumed(second, &ScoreDialog::statusChanged);
         click(second, "cmdUpload");
         QTRY_COMPARE_WITH_TIMEOUT(fixture->messages.size(), 1, kPatienceMs);

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/GinCards.h"
 #include "cards/CardText.h"
+#include "cards/GinCards.h"
 #include "rules/HandState.h"
 
 namespace opponent::testing {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestHands.h"
-#include "opponent/KeepValues.h"
 #include "cards/CardText.h"
+#include "opponent/KeepValues.h"
 
 namespace opponent {
 namespace {
@@ -51,9 +51,7 @@ TEST(KeepValuesTest, MeldCardsKeepTenAndAreNeverDiscardedWhileALowerValueExists)
 
 TEST(KeepValuesTest, GinKeepsTheDrawnCardAndOffTurnLeavesValuesAlone) {
     cards::Hand hand = computerHand("3H 4H 5H 7S 7D 7C JH JS JD 8C 6H");
-    const auto m = [&](int a, int b, int c) {
-        return rules::CardArray({hand[a], hand[b], hand[c]});
-    };
+    const auto m = [&](int a, int b, int c) { return rules::CardArray({hand[a], hand[b], hand[c]}); };
     assignKeepValues333(hand, m(0, 1, 2), m(3, 4, 5), m(6, 7, 8), true);
     EXPECT_EQ(hand[10].mark, 10);
     EXPECT_EQ(hand[9].mark, 0);

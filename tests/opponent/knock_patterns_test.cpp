@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "TestHands.h"
-#include "opponent/KnockPatterns.h"
 #include "cards/CardText.h"
+#include "opponent/KnockPatterns.h"
 
 namespace opponent {
 namespace {
@@ -53,29 +53,28 @@ TEST_P(ComputerKnockTest, FindsTheArrangementAndTheSettlement) {
 
 INSTANTIATE_TEST_SUITE_P(
     Hands, ComputerKnockTest,
-    ::testing::Values(
-        ComputerCase{"three_groups_knock", "2H 2S 2D 7H 7S 7D QH QS QD 4C 9C", 5, 10, KnockTest::CanKnock333,
-                     Settlement::ComputerKnock, 4, "9C"},
-        ComputerCase{"leftover_worth_ten", "2H 2S 2D 7H 7S 7D QH QS QD TC KC", 5, 10, KnockTest::CanKnock333,
-                     Settlement::ComputerKnock, 10, "KC"},
-        // Late in the hand (19 cards on the Reject stack) a deadwood above 5 does not knock.
-        ComputerCase{"late_hand_holds", "2H 2S 2D 7H 7S 7D QH QS QD 6C 9C", 19, 10, KnockTest::CanKnock333,
-                     Settlement::None, 6, "9C"},
-        ComputerCase{"eighteen_still_knocks", "2H 2S 2D 7H 7S 7D QH QS QD 6C 9C", 18, 10,
-                     KnockTest::CanKnock333, Settlement::ComputerKnock, 6, "9C"},
-        // 4-10 of one suit and three queens: a leftover extends a run, so it is gin.
-        ComputerCase{"gin_by_extension", "4H 5H 6H 7H 8H 9H TH QS QD QC 2S", 5, 10, KnockTest::CanKnock333,
-                     Settlement::ComputerGin, 2, ""},
-        ComputerCase{"run5_group4", "3S 4S 5S 6S 7S 9H 9S 9D 9C KD AH", 5, 10, KnockTest::canKnock541,
-                     Settlement::ComputerKnock, 1, "KD"},
-        // A leftover extends the run of four: gin, which the computer plays as a
-        // knock with deadwood 0, discarding the other leftover; so even in Simple.
-        ComputerCase{"run5_run4_gin_knocks", "3S 4S 5S 6S 7S 8H 9H TH JH QH KD", 5, 0, KnockTest::canKnock541,
-                     Settlement::ComputerKnock, 0, "KD"},
-        ComputerCase{"simple_no_knock", "2H 2S 2D 7H 7S 7D QH QS QD 4C 9C", 5, 0, KnockTest::CanKnock333,
-                     Settlement::None, 4, "9C"},
-        ComputerCase{"only_a_group", "2H 5S 8D JH JS JC 3C 6H 9S KD AD", 5, 10, KnockTest::canKnock3,
-                     Settlement::None, 44, ""}),
+    ::testing::Values(ComputerCase{"three_groups_knock", "2H 2S 2D 7H 7S 7D QH QS QD 4C 9C", 5, 10,
+                                   KnockTest::CanKnock333, Settlement::ComputerKnock, 4, "9C"},
+                      ComputerCase{"leftover_worth_ten", "2H 2S 2D 7H 7S 7D QH QS QD TC KC", 5, 10,
+                                   KnockTest::CanKnock333, Settlement::ComputerKnock, 10, "KC"},
+                      // Late in the hand (19 cards on the Reject stack) a deadwood above 5 does not knock.
+                      ComputerCase{"late_hand_holds", "2H 2S 2D 7H 7S 7D QH QS QD 6C 9C", 19, 10,
+                                   KnockTest::CanKnock333, Settlement::None, 6, "9C"},
+                      ComputerCase{"eighteen_still_knocks", "2H 2S 2D 7H 7S 7D QH QS QD 6C 9C", 18, 10,
+                                   KnockTest::CanKnock333, Settlement::ComputerKnock, 6, "9C"},
+                      // 4-10 of one suit and three queens: a leftover extends a run, so it is gin.
+                      ComputerCase{"gin_by_extension", "4H 5H 6H 7H 8H 9H TH QS QD QC 2S", 5, 10,
+                                   KnockTest::CanKnock333, Settlement::ComputerGin, 2, ""},
+                      ComputerCase{"run5_group4", "3S 4S 5S 6S 7S 9H 9S 9D 9C KD AH", 5, 10, KnockTest::canKnock541,
+                                   Settlement::ComputerKnock, 1, "KD"},
+                      // A leftover extends the run of four: gin, which the computer plays as a
+                      // knock with deadwood 0, discarding the other leftover; so even in Simple.
+                      ComputerCase{"run5_run4_gin_knocks", "3S 4S 5S 6S 7S 8H 9H TH JH QH KD", 5, 0,
+                                   KnockTest::canKnock541, Settlement::ComputerKnock, 0, "KD"},
+                      ComputerCase{"simple_no_knock", "2H 2S 2D 7H 7S 7D QH QS QD 4C 9C", 5, 0, KnockTest::CanKnock333,
+                                   Settlement::None, 4, "9C"},
+                      ComputerCase{"only_a_group", "2H 5S 8D JH JS JC 3C 6H 9S KD AD", 5, 10, KnockTest::canKnock3,
+                                   Settlement::None, 44, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KnockPatternsTest, TheCandidateEvaluationCannotKnock) {
@@ -119,8 +118,7 @@ TEST(KnockPatternsTest, TwoMeldsOfThreeKeepTheArrangementWithTheLowerRest) {
     const KnockFinding f = e.run();
     ASSERT_EQ(f.test, KnockTest::canKnock33);
     // Two groups (5s and 7s) leave 6H 2C JD QC KC = 38; the run 5-6-7 with either group leaves more.
-    EXPECT_EQ(cards::cardsText(std::vector<cards::Card>(f.leftovers.begin(), f.leftovers.end())),
-              "2C 6H JD QC KC");
+    EXPECT_EQ(cards::cardsText(std::vector<cards::Card>(f.leftovers.begin(), f.leftovers.end())), "2C 6H JD QC KC");
     EXPECT_EQ(f.k, 28);
 }
 
@@ -154,7 +152,8 @@ TEST(KnockPatternsTest, ThePlayersDrawOffersTheKnockAndItsDealtGinSettlesAtOnce)
 
 TEST(KnockPatternsTest, SwapValuesCopiesOverTheDestinationRange) {
     rules::CardArray a(2), b(3), c(1);
-    const rules::CardArray d = rules::CardArray(testing::hand("AH 2H")), e = rules::CardArray(testing::hand("3H 4H 5H")),
+    const rules::CardArray d = rules::CardArray(testing::hand("AH 2H")),
+                           e = rules::CardArray(testing::hand("3H 4H 5H")),
                            f = rules::CardArray(testing::hand("6H 7H"));
     swapValues(a, b, c, d, e, f);
     EXPECT_EQ(text(a[1]), "2H");

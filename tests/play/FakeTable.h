@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "cards/CardText.h"
 #include "cards/Random.h"
 #include "play/GinGame.h"
-#include "cards/CardText.h"
 
 namespace play::testing {
 

@@ -4,8 +4,8 @@
 
 #include "FakeTable.h"
 #include "LogWatch.h"
-#include "play/Hint.h"
 #include "play/HeadToHead.h"
+#include "play/Hint.h"
 #include "play/SelfPlay.h"
 
 namespace play {

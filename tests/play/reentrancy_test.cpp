@@ -14,8 +14,7 @@ using testing::FakeTable;
 using testing::fullDeck;
 using testing::useDebugDeal;
 
-constexpr const char* kComputerKnockDeal =
-    "3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC";
+constexpr const char* kComputerKnockDeal = "3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC";
 
 class ReentrancyTest : public ::testing::Test {
 protected:
@@ -27,7 +26,10 @@ protected:
     }
     void TearDown() override {
         const std::string text = log_.logged();
-        if (!text.empty()) ADD_FAILURE() << "an abandoned procedure was logged" << ":\n" << text;
+        if (!text.empty())
+            ADD_FAILURE() << "an abandoned procedure was logged"
+                          << ":\n"
+                          << text;
         cards::setProgramRandom(nullptr);
     }
 

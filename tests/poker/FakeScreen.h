@@ -13,9 +13,9 @@ namespace pokertest {
 class FakeScreen final : public poker::RoundScreen {
 public:
     std::vector<std::string> log;
-    std::vector<int> flights;         // slots, in flight order
+    std::vector<int> flights;  // slots, in flight order
     std::vector<std::string> sounds;
-    std::vector<int32_t> totals;      // every credit total shown
+    std::vector<int32_t> totals;  // every credit total shown
     std::vector<std::string> errors;
     std::array<bool, 5> shown{};
     std::array<int, 5> face{-1, -1, -1, -1, -1};
@@ -23,8 +23,8 @@ public:
     std::array<bool, 5> overlaid{};
     int waitedMs = 0;
     poker::Counters counters;
-    std::function<void(int)> duringWait;     // runs inside each wait
-    std::function<void(int)> onShowFace;     // runs inside each face-up
+    std::function<void(int)> duringWait;  // runs inside each wait
+    std::function<void(int)> onShowFace;  // runs inside each face-up
 
     void prepareFlight() override { log.push_back("prepare"); }
     void flyBackToSlot(int slot) override {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/Random.h"
 #include "cards/CardText.h"
+#include "cards/Random.h"
 #include "poker/PokerDeck.h"
 #include "poker/PokerHand.h"
 

@@ -19,8 +19,8 @@ struct Case {
 const Case kCases[] = {
     {"AH KH QH JH TH", kRoyal, kRoyal},
     {"TH AH QH KH JH", kRoyal, kRoyal},
-    {"AH KS QD JH TC", kStraight, kStraight},           // ace-high, mixed suits
-    {"AH KS QH JH TH", kFourToRoyal, kStraight},        // four of them suited
+    {"AH KS QD JH TC", kStraight, kStraight},            // ace-high, mixed suits
+    {"AH KS QH JH TH", kFourToRoyal, kStraight},         // four of them suited
     {"AS 2S 3S 4S 5S", kStraightFlush, kStraightFlush},  // ace low
     {"AS 2H 3S 4S 5S", kStraight, kStraight},
     {"9D KD JD TD QD", kStraightFlush, kStraightFlush},
@@ -43,8 +43,8 @@ const Case kCases[] = {
     {"2D 6D 9D KD 3C", kFourToFlush, kFourToFlush},
     {"2C 3H 4S 5D KH", kFourToOutsideStraight, kFourToOutsideStraight},  // low end
     {"AS 9H TC JD QH", kFourToOutsideStraight, kFourToOutsideStraight},  // high end, though 2 high
-    {"AS 2H 3C 4D 9H", kOneHigh, kOneHigh},  // ace-to-four is no outside straight
-    {"JS QH KC AD 5H", kTwoHigh, kTwoHigh},  // nor jack-to-ace
+    {"AS 2H 3C 4D 9H", kOneHigh, kOneHigh},                              // ace-to-four is no outside straight
+    {"JS QH KC AD 5H", kTwoHigh, kTwoHigh},                              // nor jack-to-ace
     {"AS KS 3H 6D 8C", kTwoHighSuited, kTwoHighSuited},
     {"5H 6H 7H 2S 9C", kThreeToStraightFlush, kThreeToStraightFlush},
     {"AH 2H 3H 8S 9C", kThreeToStraightFlush, kThreeToStraightFlush},  // ace low, the ace alone is 1 High

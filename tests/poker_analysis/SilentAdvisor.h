@@ -7,7 +7,7 @@
 namespace poker::analysis::testing {
 
 struct NoStrategyList final : tutor::StrategyView {
-  void paintLabel(int, const tutor::LabelColours&) override {}
+    void paintLabel(int, const tutor::LabelColours&) override {}
 };
 
 inline TutorFactory silentAdvisors() { return tutorsWithOwnScreen<tutor::Advisor, NoStrategyList>(); }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/resource.h>
 
 #include <climits>
 #include <csignal>
@@ -64,8 +64,7 @@ TEST(RotateLeft, CountZeroAndComplementaryCountsGiveTheTextBack) {
 }
 
 TEST(RotateLeft, RecordCharactersNeverBecomeLineBreaks) {
-    const QByteArray scrambled =
-        records::RotateLeft("0123456789 -", records::kRecordWriteRotation);
+    const QByteArray scrambled = records::RotateLeft("0123456789 -", records::kRecordWriteRotation);
     EXPECT_FALSE(scrambled.contains('\n'));
     EXPECT_FALSE(scrambled.contains('\r'));
 }
@@ -88,8 +87,7 @@ TEST_F(PlayerFilesTest, RecordIsOneScrambledLine) {
     ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {0, 0}));
     EXPECT_EQ(readFile("Ada/Ada.txt"), records::RotateLeft("0 0", records::kRecordWriteRotation) + "\r\n");
     ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {100, -30}));
-    EXPECT_EQ(readFile("Ada/Ada.txt"),
-              records::RotateLeft("100 -30", records::kRecordWriteRotation) + "\r\n");
+    EXPECT_EQ(readFile("Ada/Ada.txt"), records::RotateLeft("100 -30", records::kRecordWriteRotation) + "\r\n");
 }
 
 TEST_F(PlayerFilesTest, UnusableRecordsLeaveTheBanksAlone) {
@@ -98,12 +96,9 @@ TEST_F(PlayerFilesTest, UnusableRecordsLeaveTheBanksAlone) {
         QByteArray clear;
         RecordLoad result;
     } cases[] = {
-        {"three pieces", "10 20 30", RecordLoad::Ignored},
-        {"truncated", "10", RecordLoad::Ignored},
-        {"nothing but blanks", "   ", RecordLoad::Ignored},
-        {"second piece corrupt", "10 2x", RecordLoad::Failed},
-        {"first piece corrupt", "?? 20", RecordLoad::Failed},
-        {"beyond 32 bits", "99999999999 1", RecordLoad::Failed},
+        {"three pieces", "10 20 30", RecordLoad::Ignored},    {"truncated", "10", RecordLoad::Ignored},
+        {"nothing but blanks", "   ", RecordLoad::Ignored},   {"second piece corrupt", "10 2x", RecordLoad::Failed},
+        {"first piece corrupt", "?? 20", RecordLoad::Failed}, {"beyond 32 bits", "99999999999 1", RecordLoad::Failed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,7 +204,7 @@ TEST_F(PlayerFilesTest, StatsTableReadsTenFixedRecords) {
     const records::StatsTable table = records::loadStatsTable(path("stats.dat"));
     EXPECT_EQ(table[0].name, "player0");
     EXPECT_EQ(table[0].count, 0);
-    EXPECT_EQ(table[1].count, 300);   // low byte first
+    EXPECT_EQ(table[1].count, 300);  // low byte first
     EXPECT_EQ(table[8].count, 2400);
     EXPECT_EQ(table[9].name, "Zoe");
     EXPECT_EQ(table[9].count, -2);

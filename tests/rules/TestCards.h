@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/CardArray.h"
 #include "cards/CardText.h"
+#include "rules/CardArray.h"
 
 namespace rules::testing {
 

@@ -19,9 +19,9 @@ TEST(DeadwoodTest, CardValues) {
 
 TEST(DeadwoodTest, IsLowerDeadWoodLeavesTheLastCardOutAndCountsAnEmptyBestAs40) {
     CardArray empty(3);
-    EXPECT_TRUE(isLowerDeadWood(empty, array("5H 7S KD")));   // 12 against 40
+    EXPECT_TRUE(isLowerDeadWood(empty, array("5H 7S KD")));               // 12 against 40
     EXPECT_FALSE(isLowerDeadWood(array("4H 5S AD"), array("2H 7S KD")));  // 9 against 9
-    EXPECT_FALSE(isLowerDeadWood(empty, array("KH KS KD JH 2C")));  // 41 against 40... the last card is not counted
+    EXPECT_FALSE(isLowerDeadWood(empty, array("KH KS KD JH 2C")));     // 41 against 40... the last card is not counted
     EXPECT_FALSE(isLowerDeadWood(empty, array("KH KS KD JH AC 2C")));  // 41
     EXPECT_TRUE(isLowerDeadWood(array("9H 9S KD"), array("9H 8S KD")));
 }
@@ -88,7 +88,7 @@ TEST(DeadwoodTest, AMeldOfOneSlotFailsAndLeavesTheListAlone) {
 
 TEST(DeadwoodTest, CheckForGin) {
     const CardArray run = array("4H 5H 6H"), queens = array("QH QS QD"), twos = array("2H 2S 2D");
-    EXPECT_TRUE(CheckForGin(run, queens, twos, array("7H KS")));   // the 7 extends the run
+    EXPECT_TRUE(CheckForGin(run, queens, twos, array("7H KS")));  // the 7 extends the run
     EXPECT_FALSE(CheckForGin(run, queens, twos, array("8H KS")));
     EXPECT_TRUE(CheckForGin(run, queens, twos, array("3H KS")));   // below the run
     EXPECT_TRUE(CheckForGin(run, queens, twos, array("9C QC")));   // the fourth queen

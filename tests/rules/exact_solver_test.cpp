@@ -19,10 +19,10 @@ struct ExactCase {
 
 TEST(ExactSolverTest, KnownHands) {
     const ExactCase cases[] = {
-        {"AH 2H 3H 4H 7S 7D 7C KS KD KC", 0, ""},              // gin with ten cards
-        {"AH 2H 3H 4H 7S 7D 7C KS KD KC QH", 0, "QH"},        // eleven: gin after the discard
-        {"AH 2H 3H 4H 7S 7D 7C KS KD 5C 9D", 24, "KD"},       // K K 5 9 left over, a king goes
-        {"2H 4S 6D 8C TH QS KD AC 3D 5C", 59, ""},            // nothing melds
+        {"AH 2H 3H 4H 7S 7D 7C KS KD KC", 0, ""},        // gin with ten cards
+        {"AH 2H 3H 4H 7S 7D 7C KS KD KC QH", 0, "QH"},   // eleven: gin after the discard
+        {"AH 2H 3H 4H 7S 7D 7C KS KD 5C 9D", 24, "KD"},  // K K 5 9 left over, a king goes
+        {"2H 4S 6D 8C TH QS KD AC 3D 5C", 59, ""},       // nothing melds
         // The 7 of hearts belongs to the run or to the group: the run of four leaves less.
         {"5H 6H 7H 8H 7S 7D 2C 3C 9S JD", 38, ""},
     };

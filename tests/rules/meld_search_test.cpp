@@ -57,10 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"run3_ace_low_only", CheckFor333SuitSet, 3, "QH KH AH", 0, nullptr, ""},
         // Four of a rank: the group of three takes the first three in hand order.
         SearchCase{"group3_of_four", CheckFor333RankSet, 3, "7H 7S 7D 7C 2H", 0, "7H 7S 7D", "7C 2H"},
-        SearchCase{"group3_high_rank_first", CheckFor333RankSet, 3, "2H 2S 2D KH KS KD", 1, "KH KS KD",
-                   "2H 2S 2D"},
-        SearchCase{"group3_low_rank_first", CheckFor333RankSet, 3, "2H 2S 2D KH KS KD", 0, "2H 2S 2D",
-                   "KH KS KD"},
+        SearchCase{"group3_high_rank_first", CheckFor333RankSet, 3, "2H 2S 2D KH KS KD", 1, "KH KS KD", "2H 2S 2D"},
+        SearchCase{"group3_low_rank_first", CheckFor333RankSet, 3, "2H 2S 2D KH KS KD", 0, "2H 2S 2D", "KH KS KD"},
         SearchCase{"group4", CheckFor4RankSet, 4, "9H 9S 3C 9D 9C", 1, "9H 9S 9D 9C", "3C"},
         SearchCase{"group4_missing", CheckFor4RankSet, 4, "9H 9S 9D 3C", 0, nullptr, "-"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -95,14 +93,14 @@ struct SetCase {
 
 TEST(MeldTests, IsConsecRankAndIsSet) {
     const SetCase cases[] = {
-        {"7H 7S", false, true},          // equal ranks: a group, not consecutive
-        {"4H 5H", true, true},           // run of two
+        {"7H 7S", false, true},  // equal ranks: a group, not consecutive
+        {"4H 5H", true, true},   // run of two
         {"4H 6H", false, false},
-        {"5D", false, false},            // one card alone
-        {"6C 4C 5C", true, true},        // order does not matter
-        {"4H 5S", true, false},          // consecutive but two suits
+        {"5D", false, false},                 // one card alone
+        {"6C 4C 5C", true, true},             // order does not matter
+        {"4H 5S", true, false},               // consecutive but two suits
         {"2S 3S 4S 5S 6S 7S", false, false},  // six ranks overflow the list of five
-        {"QH KH AH", false, false},      // no wrap from king to ace
+        {"QH KH AH", false, false},           // no wrap from king to ace
     };
     for (const SetCase& c : cases) {
         const auto cards = hand(c.cards);

@@ -17,8 +17,8 @@ TEST(ScoreTextTest, NumbersAsThePanelWritesAndReadsThem) {
 }
 
 TEST(ScoreTextTest, WonPercent) {
-    const std::pair<double, const char*> cases[] = {
-        {0.5, "50.0%"}, {0.05, "05.0%"}, {1.0, "100.0%"}, {0.0, "00.0%"}, {0.3333, "33.3%"}, {-0.25, "-25.0%"}};
+    const std::pair<double, const char*> cases[] = {{0.5, "50.0%"}, {0.05, "05.0%"},   {1.0, "100.0%"},
+                                                    {0.0, "00.0%"}, {0.3333, "33.3%"}, {-0.25, "-25.0%"}};
     for (const auto& [share, text] : cases) EXPECT_EQ(wonPercentText(share), text) << share;
 }
 

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "cardkit/ProgramFolder.h"
 #include "records/SettingsStore.h"
 #include "shell/DataFolder.h"
-#include "cardkit/ProgramFolder.h"
 
 namespace shelltest {
 
@@ -44,9 +44,7 @@ void ProgramFolderFixture::addFile(const QString& relative, const QByteArray& co
     file.write(content);
 }
 
-void ProgramFolderFixture::removeFile(const QString& relative) {
-    QFile::remove(program_.path() + '/' + relative);
-}
+void ProgramFolderFixture::removeFile(const QString& relative) { QFile::remove(program_.path() + '/' + relative); }
 
 void ProgramFolderFixture::addCardFaces() {
     for (int card = 0; card < 52; ++card) addPicture(QString("pics/cats/%1.bmp").arg(card));

@@ -15,22 +15,22 @@ namespace {
 
 struct Judgement {
     const char* dealt;
-    unsigned held;       // bit i = slot i
+    unsigned held;  // bit i = slot i
     bool accepted;
-    const char* sound;   // when refused
+    const char* sound;  // when refused
 };
 
 // Each hand is judged by a fresh advisor: no refusal has been made yet.
 const Judgement kJudgements[] = {
-    {"JH JS 4D 7C 9S", 0b00011, true, ""},            // the pair of jacks
-    {"JH JS 4D 7C 9S", 0b10011, false, "wrong.wav"},  // right category, one card too many
-    {"JH JS 4D 7C 9S", 0b00001, false, "wrong2.wav"}, // one jack is 1 High
-    {"2S 4H 7C 9D 3S", 0b00000, true, ""},            // all trash: hold nothing
+    {"JH JS 4D 7C 9S", 0b00011, true, ""},             // the pair of jacks
+    {"JH JS 4D 7C 9S", 0b10011, false, "wrong.wav"},   // right category, one card too many
+    {"JH JS 4D 7C 9S", 0b00001, false, "wrong2.wav"},  // one jack is 1 High
+    {"2S 4H 7C 9D 3S", 0b00000, true, ""},             // all trash: hold nothing
     {"2S 4H 7C 9D 3S", 0b00100, false, "wrong2.wav"},
     {"2S 4H 7C 9D 3S", 0b00011, false, "wrong3.wav"},
     {"AH KH QH JH 4H", 0b11111, false, "wrong.wav"},  // a flush, but four to a royal is better
     {"AH KH QH JH 4H", 0b01111, true, ""},
-    {"AS KH QD 3C 7S", 0b00011, true, ""},            // any two of three unsuited high cards
+    {"AS KH QD 3C 7S", 0b00011, true, ""},  // any two of three unsuited high cards
     {"AS KH QD 3C 7S", 0b00110, true, ""},
     {"AS KH QD 3C 7S", 0b00111, false, "wrong.wav"},
     {"2C 3H 4S 5D 5H", 0b01111, false, "wrong.wav"},  // the low pair ranks above the straight draw
@@ -49,8 +49,7 @@ TEST(Advisor, JudgesHoldsByCategoryAndCount) {
         EXPECT_EQ(verdict.warningSound, j.accepted ? "" : j.sound);
         EXPECT_EQ(advisor.isErrorShown(), !j.accepted);
         EXPECT_EQ(list.labels[best - 1],
-                  j.accepted ? (best % 2 == 1 ? tutor::kEvenStripe : tutor::kOddStripe)
-                             : tutor::kBestPlayAfterMistake);
+                  j.accepted ? (best % 2 == 1 ? tutor::kEvenStripe : tutor::kOddStripe) : tutor::kBestPlayAfterMistake);
     }
 }
 

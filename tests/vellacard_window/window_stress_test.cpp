@@ -8,17 +8,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <map>
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "WindowDriver.h"
+#include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
 #include "table/GinTableWidget.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
-#include "cardkit/SoundPlayer.h"
 
 using testing_window::WindowDriver;
 
@@ -42,7 +42,7 @@ struct HandSnapshot {
         s.values.push_back(-200);
         for (const auto& card : c.rejectStack) s.values.push_back(card.cardvalue);
         const auto& st = game.state();
-        s.flags = {st.isComputerTurn, st.hasDrawn,         st.isHandOver,    st.isDeckOut,
+        s.flags = {st.isComputerTurn,   st.hasDrawn,         st.isHandOver,    st.isDeckOut,
                    st.mayComputerKnock, st.isHandInProgress, st.isDealPending, st.isDealing};
         s.playerBank = game.prfPlayerBank;
         s.computerBank = game.prfComputerBank;
@@ -155,15 +155,15 @@ void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly() {
     // The player draws and discards; the close arrives inside the discard's
     // flight, or inside a wait of the computer's turn.
     bool closed = false;
-    onceWhen(this,
-             [&] {
-                 return duringFlight ? !game.state().hasDrawn && !game.state().isComputerTurn
-                                     : game.state().isComputerTurn;
-             },
-             [&] {
-                 closed = true;
-                 window->close();
-             });
+    onceWhen(
+        this,
+        [&] {
+            return duringFlight ? !game.state().hasDrawn && !game.state().isComputerTurn : game.state().isComputerTurn;
+        },
+        [&] {
+            closed = true;
+            window->close();
+        });
     auto* table = &window->tableWidget();
     const auto& layout = table->tableLayout();
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, layout.deck.center());
@@ -276,7 +276,8 @@ void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
         // Some commands come from a timer, so that they run inside a flight or a wait.
         act();
         QString why;
-        QVERIFY2(testing_window::allCardsAccountedFor(game, &why), qPrintable(QString("step %1: %2\nlast commands: %3").arg(i).arg(why, trail.join(' '))));
+        QVERIFY2(testing_window::allCardsAccountedFor(game, &why),
+                 qPrintable(QString("step %1: %2\nlast commands: %3").arg(i).arg(why, trail.join(' '))));
         lookAtBanks();
         QVERIFY2(!scoredTwice, qPrintable(QString("a hand scored twice by step %1").arg(i)));
         hands = static_cast<int>(game.handSerial());

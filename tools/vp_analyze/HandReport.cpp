@@ -3,8 +3,8 @@
 #include <iomanip>
 #include <set>
 
-#include "poker/BestPlay.h"
 #include "cards/CardText.h"
+#include "poker/BestPlay.h"
 #include "poker/EvaluatePokerHand.h"
 
 namespace vpanalyze {
@@ -44,8 +44,7 @@ int reportHand(const std::vector<std::string>& words, std::ostream& out, std::os
     for (size_t i = 0; i < 5; ++i) {
         const auto card = cards::parseCardValue(words[i]);
         if (!card) {
-            err << "vp-analyze: not a card: " << words[i]
-                << " (use 0-51, or a rank A23456789TJQK and a suit HSDC)\n";
+            err << "vp-analyze: not a card: " << words[i] << " (use 0-51, or a rank A23456789TJQK and a suit HSDC)\n";
             return 2;
         }
         if (!seen.insert(*card).second) {
@@ -66,8 +65,8 @@ int reportHand(const std::vector<std::string>& words, std::ostream& out, std::os
     for (int i = 0; i < 5; ++i) {
         if (best.heldMask & (1u << i)) kept += (kept.empty() ? "" : " ") + cards::cardValueText(values[i]);
     }
-    out << "Best play keeps: " << (kept.empty() ? "nothing" : kept) << " ("
-        << poker::CardsToHand(best.category) << " of 5)\n";
+    out << "Best play keeps: " << (kept.empty() ? "nothing" : kept) << " (" << poker::CardsToHand(best.category)
+        << " of 5)\n";
     return 0;
 }
 
