@@ -34,7 +34,7 @@ TEST(VpAnalyze, ReportsBothCategoriesAndTheKeptCards) {
 TEST(VpAnalyze, ReadsAHandGivenAsOneQuotedWord) {
     const Outcome apart = analyze({"JH", "JS", "4D", "7C", "9S"});
     ASSERT_EQ(apart.code, 0);
-    for (const std::vector<std::string> args :
+    for (const std::vector<std::string>& args :
          {std::vector<std::string>{"JH JS 4D 7C 9S"}, {"JH,JS,4D,7C,9S"}, {" JH  JS", "4D 7C 9S "}}) {
         const Outcome together = analyze(vpanalyze::splitCardWords(args));
         EXPECT_EQ(together.code, 0) << together.err;

@@ -122,7 +122,11 @@ int main(int argc, char* argv[]) {
                                         knock(Side::Computer, HandEnd::Gin, 0, 17),
                                         knock(Side::Player, HandEnd::Undercut, 8, 6),
                                         knock(Side::Player, HandEnd::Gin, 0, 24),
-                                        rules::HandResult{.scored = true},
+                                        [] {
+                                            rules::HandResult tie;
+                                            tie.scored = true;
+                                            return tie;
+                                        }(),
                                         knock(Side::Computer, HandEnd::Knock, 5, 9)};
     for (const rules::HandResult& r : played) keeper.countHand(r);
     save(window, out, "table-score-sheet");
