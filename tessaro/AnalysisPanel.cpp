@@ -287,7 +287,8 @@ const poker::analysis::SessionTally& AnalysisPanel::tally() const { return parts
 
 void AnalysisPanel::recordDraw(const std::array<int, 5>& dealtCards, unsigned heldMask) {
     if (!isValidDeal(dealtCards)) return;
-    const uint32_t listMasks = an::holdsTutorAccepts(dealtCards, an::tutorsWithOwnScreen<Advisor, NoStrategyList>());
+    const uint32_t listMasks =
+        an::holdsTutorAccepts(dealtCards, an::tutorsWithOwnScreen<tutor::PureListAdvisor, NoStrategyList>());
     const an::DrawReview review = an::reviewDraw(dealtCards, heldMask, listMasks);
     parts_->tally.add(review);
     showReview(review);

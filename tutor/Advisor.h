@@ -21,7 +21,7 @@ public:
     virtual void paintLabel(int index, const LabelColours& colours) = 0;
 };
 
-class Advisor final : public poker::HandTutor {
+class Advisor : public poker::HandTutor {
 public:
     explicit Advisor(StrategyView& view);
 
@@ -67,6 +67,14 @@ private:
 };
 
 // The warning sound for a refused draw with `heldCount` cards held.
+// The strategy list by itself, without the exact values that back it at the
+// table: what the analysis of the list's own return and of where it parts
+// from the exact values asks.
+class PureListAdvisor final : public Advisor {
+public:
+    explicit PureListAdvisor(StrategyView& view) : Advisor(view) { setMode(TutorMode::ListOnly); }
+};
+
 const char* warningSoundFor(int heldCount);
 
 }  // namespace tutor

@@ -30,6 +30,14 @@ bool listAccepts(const poker::PokerHand& dealt, unsigned heldMask, int16_t listC
 HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory, TutorMode mode,
                         double tolerance, poker::GameId game, int coins) {
     heldMask &= 0x1Fu;
+    if (mode == TutorMode::ListOnly) {
+        HoldJudgement j;
+        j.playerMask = heldMask;
+        j.listCategory = listCategory;
+        j.bestMask = poker::bestPlayOf(dealt).heldMask;
+        j.accepted = listAccepts(dealt, heldMask, listCategory);
+        return j;
+    }
     const auto cards = cardNumbers(dealt);
     const std::array<double, 32> values = poker::holdValues(game, cards, coins);
     const unsigned bestMask = poker::bestHoldMask(game, cards, coins);

@@ -14,6 +14,7 @@ namespace tutor {
 enum class TutorMode {
     StrategyList,  // the 21-line list decides; an exactly best hold is let through
     Exact,         // the expected value decides, within a tolerance
+    ListOnly,      // the list by itself, nothing behind it: what the analysis of the list's own play asks
 };
 
 // A hold may give up this much per credit bet and still count as right in the exact mode.

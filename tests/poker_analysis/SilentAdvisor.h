@@ -10,6 +10,6 @@ struct NoStrategyList final : tutor::StrategyView {
     void paintLabel(int, const tutor::LabelColours&) override {}
 };
 
-inline TutorFactory silentAdvisors() { return tutorsWithOwnScreen<tutor::Advisor, NoStrategyList>(); }
+inline TutorFactory silentAdvisors() { return tutorsWithOwnScreen<tutor::PureListAdvisor, NoStrategyList>(); }
 
 }  // namespace poker::analysis::testing

@@ -30,7 +30,7 @@ struct NoStrategyList final : tutor::StrategyView {
     void paintLabel(int, const tutor::LabelColours&) override {}
 };
 
-an::TutorFactory silentAdvisors() { return an::tutorsWithOwnScreen<tutor::Advisor, NoStrategyList>(); }
+an::TutorFactory silentAdvisors() { return an::tutorsWithOwnScreen<tutor::PureListAdvisor, NoStrategyList>(); }
 
 std::string format(const char* pattern, auto... values) {
     char line[256];
