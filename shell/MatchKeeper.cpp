@@ -47,6 +47,7 @@ MatchKeeper::MatchKeeper(MainWindow& window, const QString& dataFolder, const QS
     });
     connect(&window, &MainWindow::settingsApplied, this, &MatchKeeper::showSheet);
     connect(&window, &MainWindow::tableLaidOut, this, &MatchKeeper::showSheet);
+    connect(&window.tableWidget(), &table::GinTableWidget::layoutChanged, this, &MatchKeeper::showSheet);
     if (QAction* item = window.action("mnuStatistics")) {
         connect(item, &QAction::triggered, this, &MatchKeeper::mnuStatistics_Click);
     }
@@ -124,11 +125,13 @@ void MatchKeeper::startNewMatch() {
 void MatchKeeper::showSheet() {
     if (!sheet_) return;
     sheet_->setLines(match_.lines());
+    // The sheet keeps its size; it stands at the right edge of the table as the window shows it.
     const table::GinTableWidget& table = window_.tableWidget();
+    const QRect area(QPoint(0, 0), table.tableSize());
     const QRect between(
-        0, table.areaRect(table::Area::ComputerHand).bottom(), table.width(),
+        0, table.areaRect(table::Area::ComputerHand).bottom(), area.width(),
         table.areaRect(table::Area::PlayerHand).top() - table.areaRect(table::Area::ComputerHand).bottom());
-    sheet_->placeOn(table.rect(), between);
+    sheet_->placeOn(table.tableToWidget(area), table.tableToWidget(between));
     sheet_->setVisible(window_.settings().prfMatchPlay);
     // Under the score panel, which must stay clickable when it shows.
     sheet_->lower();
