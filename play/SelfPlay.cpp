@@ -89,19 +89,22 @@ SelfPlay::~SelfPlay() { cards::setProgramRandom(nullptr); }
 
 void SelfPlay::playerTurn() {
     switch (policy_) {
-        case PlayerPolicy::Greedy: greedyTurn(); break;
+        case PlayerPolicy::Greedy: simpleTurn(policyTakesUpcard, policyDiscard); break;
         case PlayerPolicy::Expert: expertTurn(); break;
-        case PlayerPolicy::Classic: classicTurn(); break;
+        case PlayerPolicy::Classic: simpleTurn(classicTakesUpcard, classicDiscard); break;
     }
 }
 
 bool SelfPlay::knockOffered() { return game_.knockOffer().has_value(); }
 
-void SelfPlay::greedyTurn() {
+// A turn of a policy that sees only its own hand and the upcard: draw, then
+// knock when offered or throw the card the policy picks.
+void SelfPlay::simpleTurn(bool (*takesUpcard)(const cards::Hand&, const cards::Card&),
+                          int (*discard)(const cards::Hand&)) {
     GinGame& g = game_;
     const rules::HandState& s = g.state();
     if (!s.hasDrawn) {
-        if (!s.cards.rejectEmpty() && policyTakesUpcard(s.cards.handplayer, s.cards.rejectStack.back())) {
+        if (!s.cards.rejectEmpty() && takesUpcard(s.cards.handplayer, s.cards.rejectStack.back())) {
             g.picReject_Click();
         } else {
             g.picDeal_Click();
@@ -112,25 +115,7 @@ void SelfPlay::greedyTurn() {
         g.lblstatus_Click();
         return;
     }
-    g.DiscardPlayerCard(policyDiscard(s.cards.handplayer));
-}
-
-void SelfPlay::classicTurn() {
-    GinGame& g = game_;
-    const rules::HandState& s = g.state();
-    if (!s.hasDrawn) {
-        if (!s.cards.rejectEmpty() && classicTakesUpcard(s.cards.handplayer, s.cards.rejectStack.back())) {
-            g.picReject_Click();
-        } else {
-            g.picDeal_Click();
-        }
-        return;
-    }
-    if (knockOffered()) {
-        g.lblstatus_Click();
-        return;
-    }
-    g.DiscardPlayerCard(classicDiscard(s.cards.handplayer));
+    g.DiscardPlayerCard(discard(s.cards.handplayer));
 }
 
 void SelfPlay::expertTurn() {

@@ -58,9 +58,8 @@ public:
 
 private:
     void playerTurn();
-    void greedyTurn();
+    void simpleTurn(bool (*takesUpcard)(const cards::Hand&, const cards::Card&), int (*discard)(const cards::Hand&));
     void expertTurn();
-    void classicTurn();
     bool knockOffered();
     void recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t computerBefore) const;
 
