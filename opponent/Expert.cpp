@@ -12,7 +12,7 @@ namespace {
 constexpr int kRanks = 13;
 constexpr int kHandSize = 10;
 // What feeding the opponent a meld card costs, in points of our own deadwood.
-constexpr double kFeedCost = 6.0;
+constexpr double kFeedCost = 8.0;
 // The present deadwood against the expected one when ranking ten-card hands:
 // the opponent may knock before the next draw helps.
 constexpr double kPresentWeight = 0.1;
@@ -21,7 +21,7 @@ constexpr double kPresentWeight = 0.1;
 constexpr double kShownDisinterest = 0.4;
 // Cards on the Reject stack after which a knock needs less than the limit,
 // one point less for every further card.
-constexpr int kThrownBeforeCaution = 15;
+constexpr int kThrownBeforeCaution = 12;
 // A knock with this much or less is made whenever the limit allows.
 constexpr int kAlwaysKnockWith = 3;
 // When only gin ends a hand every unmelded card counts, whatever its points:
