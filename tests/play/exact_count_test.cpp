@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "EngineTest.h"
 #include "FakeTable.h"
-#include "LogWatch.h"
 #include "play/ResultPanel.h"
 
 namespace play {
@@ -23,35 +23,12 @@ constexpr const char* kLayOffDeal = "5S 6S 7S 3H 3D 3C KH KS KD 5C  8S 9S 3S 4H 
 // way), the clubs J-Q-K and two aces; the 9H comes from the Deck.
 constexpr const char* kChoiceDeal = "3C 5S 6S KH QD 9C 8D 7H 2D 4C  2S 3S 4S 3H 3D JC QC KC AH AD  TD 9H";
 
-class ExactCountTest : public ::testing::Test {
+class ExactCountTest : public testing::EngineTest {
 protected:
-    void SetUp() override {
-        cards::setProgramRandom(std::make_shared<cards::EngineRandom>(42));
-        game.attachView(&table);
-        game.setVariant(Variant::Standard);
-    }
-    void TearDown() override {
-        const std::string text = log_.logged();
-        if (!text.empty() && !failureExpected) ADD_FAILURE() << "a failure was logged:\n" << text;
-        cards::setProgramRandom(nullptr);
-    }
-
-    void deal(const std::string& cards) {
-        useDebugDeal(game, cards);
-        game.mnuPlayRummy_Click();
-    }
-    const rules::HandState& state() const { return game.state(); }
+    ExactCountTest() : EngineTest("exact-count-") {}
     const rules::HandResult& result() const { return *game.lastResult(); }
     // The computer knocks after the player draws and lets the drawn card go.
-    void letTheComputerKnock() {
-        game.picDeal_Click();
-        game.DiscardPlayerCard(cards::kDrawnSlot);
-    }
-
-    testing::LogWatch log_{"exact-count-"};
-    bool failureExpected = false;
-    FakeTable table;
-    GinGame game;
+    void letTheComputerKnock() { playerDrawsAndThrowsIt(); }
 };
 
 // The player's ten cards and the card drawn; the limit message names the

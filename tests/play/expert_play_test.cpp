@@ -2,8 +2,8 @@
 // the fake table.
 #include <gtest/gtest.h>
 
+#include "EngineTest.h"
 #include "FakeTable.h"
-#include "LogWatch.h"
 #include "play/HeadToHead.h"
 #include "play/Hint.h"
 #include "play/SelfPlay.h"
@@ -27,36 +27,13 @@ std::string expertDeal(const char* playersThrow, const char* computersDraw) {
            computersDraw;
 }
 
-class ExpertPlayTest : public ::testing::Test {
+class ExpertPlayTest : public testing::EngineTest {
 protected:
+    ExpertPlayTest() : EngineTest("engine-expert-") {}
     void SetUp() override {
-        cards::setProgramRandom(std::make_shared<cards::EngineRandom>(42));
-        game.attachView(&table);
-        game.setVariant(Variant::Standard);
+        EngineTest::SetUp();
         game.options().difficulty = Difficulty::Expert;
     }
-    void TearDown() override {
-        const std::string text = log_.logged();
-        if (!text.empty())
-            ADD_FAILURE() << "a failure was logged"
-                          << ":\n"
-                          << text;
-        cards::setProgramRandom(nullptr);
-    }
-    void deal(const std::string& cards) {
-        useDebugDeal(game, cards);
-        game.mnuPlayRummy_Click();
-    }
-    // The player draws from the Deck and throws the card drawn.
-    void playerDrawsAndThrowsIt() {
-        game.picDeal_Click();
-        game.DiscardPlayerCard(cards::kDrawnSlot);
-    }
-    const rules::HandState& state() const { return game.state(); }
-
-    testing::LogWatch log_{"engine-expert-"};
-    FakeTable table;
-    GinGame game;
 };
 
 TEST_F(ExpertPlayTest, PassesAnUpcardThatOnlyPairsAHighCardAndKnocksWithTheExactCount) {

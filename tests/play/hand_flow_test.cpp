@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "EngineTest.h"
 #include "FakeTable.h"
-#include "LogWatch.h"
 
 namespace play {
 namespace {
@@ -19,32 +19,9 @@ constexpr const char* kPlayerKnockDeal = "AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2
 // The player draws the AH, the computer the AC.
 constexpr const char* kComputerKnockDeal = "3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC";
 
-class HandFlowTest : public ::testing::Test {
+class HandFlowTest : public testing::EngineTest {
 protected:
-    void SetUp() override {
-        cards::setProgramRandom(std::make_shared<cards::EngineRandom>(42));
-        game.attachView(&table);
-        game.setVariant(Variant::Standard);
-    }
-    void TearDown() override {
-        // No procedure failed along the way.
-        const std::string text = log_.logged();
-        if (!text.empty())
-            ADD_FAILURE() << "a failure was logged"
-                          << ":\n"
-                          << text;
-        cards::setProgramRandom(nullptr);
-    }
-
-    void deal(const char* cards) {
-        useDebugDeal(game, cards);
-        game.mnuPlayRummy_Click();
-    }
-    const rules::HandState& state() const { return game.state(); }
-
-    testing::LogWatch log_{"engine-flow-"};
-    FakeTable table;
-    GinGame game;
+    HandFlowTest() : EngineTest("engine-flow-") {}
 };
 
 TEST_F(HandFlowTest, PlayerDrawsKnocksAndScores) {
