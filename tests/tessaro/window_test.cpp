@@ -54,17 +54,33 @@ QColor labelBack(TessaroWindow& w, int category) {
     return w.strategyPanel()->label(category - 1)->palette().color(QPalette::Window);
 }
 
-void clickCard(TessaroWindow& w, int slot, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(w.table(), button, {}, w.table()->slotPlace(slot).center());
+// Waits until the table has shown everything the round did: nothing in the
+// window waits, so input returns at once and its animations follow.
+void settle(TessaroWindow& w) {
+    if (!QTest::qWaitFor([&] { return !w.isAnimating(); }, 20000)) qWarning("the table is still animating");
 }
 
-void clickDeck(TessaroWindow& w) { QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center()); }
+void clickCard(TessaroWindow& w, int slot, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(w.table(), button, {}, w.table()->slotPlace(slot).center());
+    settle(w);
+}
+
+void clickDeck(TessaroWindow& w) {
+    QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center());
+    settle(w);
+}
+
+void pressKey(TessaroWindow& w, Qt::Key key) {
+    QTest::keyClick(&w, key);
+    settle(w);
+}
 
 // A click where the player sees a point of the table, in the scaled window.
 void clickScaled(TessaroWindow& w, QPoint onTable) {
     tutor::ScaledView* view = w.scaledView();
     const QPoint inContent = w.table()->mapTo(view->content(), onTable);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewportPoint(inContent));
+    settle(w);
 }
 
 // What the player's hold gives up against the best hold, in credits of the
@@ -83,16 +99,40 @@ void savePicture(const QString& path, QSize size) {
     QVERIFY(picture.save(path));
 }
 
+// Chooses a row of the Statistics dialog's latest mistakes with a click.
+void clickMistake(tutor::StatisticsDialog* dialog, int row) {
+    QListWidget* list = dialog->mistakesList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Answers the question asked before a replay throws away the hand in play.
+void answerReplay(QMessageBox::StandardButton answer) {
+    QMessageBox* box = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "msgReplay" && top->isVisible()) box = qobject_cast<QMessageBox*>(top);
+        }
+        return box != nullptr;
+    });
+    if (!box) {
+        qWarning("no question before the replay");
+        return;
+    }
+    box->button(answer)->click();
+}
+
 // Every distinct text the credit total shows while `action` runs.
 QStringList totalsShownDuring(TessaroWindow& w, const std::function<void()>& action) {
     QStringList seen;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    const auto look = [&] {
         const QString t = w.strategyPanel()->totalValue()->text();
         if (seen.isEmpty() || seen.back() != t) seen << t;
-    });
+    };
+    QObject::connect(&poll, &QTimer::timeout, look);
     poll.start(1);
     action();
+    look();  // the table may have come to rest between two looks
     return seen;
 }
 
@@ -124,6 +164,7 @@ class TessaroWindowTest : public QObject {
         w->Form_Load();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("the window did not become active");
+        settle(*w);
         return w;
     }
 
@@ -193,7 +234,7 @@ private slots:
         QCOMPARE(labelBack(*w, poker::kHighPair), QColor(0xFF, 0x00, 0x00));
         QCOMPARE(w->table()->faceOf(4), pokertest::cardsOf("9S")[0]);
 
-        QTest::keyClick(w.get(), Qt::Key_5);  // let the nine go
+        pressKey(*w, Qt::Key_5);  // let the nine go
         QVERIFY(!w->round().isHeld(4));
         const QStringList pairPaid = totalsShownDuring(*w, [&] { clickDeck(*w); });
         QVERIFY(!w->round().isDrawPending());
@@ -205,11 +246,11 @@ private slots:
         QCOMPARE(labelBack(*w, poker::kHighPair), QColor(0x00, 0xC0, 0x00));
 
         // Automatic dealing is off: Space deals the next hand, keys hold, Enter draws.
-        QTest::keyClick(w.get(), Qt::Key_Space);
+        pressKey(*w, Qt::Key_Space);
         QCOMPARE(w->round().bestCategory(), int16_t(poker::kFullHouse));
         QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-5"));
-        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) QTest::keyClick(w.get(), k);
-        const QStringList fullHouse = totalsShownDuring(*w, [&] { QTest::keyClick(w.get(), Qt::Key_Return); });
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) pressKey(*w, k);
+        const QStringList fullHouse = totalsShownDuring(*w, [&] { pressKey(*w, Qt::Key_Return); });
         QCOMPARE(fullHouse, (QStringList{"-5", "20", "40"}));
         QCOMPARE(w->strategyPanel()->wonValue()->text(), QString("2"));
         QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
@@ -352,7 +393,7 @@ private slots:
             w->analysisAction()->trigger();
             w->setTimeScale(1.0);
             QTimer::singleShot(1500, w.get(), [&] { w->grab().save(dir + "/tessaro-flight.png"); });
-            QTest::keyClick(w.get(), Qt::Key_Space);  // a deal at its real pace
+            pressKey(*w, Qt::Key_Space);  // a deal at its real pace
             tutor::CardSprites sprites;
             tutor::ExitDialog offer(sprites);
             offer.show();
@@ -466,7 +507,7 @@ private slots:
         QVERIFY(w->round().isDrawPending());
         QTimer::singleShot(5, w.get(), [&] { w->close(); });
         clickDeck(*w);  // the draw and the automatic deal after it are cut short
-        QVERIFY(!w->round().isPokerBusy());
+        QVERIFY(!w->isAnimating());
         QVERIFY(!w->isVisible());
     }
 
@@ -476,6 +517,7 @@ private slots:
         auto w = openWindow();
         clickCard(*w, 0);
         w->findChild<QAction*>("mnuPoker")->trigger();
+        settle(*w);
         QVERIFY(!w->table()->holdMarksShown(0));
         QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
         QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-10"));
@@ -641,7 +683,7 @@ private slots:
             // Closing in the middle of a flight ends it at once.
             QTimer::singleShot(1, w.get(), [&] { w->close(); });
             clickDeck(*w);
-            QVERIFY(!w->round().isPokerBusy());
+            QVERIFY(!w->isAnimating());
         }
     }
 
@@ -717,7 +759,10 @@ private slots:
         QCOMPARE(dialog->gamesTable()->rowCount(), 1);
         QCOMPARE(dialog->gamesTable()->item(0, 5)->text(), QString("1"));
         QCOMPARE(dialog->mistakesList()->count(), 1);
-        dialog->mistakesList()->setCurrentRow(0);  // the hand comes back to the table
+        QVERIFY(w->round().isDrawPending());
+        clickMistake(dialog, 0);  // the hand comes back to the table, in place of the hand in play
+        answerReplay(QMessageBox::Yes);
+        settle(*w);
         QVERIFY(w->round().isDrawPending());
         for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), m.dealt[slot]);
         if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
