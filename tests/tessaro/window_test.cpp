@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -18,15 +19,19 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+#include <random>
+#include <set>
 
 #include "cardkit/ProgramFolder.h"
 #include "cardkit/SiteLinks.h"
 #include "cards/Random.h"
 #include "poker/Category.h"
+#include "poker/PayTable.h"
 #include "poker/analysis/HoldValues.h"
 #include "records/SettingsStore.h"
 #include "tessaro/AboutDialog.h"
 #include "tessaro/AnalysisPanel.h"
+#include "tessaro/CountUp.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/ExitDialog.h"
 #include "tessaro/OptionsDialog.h"
@@ -781,6 +786,313 @@ private slots:
         QCOMPARE(dialog->mistakesList()->count(), 0);
         w->close();
         QVERIFY(openWindow()->stats().games().empty());
+    }
+
+    // While cards fly, the Deck and the cards take no input: a second deal
+    // or draw does not start, and no hold changes under a moving card.
+    void clicksDuringAnimationsAreRefused() {
+        storeSettings({{"prfAnimationDelay", "260"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        w->setTimeScale(0.25);  // slow enough that the clicks below land mid-flight
+        clickCard(*w, 0);
+        clickCard(*w, 1);
+        QTest::keyClick(w.get(), Qt::Key_Return);  // the draw begins
+        QVERIFY(w->isAnimating());
+        QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->deckPlace().center());
+        QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->slotPlace(2).center());
+        settle(*w);
+        QCOMPARE(w->round().counters().hands, 1);
+        QVERIFY(!w->round().isDrawPending());
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("1"));
+
+        QTest::keyClick(w.get(), Qt::Key_Space);  // the deal begins
+        QVERIFY(w->isAnimating());
+        QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->slotPlace(2).center());
+        QTest::keyClick(w.get(), Qt::Key_3);
+        QTest::keyClick(w.get(), Qt::Key_Space);
+        settle(*w);
+        QCOMPARE(w->round().counters().hands, 2);
+        QVERIFY(w->round().isDrawPending());
+        QVERIFY(!w->round().isHeld(2));
+        QVERIFY(!w->table()->holdMarksShown(2));
+    }
+
+    // The game and the coins belong to the hand from its deal: a change in
+    // Options during the hand pays it by its own table, lights that table's
+    // row, records it once in its own game, and applies from the next deal.
+    void aChangeOfGameDuringAHandAppliesFromTheNextDeal() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("KC KH 3S 3D KD"));
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        const auto changeGame = [&](const char* game, int coins) {
+            auto* options = w->showOptions();
+            auto* games = options->findChild<QComboBox*>("cboGame");
+            games->setCurrentIndex(games->findData(game));
+            options->findChild<QSpinBox*>("spnCoins")->setValue(coins);
+            options->close();
+        };
+        changeGame("double-double-bonus-9-6", 1);
+        QCOMPARE(w->payTable()->rows().front().credits, 4000);  // the hand's table stays up
+        for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("40"));
+        const int lit = w->payTable()->litRow();
+        QVERIFY(lit >= 0);
+        QCOMPARE(w->payTable()->rows()[lit].caption, QString("Full House"));
+        QCOMPARE(w->payTable()->rows()[lit].credits, 45);
+
+        // The next hand is bet and judged in the new game; a change back
+        // during it leaves its single refused hold as one mistake.
+        clickDeck(*w);
+        QCOMPARE(w->round().game(), poker::GameId::DoubleDoubleBonus96);
+        QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("39"));
+        QCOMPARE(w->payTable()->rows().front().credits, 250);
+        changeGame("job-9-6", 5);
+        clickCard(*w, 0);
+        clickDeck(*w);  // one jack of the pair: refused
+        QVERIFY(w->round().isDrawPending());
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        const auto& games = w->stats().games();
+        QCOMPARE(games.at("job-9-6").hands, int64_t(1));
+        QCOMPARE(games.at("job-9-6").mistakes, int64_t(0));
+        QCOMPARE(games.at("double-double-bonus-9-6").hands, int64_t(1));
+        QCOMPARE(games.at("double-double-bonus-9-6").creditsBet, int64_t(1));
+        QCOMPARE(games.at("double-double-bonus-9-6").mistakes, int64_t(1));
+        QCOMPARE(w->stats().mistakes().size(), size_t(1));
+        QCOMPARE(w->stats().mistakes().front().coins, 1);
+
+        clickDeck(*w);
+        QCOMPARE(w->round().game(), poker::GameId::JacksOrBetter96);
+        QCOMPARE(w->round().coins(), 5);
+        QCOMPARE(w->payTable()->rows().front().credits, 4000);
+    }
+
+    // However many steps a payout counts, its count-up ends within 3 s and
+    // its sounds keep their gap; small payouts keep every step and sound.
+    void countUpPlansStayShort_data() {
+        QTest::addColumn<QString>("dealt");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<int>("soundEvery");
+        QTest::newRow("full house") << "KC KH 3S 3D KD" << 2 << 1000.0 << 1;
+        QTest::newRow("royal") << "AH KH QH JH TH" << 160 << 3000.0 << 8;
+    }
+    void countUpPlansStayShort() {
+        QFETCH(QString, dealt);
+        QFETCH(int, steps);
+        QFETCH(double, milliseconds);
+        QFETCH(int, soundEvery);
+        const auto cards = pokertest::cardsOf(dealt.toStdString());
+        const auto payout =
+            poker::payoutIn(poker::kDefaultGame, {cards[0], cards[1], cards[2], cards[3], cards[4]}, poker::kMaxCoins);
+        QVERIFY(payout.has_value());
+        const tutor::CountUpPlan plan = tutor::planCountUp(-5, *payout, 500, 1.0);
+        QCOMPARE(int(plan.totals.size()), steps);
+        QCOMPARE(plan.totals.back(), -5 + payout->credits);
+        QCOMPARE(plan.milliseconds, milliseconds);
+        QVERIFY(plan.milliseconds <= tutor::kLongestCountUpMs);
+        QCOMPARE(plan.soundEvery, soundEvery);
+        QVERIFY(plan.milliseconds / steps * plan.soundEvery >= tutor::kCountUpSoundGapMs);
+        QCOMPARE(tutor::planCountUp(-5, *payout, 500, 0.0).milliseconds, 0.0);
+    }
+
+    // A royal's count-up runs at the window's own pace; a key completes it
+    // at once, and so does a click.
+    void anyKeyOrClickCompletesTheCountUp() {
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
+        random_->queue(pokertest::deckStartingWith("AH KH QH JH TH"));
+        random_->queue(pokertest::deckStartingWith("AS KS QS JS TS"));
+        auto w = openWindow();
+        const std::function<void()> completions[] = {
+            [&] { QTest::keyClick(w.get(), Qt::Key_A); },
+            [&] { QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->slotPlace(2).center()); },
+        };
+        int won = 0;
+        for (const auto& complete : completions) {
+            for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+            const int before = w->round().counters().total;
+            w->setTimeScale(1.0);
+            QTest::keyClick(w.get(), Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&] {
+                const int shown = w->strategyPanel()->totalValue()->text().toInt();
+                return shown > before && shown < before + 4000;
+            }));
+            complete();
+            QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(before + 4000));
+            QCOMPARE(w->strategyPanel()->wonValue()->text(), QString::number(++won));
+            QCOMPARE(w->round().phase(), poker::RoundPhase::Drawn);
+            QVERIFY(!w->isAnimating());
+            QVERIFY(!w->round().isHeld(2));
+            w->setTimeScale(kFastPace);
+            clickDeck(*w);
+        }
+    }
+
+    // Bringing the Statistics dialog to the front, or its list taking the
+    // focus, replays nothing: the hand in play stays, and no bet is taken.
+    void statisticsInFrontReplayNothing() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        clickCard(*w, 0);
+        clickDeck(*w);  // refused: one mistake
+        clickDeck(*w);
+        clickDeck(*w);  // the hand in play
+        QCOMPARE(w->stats().mistakes().size(), size_t(1));
+        const std::array<int, 5> inPlay = {w->table()->faceOf(0), w->table()->faceOf(1), w->table()->faceOf(2),
+                                           w->table()->faceOf(3), w->table()->faceOf(4)};
+        auto* dialog = w->showStatistics();
+        w->activateWindow();
+        dialog->activateWindow();
+        dialog->raise();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->mistakesList()->setFocus();
+        w->showStatistics();
+        QTest::qWait(50);
+        settle(*w);
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
+        QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-10"));
+        for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), inPlay[slot]);
+        QVERIFY(!w->findChild<QMessageBox*>("msgReplay"));
+    }
+
+    // Replaying a mistake asks before it gives up the hand in play, and
+    // deals the mistake's hand in its own game and coins.
+    void aReplayAsksFirstAndDealsInTheMistakesGame() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"},
+                       {"prfPokerAutoDeal", "False"},
+                       {"prfGame", "double-double-bonus-9-6"},
+                       {"prfCoins", "2"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        {
+            auto w = openWindow();
+            clickCard(*w, 0);
+            clickDeck(*w);  // refused: one mistake
+            clickDeck(*w);
+            w->close();
+        }
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        QCOMPARE(w->stats().mistakes().size(), size_t(1));
+        const tutor::Mistake m = w->stats().mistakes().front();
+        QCOMPARE(m.game, std::string("double-double-bonus-9-6"));
+        auto* dialog = w->showStatistics();
+
+        clickMistake(dialog, 0);
+        answerReplay(QMessageBox::No);  // the hand in play stays
+        settle(*w);
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("1"));
+        QCOMPARE(w->table()->faceOf(0), pokertest::cardsOf("2S")[0]);
+        QCOMPARE(w->round().game(), poker::GameId::JacksOrBetter96);
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);  // a new click, not a double click
+        clickMistake(dialog, 0);
+        answerReplay(QMessageBox::Yes);
+        settle(*w);
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
+        QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-7"));
+        QCOMPARE(w->round().game(), poker::GameId::DoubleDoubleBonus96);
+        QCOMPARE(w->round().coins(), 2);
+        QCOMPARE(w->payTable()->rows().front().credits, 500);
+        QCOMPARE(w->advisor().mode(), tutor::TutorMode::Exact);
+        for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), m.dealt[slot]);
+
+        // With no hand in play the choice deals at once.
+        for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+        clickDeck(*w);
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        clickMistake(dialog, 0);
+        QVERIFY(QTest::qWaitFor([&] { return w->round().isDrawPending(); }));
+        settle(*w);
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("3"));
+        QVERIFY(!w->findChild<QMessageBox*>("msgReplay"));
+    }
+
+    // Closing the Statistics dialog after one of its mistakes was replayed
+    // and played leaves the window whole (this once crashed in Qt Widgets).
+    void closingStatisticsAfterAReplayedMistakeIsSafe() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        auto w = openWindow();
+        clickCard(*w, 0);
+        clickDeck(*w);  // refused: one mistake
+        clickDeck(*w);
+        QPointer<tutor::StatisticsDialog> dialog = w->showStatistics();
+        for (int round = 0; round < 2; ++round) {
+            clickMistake(dialog, 0);
+            QVERIFY(QTest::qWaitFor([&] { return w->round().isDrawPending(); }));
+            settle(*w);
+            clickCard(*w, 0);
+            clickDeck(*w);  // the same mistake again: recorded, the list refreshed
+            clickDeck(*w);
+            QVERIFY(!w->round().isDrawPending());
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+        }
+        QCOMPARE(dialog->mistakesList()->count(), 3);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+        QTRY_VERIFY(dialog.isNull());
+        clickDeck(*w);
+        QVERIFY(w->round().isDrawPending());
+        dialog = w->showStatistics();
+        clickMistake(dialog, 0);
+        answerReplay(QMessageBox::Yes);
+        settle(*w);
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        w->close();
+    }
+
+    // Random input through the real window, with automatic dealing on and
+    // off: the counters on the table are the round's, the cards shown are
+    // the round's, and the credits move only by the bets and the payouts.
+    void randomInputKeepsTheTableTrue() {
+        std::mt19937 rng(13);
+        for (const char* autoDeal : {"False", "True"}) {
+            QFile::remove(tutor::statsFilePath());
+            storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", autoDeal}, {"prfSound", "False"}});
+            auto w = openWindow();
+            for (int input = 0; input < 40; ++input) {
+                const int what = static_cast<int>(rng() % 8);
+                if (what < 5) {
+                    clickCard(*w, what);
+                } else if (what == 5) {
+                    clickDeck(*w);
+                } else {
+                    pressKey(*w, what == 6 ? Qt::Key_Space : Qt::Key_Return);
+                }
+                const poker::Counters& c = w->round().counters();
+                QCOMPARE(w->strategyPanel()->handsValue()->text(), QString::number(c.hands));
+                QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(c.total));
+                QCOMPARE(w->strategyPanel()->wonValue()->text(), QString::number(c.won));
+                std::set<int> shown;
+                for (int slot = 0; slot < 5; ++slot) {
+                    shown.insert(w->table()->faceOf(slot));
+                    QCOMPARE(w->table()->faceOf(slot), w->round().pokerHand()[slot].cardvalue);
+                    QCOMPARE(w->table()->holdMarksShown(slot), w->round().isHeld(slot));
+                }
+                QCOMPARE(shown.size(), size_t(5));
+                if (w->round().phase() == poker::RoundPhase::Drawn) {
+                    int64_t net = 0;
+                    for (const auto& [key, g] : w->stats().games()) net += g.creditsWon - g.creditsBet;
+                    QCOMPARE(int64_t(c.total), net);
+                }
+            }
+            w->close();
+        }
     }
 
     void unreadableStatisticsAreKeptAsBackup() {
