@@ -206,7 +206,7 @@ void PokerRound::replaceUnheld() {
 void PokerRound::payOut() {
     const auto finished = handValues();
     const auto payout = payoutIn(game_, finished, coins_);
-    lastPayLine_ = payLineOf(game_, finished);
+    const int payLine = payLineOf(game_, finished);
     if (!payout) {
         endHand();
         return;
@@ -215,7 +215,7 @@ void PokerRound::payOut() {
     const int16_t winner = gameInfo(game_).hasStrategyList ? bestCategory_ : int16_t{0};
     post({.kind = RoundEvent::Kind::Paid,
           .category = winner,
-          .payLine = lastPayLine_,
+          .payLine = payLine,
           .credits = payout->credits,
           .countUpStep = payout->countUpStep,
           .sound = payout->sound,

@@ -64,8 +64,6 @@ public:
     // The game and the coins of the hand on the table (of the last one between hands).
     GameId game() const { return game_; }
     int coins() const { return coins_; }
-    // The pay line of the last finished hand in its game, -1 when it paid nothing.
-    int lastPayLine() const { return lastPayLine_; }
     // The next deal gives these five cards (card numbers 0-51, all different),
     // the draw cards shuffled as usual, in this game at these coins for that
     // hand only; five cards that are not such a hand are ignored.
@@ -122,7 +120,6 @@ private:
     int coins_ = kMaxCoins;
     GameId nextGame_ = kDefaultGame;
     int nextCoins_ = kMaxCoins;
-    int lastPayLine_ = -1;
     std::optional<NextDeal> nextDeal_;
 
     RoundPhase phase_ = RoundPhase::WaitingToDeal;

@@ -327,7 +327,7 @@ TEST(PokerRoundRandom, ShufflesWithTheProgramGenerator) {
     EXPECT_EQ(round.bestCategory(), kRoyal);
 }
 
-// Thousands of random legal command sequences, in several games and with
+// A thousand random legal command sequences, in several games and with
 // automatic dealing on and off. After every command: only the phase's
 // commands were taken, the dealt cards are five distinct ones, a draw
 // replaces only unheld cards with the next cards of the same deck, the
@@ -336,7 +336,7 @@ TEST(PokerRoundRandom, ShufflesWithTheProgramGenerator) {
 TEST(PokerRoundProperties, RandomLegalCommandSequencesKeepTheInvariants) {
     std::mt19937 rng(20261213);
     const GameId games[] = {GameId::JacksOrBetter96, GameId::DeucesWildFull, GameId::DoubleDoubleBonus96};
-    for (int sequence = 0; sequence < 300; ++sequence) {
+    for (int sequence = 0; sequence < 1000; ++sequence) {
         pokertest::FakeStrategyList list;
         tutor::Advisor advisor{list};
         advisor.setMode(tutor::TutorMode::StrategyList);
