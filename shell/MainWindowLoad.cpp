@@ -118,16 +118,21 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
     return result;
 }
 
+bool saveWindowSettings(MainWindow& window, QSettings& store) {
+    const bool saved = records::saveVellacardSettings(store, window.settingsToStore());
+    if (!saved) {
+        QMessageBox::warning(
+            &window, "Vellacard",
+            "Your preferences could not be saved to\n" + store.fileName() + "\nThe preferences saved before are kept.");
+    }
+    return saved;
+}
+
 bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad recordAtLoad) {
     bool settingsSaved = false;
     bool recordSaved = false;
     diag::guarded("frmMain", "Form_Unload", [&] {
-        settingsSaved = records::saveVellacardSettings(store, window.settingsToStore());
-        if (!settingsSaved) {
-            QMessageBox::warning(&window, "Vellacard",
-                                 "Your preferences could not be saved to\n" + store.fileName() +
-                                     "\nThe preferences saved before are kept.");
-        }
+        settingsSaved = saveWindowSettings(window, store);
         if (recordAtLoad == records::RecordLoad::Ignored || recordAtLoad == records::RecordLoad::Failed) {
             keepUnreadableRecord();
         }

@@ -39,6 +39,11 @@ records::RecordLoad loadPlayerTotals(MainWindow& window);
 // Returns false when either could not be written.
 bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad recordAtLoad);
 
+// Writes the window's settings to the store at once (after Save in the
+// preferences, and at the end); a store that cannot be written is reported
+// and keeps what it held. False when the write failed.
+bool saveWindowSettings(MainWindow& window, QSettings& store);
+
 // The faces the table draws, as a list the preferences dialog can reload.
 QList<QImage> currentCardFaces(MainWindow& window);
 void setCardFaces(MainWindow& window, const QList<QImage>& faces, int first = 0);

@@ -1,7 +1,7 @@
 #pragma once
 // frmPreferences: rule variant, sound and animation, card spacing, custom
-// card back and court-card theme. It changes only the in-memory settings;
-// they are stored when the main window closes.
+// card back and court-card theme. It changes the in-memory settings; the
+// window's owner writes them to the store as soon as Save accepts them.
 #include <QDialog>
 #include <QImage>
 #include <QList>

@@ -1,11 +1,13 @@
 // Whole runs of Vellacard through its start-up: login, splash, cover, the
 // table with its menus, and the end with the settings and record written.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include "ShellFixture.h"
@@ -22,6 +24,7 @@
 #include "shell/MainWindow.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
+#include "shell/SplashWindow.h"
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
 #include "table/GinTableWidget.h"
@@ -62,10 +65,20 @@ void loginAs(const QString& name) {
     });
 }
 
+// Starts the session and lets the event loop run until the table is up or
+// the start has ended; true when the table is up.
+bool startAndWait(shell::Session& session) {
+    QSignalSpy finished(&session, &shell::Session::finished);
+    if (!session.start()) return false;
+    // The start goes on from the event loop once the splash's time is up.
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(session.isReady() || !finished.isEmpty(), 10000); }();
+    return session.isReady();
+}
+
 std::unique_ptr<shell::Session> startSession(const QString& name) {
     auto session = std::make_unique<shell::Session>(shell::StartOptions{0, "United States"});
     loginAs(name);
-    if (!session->start()) return nullptr;
+    if (!startAndWait(*session)) return nullptr;
     session->window()->setPaceFactor(0.0);
     return session;
 }
@@ -97,6 +110,7 @@ class ShellSessionTest : public QObject {
 private slots:
     void startPlayExitWritesSettingsAndRecord();
     void closingTheLoginEndsBeforeAnythingShows();
+    void splashTimeLetsEventsThroughAndEndsBeforeTheTable();
     void missingCardPictureEndsTheStart();
     void missingBackgroundAndBackGoOnQuietly();
     void backgroundThemeAndDesktopCover();
@@ -163,6 +177,33 @@ void ShellSessionTest::closingTheLoginEndsBeforeAnythingShows() {
     QVERIFY(!QFileInfo::exists(fx.larkspin() + "Guest"));
 }
 
+void ShellSessionTest::splashTimeLetsEventsThroughAndEndsBeforeTheTable() {
+    SessionFixture fx;
+    shell::Session session(shell::StartOptions{400, "United States"});
+    loginAs("Hal");
+    QSignalSpy ready(&session, &shell::Session::ready);
+    QVERIFY(session.start());
+    // start() came back at once: the splash shows, the table does not yet.
+    auto splashShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<shell::SplashWindow*>(w) && w->isVisible()) return true;
+        }
+        return false;
+    };
+    QVERIFY(splashShown());
+    QVERIFY(session.window() == nullptr);
+    bool timerRan = false;
+    QTimer::singleShot(10, [&] { timerRan = true; });
+    QTRY_VERIFY(timerRan);  // the event loop runs during the splash
+    QVERIFY(!session.isReady());
+    QVERIFY(ready.wait(5000));
+    QVERIFY(!splashShown());
+    QVERIFY(session.window() && session.window()->isVisible());
+    session.window()->setPaceFactor(0.0);
+    waitForTheDeal(*session.window());
+    closeThroughExitDialog(session);
+}
+
 void ShellSessionTest::missingCardPictureEndsTheStart() {
     SessionFixture fx;
     fx.removeFile("pics/dogs/45.bmp");
@@ -173,8 +214,10 @@ void ShellSessionTest::missingCardPictureEndsTheStart() {
     shell::Session session(shell::StartOptions{0, {}});
     loginAs("Guest");
     bool started = true;
-    const QStringList messages = answerMessageBoxes([&] { started = session.start(); });
+    QSignalSpy finished(&session, &shell::Session::finished);
+    const QStringList messages = answerMessageBoxes([&] { started = startAndWait(session); });
     QVERIFY(!started);
+    QCOMPARE(finished.count(), 1);  // the program ends
     QCOMPARE(messages, QStringList{"Could not find card image, please re-install the program"});
     QCOMPARE(fx.store().value("Preferences/prfTheme").toString(), QString("cats"));
 }
@@ -237,6 +280,9 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     });
     window.action("mnuMoreOptions")->trigger();
     QCOMPARE(window.settings().prfTheme, QString("dogs"));
+    // Save wrote the file at once: a crash now keeps the new preferences.
+    QCOMPARE(fx.store().value("Preferences/prfTheme").toString(), QString("dogs"));
+    QCOMPARE(fx.store().value("Preferences/prfMondrelBackground").toString(), QString("winter.jpg"));
     QCOMPARE(window.cardImages().face(51).pixelColor(50, 80), QColor(Qt::yellow));
     QCOMPARE(window.cardImages().face(39).pixelColor(50, 80), QColor(Qt::white));
 

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "cardkit/CardImages.h"
@@ -34,9 +35,12 @@
 
 namespace {
 
+// Lets the windows draw and the table's flights land before a picture.
+void settle(int milliseconds) { QTest::qWait(milliseconds); }
+
 void save(QWidget& widget, const QString& folder, const QString& name) {
     widget.show();
-    shell::shortDelay(50);
+    settle(50);
     widget.grab().save(folder + '/' + name + ".png");
 }
 
@@ -76,7 +80,7 @@ int main(int argc, char* argv[]) {
     shell::MainWindow window;
     window.setPaceFactor(0.0);
     shell::loadMainWindow(window, *store, false);
-    shell::shortDelay(300);
+    settle(300);
 
     records::VellacardSettings& settings = window.settings();
     QList<QImage> faces = shell::currentCardFaces(window);
@@ -99,7 +103,7 @@ int main(int argc, char* argv[]) {
         shell::setCardFaces(window, court, shell::kFirstCourtCard);
         window.cardImages().setBack(table::maskMagenta(shell::customBackPicture(settings)));
         window.resetGraphics();
-        shell::shortDelay(300);
+        settle(300);
         save(window, out, "table-" + look[1]);
     }
 
@@ -150,7 +154,7 @@ int main(int argc, char* argv[]) {
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
         if (size.width() > 1366) window.action("mnuShowComputerHand")->trigger();
         window.resize(size);
-        shell::shortDelay(300);
+        settle(300);
         save(window, out, QString("table-%1x%2").arg(size.width()).arg(size.height()));
     }
     return 0;
