@@ -10,9 +10,11 @@
 // and letterboxed on the cloth colour; painting goes through it and the
 // mouse comes back through its inverse, so the layout arithmetic never sees
 // the window's size.
+#include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QTransform>
@@ -26,6 +28,11 @@
 namespace table {
 
 class CardImages;
+
+// The two outlines never share a colour: a hint is yellow, the keyboard's
+// focus light blue.
+inline const QColor kHintColour{255, 214, 0};
+inline const QColor kFocusColour{64, 196, 255};
 
 // One card as a place shows it; pos is relative to the place.
 struct ShownCard {
@@ -169,6 +176,11 @@ private:
     void paintDeadwoodAndNotice(QPainter& p) const;
     void paintHint(QPainter& p) const;
     std::optional<QRect> hintRect() const;
+    std::optional<QPainterPath> hintOutline() const;
+    // The part of the player's card that shows, in the hand or the draw slot.
+    std::optional<QPainterPath> playerCardOutline(int cardNumber) const;
+    static QPainterPath cardPath(const QRect& card);
+    static void strokeOutline(QPainter& p, const QPainterPath& outline, const QColor& colour);
     bool isBack(int cardNumber) const;
     QPoint toLocal(Area area, QPoint p) const;
     void fadeStep();
