@@ -14,6 +14,7 @@
 #include "shell/BackgroundMenus.h"
 #include "shell/CardPictures.h"
 #include "shell/DataFolder.h"
+#include "shell/FirstRunDialog.h"
 #include "shell/MainWindow.h"
 
 namespace shell {
@@ -95,7 +96,16 @@ records::RecordLoad loadPlayerTotals(MainWindow& window) {
     return outcome;
 }
 
-LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop) {
+void offerFirstRunChoice(MainWindow& window, QSettings& store) {
+    FirstRunDialog dialog(window.settings(), &window);
+    if (dialog.exec() != QDialog::Accepted) return;
+    records::VellacardSettings chosen = window.settings();
+    dialog.applyTo(chosen);
+    window.applySettings(chosen);
+    saveWindowSettings(window, store);
+}
+
+LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop, bool offerFirstRunChoiceNow) {
     LoadResult result;
     diag::guarded(
         "frmMain", "Form_Load",
@@ -112,6 +122,9 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
             result.record = loadPlayerTotals(window);
             fillPictureMenus(window);
             window.show();
+            if (offerFirstRunChoiceNow && result.record == records::RecordLoad::NoRecord) {
+                offerFirstRunChoice(window, store);
+            }
             window.FirstInit();
         },
         diag::Report::Show);

@@ -92,7 +92,7 @@ bool Session::openTable() {
             cover_->showBehind(nullptr);
         });
     }
-    const LoadResult loaded = loadMainWindow(*window_, *store_, hideDesktop);
+    const LoadResult loaded = loadMainWindow(*window_, *store_, hideDesktop, true);
     if (!loaded.cardPicturesFound) {
         cover_->hide();
         return false;

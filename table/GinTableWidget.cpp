@@ -469,15 +469,34 @@ void GinTableWidget::paintHint(QPainter& p) const {
     if (const auto outline = hintOutline()) strokeOutline(p, *outline, kHintColour);
 }
 
+void GinTableWidget::setRulesSource(std::function<QString()> source) {
+    rulesSource_ = std::move(source);
+    updateTable(layout_.status);
+}
+
 void GinTableWidget::paintStatus(QPainter& p) const {
     const QRect r = layout_.status;
     p.fillRect(r, Qt::black);
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(qMax(12, r.height() - 11));
+    QRect messageRect = r;
+    if (const QString rules = rulesText(); !rules.isEmpty()) {
+        // The rules take the right end in a quieter face; messages keep the rest.
+        QFont quiet = f;
+        quiet.setBold(false);
+        quiet.setPixelSize(qMax(11, r.height() - 13));
+        p.setFont(quiet);
+        const int width = std::min(p.fontMetrics().horizontalAdvance(rules) + 16, r.width() / 2);
+        const QRect rulesRect(r.right() - width + 1, r.top(), width, r.height());
+        p.setPen(QColor(170, 200, 170));
+        p.drawText(rulesRect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(rules, Qt::ElideRight, width - 16));
+        messageRect.setRight(rulesRect.left() - 1);
+    }
     p.setFont(f);
     p.setPen(statusColour_);
-    p.drawText(r, Qt::AlignCenter, statusText_);
+    p.drawText(messageRect, Qt::AlignCenter, statusText_);
 }
 
 void GinTableWidget::paintEvent(QPaintEvent* event) {

@@ -20,6 +20,7 @@
 #include <QTransform>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -131,6 +132,10 @@ public:
     QString status() const { return statusText_; }
     QColor statusColour() const { return statusColour_; }
     bool isStatusFading() const { return fadeTimer_.isActive(); }
+    // The rules in force, always at the status line's right end; asked for
+    // whenever the line is drawn, so a limit set by the upcard shows at once.
+    void setRulesSource(std::function<QString()> source);
+    QString rulesText() const { return rulesSource_ ? rulesSource_() : QString(); }
 
     // Where a place is on the table.
     QRect areaRect(Area area) const;
@@ -213,6 +218,7 @@ private:
     QString notice_;
 
     QString statusText_;
+    std::function<QString()> rulesSource_;
     QColor statusColour_ = Qt::black;
     QTimer fadeTimer_;
     int fadeStepIndex_ = 0;
