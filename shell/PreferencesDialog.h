@@ -60,6 +60,7 @@ public:
     QCheckBox* ckAnimation = nullptr;
     QCheckBox* ckDealAnimation = nullptr;
     QLineEdit* txtSpacer = nullptr;
+    QCheckBox* ckSpreadHand = nullptr;  // the hand uses the table's width
     QRadioButton* opAlwaysShow = nullptr;
     QRadioButton* opShowOnError = nullptr;
     QCheckBox* ckprfAutoDeal = nullptr;

@@ -397,6 +397,21 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     QCOMPARE(window.settings().prfCardSpace, int16_t(31));
     QCOMPARE(window.game().options().cardSpacing, 31);
 
+    // Spread over the table, the hand takes more of its width; stored at once.
+    const int narrowHand = window.tableWidget().tableLayout().playerHand.width();
+    whenModalOpens([](QWidget* modal) {
+        auto* prefs = qobject_cast<shell::PreferencesDialog*>(modal);
+        QVERIFY(prefs);
+        QVERIFY(!prefs->ckSpreadHand->isChecked());  // off by default
+        prefs->ckSpreadHand->setChecked(true);
+        prefs->cmdSave->click();
+    });
+    window.action("mnuMoreOptions")->trigger();
+    QVERIFY(window.settings().prfSpreadHand);
+    QVERIFY(window.game().options().cardSpacing > 31);
+    QTRY_VERIFY(window.tableWidget().tableLayout().playerHand.width() > narrowHand);
+    QCOMPARE(fx.store().value("Preferences/prfSpreadHand").toString(), QString("True"));
+
     // Save Position writes both hands beside the program and says where.
     const QStringList saved = answerMessageBoxes([&] { window.action("mnuSavePosition")->trigger(); });
     QCOMPARE(saved.size(), 1);

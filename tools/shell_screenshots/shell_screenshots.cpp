@@ -67,8 +67,8 @@ std::vector<int16_t> knockDeck() {
 
 // The end of the hand that ends a match, on the windows of three screens:
 // the result panel, the score sheet and the match-over dialog in their places.
-void matchHandEnds(const QString& out) {
-    for (const QSize screen : {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+void matchHandEnds(const QString& out, bool spread, const std::vector<QSize>& screens) {
+    for (const QSize screen : screens) {
         QTemporaryDir data;
         QDir().mkpath(data.path() + "/Ann");
         records::saveMatch(records::playerFilePath(data.path() + "/", "Ann", records::kMatchFileName),
@@ -83,6 +83,7 @@ void matchHandEnds(const QString& out) {
         settings.prfOpStandard = true;
         settings.prfSound = false;
         settings.prfIsMondrelCustomCardBack = true;
+        settings.prfSpreadHand = spread;
         window.applySettings(settings);
         window.cardImages().loadFromProgramFolder();
         window.cardImages().setBack(table::maskMagenta(shell::customBackPicture(settings)));
@@ -114,7 +115,10 @@ void matchHandEnds(const QString& out) {
         settle(1500);
         grabber.stop();
         if (shot.isNull()) shot = window.grab().toImage();
-        shot.save(out + QString("/match-hand-end-%1x%2.png").arg(screen.width()).arg(screen.height()));
+        shot.save(out + QString("/match-hand-end-%1x%2%3.png")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(spread ? "-spread" : ""));
         window.close();
     }
 }
@@ -237,6 +241,7 @@ int main(int argc, char* argv[]) {
         settle(300);
         save(window, out, QString("table-%1x%2").arg(size.width()).arg(size.height()));
     }
-    matchHandEnds(out);
+    matchHandEnds(out, false, {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)});
+    matchHandEnds(out, true, {QSize(1366, 768)});
     return 0;
 }
