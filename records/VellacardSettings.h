@@ -57,6 +57,7 @@ struct VellacardSettings {
     bool prfInitSpeed;
     bool prfMatchPlay;       // hands also score into a match to 100
     bool prfArrangeMelds;    // arrange the hand's melds after every draw and discard
+    bool prfSpreadHand;      // the hand's cards spread over the table's width
     int32_t prfWindowWidth;  // the main window's size when it closed; 0 not stored
     int32_t prfWindowHeight;
     bool prfWindowMaximized;

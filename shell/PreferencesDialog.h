@@ -1,7 +1,7 @@
 #pragma once
 // frmPreferences: rule variant, sound and animation, card spacing, custom
-// card back and court-card theme. It changes only the in-memory settings;
-// they are stored when the main window closes.
+// card back and court-card theme. It changes the in-memory settings; the
+// window's owner writes them to the store as soon as Save accepts them.
 #include <QDialog>
 #include <QImage>
 #include <QList>
@@ -60,6 +60,7 @@ public:
     QCheckBox* ckAnimation = nullptr;
     QCheckBox* ckDealAnimation = nullptr;
     QLineEdit* txtSpacer = nullptr;
+    QCheckBox* ckSpreadHand = nullptr;  // the hand uses the table's width
     QRadioButton* opAlwaysShow = nullptr;
     QRadioButton* opShowOnError = nullptr;
     QCheckBox* ckprfAutoDeal = nullptr;
