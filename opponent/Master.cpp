@@ -23,12 +23,15 @@ constexpr int kPlayOutTurns = 4;
 // Blind draws of the opponent replayed to better its guessed hand, at most.
 constexpr int kMostImprovingDraws = 10;
 // A play-on throw's one-draw ranking counts beside its play-outs, in points
-// per unit of burden: steadies the few play-outs.
+// per unit of burden: steadies the few play-outs. The play-outs overrule the
+// ranking's first choice only by a clear margin, in points.
+constexpr double kSwitchMargin = 3.0;
 constexpr double kDeadwoodWorth = 0.4;
 constexpr double kGinBurdenWorth = 6.0 / 56.0;
-// An opening upcard is taken to keep it from the opponent only when that is
-// worth clearly more than what taking it costs us.
-constexpr double kDenialMargin = 1.0;
+// An opening upcard is taken to keep it from the opponent only when the
+// opponent likely melds it and taking it costs us next to nothing.
+constexpr double kDenialChance = 0.45;
+constexpr double kDenialMargin = 2.0;
 
 int rankOf(int v) { return v / 4; }
 int suitOf(int v) { return v % 4; }
@@ -157,7 +160,7 @@ bool MasterStrategy::takesUpcard(const Situation& s) {
         afterTaking = std::min(afterTaking, handScore(eleven & ~bitOf(v), unseen, ginOnly, &weights));
     }
     reasoning_.feedChance = chance;
-    if (chance * feedCost(s.knockLimit) <= afterTaking - keep + kDenialMargin) return false;
+    if (chance < kDenialChance || chance * feedCost(s.knockLimit) <= afterTaking - keep + kDenialMargin) return false;
     reasoning_.move = MasterMove::TakeUpcard;
     reasoning_.upcardDenied = true;
     return true;
@@ -221,7 +224,8 @@ TurnChoice MasterStrategy::finishTurn(const Situation& s) {
         double total = 0;
         for (const Deal& deal : deals) total += playOut(c.ten, deal, c.card, s.knockLimit, kPlayOutTurns);
         const double value = total / kDeals - burdenWorth * (c.score - candidates.front().score);
-        if (value > bestOnValue) {
+        const double needed = i == 0 ? -1e9 : bestOnValue + kSwitchMargin;
+        if (value > needed) {
             bestOnValue = value;
             bestOn = &c;
         }
