@@ -12,8 +12,11 @@ namespace {
 constexpr int kRanks = 13;
 constexpr int kHandSize = 10;
 // What feeding the opponent a meld card costs, in unmelded cards of our own:
-// it brings the opponent about a card nearer to ending the hand.
+// it brings the opponent about a card nearer to ending the hand. When only
+// gin ends a hand the card kept instead stays unmelded as well, so feeding
+// weighs a smaller share of the (much heavier) unmelded card.
 constexpr double kFeedCostInCards = 1.25;
+constexpr double kGinFeedCostInCards = 0.3;
 // What an unmelded card weighs on average when the deadwood counts.
 constexpr double kAverageCardPoints = 6.4;
 // The present deadwood against the expected one when ranking ten-card hands:
@@ -75,8 +78,8 @@ double handScore(CardMask ten, CardMask unseen, bool ginOnly, const DrawWeights*
 }
 
 double feedCost(int knockLimit) {
-    const double unmeldedCard = knockLimit == 0 ? kGinUnmeldedWeight + kAverageCardPoints : kAverageCardPoints;
-    return kFeedCostInCards * unmeldedCard;
+    if (knockLimit == 0) return kGinFeedCostInCards * (kGinUnmeldedWeight + kAverageCardPoints);
+    return kFeedCostInCards * kAverageCardPoints;
 }
 
 double ginBurdenOf(CardMask hand, bool withDiscard) {

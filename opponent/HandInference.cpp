@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace opponent {
 namespace {
@@ -15,14 +16,17 @@ struct Evidence {
     double nextInSuit;
     double twoAwayInSuit;
 };
-constexpr Evidence kAfterTake = {2.0, 2.0, 1.3};
+constexpr Evidence kAfterTake = {2.6, 2.6, 1.5};
 constexpr Evidence kAfterPass = {0.6, 0.7, 0.9};
 constexpr Evidence kAfterThrow = {0.3, 0.35, 0.75};
 constexpr int kScaleSearchSteps = 40;
 // Evidence shifts the odds of a card this far at most either way: many
 // shown cards around one card say less than their product.
-constexpr double kLeastOdds = 0.15;
-constexpr double kMostOdds = 4.0;
+constexpr double kLeastOdds = 0.1;
+constexpr double kMostOdds = 6.0;
+// The shown cards tell more together than their factors alone: the product
+// of the factors is raised to this power.
+constexpr double kSharpness = 1.5;
 
 double factorFor(int card, int shown, const Evidence& e) {
     const int rank = card / 4, suit = card % 4;
@@ -84,7 +88,7 @@ HandInference inferOpponentHand(const Situation& s, bool useEvidence) {
         odds[v] *= applyEvidence(v, inference.known, kAfterTake);
         odds[v] *= applyEvidence(v, them.passed & ~them.taken, kAfterPass);
         odds[v] *= applyEvidence(v, them.discarded, kAfterThrow);
-        odds[v] = std::clamp(odds[v], kLeastOdds, kMostOdds);
+        odds[v] = std::clamp(std::pow(odds[v], kSharpness), kLeastOdds, kMostOdds);
     }
     scaleToCount(odds, inference.unseen, std::min(inference.hiddenCards, unseenCount), inference.held);
     return inference;

@@ -15,11 +15,11 @@ namespace {
 constexpr int kRanks = 13;
 // Guesses at the hidden cards per decision, shared by every choice so that
 // they are compared on the same cards.
-constexpr int kDeals = 12;
+constexpr int kDeals = 120;
 // The throws, best first by the one-draw ranking, that are played forward.
 constexpr int kPlayedForward = 3;
 // Turns of each play-out: the opponent's, ours, the opponent's, ours.
-constexpr int kPlayOutTurns = 4;
+constexpr int kPlayOutTurns = 8;
 // Blind draws of the opponent replayed to better its guessed hand, at most.
 constexpr int kMostImprovingDraws = 10;
 // A play-on throw's one-draw ranking counts beside its play-outs, in points

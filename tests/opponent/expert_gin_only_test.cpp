@@ -43,7 +43,7 @@ TEST(ExpertGinOnlyTest, NeverThrowsTheCardThatCompletesTheOpponentsKnownGroup) {
 
 TEST(ExpertGinOnlyTest, FeedingCostsAsMuchAsAnUnmeldedCardOfTheVariant) {
     // With gin only, an unmelded card weighs its points and a heavy constant.
-    EXPECT_GT(feedCost(0), 5 * feedCost(10));
+    EXPECT_GT(feedCost(0), 2 * feedCost(10));
     EXPECT_DOUBLE_EQ(feedCost(10), feedCost(7));
 }
 
