@@ -178,6 +178,7 @@ TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
         {"prfWindowMaximized", "True", [](auto& s) { return QVariant(s.prfWindowMaximized); }, true},
         {"prfArrangeMelds", "True", [](auto& s) { return QVariant(s.prfArrangeMelds); }, true},
         {"prfDifficulty", "Expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Expert"},
+        {"prfDifficulty", "Master", [](auto& s) { return QVariant(s.prfDifficulty); }, "Master"},
         {"prfDifficulty", "expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
         {"prfDifficulty", "", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
         {"prfDifficulty", "Grandmaster", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
