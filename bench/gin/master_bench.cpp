@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -43,26 +43,42 @@ void decide(opponent::MasterStrategy& master, const opponent::Situation& s) {
     }
 }
 
-// Every decision timed on its own; the figures that matter are the counters.
+// The processor time of this thread, in milliseconds: what one core spends,
+// whatever else the machine runs.
+double threadMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double percentile(std::vector<double> millis, double q) {
+    if (millis.empty()) return 0;
+    std::sort(millis.begin(), millis.end());
+    return millis[static_cast<size_t>(q * static_cast<double>(millis.size() - 1))];
+}
+
+// Every decision timed on its own; the figures that matter are the counters:
+// all decisions (draws and throws), and the throws alone.
 void BM_MasterDecision(benchmark::State& state) {
     const std::vector<opponent::Situation> situations = masterSituations();
     opponent::MasterStrategy master(7);
-    std::vector<double> millis;
+    std::vector<double> all, throws;
     for (auto _ : state) {
         for (const opponent::Situation& s : situations) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadMillis();
             decide(master, s);
-            millis.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+            const double spent = threadMillis() - start;
+            all.push_back(spent);
+            if (std::popcount(s.hand) == 11) throws.push_back(spent);
         }
     }
-    std::sort(millis.begin(), millis.end());
-    const auto at = [&](double q) { return millis[static_cast<size_t>(q * static_cast<double>(millis.size() - 1))]; };
-    state.counters["decisions"] = static_cast<double>(millis.size());
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = millis.back();
-    state.SetItemsProcessed(static_cast<int64_t>(millis.size()));
+    state.counters["decisions"] = static_cast<double>(all.size());
+    state.counters["median_ms"] = percentile(all, 0.5);
+    state.counters["p99_ms"] = percentile(all, 0.99);
+    state.counters["max_ms"] = percentile(all, 1.0);
+    state.counters["throw_median_ms"] = percentile(throws, 0.5);
+    state.counters["throw_p99_ms"] = percentile(throws, 0.99);
+    state.SetItemsProcessed(static_cast<int64_t>(all.size()));
 }
 BENCHMARK(BM_MasterDecision)->Unit(benchmark::kMillisecond);
 
