@@ -9,13 +9,18 @@
 #include <cstdint>
 #include <functional>
 
+#include "play/OptionNames.h"
 #include "records/SettingsTable.h"
 
 namespace records {
 
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
 // The computer opponents; the first is the default.
-inline const QStringList kDifficultyNames = {"Classic", "Expert"};
+inline const QStringList kDifficultyNames = [] {
+    QStringList names;
+    for (play::Difficulty difficulty : play::kDifficulties) names << play::difficultyName(difficulty);
+    return names;
+}();
 
 // The members stored in "Mondrel30.ini" take their defaults from
 // vellacardSettingsTable(); the others are set here.

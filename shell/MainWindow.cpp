@@ -18,6 +18,7 @@
 #include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
 #include "play/Hint.h"
+#include "play/OptionNames.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
 #include "shell/HintText.h"
@@ -317,7 +318,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     o.prfAnimation = settings.prfAnimation;
     o.prfDealAnimation = settings.prfDealAnimation;
     o.prfMondrelAutoSort = settings.prfMondrelAutoSort;
-    o.difficulty = settings.prfDifficulty == "Expert" ? play::Difficulty::Expert : play::Difficulty::Classic;
+    o.difficulty = play::difficultyNamed(settings.prfDifficulty.toStdString()).value_or(play::Difficulty::Classic);
     o.prfSound = settings.prfSound;
     o.prfDebugMode = settings.prfDebugMode;
     o.preparedDeck = [] { return records::readData2FromFile(table::programFile("test.txt")); };

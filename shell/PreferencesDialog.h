@@ -55,7 +55,7 @@ public:
     QCheckBox* ckArrangeMelds = nullptr;
     QCheckBox* ckDebug = nullptr;
     QCheckBox* ckMatchPlay = nullptr;
-    QComboBox* cboDifficulty = nullptr;  // the computer opponent: Classic or Expert
+    QComboBox* cboDifficulty = nullptr;  // the computer opponent: Classic, Expert or Master
     QCheckBox* ckSounds = nullptr;
     QCheckBox* ckAnimation = nullptr;
     QCheckBox* ckDealAnimation = nullptr;

@@ -180,6 +180,7 @@ TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
         {"prfArrangeMelds", "True", [](auto& s) { return QVariant(s.prfArrangeMelds); }, true},
         {"prfSpreadHand", "True", [](auto& s) { return QVariant(s.prfSpreadHand); }, true},
         {"prfDifficulty", "Expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Expert"},
+        {"prfDifficulty", "Master", [](auto& s) { return QVariant(s.prfDifficulty); }, "Master"},
         {"prfDifficulty", "expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
         {"prfDifficulty", "", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
         {"prfDifficulty", "Grandmaster", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},

@@ -426,7 +426,8 @@ void ShellWindowsTest::preferencesComputerChoice() {
         shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
         dialog.show();
         QCOMPARE(dialog.cboDifficulty->currentText(), QString("Classic"));  // the default
-        QCOMPARE(dialog.cboDifficulty->count(), 2);
+        QCOMPARE(dialog.cboDifficulty->count(), 3);                         // Classic, Expert, Master
+        QCOMPARE(dialog.cboDifficulty->itemText(2), QString("Master"));
         dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Expert"));
         dialog.cmdSave->click();
         QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
@@ -439,6 +440,14 @@ void ShellWindowsTest::preferencesComputerChoice() {
         dialog.cboDifficulty->setCurrentIndex(0);
         dialog.cmdCancel->click();
         QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
+    }
+    {
+        // The Master is stored by its name like the others.
+        shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+        dialog.show();
+        dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Master"));
+        dialog.cmdSave->click();
+        QCOMPARE(pf.settings.prfDifficulty, QString("Master"));
     }
 }
 
