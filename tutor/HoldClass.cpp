@@ -47,15 +47,19 @@ bool runHolds(int run, unsigned rankBits) {
     return (rankBits & ~window) == 0 || (aceHigh & ~window) == 0;
 }
 
-int straightsHolding(unsigned rankBits) {
+// With deuces wild the runs through the 2 add no card to draw (any deuce fills
+// them anyway), so only the runs from 3-to-7 up count.
+int firstRun(bool wild) { return wild ? 2 : 0; }
+
+int straightsHolding(unsigned rankBits, bool wild) {
     int runs = 0;
-    for (int run = 0; run < kStraightRuns; ++run) runs += runHolds(run, rankBits);
+    for (int run = firstRun(wild); run < kStraightRuns; ++run) runs += runHolds(run, rankBits);
     return runs;
 }
 
 // Some run that holds the kept ranks holds `rank` too.
-bool wouldFillStraight(unsigned rankBits, int rank) {
-    for (int run = 0; run < kStraightRuns; ++run)
+bool wouldFillStraight(unsigned rankBits, int rank, bool wild) {
+    for (int run = firstRun(wild); run < kStraightRuns; ++run)
         if (runHolds(run, rankBits) && runHolds(run, rankBits | (1u << rank))) return true;
     return false;
 }
@@ -68,7 +72,7 @@ HoldShape drawShape(bool wild, const std::array<int, 5>& dealt, unsigned heldMas
     s.kind = HoldKind::Draw;
     s.suited = naturals >= 2 && std::popcount(suits) == 1;
     s.royalRanks = (rankBits & ~(1u | (0xFu << kTen))) == 0;
-    s.straights = straightsHolding(rankBits);
+    s.straights = straightsHolding(rankBits, wild);
     for (int rank = 0; rank <= kKing; ++rank) {
         if (!(rankBits & (1u << rank))) continue;
         if (!wild && isHigh(rank)) ++s.highCards;
@@ -78,7 +82,7 @@ HoldShape drawShape(bool wild, const std::array<int, 5>& dealt, unsigned heldMas
         const int card = dealt[static_cast<size_t>(slot)];
         if ((heldMask & (1u << slot)) || (wild && rankOf(card) == kDeuce)) continue;
         if (s.suited && (suits & (1u << suitOf(card)))) s.flushPenalty = true;
-        if (s.straights > 0 && !(rankBits & (1u << rankOf(card))) && wouldFillStraight(rankBits, rankOf(card)))
+        if (s.straights > 0 && !(rankBits & (1u << rankOf(card))) && wouldFillStraight(rankBits, rankOf(card), wild))
             s.straightPenalty = true;
     }
     return s;
@@ -168,8 +172,9 @@ HoldShape shapeOfHold(poker::HandRules rules, const std::array<int, 5>& dealt, u
     }
     if (naturals == 0) {
         s.kind = HoldKind::Deuces;
-        // Four deuces pay as such; three make four of a kind with any card, two three of a kind.
-        s.surePayLine = s.deuces == 4 ? 1 : s.deuces == 3 ? 5 : s.deuces == 2 ? 9 : -1;
+        // Four deuces pay as such. (Fewer deuces are sure of a hand too, but their lines stand
+        // apart from the made hands: what goes with them is the whole question.)
+        s.surePayLine = s.deuces == 4 ? 1 : -1;
         return s;
     }
     const int ranks = std::popcount(rankBits);

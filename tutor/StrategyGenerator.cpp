@@ -99,6 +99,9 @@ public:
     void shrinkTo(int lines);
     // Brings in left-out classes that gain more than the cheapest line costs.
     void exchange(int rounds);
+    // Tries each listed wide class out of the way of its finer classes: they take
+    // their best places, then the wide class its own; kept when the list gains.
+    void refine(const PatternBook& book);
 
     int lines() const { return pos_[static_cast<size_t>(drawFive_)] + 1; }
     double loss() const;  // per credit bet
@@ -111,6 +114,10 @@ private:
     // The best place for class c (ignoring places past `limit`) and what it gains against its own.
     std::pair<int, double> bestPlace(int c, int limit);
     void moveTo(int c, int place);
+    void moveNoting(int c, int place, std::vector<std::pair<int, int>>& journal) {
+        journal.emplace_back(c, pos_[static_cast<size_t>(c)]);
+        moveTo(c, place);
+    }
     std::vector<double> removalCosts() const;
 
     std::vector<int32_t> weight_;
@@ -346,6 +353,37 @@ void Ranking::exchange(int rounds) {
     }
 }
 
+void Ranking::refine(const PatternBook& book) {
+    const int classes = static_cast<int>(order_.size());
+    std::vector<std::vector<int>> finer(static_cast<size_t>(classes));
+    for (int c = 0; c < classes; ++c) {
+        const HoldPattern& wide = book.pattern(globalId_[static_cast<size_t>(c)]);
+        for (int f = 0; f < classes; ++f) {
+            const HoldPattern& narrow = book.pattern(globalId_[static_cast<size_t>(f)]);
+            if (f != c && (narrow.mask & wide.mask) == wide.mask && narrow.mask != wide.mask &&
+                (narrow.key & wide.mask) == wide.key)
+                finer[static_cast<size_t>(c)].push_back(f);
+        }
+    }
+    const std::vector<int> listed(order_.begin(), order_.begin() + pos_[static_cast<size_t>(drawFive_)]);
+    for (int c : listed) {
+        if (finer[static_cast<size_t>(c)].empty() ||
+            pos_[static_cast<size_t>(c)] > pos_[static_cast<size_t>(drawFive_)])
+            continue;
+        const double before = loss();
+        std::vector<std::pair<int, int>> journal;
+        moveNoting(c, classes - 1, journal);
+        for (int f : finer[static_cast<size_t>(c)]) {
+            const auto [place, gain] = bestPlace(f, classes - 1);
+            if (gain > kNoGain) moveNoting(f, place, journal);
+        }
+        const auto [place, gain] = bestPlace(c, classes - 1);
+        if (gain > kNoGain) moveNoting(c, place, journal);
+        if (loss() < before - 1e-12) continue;
+        for (auto undo = journal.rbegin(); undo != journal.rend(); ++undo) moveTo(undo->first, undo->second);
+    }
+}
+
 double Ranking::loss() const {
     double sum = 0;
     for (size_t d = 0; d < weight_.size(); ++d) sum += weight_[d] * entryLoss_[static_cast<size_t>(first_[d])];
@@ -391,6 +429,8 @@ GeneratedLists generateLists(poker::GameId game) {
     const int drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
     Ranking ranking(deals, book, drawFive, [](const HoldPattern&) { return true; });
     ranking.improve(12, false);
+    ranking.refine(book);
+    ranking.improve(4, false);
     ranking.shrinkTo(kLongestList);
     ranking.exchange(2);
     GeneratedLists lists;
@@ -402,6 +442,8 @@ GeneratedLists generateLists(poker::GameId game) {
     // A short list does better with wide classes from the start: rank once more without the finest.
     Ranking wide(deals, book, drawFive, [](const HoldPattern& p) { return !isFinestClass(p); });
     wide.improve(12, false);
+    wide.refine(book);
+    wide.improve(4, false);
     wide.shrinkTo(kLongestShortList);
     wide.exchange(2);
     if (wide.loss() < ranking.loss())
