@@ -18,10 +18,8 @@ bool writtenLineMatches(const Hand& dealt, unsigned heldMask, int16_t category) 
     return poker::EvaluatePokerHand(poker::heldSet(poker::handFromValues(dealt), heldMask), false) == category;
 }
 
-bool lineMatches(const StrategyLine& line, poker::HandRules rules, const Hand& dealt, unsigned heldMask,
-                 const std::array<HoldKey, 32>& keys) {
+bool lineMatches(const StrategyLine& line, const Hand& dealt, unsigned heldMask, const std::array<HoldKey, 32>& keys) {
     if (line.pattern.writtenCategory != 0) return writtenLineMatches(dealt, heldMask, line.pattern.writtenCategory);
-    (void)rules;
     return line.pattern.matchesKey(keys[heldMask]);
 }
 
@@ -52,7 +50,7 @@ uint32_t StrategyList::holdsOfLine(const Hand& dealt, int line) const {
     const auto keys = keysOfHolds(rules, dealt);
     uint32_t holds = 0;
     for (unsigned mask = 0; mask < 32; ++mask)
-        if (lineMatches(lines[static_cast<size_t>(line)], rules, dealt, mask, keys)) holds |= 1u << mask;
+        if (lineMatches(lines[static_cast<size_t>(line)], dealt, mask, keys)) holds |= 1u << mask;
     return holds;
 }
 
@@ -62,7 +60,7 @@ ListPlay StrategyList::playFor(const Hand& dealt) const {
     for (size_t i = 0; i < lines.size(); ++i) {
         uint32_t holds = 0;
         for (unsigned mask = 0; mask < 32; ++mask)
-            if (lineMatches(lines[i], rules, dealt, mask, keys)) holds |= 1u << mask;
+            if (lineMatches(lines[i], dealt, mask, keys)) holds |= 1u << mask;
         if (holds == 0) continue;
         ListPlay play{static_cast<int>(i), static_cast<unsigned>(std::countr_zero(holds))};
         if (std::popcount(holds) > 1) {
