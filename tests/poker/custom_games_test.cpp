@@ -137,6 +137,9 @@ TEST(CustomGames, ATableLikeABuiltInGamePaysAndReturnsTheSame) {
             EXPECT_EQ(creditsFor(*custom, line, coins), creditsFor(builtIn, line, coins));
     EXPECT_EQ(analysis::analyzeGame(*custom, 5, 2).paidUnits, analysis::analyzeGame(builtIn, 5, 2).paidUnits);
     EXPECT_EQ(analysis::analyzeGame(*custom, 1, 2).paidUnits, analysis::analyzeGame(builtIn, 1, 2).paidUnits);
+    // An editor's table, before it is a game, returns the same too.
+    EXPECT_EQ(analysis::analyzePayTable(payTableOf(*custom), 5, 2).paidUnits,
+              analysis::analyzeGame(builtIn, 5, 2).paidUnits);
 
     const tutor::StrategyList& mine = tutor::strategyListFor(*custom, tutor::ListKind::Short);
     const tutor::StrategyList& theirs = tutor::strategyListFor(builtIn, tutor::ListKind::Short);
