@@ -64,8 +64,8 @@ bool loadSettingsPhase(MainWindow& window, QSettings& store) {
     QList<QImage> faces;
     if (loadCardPictures(settings.prfTheme, faces) >= 0) {
         QMessageBox::critical(&window, "Vellacard", kMissingCardImageMessage);
-        records::writeThemeFallback(store);
-        store.sync();
+        const store::SaveResult saved = records::writeThemeFallback(store);
+        if (!saved.ok()) QMessageBox::warning(&window, "Vellacard", store::saveFailureMessage(saved, "preferences"));
         return false;
     }
     setCardFaces(window, faces);
@@ -122,24 +122,19 @@ bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad 
     bool settingsSaved = false;
     bool recordSaved = false;
     diag::guarded("frmMain", "Form_Unload", [&] {
-        settingsSaved = records::saveVellacardSettings(store, window.settingsToStore());
-        if (!settingsSaved) {
-            QMessageBox::warning(&window, "Vellacard",
-                                 "Your preferences could not be saved to\n" + store.fileName() +
-                                     "\nThe preferences saved before are kept.");
-        }
+        const store::SaveResult settings = records::saveVellacardSettings(store, window.settingsToStore());
+        settingsSaved = settings.ok();
+        if (!settingsSaved)
+            QMessageBox::warning(&window, "Vellacard", store::saveFailureMessage(settings, "preferences"));
         if (recordAtLoad == records::RecordLoad::Ignored || recordAtLoad == records::RecordLoad::Failed) {
             keepUnreadableRecord();
         }
         records::PlayerBanks banks;
         banks.prfPlayerBank = window.game().prfPlayerBank;
         banks.prfComputerBank = window.game().prfComputerBank;
-        recordSaved = records::saveTopScores(dataFolder(), currentPlayer(), banks);
-        if (!recordSaved) {
-            QMessageBox::warning(
-                &window, "Vellacard",
-                "Your totals could not be saved to\n" + recordFile() + "\nThe totals saved before are kept.");
-        }
+        const store::SaveResult record = records::saveTopScores(dataFolder(), currentPlayer(), banks);
+        recordSaved = record.ok();
+        if (!recordSaved) QMessageBox::warning(&window, "Vellacard", store::saveFailureMessage(record, "totals"));
     });
     return settingsSaved && recordSaved;
 }

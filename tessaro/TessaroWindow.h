@@ -9,8 +9,9 @@
 #include "cardkit/Pacer.h"
 #include "cardkit/SoundPlayer.h"
 #include "poker/PokerRound.h"
-#include "records/TessaroSettings.h"
+#include "store/SaveNotices.h"
 #include "tessaro/CardSprites.h"
+#include "tessaro_files/TessaroSettings.h"
 #include "tutor/Advisor.h"
 #include "tutor/TrainerStats.h"
 
@@ -62,7 +63,7 @@ public:
     // The table shown scaled to the window.
     ScaledView* scaledView() const { return scaledView_; }
     QAction* analysisAction() const { return analysisAction_; }
-    const records::TessaroSettings& settings() const { return settings_; }
+    const tessaro_files::TessaroSettings& settings() const { return settings_; }
 
     // The round's screen.
     void prepareFlight() override;
@@ -89,7 +90,7 @@ protected:
 private:
     void buildMenus();
     void applySettings();
-    void takeOptions(const records::TessaroSettings& chosen);
+    void takeOptions(const tessaro_files::TessaroSettings& chosen);
     QString backgroundFile();
     void showPayTable();
     void lightPayRow(int payLine, int credits);
@@ -100,6 +101,7 @@ private:
     void buildKeys();
     void readSettings();
     void writeSettings();
+    void tellIfNotSaved(const store::SaveResult& result, const QString& what);
     void AutoSizeToPicture(const QPixmap& picture);
     void placeStatusAndPanel();
     void fitWindowToContents();
@@ -115,7 +117,7 @@ private:
     void showAbout();
     QPoint flightStart() const;
 
-    records::TessaroSettings settings_;
+    tessaro_files::TessaroSettings settings_;
     CardSprites sprites_;
     cardkit::Pacer pacer_;
     table::SoundPlayer sound_;
@@ -134,6 +136,7 @@ private:
     QString handNote_;
     TrainerStats stats_;
     QString statsPath_;
+    store::SaveNotices saveNotices_;
     QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
     Advisor advisor_;
