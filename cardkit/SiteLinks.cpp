@@ -18,6 +18,11 @@ std::function<bool(const QUrl&)>& urlOpener() {
     return opener;
 }
 
+std::function<void(const QString&)>& refusalNotice() {
+    static std::function<void(const QString&)> notice;
+    return notice;
+}
+
 bool openUrl(const QUrl& url) {
     if (urlOpener()) return urlOpener()(url);
     QDesktopServices::openUrl(url);
@@ -62,10 +67,17 @@ bool openWebAddress(const QString& address) {
     if (!isWebAddress(url)) {
         diag::SaveError("modLinks", "openWebAddress", 5,
                         "Invalid procedure call: not a web address, not opened: " + address.toStdString(), "Larkspin");
+        if (refusalNotice()) refusalNotice()(refusedAddressMessage(address));
         return false;
     }
     return openUrl(url);
 }
+
+QString refusedAddressMessage(const QString& address) {
+    return QStringLiteral("The link was not opened:\n%1\nOnly web and mail addresses are opened.").arg(address);
+}
+
+void setRefusalNotice(std::function<void(const QString& message)> notice) { refusalNotice() = std::move(notice); }
 
 bool openLocalDocument(const QString& path) {
     if (path.isEmpty()) return false;

@@ -25,9 +25,16 @@ QString withQueryItem(const QString& address, const QString& key, const QString&
 bool isWebAddress(const QUrl& url);
 
 // Opens a web or mail address with the desktop (verb "open"). Returns false
-// for an empty address and for a refused one, which is logged. A failed
-// browser start is not noticed.
+// for an empty address and for a refused one, which is logged and told
+// through the refusal notice. A failed browser start is not noticed.
 bool openWebAddress(const QString& address);
+
+// What the player is told when an address is refused.
+QString refusedAddressMessage(const QString& address);
+
+// The window layer shows the refusal message through this (a message box);
+// until one is set, or after nullptr, a refusal is only logged.
+void setRefusalNotice(std::function<void(const QString& message)> notice);
 
 // Opens one of the program's own documents (a local help page) with the desktop.
 bool openLocalDocument(const QString& path);

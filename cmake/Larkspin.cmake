@@ -19,6 +19,14 @@ if(LARKSPIN_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# A sanitizer build: every target checked by the address and undefined-behaviour
+# sanitizers, any undefined behaviour fatal. tools/sanitize.sh uses it.
+option(LARKSPIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(LARKSPIN_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # A library of the pure core: plain C++, no Qt.
 function(larkspin_core_library name)
   add_library(${name} STATIC ${ARGN})

@@ -141,11 +141,16 @@ bool FtpClient::putFile(const std::filesystem::path& localFile, const std::strin
 
 bool FtpClient::perform(long timeoutSeconds) {
     CURL* curl = curlOf(connection_);
+    lastProblem_ = FtpProblem::Other;
     if (cancelled_) return false;
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
     // Network failures only decide the step's outcome; curl's own message
     // is not kept, since it may quote the server's answer to the login.
-    return curl_easy_perform(curl) == CURLE_OK;
+    const CURLcode result = curl_easy_perform(curl);
+    lastProblem_ = result == CURLE_OK               ? FtpProblem::None
+                   : result == CURLE_USE_SSL_FAILED ? FtpProblem::NoTls
+                                                    : FtpProblem::Other;
+    return result == CURLE_OK;
 }
 
 void FtpClient::disconnect() {

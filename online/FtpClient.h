@@ -28,6 +28,13 @@ struct FtpAccount {
 
 enum class TransferType { Text = 1, Binary = 2 };
 
+// Why the last call failed, as far as the player needs to know.
+enum class FtpProblem {
+    None,
+    NoTls,  // TLS was required and the server offers none: nothing was sent
+    Other,
+};
+
 class FtpClient {
 public:
     FtpClient() = default;
@@ -50,6 +57,7 @@ public:
     void disconnect();
 
     TransferType transferType() const { return transferType_; }
+    FtpProblem lastProblem() const { return lastProblem_; }
 
     // Safe from any thread: the call in progress, and every later one, gives
     // up at once until allowAgain(). Used when the program ends mid-transfer.
@@ -66,6 +74,7 @@ private:
     void* connection_ = nullptr;  // CURL*, kept alive so the login is reused
     FtpAccount account_;
     TransferType transferType_ = TransferType::Binary;
+    FtpProblem lastProblem_ = FtpProblem::None;
     std::atomic<bool> cancelled_{false};
 };
 

@@ -418,7 +418,9 @@ void ScoreDialog::showOutcome(StepOutcome outcome) {
             if (!ok) setStatus(QStringLiteral("Failed to initialize connection"));
             break;
         case UploadStep::Connect:
-            setStatus(ok ? QStringLiteral("Connected..") : QStringLiteral("Could not Connect"));
+            setStatus(ok                                     ? QStringLiteral("Connected..")
+                      : outcome.problem == FtpProblem::NoTls ? kNoTlsStatus
+                                                             : QStringLiteral("Could not Connect"));
             break;
         case UploadStep::SendScores:
             setStatus(ok ? QStringLiteral("success... scores uploaded") : QStringLiteral("Error sending scores file"));

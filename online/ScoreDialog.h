@@ -27,6 +27,10 @@ class QProgressBar;
 
 namespace online {
 
+// The status when TLS is required and the score server offers none.
+inline const QString kNoTlsStatus =
+    QStringLiteral("Could not Connect: the server offers no TLS, so your name and password were not sent");
+
 struct ScoreContext {
     QString currentPlayer;
     QString dataFolder;    // ends with its separator

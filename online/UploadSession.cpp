@@ -1,10 +1,11 @@
 #include "online/UploadSession.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPointer>
-#include <QSaveFile>
 
 #include "diag/ErrorTail.h"
+#include "store/FileSave.h"
 
 namespace online {
 
@@ -24,15 +25,10 @@ const char* procedureOf(UploadStep step) {
 }
 
 // The upload score file is written afresh before every send; a failure is
-// logged and the send goes on with whatever lies there.
+// logged and the send goes on with the file written before.
 void writeScoreFile(const UploadJob& job) {
-    diag::guarded(kModule, "saveTopScores", [&] {
-        const QString file = QString::fromStdString(job.scores.local.string());
-        QSaveFile out(file);
-        if (!out.open(QIODevice::WriteOnly) || out.write(job.scoreText) != job.scoreText.size() || !out.commit()) {
-            throw diag::AppError(75, "Path/File access error: " + file.toStdString());
-        }
-    });
+    store::saveWholeFile(QFile::decodeName(QByteArray::fromStdString(job.scores.local.string())), job.scoreText,
+                         "saveTopScores");
 }
 
 std::function<bool(FtpClient&)> sendFile(const FileUpload& upload) {
@@ -73,8 +69,8 @@ bool UploadSession::runStep(UploadStep step, const UploadJob& job, std::function
     bool started = false;
     diag::guarded(kModule, procedureOf(step), [&] {
         if (step == UploadStep::SendScores) writeScoreFile(job);
-        runOnWorker(workFor(step, job), [this, step, done = std::move(done)](bool ok) {
-            const StepOutcome outcome{step, ok};
+        runOnWorker(workFor(step, job), [this, step, done = std::move(done)](bool ok, FtpProblem problem) {
+            const StepOutcome outcome{step, ok, ok ? FtpProblem::None : problem};
             record(outcome);
             if (done) done(outcome);
         });
@@ -119,7 +115,7 @@ void UploadSession::record(StepOutcome outcome) {
     }
 }
 
-void UploadSession::runOnWorker(std::function<bool(FtpClient&)> work, std::function<void(bool)> done) {
+void UploadSession::runOnWorker(std::function<bool(FtpClient&)> work, std::function<void(bool, FtpProblem)> done) {
     busy_ = true;
     worker_.start([this, work = std::move(work), done = std::move(done)]() mutable {
         bool ok = false;
@@ -128,11 +124,12 @@ void UploadSession::runOnWorker(std::function<bool(FtpClient&)> work, std::funct
         } catch (...) {
             ok = false;
         }
+        const FtpProblem problem = client_.lastProblem();
         QMetaObject::invokeMethod(
             this,
-            [this, ok, done = std::move(done)] {
+            [this, ok, problem, done = std::move(done)] {
                 busy_ = false;
-                done(ok);
+                done(ok, problem);
             },
             Qt::QueuedConnection);
     });

@@ -57,6 +57,7 @@ struct UploadJob {
 struct StepOutcome {
     UploadStep step = UploadStep::Initialise;
     bool ok = false;
+    FtpProblem problem = FtpProblem::None;  // why a network step failed
 };
 
 class UploadSession : public QObject {
@@ -85,7 +86,7 @@ private:
     explicit UploadSession(QObject* parent);
 
     // Runs work(client) on the worker thread, then done(result) here.
-    void runOnWorker(std::function<bool(FtpClient&)> work, std::function<void(bool)> done);
+    void runOnWorker(std::function<bool(FtpClient&)> work, std::function<void(bool, FtpProblem)> done);
     std::function<bool(FtpClient&)> workFor(UploadStep step, const UploadJob& job);
     void markAttempted(UploadStep step);
     void record(StepOutcome outcome);

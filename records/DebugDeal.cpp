@@ -1,13 +1,13 @@
 #include "records/DebugDeal.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <limits>
 
 #include "cards/Card.h"
 #include "diag/ErrorTail.h"
-#include "records/RegularFile.h"
-#include "records/SplitString.h"
 #include "records/TextLine.h"
+#include "store/RegularFile.h"
 
 namespace records {
 
@@ -28,13 +28,14 @@ int16_t cardNumberFromText(const QString& piece) {
 std::vector<int16_t> cardNumbersFromText(const QByteArray& content) {
     std::vector<int16_t> values;
     diag::guarded("frmMain", "readData2FromFile", [&] {
-        PieceCollection pieces;
-        SplitString(pieces, QString::fromLatin1(firstLine(content)), " ,", kSplitAtAnyChar);
-        for (const KeyedPiece& piece : pieces) {
+        // Blanks and commas, in any number, separate the numbers.
+        static const QRegularExpression separators(QStringLiteral("[ ,]"));
+        const QStringList pieces = QString::fromLatin1(firstLine(content)).split(separators, Qt::SkipEmptyParts);
+        for (const QString& piece : pieces) {
             if (values.size() == cards::kDeckSize) {
                 throw diag::AppError(9, "Subscript out of range: more than 52 card numbers");
             }
-            values.push_back(cardNumberFromText(piece.text));
+            values.push_back(cardNumberFromText(piece));
         }
     });
     return values;
@@ -44,7 +45,7 @@ std::vector<int16_t> readData2FromFile(const QString& testFilePath) {
     QByteArray content;
     diag::guarded("frmMain", "readData2FromFile", [&] {
         QFile file(testFilePath);
-        if (!isReadableRegularFile(testFilePath)) return;
+        if (!store::isReadableRegularFile(testFilePath)) return;
         if (file.size() <= 0) return;
         if (!file.open(QIODevice::ReadOnly)) {
             throw diag::AppError(75, "Path/File access error: " + file.fileName().toStdString() + ": " +

@@ -34,29 +34,29 @@ bool lineFromJson(const QJsonValue& value, play::MatchLine& line) {
 
 }  // namespace
 
-FileLoad loadMatch(const QString& path, std::vector<play::MatchLine>& lines) {
+store::FileLoad loadMatch(const QString& path, std::vector<play::MatchLine>& lines) {
     lines.clear();
     QJsonObject content;
-    const FileLoad read = readVersionedFile(path, kMatchFileVersion, content);
-    if (read != FileLoad::Loaded) return read;
+    const store::FileLoad read = store::readVersionedFile(path, kMatchFileVersion, content);
+    if (read != store::FileLoad::Loaded) return read;
     const QJsonValue hands = content.value("hands");
-    if (!hands.isArray() || hands.toArray().size() > kMostLines) return FileLoad::Unreadable;
+    if (!hands.isArray() || hands.toArray().size() > kMostLines) return store::FileLoad::Unreadable;
     std::vector<play::MatchLine> readLines;
     for (const QJsonValue& value : hands.toArray()) {
         play::MatchLine line;
-        if (!lineFromJson(value, line)) return FileLoad::Unreadable;
+        if (!lineFromJson(value, line)) return store::FileLoad::Unreadable;
         readLines.push_back(line);
     }
     lines = std::move(readLines);
-    return FileLoad::Loaded;
+    return store::FileLoad::Loaded;
 }
 
-bool saveMatch(const QString& path, const std::vector<play::MatchLine>& lines) {
+store::SaveResult saveMatch(const QString& path, const std::vector<play::MatchLine>& lines) {
     QJsonArray hands;
     for (const play::MatchLine& line : lines) {
         hands.append(QJsonObject{{"player", line.player}, {"computer", line.computer}, {"tie", line.tie}});
     }
-    return writeVersionedFile(path, kMatchFileVersion, QJsonObject{{"hands", hands}}, "saveMatch");
+    return store::writeVersionedFile(path, kMatchFileVersion, QJsonObject{{"hands", hands}}, "saveMatch");
 }
 
 }  // namespace records

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "play/Match.h"
-#include "records/VersionedFile.h"
+#include "store/SaveResult.h"
+#include "store/VersionedFile.h"
 
 namespace records {
 
@@ -15,7 +16,7 @@ inline const QString kMatchFileName = QStringLiteral("match.json");
 // Reads the sheet's lines. A line that could not come from a hand (negative
 // points, points for both sides, more than a hand can score) makes the whole
 // file unreadable; on anything but Loaded `lines` is left empty.
-FileLoad loadMatch(const QString& path, std::vector<play::MatchLine>& lines);
-bool saveMatch(const QString& path, const std::vector<play::MatchLine>& lines);
+store::FileLoad loadMatch(const QString& path, std::vector<play::MatchLine>& lines);
+store::SaveResult saveMatch(const QString& path, const std::vector<play::MatchLine>& lines);
 
 }  // namespace records

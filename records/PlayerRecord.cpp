@@ -2,14 +2,17 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <limits>
 
 #include "diag/ErrorTail.h"
-#include "records/RegularFile.h"
+#include "records/MatchFile.h"
 #include "records/Scrambler.h"
-#include "records/SplitString.h"
+#include "records/StatisticsFile.h"
 #include "records/TextLine.h"
+#include "store/FileSave.h"
+#include "store/InterruptedSaves.h"
+#include "store/RegularFile.h"
 
 namespace records {
 
@@ -24,10 +27,6 @@ int32_t bankFromText(const QString& piece) {
         throw diag::AppError(6, "Overflow: " + piece.toStdString());
     }
     return static_cast<int32_t>(value);
-}
-
-diag::AppError accessError(const QString& path, const QString& reason) {
-    return diag::AppError(75, "Path/File access error: " + path.toStdString() + ": " + reason.toStdString());
 }
 
 }  // namespace
@@ -51,12 +50,13 @@ RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks) {
     RecordLoad result = RecordLoad::Ignored;
     const bool finished = diag::guarded("frmMain", "GetSavedScores", [&] {
         const QByteArray clear = RotateLeft(firstLine(content), kRecordReadRotation);
-        PieceCollection pieces;
-        SplitString(pieces, QString::fromLatin1(clear), ", ", kSplitAtAnyChar);
+        // Blanks and commas, in any number, separate the banks.
+        static const QRegularExpression separators(QStringLiteral("[, ]"));
+        const QStringList pieces = QString::fromLatin1(clear).split(separators, Qt::SkipEmptyParts);
         if (pieces.size() != 2) return;
         // Both banks or neither: a record that is half readable changes nothing.
-        const int32_t player = bankFromText(pieces[0].text);
-        const int32_t computer = bankFromText(pieces[1].text);
+        const int32_t player = bankFromText(pieces[0]);
+        const int32_t computer = bankFromText(pieces[1]);
         banks.prfPlayerBank = player;
         banks.prfComputerBank = computer;
         result = RecordLoad::Loaded;
@@ -69,7 +69,7 @@ RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlaye
     const bool read = diag::guarded("frmMain", "GetSavedScores", [&] {
         if (!isSafePlayerName(currentPlayer)) return;
         QFile file(playerRecordPath(dataFolder, currentPlayer));
-        if (!isReadableRegularFile(file.fileName())) return;
+        if (!store::isReadableRegularFile(file.fileName())) return;
         if (file.size() <= 0) return;
         if (!file.open(QIODevice::ReadOnly)) {
             throw diag::AppError(75, "Path/File access error: " + file.fileName().toStdString() + ": " +
@@ -80,28 +80,23 @@ RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlaye
     return read ? banksFromRecord(content, banks) : RecordLoad::Failed;
 }
 
-bool saveTopScores(const QString& dataFolder, const QString& currentPlayer, const PlayerBanks& banks) {
-    return diag::guarded("frmMain", "saveTopScores", [&] {
-        const QByteArray clear =
-            QByteArray::number(banks.prfPlayerBank) + ' ' + QByteArray::number(banks.prfComputerBank);
-        if (!isSafePlayerName(currentPlayer)) {
-            throw diag::AppError(52, "Bad file name or number: '" + currentPlayer.toStdString() + "'");
-        }
-        const QString path = playerRecordPath(dataFolder, currentPlayer);
-        // The new record replaces the old one only once it is complete on disk.
-        // A short write (a full disk) shows up only when the buffer is flushed,
-        // and commit() alone would still put the cut record in place.
-        const QByteArray line = RotateLeft(clear, kRecordWriteRotation) + "\r\n";
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly)) throw accessError(path, file.errorString());
-        if (file.write(line) != line.size() || !file.flush()) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            file.commit();  // discards the cut copy; the old record stays
-            throw accessError(path, reason);
-        }
-        if (!file.commit()) throw accessError(path, file.errorString());
-    });
+QString playerFilePath(const QString& dataFolder, const QString& currentPlayer, const QString& fileName) {
+    if (!isSafePlayerName(currentPlayer)) return {};
+    return QDir(QDir(dataFolder).filePath(currentPlayer)).filePath(fileName);
+}
+
+void removeInterruptedPlayerSaves(const QString& dataFolder, const QString& currentPlayer) {
+    if (!isSafePlayerName(currentPlayer)) return;
+    store::removeInterruptedSaves(
+        QDir(dataFolder).filePath(currentPlayer),
+        {currentPlayer + ".txt", kMatchFileName, kStatisticsFileName, currentPlayer + ".log"});
+}
+
+store::SaveResult saveTopScores(const QString& dataFolder, const QString& currentPlayer, const PlayerBanks& banks) {
+    const QByteArray clear = QByteArray::number(banks.prfPlayerBank) + ' ' + QByteArray::number(banks.prfComputerBank);
+    // An unsafe name gives no path, which the save refuses.
+    const QString path = isSafePlayerName(currentPlayer) ? playerRecordPath(dataFolder, currentPlayer) : QString();
+    return store::saveWholeFile(path, RotateLeft(clear, kRecordWriteRotation) + "\r\n", "saveTopScores");
 }
 
 }  // namespace records

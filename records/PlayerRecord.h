@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+#include "store/SaveResult.h"
+
 namespace records {
 
 struct PlayerBanks {
@@ -25,6 +27,15 @@ bool isSafePlayerName(const QString& currentPlayer);
 
 QString playerRecordPath(const QString& dataFolder, const QString& currentPlayer);
 
+// Removes what interrupted saves of the player's record, match, statistics
+// and upload score file ("<player>.log") left behind; called once at start,
+// after the login.
+void removeInterruptedPlayerSaves(const QString& dataFolder, const QString& currentPlayer);
+
+// "<dataFolder>/<player>/<fileName>", or an empty text for a name that is not
+// safe as a folder name.
+QString playerFilePath(const QString& dataFolder, const QString& currentPlayer, const QString& fileName);
+
 // Loads the banks of `currentPlayer`; on anything but Loaded they stay as they were.
 // A name that is not safe as a folder name reads as having no record.
 RecordLoad GetSavedScores(const QString& dataFolder, const QString& currentPlayer, PlayerBanks& banks);
@@ -34,7 +45,7 @@ RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks);
 
 // Replaces the player's record with the given banks. The previous record stays
 // intact unless the new one was written completely. Failures (an unsafe name
-// among them) are logged.
-bool saveTopScores(const QString& dataFolder, const QString& currentPlayer, const PlayerBanks& banks);
+// among them) are logged and returned.
+store::SaveResult saveTopScores(const QString& dataFolder, const QString& currentPlayer, const PlayerBanks& banks);
 
 }  // namespace records

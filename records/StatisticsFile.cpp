@@ -96,27 +96,30 @@ QJsonObject lineToJson(const play::StatisticsKey& key, const StatisticsLine& lin
 
 }  // namespace
 
-FileLoad loadStatistics(const QString& path, play::Statistics& statistics) {
+store::FileLoad loadStatistics(const QString& path, play::Statistics& statistics) {
     statistics.reset();
     QJsonObject content;
-    const FileLoad read = readVersionedFile(path, kStatisticsFileVersion, content);
-    if (read != FileLoad::Loaded) return read;
+    const store::FileLoad read = store::readVersionedFile(path, kStatisticsFileVersion, content);
+    if (read != store::FileLoad::Loaded) return read;
     const QJsonValue lines = content.value("lines");
-    if (!lines.isArray()) return FileLoad::Unreadable;
+    if (!lines.isArray()) return store::FileLoad::Unreadable;
     play::Statistics loaded;
     for (const QJsonValue& value : lines.toArray()) {
         const auto line = lineFromJson(value);
-        if (!line) return FileLoad::Unreadable;
+        if (!line) return store::FileLoad::Unreadable;
+        // We write each variant and difficulty once: a second line for one
+        // is not our file, and neither of the two can be trusted over the other.
+        if (loaded.lines().count(line->first) != 0) return store::FileLoad::Unreadable;
         loaded.setLine(line->first, line->second);
     }
     statistics = loaded;
-    return FileLoad::Loaded;
+    return store::FileLoad::Loaded;
 }
 
-bool saveStatistics(const QString& path, const play::Statistics& statistics) {
+store::SaveResult saveStatistics(const QString& path, const play::Statistics& statistics) {
     QJsonArray lines;
     for (const auto& [key, line] : statistics.lines()) lines.append(lineToJson(key, line));
-    return writeVersionedFile(path, kStatisticsFileVersion, QJsonObject{{"lines", lines}}, "saveStatistics");
+    return store::writeVersionedFile(path, kStatisticsFileVersion, QJsonObject{{"lines", lines}}, "saveStatistics");
 }
 
 }  // namespace records

@@ -4,7 +4,8 @@
 #include <QString>
 
 #include "play/Statistics.h"
-#include "records/VersionedFile.h"
+#include "store/SaveResult.h"
+#include "store/VersionedFile.h"
 
 namespace records {
 
@@ -13,9 +14,10 @@ inline const QString kStatisticsFileName = QStringLiteral("statistics.json");
 
 // Reads every variant and difficulty. A figure that is negative, not a whole
 // number, or out of step with the others (more hands won than played, a
-// streak longer than the hands won) makes the whole file unreadable; on
+// streak longer than the hands won), or a second line for the same variant
+// and difficulty, makes the whole file unreadable; on
 // anything but Loaded `statistics` is left empty.
-FileLoad loadStatistics(const QString& path, play::Statistics& statistics);
-bool saveStatistics(const QString& path, const play::Statistics& statistics);
+store::FileLoad loadStatistics(const QString& path, play::Statistics& statistics);
+store::SaveResult saveStatistics(const QString& path, const play::Statistics& statistics);
 
 }  // namespace records

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "diag/ErrorTail.h"
-#include "records/RegularFile.h"
+#include "store/RegularFile.h"
 
 namespace records {
 
@@ -20,7 +20,7 @@ StatsTable loadStatsTable(const QString& statsPath) {
     StatsTable table = defaultStatsTable();
     diag::guarded("frmMain", "Form_Load", [&] {
         QFile file(statsPath);
-        if (!isReadableRegularFile(statsPath)) return;
+        if (!store::isReadableRegularFile(statsPath)) return;
         // A file cut short is not half-used: the built-in table stands.
         if (file.size() < kStatsFileSize || !file.open(QIODevice::ReadOnly)) return;
         const QByteArray bytes = file.read(kStatsFileSize);

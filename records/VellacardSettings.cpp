@@ -5,14 +5,22 @@
 #include <QStandardPaths>
 #include <limits>
 
-#include "diag/ErrorLog.h"
-#include "records/SettingsStore.h"
+#include "store/SettingsStore.h"
 
 namespace records {
 
 namespace {
 
 using S = VellacardSettings;
+using store::buttonsNotSwappedSetting;
+using store::flagSetting;
+using store::looseTextSetting;
+using store::numberSetting;
+using store::pictureSetting;
+using store::SettingsTable;
+using store::StoredZero;
+using store::textSetting;
+using store::Written;
 
 // Back designs of the card library; -1 marks the custom back picture.
 constexpr qint64 kCustomBack = -1;
@@ -77,29 +85,26 @@ const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
     return table;
 }
 
-VellacardSettings::VellacardSettings() { applyDefaults(vellacardSettingsTable(), *this); }
+VellacardSettings::VellacardSettings() { store::applyDefaults(vellacardSettingsTable(), *this); }
 
 namespace {
 
 QVariant readKey(const QSettings& store, const QString& key) {
-    return readSetting(store, settingEntry(vellacardSettingsTable(), key).rule);
+    return store::readSetting(store, store::settingEntry(vellacardSettingsTable(), key).rule);
 }
 
 }  // namespace
 
 VellacardSettings loadVellacardSettings(const QSettings& store, const std::function<bool()>& mouseButtonsSwapped) {
     VellacardSettings s;
-    loadSettings(vellacardSettingsTable(), store, s);
+    store::loadSettings(vellacardSettingsTable(), store, s);
     s.prfMouseRightLeft = !mouseButtonsSwapped();
     return s;
 }
 
-bool saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
-    saveSettings(vellacardSettingsTable(), store, s);
-    if (syncStore(store)) return true;
-    diag::SaveError("frmMain", "Form_Unload", 75, "Path/File access error: " + store.fileName().toStdString(),
-                    "Vellacard");
-    return false;
+store::SaveResult saveVellacardSettings(QSettings& store, const VellacardSettings& s) {
+    store::saveSettings(vellacardSettingsTable(), store, s);
+    return store::saveStore(store, "Form_Unload");
 }
 
 bool readHideDesktop(const QSettings& store) { return readKey(store, "prfHideDesktop").toBool(); }
@@ -108,16 +113,17 @@ QString readFullScreenImage(const QSettings& store) { return readKey(store, "prf
 
 QString readPlayerName(const QSettings& store) { return readKey(store, "player1Name").toString(); }
 
-void writePlayerName(QSettings& store, const QString& name) {
-    writeText(store, "player1Name", name);
-    store.sync();
+store::SaveResult writePlayerName(QSettings& store, const QString& name) {
+    store::writeText(store, "player1Name", name);
+    return store::saveStore(store);
 }
 
 QString readLibraryPath(const QSettings& store) { return readKey(store, "path").toString(); }
 
-void writeThemeFallback(QSettings& store) {
-    writeText(store, "prfTheme", settingEntry(vellacardSettingsTable(), "prfTheme").rule.defaultValue.toString());
-    store.sync();
+store::SaveResult writeThemeFallback(QSettings& store) {
+    store::writeText(store, "prfTheme",
+                     store::settingEntry(vellacardSettingsTable(), "prfTheme").rule.defaultValue.toString());
+    return store::saveStore(store);
 }
 
 // ---- the desktop's mouse handedness ----

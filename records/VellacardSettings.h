@@ -10,9 +10,13 @@
 #include <functional>
 
 #include "play/OptionNames.h"
-#include "records/SettingsTable.h"
+#include "store/SaveResult.h"
+#include "store/SettingsTable.h"
 
 namespace records {
+
+// The store of Vellacard's settings: "Mondrel30.ini".
+inline const QString kVellacardStore = QStringLiteral("Mondrel30");
 
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
 // The computer opponents; the first is the default.
@@ -74,7 +78,7 @@ inline constexpr int32_t kMinWindowHeight = 600;
 inline constexpr int32_t kMaxWindowSide = 16384;
 
 // Every key of "Mondrel30.ini", section "Preferences".
-const SettingsTable<VellacardSettings>& vellacardSettingsTable();
+const store::SettingsTable<VellacardSettings>& vellacardSettingsTable();
 
 // True when the desktop has the mouse set up left-handed. Reads KDE's input
 // settings or GNOME's through gsettings; false when neither can be read.
@@ -90,16 +94,16 @@ VellacardSettings loadVellacardSettings(const QSettings& store,
 
 // Write-back when the main window closes, in the fixed key order, each key
 // under its own condition (a 0 or empty value is not written for some keys).
-// A store that cannot be written is logged ("Form_Unload") and gives false.
-bool saveVellacardSettings(QSettings& store, const VellacardSettings& settings);
+// A store that cannot be written keeps the file saved before; the result says why.
+store::SaveResult saveVellacardSettings(QSettings& store, const VellacardSettings& settings);
 
 // Keys read at other moments than the main window's load.
 bool readHideDesktop(const QSettings& store);         // start-up
 QString readFullScreenImage(const QSettings& store);  // desktop cover
 QString readPlayerName(const QSettings& store);       // login dialog; "Guest" by default
-void writePlayerName(QSettings& store, const QString& name);
+store::SaveResult writePlayerName(QSettings& store, const QString& name);
 QString readLibraryPath(const QSettings& store);  // splash: start the card library only on "True"
 // The theme falls back to "cats" at once when a card picture is missing.
-void writeThemeFallback(QSettings& store);
+store::SaveResult writeThemeFallback(QSettings& store);
 
 }  // namespace records

@@ -36,7 +36,6 @@ QString GetAppDataFolderName() {
     }
     // Like the system's "create if missing" flag: a fresh account may not have it yet.
     if (!QDir().mkpath(documents)) {
-        QMessageBox::warning(nullptr, "Vellacard", "The Appdata folder does not exist");
         diag::SaveError("clsDataPath", "GetAppDataFolderName", 75,
                         "The documents folder could not be created: " + documents.toStdString(), "QDir");
         return {};
@@ -50,7 +49,14 @@ QString resolveDataFolder() {
     // Never below the current folder: the splash changes it, and the files
     // would be written where the program happened to start.
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return withTrailingSeparator(QDir(data).absoluteFilePath(QStringLiteral("Larkspin")));
+    const QString fallback = withTrailingSeparator(QDir(data).absoluteFilePath(QStringLiteral("Larkspin")));
+    // A documents folder the system names but that cannot be made is worth a word.
+    if (!QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).isEmpty()) {
+        QMessageBox::warning(nullptr, "Vellacard",
+                             "The Appdata folder does not exist.\nYour games are kept in\n" +
+                                 QDir::toNativeSeparators(fallback) + "\ninstead.");
+    }
+    return fallback;
 }
 
 QString dataFolder() { return dataFolderText(); }

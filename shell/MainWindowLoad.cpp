@@ -65,8 +65,8 @@ bool loadSettingsPhase(MainWindow& window, QSettings& store) {
     QList<QImage> faces;
     if (loadCardPictures(settings.prfTheme, faces) >= 0) {
         QMessageBox::critical(&window, "Vellacard", kMissingCardImageMessage);
-        records::writeThemeFallback(store);
-        store.sync();
+        const store::SaveResult saved = records::writeThemeFallback(store);
+        if (!saved.ok()) QMessageBox::warning(&window, "Vellacard", store::saveFailureMessage(saved, "preferences"));
         return false;
     }
     setCardFaces(window, faces);
@@ -132,13 +132,9 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
 }
 
 bool saveWindowSettings(MainWindow& window, QSettings& store) {
-    const bool saved = records::saveVellacardSettings(store, window.settingsToStore());
-    if (!saved) {
-        QMessageBox::warning(
-            &window, "Vellacard",
-            "Your preferences could not be saved to\n" + store.fileName() + "\nThe preferences saved before are kept.");
-    }
-    return saved;
+    const store::SaveResult saved = records::saveVellacardSettings(store, window.settingsToStore());
+    if (!saved.ok()) QMessageBox::warning(&window, "Vellacard", store::saveFailureMessage(saved, "preferences"));
+    return saved.ok();
 }
 
 bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad recordAtLoad) {
@@ -152,12 +148,9 @@ bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad 
         records::PlayerBanks banks;
         banks.prfPlayerBank = window.game().prfPlayerBank;
         banks.prfComputerBank = window.game().prfComputerBank;
-        recordSaved = records::saveTopScores(dataFolder(), currentPlayer(), banks);
-        if (!recordSaved) {
-            QMessageBox::warning(
-                &window, "Vellacard",
-                "Your totals could not be saved to\n" + recordFile() + "\nThe totals saved before are kept.");
-        }
+        const store::SaveResult record = records::saveTopScores(dataFolder(), currentPlayer(), banks);
+        recordSaved = record.ok();
+        if (!recordSaved) QMessageBox::warning(&window, "Vellacard", store::saveFailureMessage(record, "totals"));
     });
     return settingsSaved && recordSaved;
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "records/MatchFile.h"
+#include "records/PlayerRecord.h"
 #include "records/StatisticsFile.h"
 #include "records/VellacardSettings.h"
 #include "shell/MainWindow.h"
@@ -24,7 +25,7 @@ constexpr int kMatchOverRetryMs = 50;
 
 // An unreadable file goes aside before a fresh one is written over it.
 void reportUnreadable(QWidget* parent, const QString& path, const QString& what, const QString& fresh) {
-    const QString backup = records::keepAsBackup(path);
+    const QString backup = store::keepAsBackup(path);
     const QString kept = backup.isEmpty() ? QString("It could not be kept aside and will be replaced.")
                                           : "The unreadable file is kept as " + QFileInfo(backup).fileName() + ".";
     QMessageBox::warning(
@@ -63,10 +64,10 @@ void MatchKeeper::loadFiles() {
     loaded_.match = records::loadMatch(matchPath_, lines);
     match_ = play::Match(lines);
     loaded_.statistics = records::loadStatistics(statisticsPath_, statistics_);
-    if (loaded_.match == records::FileLoad::Unreadable) {
+    if (loaded_.match == store::FileLoad::Unreadable) {
         reportUnreadable(&window_, matchPath_, "match", "a new match starts");
     }
-    if (loaded_.statistics == records::FileLoad::Unreadable) {
+    if (loaded_.statistics == store::FileLoad::Unreadable) {
         reportUnreadable(&window_, statisticsPath_, "statistics", "they start again at 0");
     }
     // A finished match was already counted when its last hand ended.
@@ -83,7 +84,7 @@ void MatchKeeper::countHand(const rules::HandResult& result) {
     statistics_.recordHand(currentKey(), result);
     saveStatistics();
     if (!window_.settings().prfMatchPlay || !match_.record(result)) return;
-    records::saveMatch(matchPath_, match_.lines());
+    saveMatch(match_.lines());
     sheet_->setLines(match_.lines());
     if (match_.isOver()) matchOver();
 }
@@ -96,7 +97,7 @@ void MatchKeeper::matchOver() {
     saveStatistics();
     // Settled and counted: a program closed before the dialog is answered
     // starts a fresh match next time.
-    records::saveMatch(matchPath_, {});
+    saveMatch({});
     showMatchOverWhenIdle(summary);
 }
 
@@ -139,9 +140,31 @@ void MatchKeeper::showSheet() {
 }
 
 void MatchKeeper::saveStatistics() {
-    if (!records::saveStatistics(statisticsPath_, statistics_)) {
-        window_.ShowStatus("Your statistics could not be saved.");
-    }
+    const store::SaveResult saved = records::saveStatistics(statisticsPath_, statistics_);
+    if (!saved.ok()) window_.ShowStatus("Your statistics could not be saved.");
+    tellIfNotSaved(saved, "statistics");
+}
+
+void MatchKeeper::saveMatch(const std::vector<play::MatchLine>& lines) {
+    tellIfNotSaved(records::saveMatch(matchPath_, lines), "match");
+}
+
+// The figures stay in memory and the next counted hand saves them again; the
+// player is told once per file, not after every hand.
+void MatchKeeper::tellIfNotSaved(const store::SaveResult& result, const QString& what) {
+    const QString message = saveNotices_.messageFor(result, what);
+    if (!message.isEmpty()) tellWhenIdle(message);
+}
+
+// Like the match-over dialog, the message waits for the hand's own end.
+void MatchKeeper::tellWhenIdle(const QString& message) {
+    QTimer::singleShot(kMatchOverRetryMs, this, [this, message] {
+        if (window_.tableView().isBusy()) {
+            tellWhenIdle(message);
+            return;
+        }
+        if (window_.isVisible()) QMessageBox::warning(&window_, "Vellacard", message);
+    });
 }
 
 void MatchKeeper::mnuStatistics_Click() {

@@ -11,8 +11,9 @@
 
 #include "play/Match.h"
 #include "play/Statistics.h"
-#include "records/VersionedFile.h"
 #include "shell/ScoreSheet.h"
+#include "store/SaveNotices.h"
+#include "store/VersionedFile.h"
 
 namespace shell {
 
@@ -21,8 +22,8 @@ class MainWindow;
 // What the start found in the player's folder; the window reports an
 // unreadable file, which has been kept as "<name>.bak".
 struct PlayerFilesLoad {
-    records::FileLoad match = records::FileLoad::NoFile;
-    records::FileLoad statistics = records::FileLoad::NoFile;
+    store::FileLoad match = store::FileLoad::NoFile;
+    store::FileLoad statistics = store::FileLoad::NoFile;
 };
 
 class MatchKeeper : public QObject {
@@ -56,6 +57,9 @@ private:
     void startNewMatch();
     void showSheet();
     void saveStatistics();
+    void saveMatch(const std::vector<play::MatchLine>& lines);
+    void tellIfNotSaved(const store::SaveResult& result, const QString& what);
+    void tellWhenIdle(const QString& message);
 
     MainWindow& window_;
     QString player_;
@@ -66,6 +70,7 @@ private:
     play::Statistics statistics_;
     QPointer<ScoreSheet> sheet_;
     bool matchOverPending_ = false;
+    store::SaveNotices saveNotices_;
 };
 
 }  // namespace shell

@@ -6,13 +6,11 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "cardkit/SiteLinks.h"
 #include "diag/ErrorLog.h"
 #include "diag/ErrorTail.h"
 #include "online/ScoreDialog.h"
-#include "records/InterruptedSaves.h"
 #include "records/PlayerRecord.h"
-#include "records/SettingsStore.h"
-#include "records/SplitString.h"
 #include "records/VellacardSettings.h"
 #include "shell/DataFolder.h"
 #include "shell/DesktopCover.h"
@@ -25,6 +23,7 @@
 #include "shell/SplashWindow.h"
 #include "shell/VersionText.h"
 #include "shell/WebLinks.h"
+#include "store/SettingsStore.h"
 
 namespace shell {
 
@@ -37,8 +36,8 @@ bool Session::login(QSettings& store) {
     dialog.exec();
     if (!dialog.playedByButton()) return false;
     setCurrentPlayer(dialog.playerName());
-    records::writePlayerName(store, dialog.playerName());
-    store.sync();
+    const store::SaveResult saved = records::writePlayerName(store, dialog.playerName());
+    if (!saved.ok()) QMessageBox::warning(nullptr, "Vellacard", store::saveFailureMessage(saved, "player name"));
     return true;
 }
 
@@ -54,11 +53,10 @@ bool Session::start() {
         setDataFolder(resolveDataFolder());
         diag::setLogFolder(dataFolder().toStdString());
     });
-    records::removeInterruptedStoreSaves(records::kVellacardStore);
-    store_ = records::openSettingsStore(records::kVellacardStore);
+    store::removeInterruptedStoreSaves(records::kVellacardStore);
+    store_ = store::openSettingsStore(records::kVellacardStore);
     if (!login(*store_)) return false;
-    records::removeInterruptedSaves(playerFolder(),
-                                    {QFileInfo(records::playerRecordPath(dataFolder(), currentPlayer())).fileName()});
+    records::removeInterruptedPlayerSaves(dataFolder(), currentPlayer());
 
     diag::guarded("Module2", "Main", [&] { showSplash(*store_); });
     // The event loop runs on while the splash shows; the rest follows its time.
@@ -139,10 +137,9 @@ void Session::showScores() {
 int Main() {
     // The program ends when the exit dialog closes, not when its last window does.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The text splitter reports a bad call in a message box with the error icon.
-    records::setSplitStringErrorHook([](const QString& title, const QString& text) {
-        QMessageBox::critical(QApplication::activeWindow(), title, text);
-    });
+    // A link that is not a web or mail address is not opened, and the player is told.
+    table::setRefusalNotice(
+        [](const QString& message) { QMessageBox::warning(QApplication::activeWindow(), "Vellacard", message); });
     Session session;
     QObject::connect(&session, &Session::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!session.start()) return 0;

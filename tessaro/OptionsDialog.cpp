@@ -23,12 +23,12 @@ constexpr int kToleranceDecimals = 4;
 
 }  // namespace
 
-BestPlayShown bestPlayShown(const records::TessaroSettings& s) {
+BestPlayShown bestPlayShown(const tessaro_files::TessaroSettings& s) {
     if (s.prfHideBestPlay) return BestPlayShown::Never;
     return s.prfShowPokerPlay ? BestPlayShown::Always : BestPlayShown::AfterMistake;
 }
 
-void setBestPlayShown(records::TessaroSettings& s, BestPlayShown shown) {
+void setBestPlayShown(tessaro_files::TessaroSettings& s, BestPlayShown shown) {
     s.prfHideBestPlay = shown == BestPlayShown::Never;
     s.prfShowPokerPlay = shown == BestPlayShown::Always;
 }
@@ -37,7 +37,7 @@ QColor colourFromStored(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0x
 
 int32_t storedFromColour(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 
-OptionsDialog::OptionsDialog(const records::TessaroSettings& settings, const std::vector<GameChoice>& games,
+OptionsDialog::OptionsDialog(const tessaro_files::TessaroSettings& settings, const std::vector<GameChoice>& games,
                              QWidget* parent)
     : QDialog(parent), settings_(settings) {
     setObjectName("frmOptions");
@@ -56,7 +56,7 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
 
     pace_ = new QSlider(Qt::Horizontal);
     pace_->setObjectName("sldPace");
-    pace_->setRange(0, records::TessaroSettings::kFullPace);
+    pace_->setRange(0, tessaro_files::TessaroSettings::kFullPace);
     pace_->setValue(settings_.prfPace);
     auto* paceRow = new QHBoxLayout;
     paceRow->addWidget(new QLabel("Fastest"));
@@ -70,7 +70,7 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     form->addRow(autoDeal_);
     autoDealPause_ = new QSpinBox;
     autoDealPause_->setObjectName("spnAutoDealPause");
-    autoDealPause_->setRange(0, records::TessaroSettings::kLongestAutoDealPause);
+    autoDealPause_->setRange(0, tessaro_files::TessaroSettings::kLongestAutoDealPause);
     autoDealPause_->setSingleStep(kPauseStepMs);
     autoDealPause_->setSuffix(" ms");
     autoDealPause_->setValue(settings_.prfAutoDealPause);
@@ -92,9 +92,10 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     tolerance_ = new QDoubleSpinBox;
     tolerance_->setObjectName("spnTolerance");
     tolerance_->setDecimals(kToleranceDecimals);
-    tolerance_->setRange(0, records::TessaroSettings::kLargestTolerance * records::TessaroSettings::kToleranceUnit);
+    tolerance_->setRange(
+        0, tessaro_files::TessaroSettings::kLargestTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
     tolerance_->setSingleStep(0.001);
-    tolerance_->setValue(settings_.prfExactTolerance * records::TessaroSettings::kToleranceUnit);
+    tolerance_->setValue(settings_.prfExactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
     tolerance_->setSuffix(" per credit");
     tolerance_->setEnabled(settings_.prfTutorMode == "exact");
     form->addRow("Exact tutor forgives:", tolerance_);
@@ -111,7 +112,7 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
 
     coins_ = new QSpinBox;
     coins_->setObjectName("spnCoins");
-    coins_->setRange(records::TessaroSettings::kMinCoinsBet, records::TessaroSettings::kMaxCoinsBet);
+    coins_->setRange(tessaro_files::TessaroSettings::kMinCoinsBet, tessaro_files::TessaroSettings::kMaxCoinsBet);
     coins_->setValue(settings_.prfCoins);
     form->addRow("Coins bet:", coins_);
 
@@ -156,7 +157,7 @@ void OptionsDialog::takeControls() {
     settings_.prfTutorMode = tutorMode_->currentData().toString();
     tolerance_->setEnabled(settings_.prfTutorMode == "exact");
     settings_.prfExactTolerance =
-        static_cast<int32_t>(std::lround(tolerance_->value() / records::TessaroSettings::kToleranceUnit));
+        static_cast<int32_t>(std::lround(tolerance_->value() / tessaro_files::TessaroSettings::kToleranceUnit));
     emit changed(settings_);
 }
 

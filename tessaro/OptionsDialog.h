@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "records/TessaroSettings.h"
+#include "tessaro_files/TessaroSettings.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,13 +23,13 @@ using GameChoice = std::pair<QString, QString>;
 class OptionsDialog final : public QDialog {
     Q_OBJECT
 public:
-    OptionsDialog(const records::TessaroSettings& settings, const std::vector<GameChoice>& games,
+    OptionsDialog(const tessaro_files::TessaroSettings& settings, const std::vector<GameChoice>& games,
                   QWidget* parent = nullptr);
 
-    const records::TessaroSettings& settings() const { return settings_; }
+    const tessaro_files::TessaroSettings& settings() const { return settings_; }
 
 signals:
-    void changed(const records::TessaroSettings& settings);
+    void changed(const tessaro_files::TessaroSettings& settings);
 
 private:
     void build(const std::vector<GameChoice>& games);
@@ -38,7 +38,7 @@ private:
     void chooseHoldColour();
     void takeControls();
 
-    records::TessaroSettings settings_;
+    tessaro_files::TessaroSettings settings_;
     QCheckBox* animation_ = nullptr;
     QSlider* pace_ = nullptr;
     QCheckBox* autoDeal_ = nullptr;
@@ -54,8 +54,8 @@ private:
 
 // The three ways of showing the best play, as the dialog offers them.
 enum class BestPlayShown { Always, AfterMistake, Never };
-BestPlayShown bestPlayShown(const records::TessaroSettings& settings);
-void setBestPlayShown(records::TessaroSettings& settings, BestPlayShown shown);
+BestPlayShown bestPlayShown(const tessaro_files::TessaroSettings& settings);
+void setBestPlayShown(tessaro_files::TessaroSettings& settings, BestPlayShown shown);
 
 // prfCardOutlineColor keeps colours as 0x00BBGGRR.
 QColor colourFromStored(int32_t bgr);

@@ -17,7 +17,7 @@
 #include "poker/Category.h"
 #include "poker/Games.h"
 #include "poker/PayTable.h"
-#include "records/SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "tessaro/AboutDialog.h"
 #include "tessaro/AnalysisPanel.h"
 #include "tessaro/CountUp.h"
@@ -30,11 +30,11 @@
 #include "tessaro/ScaledView.h"
 #include "tessaro/SpeedCalibration.h"
 #include "tessaro/StatisticsDialog.h"
-#include "tessaro/StatsFile.h"
 #include "tessaro/StatusStrip.h"
 #include "tessaro/StrategyPanel.h"
 #include "tessaro/TableArt.h"
 #include "tessaro/TessaroLinks.h"
+#include "tessaro_files/TrainerStatsFile.h"
 
 namespace tutor {
 namespace {
@@ -159,8 +159,8 @@ void TessaroWindow::buildKeys() {
 void TessaroWindow::Form_Load() {
     runProcedure("Form_Load", [&] {
         readSettings();
-        statsPath_ = statsFilePath();
-        LoadedStats loaded = loadStats(statsPath_);
+        statsPath_ = tessaro_files::statsFilePath();
+        tessaro_files::LoadedStats loaded = tessaro_files::loadStats(statsPath_);
         stats_ = std::move(loaded.stats);
         if (!loaded.keptAs.isEmpty()) {
             showErrorBox("The statistics could not be read; the file is kept as " + loaded.keptAs +
@@ -182,9 +182,9 @@ void TessaroWindow::Form_Load() {
 }
 
 void TessaroWindow::readSettings() {
-    records::removeInterruptedStoreSaves(records::kTessaroStore);
-    const auto store = records::openSettingsStore(records::kTessaroStore);
-    settings_ = records::loadTessaroSettings(*store);
+    tessaro_files::removeInterruptedSaves();
+    const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore);
+    settings_ = tessaro_files::loadTessaroSettings(*settingsStore);
     // A design the card library does not know would leave the backs blank.
     table_->setBackDesign(table::isLibraryBackDesign(settings_.prfPKBackFace) ? settings_.prfPKBackFace
                                                                               : kDefaultBackDesign);
@@ -205,7 +205,7 @@ void TessaroWindow::applySettings() {
         showPayTable(currentGame(), settings_.prfCoins);
     }
     showHandGame();
-    advisor_.setExactTolerance(settings_.prfExactTolerance * records::TessaroSettings::kToleranceUnit);
+    advisor_.setExactTolerance(settings_.prfExactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
     table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
 }
 
@@ -216,7 +216,7 @@ OptionsDialog* TessaroWindow::showOptions() {
         options_ = new OptionsDialog(settings_, games, this);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         connect(options_, &OptionsDialog::changed, this,
-                [this](const records::TessaroSettings& chosen) { takeOptions(chosen); });
+                [this](const tessaro_files::TessaroSettings& chosen) { takeOptions(chosen); });
     }
     options_->show();
     options_->raise();
@@ -225,7 +225,7 @@ OptionsDialog* TessaroWindow::showOptions() {
 
 // The options own only their own fields; the rest (the calibrated pace, the
 // back design, the background) stays as the window has it.
-void TessaroWindow::takeOptions(const records::TessaroSettings& chosen) {
+void TessaroWindow::takeOptions(const tessaro_files::TessaroSettings& chosen) {
     settings_.prfAnimation = chosen.prfAnimation;
     settings_.prfPace = chosen.prfPace;
     settings_.prfPokerAutoDeal = chosen.prfPokerAutoDeal;
@@ -327,7 +327,7 @@ void TessaroWindow::recordMistake(const HoldJudgement& j) {
 }
 
 void TessaroWindow::saveStatistics() {
-    if (!statsPath_.isEmpty()) saveStats(statsPath_, stats_);
+    if (!statsPath_.isEmpty()) tellIfNotSaved(tessaro_files::saveStats(statsPath_, stats_), "statistics");
     if (statsDialog_) statsDialog_->showStats(stats_);
 }
 
@@ -409,8 +409,15 @@ void TessaroWindow::showNextStep() {
 }
 
 void TessaroWindow::writeSettings() {
-    const auto store = records::openSettingsStore(records::kTessaroStore);
-    records::saveTessaroSettings(*store, settings_);
+    const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore);
+    tellIfNotSaved(tessaro_files::saveTessaroSettings(*settingsStore, settings_), "settings");
+}
+
+// A failed save keeps the file saved before and the data in memory; the
+// player hears of it once, and the next save tries again.
+void TessaroWindow::tellIfNotSaved(const store::SaveResult& result, const QString& what) {
+    const QString message = saveNotices_.messageFor(result, what);
+    if (!message.isEmpty()) showErrorBox(message);
 }
 
 // The drawing area is the picture's width (at least 640) by its height plus
@@ -494,7 +501,7 @@ void TessaroWindow::initPokerScreen() {
 // regular file in pics/, else the default picture, else none.
 QString TessaroWindow::backgroundFile() {
     for (const QString& name : {settings_.prfPKBackground, kDefaultBackground}) {
-        if (!records::isPlainFileName(name)) continue;
+        if (!store::isPlainFileName(name)) continue;
         const QString path = table::programFile("pics/" + name);
         if (QFileInfo(path).isFile() && table::FileExists(path)) return path;
     }
@@ -714,7 +721,7 @@ void TessaroWindow::addFlight(QPoint from, QPoint to) {
 }
 
 double TessaroWindow::paceShare() const {
-    return static_cast<double>(settings_.prfPace) / records::TessaroSettings::kFullPace;
+    return static_cast<double>(settings_.prfPace) / tessaro_files::TessaroSettings::kFullPace;
 }
 
 // The hand's pauses shrink with the pace, down to a share that still shows each step.

@@ -9,9 +9,10 @@
 
 #include "cardkit/SoundPlayer.h"
 #include "poker/PokerRound.h"
-#include "records/TessaroSettings.h"
+#include "store/SaveNotices.h"
 #include "tessaro/AnimationQueue.h"
 #include "tessaro/CardSprites.h"
+#include "tessaro_files/TessaroSettings.h"
 #include "tutor/Advisor.h"
 #include "tutor/TrainerStats.h"
 
@@ -66,7 +67,7 @@ public:
     // The table shown scaled to the window.
     ScaledView* scaledView() const { return scaledView_; }
     QAction* analysisAction() const { return analysisAction_; }
-    const records::TessaroSettings& settings() const { return settings_; }
+    const tessaro_files::TessaroSettings& settings() const { return settings_; }
 
 signals:
     // The exit offer is over: the program ends.
@@ -79,7 +80,7 @@ protected:
 private:
     void buildMenus();
     void applySettings();
-    void takeOptions(const records::TessaroSettings& chosen);
+    void takeOptions(const tessaro_files::TessaroSettings& chosen);
     QString backgroundFile();
     void showPayTable(poker::GameId game, int coins);
     void showHandGame();
@@ -106,6 +107,7 @@ private:
     void buildKeys();
     void readSettings();
     void writeSettings();
+    void tellIfNotSaved(const store::SaveResult& result, const QString& what);
     void AutoSizeToPicture(const QPixmap& picture);
     void placeStatusAndPanel();
     void fitWindowToContents();
@@ -121,7 +123,7 @@ private:
     void showAbout();
     QPoint flightStart() const;
 
-    records::TessaroSettings settings_;
+    tessaro_files::TessaroSettings settings_;
     CardSprites sprites_;
     double timeScale_ = 1.0;
     AnimationQueue animations_;
@@ -141,6 +143,7 @@ private:
     QString handNote_;
     TrainerStats stats_;
     QString statsPath_;
+    store::SaveNotices saveNotices_;
     QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
     Advisor advisor_;

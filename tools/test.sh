@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, runs
-# every test headless, fuzzes the readers of outside files briefly and checks
+# every test headless, fuzzes the readers of outside files briefly, runs the
+# core tests under the address and undefined-behaviour sanitizers and checks
 # the formatting of the sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,5 @@ cmake --build build --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 900
 bash tools/fuzz.sh 20
+bash tools/sanitize.sh
 bash tools/format-check.sh

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "cardkit/ProgramFolder.h"
+#include "cardkit/SiteLinks.h"
 #include "diag/FileSizeSignal.h"
 #include "tessaro/TessaroWindow.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
     QApplication::setQuitOnLastWindowClosed(false);
+    // A link that is not a web or mail address is not opened, and the player is told.
+    table::setRefusalNotice(
+        [](const QString& message) { QMessageBox::warning(QApplication::activeWindow(), "Tessaro", message); });
     QApplication::setWindowIcon(
         QIcon(table::programFile("icons/tessaro.png")));  // the exit offer follows the main window
     try {

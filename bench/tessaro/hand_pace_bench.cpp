@@ -11,7 +11,7 @@
 #include "cardkit/ProgramFolder.h"
 #include "cards/Random.h"
 #include "poker/Games.h"
-#include "records/SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/TessaroWindow.h"
 
@@ -20,14 +20,14 @@ namespace {
 constexpr double kAimSeconds = 2.5;
 
 void storeFastestSettings() {
-    const auto store = records::openSettingsStore(records::kTessaroStore);
+    const auto store = store::openSettingsStore(tessaro_files::kTessaroStore);
     store->clear();
     const std::pair<const char*, const char*> values[] = {
         {"prfAnimationDelay", "270"}, {"prfPace", "0"},          {"prfPokerAutoDeal", "False"},
         {"prfSound", "False"},        {"prfTutorMode", "exact"}, {"prfExactTolerance", "10000"},
     };
-    for (const auto& [key, value] : values) records::writeText(*store, key, value);
-    store->sync();
+    for (const auto& [key, value] : values) store::writeText(*store, key, value);
+    store::saveStore(*store);
 }
 
 // The window never waits: its animations run in the event loop, turned here
@@ -40,7 +40,7 @@ void showUntilIdle(tutor::TessaroWindow& window) {
 void BM_FastestWholeHand(benchmark::State& state) {
     QTemporaryDir settings;
     QTemporaryDir program;
-    records::setSettingsFolder(settings.path());
+    store::setSettingsFolder(settings.path());
     table::setProgramFolder(program.path());
     tutor::setErrorBoxSink([](const QString& text) { qWarning("%s", qPrintable(text)); });
     cards::setProgramRandom(std::make_shared<cards::EngineRandom>(20261213));
@@ -75,7 +75,7 @@ void BM_FastestWholeHand(benchmark::State& state) {
     window.close();
     cards::setProgramRandom(nullptr);
     tutor::setErrorBoxSink(nullptr);
-    records::setSettingsFolder({});
+    store::setSettingsFolder({});
     table::setProgramFolder({});
 }
 BENCHMARK(BM_FastestWholeHand)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();

@@ -1,7 +1,9 @@
 // The shared links module: which addresses reach the desktop's opener, and
 // reading links.ini when something other than a file sits under its name.
 #include <gtest/gtest.h>
+
 #include <sys/stat.h>
+#include <QStringList>
 
 #include <QDir>
 #include <QFile>
@@ -70,9 +72,16 @@ TEST_F(SiteLinksTest, AFileAddressConfiguredAsASiteIsRefused) {
     writeLinks("[Sites]\nmaker=file:///etc\nreferral=abc\n");
     const QString address = table::onSite(table::linkedSite("maker"), "/passwd");
     EXPECT_EQ(address, "file:///etc/passwd");
+    QStringList told;
+    table::setRefusalNotice([&](const QString& message) { told << message; });
     EXPECT_FALSE(table::openWebAddress(address));
+    table::setRefusalNotice(nullptr);
     EXPECT_TRUE(opened_.isEmpty());
     EXPECT_TRUE(log().contains("not a web address"));
+    // The player is told once, with the address and that it was not opened.
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("was not opened")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(address)) << told[0].toStdString();
 }
 
 TEST_F(SiteLinksTest, SitesAreJoinedWithTheirPathsAndQueries) {

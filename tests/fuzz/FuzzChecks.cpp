@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 
 #include "records/DebugDeal.h"
 #include "records/PlayerRecord.h"
 #include "records/Scrambler.h"
-#include "records/SplitString.h"
+#include "store/IniText.h"
+#include "store/SettingsStore.h"
 
 namespace fuzz {
 
@@ -19,43 +21,21 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 }  // namespace
 
-QString checkSplitString(const QByteArray& input) {
-    // First byte: options; then a delimiter length and the delimiter; the rest is the text.
-    if (input.size() < 2) return {};
-    const int32_t options = static_cast<unsigned char>(input[0]);
-    const int delimiterLength = static_cast<unsigned char>(input[1]) % 4;
-    const QString delimiter = QString::fromLatin1(input.mid(2, delimiterLength));
-    const QString text = QString::fromLatin1(input.mid(2 + delimiterLength));
-
-    records::PieceCollection pieces;
-    records::SplitString(pieces, text, delimiter, options);
-
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].key != QStringLiteral("String%1").arg(i + 1)) return "unexpected key " + pieces[i].key;
+QString checkIniText(const QByteArray& input, const QString& folder) {
+    // Pieces between NUL bytes alternate key and value; keys keep to what
+    // the settings use (no section separators), values may be anything.
+    QSettings source(QDir(folder).filePath(QStringLiteral("source.ini")), QSettings::IniFormat);
+    source.clear();
+    const QList<QByteArray> pieces = input.split('\0');
+    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
+        QString key = QString::fromLatin1(pieces[i]).remove(QLatin1Char('/')).remove(QLatin1Char('\\')).trimmed();
+        if (key.isEmpty()) continue;
+        source.setValue(store::storedKey(i % 4 ? QStringLiteral("TopScores") : store::kPreferences, key),
+                        QString::fromUtf8(pieces[i + 1]));
     }
-    const bool modifierValid =
-        (options & 0x1C) == 0 || (options & 0x1C) == 4 || (options & 0x1C) == 8 || (options & 0x1C) == 16;
-    const int kind = options & 3;
-    if (!modifierValid || (kind != 1 && kind != 2)) {
-        if (pieces.size() != 1 || pieces[0].text != text) return "invalid options did not restore the text";
-        return {};
-    }
-    if (options != records::kSplitAtAnyChar) return {};
-
-    // Character-set mode: the pieces are exactly the text without its delimiters.
-    QString withoutDelimiters;
-    for (const QChar ch : text) {
-        if (!delimiter.contains(ch)) withoutDelimiters += ch;
-    }
-    QString joined;
-    for (const auto& piece : pieces) {
-        if (piece.text.isEmpty()) return QStringLiteral("empty piece");
-        for (const QChar ch : piece.text) {
-            if (delimiter.contains(ch)) return "delimiter inside piece " + piece.text;
-        }
-        joined += piece.text;
-    }
-    if (joined != withoutDelimiters) return QStringLiteral("characters lost or added");
+    const QString rendered = QDir(folder).filePath(QStringLiteral("rendered.ini"));
+    writeFile(rendered, store::iniText(source));
+    if (!store::iniFileHolds(rendered, source)) return QStringLiteral("the INI text does not read back as the store");
     return {};
 }
 

@@ -7,9 +7,9 @@
 
 namespace fuzz {
 
-// The splitter: pieces hold no delimiter, lose no other character and are
-// keyed String1, String2, ...; an invalid options value gives the text back whole.
-QString checkSplitString(const QByteArray& input);
+// The settings file's text: any keys and values render to INI text that
+// QSettings reads back as the same keys and values.
+QString checkIniText(const QByteArray& input, const QString& folder);
 
 // The player record: any file content either loads two banks that survive a
 // save and a load, or leaves the banks untouched.

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
     QString problem;
     switch (data[0] % 4) {
-        case 0: problem = fuzz::checkSplitString(input); break;
+        case 0: problem = fuzz::checkIniText(input, dir.path()); break;
         case 1: problem = fuzz::checkRecordReader(input); break;
         case 2: problem = fuzz::checkDebugDealReader(input); break;
         default: problem = fuzz::checkFilesOnDisk(input, dir.path()); break;

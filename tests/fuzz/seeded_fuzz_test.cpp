@@ -38,11 +38,14 @@ protected:
 
 constexpr int kRounds = 3000;
 
-TEST_F(SeededFuzz, SplitString) {
-    for (int round = 0; round < kRounds; ++round) {
-        QByteArray input = randomInput(40);
-        if (round % 2 == 0 && input.size() >= 1) input[0] = 1;  // mostly the mode the program uses
-        const QString problem = fuzz::checkSplitString(input);
+TEST_F(SeededFuzz, SettingsFileText) {
+    static const QByteArray special = QByteArray("\0\0;,=\"\\@ \x01\x7f\xc3\xa9%[]", 16);
+    for (int round = 0; round < kRounds / 10; ++round) {
+        QByteArray input = randomInput(60);
+        // Many separators and the characters INI text must escape.
+        for (int i = 0; i < input.size(); i += 3)
+            input[i] = special[static_cast<qsizetype>(random_() % special.size())];
+        const QString problem = fuzz::checkIniText(input, dir_.path());
         ASSERT_TRUE(problem.isEmpty()) << problem.toStdString() << " for " << input.toHex().toStdString();
     }
 }

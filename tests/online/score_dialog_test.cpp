@@ -192,9 +192,14 @@ private slots:
         QCOMPARE(labelText(dialog, "lblWon"), QStringLiteral("2"));
     }
 
+    // The data file the build puts beside the program.
+    static QString shippedFile() {
+        return qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR") + "/" + online::kShippedOnlineFile;
+    }
+
     void readsItsSettingsWithShippedDefaults() {
         QSettings empty(fixture->dir.filePath("empty.ini"), QSettings::IniFormat);
-        const online::OnlineSettings d = online::readOnlineSettings(empty);
+        const online::OnlineSettings d = online::readOnlineSettings(empty, shippedFile());
         QCOMPARE(d.ftpPassword, QStringLiteral("qwavel73"));
         QCOMPARE(d.ftpPort, 21);
         QVERIFY(d.ftpPassive);
@@ -215,7 +220,7 @@ private slots:
         store.setValue("ftpTransferTimeout", "-5");
         store.setValue("topListSite", "https://top.scores.test/");
         store.endGroup();
-        const online::OnlineSettings s = online::readOnlineSettings(store);
+        const online::OnlineSettings s = online::readOnlineSettings(store, shippedFile());
         QCOMPARE(s.ftpHost, QStringLiteral("ftp.scores.test"));
         QCOMPARE(s.ftpPort, 2121);
         QCOMPARE(s.ftpAccount, QStringLiteral("me@scores.test"));
@@ -225,6 +230,46 @@ private slots:
         QCOMPARE(s.connectTimeoutSeconds, d.connectTimeoutSeconds);
         QCOMPARE(s.transferTimeoutSeconds, d.transferTimeoutSeconds);
         QCOMPARE(s.topListPage(), QStringLiteral("https://top.scores.test/gin-rummy/top-scores.php"));
+    }
+
+    // The shipped file is data from outside too: a host that is not a plain
+    // host name, or a site that is not a web address, is not taken.
+    void shippedValuesAreChecked_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("good") << QByteArray("[TopScores]\nftpHost=ftp.a.test\ntopListSite=https://a.test/\n")
+                              << "ftp.a.test"
+                              << "https://a.test";
+        QTest::newRow("host with a path") << QByteArray("[TopScores]\nftpHost=ftp.a.test/x\n") << ""
+                                          << "";
+        QTest::newRow("host with a scheme") << QByteArray("[TopScores]\nftpHost=\"ftp://a.test\"\n") << ""
+                                            << "";
+        QTest::newRow("site not on the web") << QByteArray("[TopScores]\ntopListSite=file:///etc\n") << ""
+                                             << "";
+        QTest::newRow("not ours") << QByteArray("\x01\x02garbage") << ""
+                                  << "";
+    }
+    void shippedValuesAreChecked() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, host);
+        QFETCH(QString, site);
+        const QString shipped = fixture->dir.filePath("online.ini");
+        QFile file(shipped);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        QSettings empty(fixture->dir.filePath("empty.ini"), QSettings::IniFormat);
+        const online::OnlineSettings s = online::readOnlineSettings(empty, shipped);
+        QCOMPARE(s.ftpHost, host);
+        QCOMPARE(s.topListSite, site);
+    }
+
+    void missingShippedFileGivesNoServer() {
+        QSettings empty(fixture->dir.filePath("empty.ini"), QSettings::IniFormat);
+        const online::OnlineSettings s = online::readOnlineSettings(empty, fixture->dir.filePath("none.ini"));
+        QVERIFY(s.ftpHost.isEmpty() && s.ftpPassword.isEmpty());
+        QCOMPARE(s.ftpPort, 21);
     }
 
     void tlsPolicyReadsOnlyItsThreeWords_data() {
@@ -241,7 +286,7 @@ private slots:
         QFETCH(online::TlsPolicy, policy);
         QSettings store(fixture->dir.filePath("tls.ini"), QSettings::IniFormat);
         store.setValue(QStringLiteral("%1/ftpTls").arg(online::kOnlineSection), stored);
-        QCOMPARE(online::readOnlineSettings(store).ftpTls, policy);
+        QCOMPARE(online::readOnlineSettings(store, shippedFile()).ftpTls, policy);
     }
 
 private:

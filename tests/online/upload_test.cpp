@@ -134,7 +134,8 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(fixture->messages.size(), 1, kPatienceMs);
             QCOMPARE(server->file("Alice.txt"), QByteArray("7 3\r\n\r\n"));
         } else {
-            QCOMPARE(texts(status), QStringList{"Could not Connect"});
+            QCOMPARE(texts(status), QStringList{online::kNoTlsStatus});
+            QVERIFY(online::kNoTlsStatus.contains("offers no TLS"));
             // Neither the account name nor the password went out unprotected.
             QCOMPARE(server->count("USER " + kUser), 0);
             QCOMPARE(server->count("PASS ***"), 0);

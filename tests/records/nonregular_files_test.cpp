@@ -12,12 +12,12 @@
 
 #include "diag/ErrorLog.h"
 #include "records/DebugDeal.h"
-#include "records/InterruptedSaves.h"
 #include "records/PlayerRecord.h"
-#include "records/SettingsStore.h"
 #include "records/StatsTable.h"
-#include "records/TessaroSettings.h"
 #include "records/VellacardSettings.h"
+#include "store/InterruptedSaves.h"
+#include "store/SettingsStore.h"
+#include "tessaro_files/TessaroSettings.h"
 
 namespace {
 
@@ -27,11 +27,11 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         ASSERT_TRUE(QDir(dir_.path()).mkpath("Ada"));
         diag::setLogFolder(dir_.path().toStdString());
-        records::setSettingsFolder(dir_.path());
+        store::setSettingsFolder(dir_.path());
     }
     void TearDown() override {
         diag::setLogFolder({});
-        records::setSettingsFolder({});
+        store::setSettingsFolder({});
     }
 
     void makeFifo(const QString& name) {
@@ -55,24 +55,24 @@ TEST_F(SpecialFilesTest, AFifoInPlaceOfAFileReadsAsMissingAndIsLogged) {
     const std::vector<Reader> readers = {
         {"Mondrel30.ini",
          [](const QString&) {
-             auto store = records::openSettingsStore(records::kVellacardStore);
+             auto store = store::openSettingsStore(records::kVellacardStore);
              const auto s = records::loadVellacardSettings(*store, [] { return false; });
              EXPECT_EQ(s.prfTheme, "cats");
              EXPECT_EQ(records::readPlayerName(*store), "Guest");
-             EXPECT_TRUE(records::saveVellacardSettings(*store, s));
+             EXPECT_TRUE(records::saveVellacardSettings(*store, s).ok());
          }},
         {"Tessaro.ini",
          [](const QString&) {
-             auto store = records::openSettingsStore(records::kTessaroStore);
-             const auto s = records::loadTessaroSettings(*store);
+             auto store = store::openSettingsStore(tessaro_files::kTessaroStore);
+             const auto s = tessaro_files::loadTessaroSettings(*store);
              EXPECT_EQ(s.prfAnimationDelay, -1);
-             EXPECT_TRUE(records::saveTessaroSettings(*store, s));
+             EXPECT_TRUE(tessaro_files::saveTessaroSettings(*store, s).ok());
          }},
         {"Ada/Ada.txt",
          [](const QString& folder) {
              records::PlayerBanks banks{5, 6};
              EXPECT_EQ(records::GetSavedScores(folder, "Ada", banks), records::RecordLoad::NoRecord);
-             EXPECT_TRUE(records::saveTopScores(folder, "Ada", {7, 8}));
+             EXPECT_TRUE(records::saveTopScores(folder, "Ada", {7, 8}).ok());
          }},
         {"stats.dat",
          [](const QString& folder) {
@@ -99,11 +99,11 @@ TEST_F(SpecialFilesTest, AFifoInPlaceOfAFileReadsAsMissingAndIsLogged) {
 TEST_F(SpecialFilesTest, TheStoreWrittenInPlaceOfAFifoIsARegularFile) {
     makeFifo("Mondrel30.ini");
     {
-        auto store = records::openSettingsStore(records::kVellacardStore);
+        auto store = store::openSettingsStore(records::kVellacardStore);
         records::writePlayerName(*store, "Ada");
     }
     EXPECT_TRUE(QFileInfo(dir_.filePath("Mondrel30.ini")).isFile());
-    auto store = records::openSettingsStore(records::kVellacardStore);
+    auto store = store::openSettingsStore(records::kVellacardStore);
     EXPECT_EQ(records::readPlayerName(*store), "Ada");
 }
 
@@ -125,7 +125,7 @@ TEST(InterruptedSaves, OnlyTheTemporaryFilesOfOurOwnFilesAreRemoved) {
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("Ada.txt.Folder"));  // not a file: stays
 
-    EXPECT_EQ(records::removeInterruptedSaves(dir.path(), {"Ada.txt", "Mondrel30.ini"}), 2);
+    EXPECT_EQ(store::removeInterruptedSaves(dir.path(), {"Ada.txt", "Mondrel30.ini"}), 2);
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     QStringList expected = kept + QStringList{"Ada.txt.Folder"};
     left.sort();

@@ -75,7 +75,7 @@ TEST_F(PlayerFilesTest, BanksSurviveASaveAndALoad) {
     const PlayerBanks cases[] = {{0, 0}, {-250, 1000}, {INT_MAX, INT_MIN}};
     for (const PlayerBanks& saved : cases) {
         SCOPED_TRACE(saved.prfPlayerBank);
-        ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", saved));
+        ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", saved).ok());
         PlayerBanks loaded{7, 7};
         EXPECT_EQ(records::GetSavedScores(dir_.path(), "Ada", loaded), RecordLoad::Loaded);
         EXPECT_EQ(loaded.prfPlayerBank, saved.prfPlayerBank);
@@ -84,9 +84,9 @@ TEST_F(PlayerFilesTest, BanksSurviveASaveAndALoad) {
 }
 
 TEST_F(PlayerFilesTest, RecordIsOneScrambledLine) {
-    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {0, 0}));
+    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {0, 0}).ok());
     EXPECT_EQ(readFile("Ada/Ada.txt"), records::RotateLeft("0 0", records::kRecordWriteRotation) + "\r\n");
-    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {100, -30}));
+    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {100, -30}).ok());
     EXPECT_EQ(readFile("Ada/Ada.txt"), records::RotateLeft("100 -30", records::kRecordWriteRotation) + "\r\n");
 }
 
@@ -132,8 +132,8 @@ TEST_F(PlayerFilesTest, MissingOrEmptyRecordKeepsTheBanks) {
 
 TEST_F(PlayerFilesTest, TwoPlayersKeepSeparateBanks) {
     ASSERT_TRUE(QDir(dir_.path()).mkpath("Bo"));
-    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {40, -40}));
-    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Bo", {-5, 5}));
+    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {40, -40}).ok());
+    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Bo", {-5, 5}).ok());
     PlayerBanks ada, bo;
     records::GetSavedScores(dir_.path(), "Ada", ada);
     records::GetSavedScores(dir_.path(), "Bo", bo);
@@ -142,14 +142,14 @@ TEST_F(PlayerFilesTest, TwoPlayersKeepSeparateBanks) {
 }
 
 TEST_F(PlayerFilesTest, SaveIntoAMissingPlayerFolderIsLogged) {
-    EXPECT_FALSE(records::saveTopScores(dir_.path(), "Nobody", {1, 2}));
+    EXPECT_FALSE(records::saveTopScores(dir_.path(), "Nobody", {1, 2}).ok());
     EXPECT_TRUE(log().contains("[Module-frmMain]Procedure-saveTopScores]theErrNum-75]"));
     EXPECT_FALSE(QFile::exists(path("Nobody/Nobody.txt")));
 }
 
 // A disk that fills up during the save: files may not grow past a few bytes.
 TEST_F(PlayerFilesTest, SaveOnAFullDiskKeepsThePreviousRecord) {
-    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {1, 2}));
+    ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", {1, 2}).ok());
     const QByteArray before = readFile("Ada/Ada.txt");
 
     rlimit saved{};
@@ -158,7 +158,7 @@ TEST_F(PlayerFilesTest, SaveOnAFullDiskKeepsThePreviousRecord) {
     rlimit tiny = saved;
     tiny.rlim_cur = 8;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool saved_ok = records::saveTopScores(dir_.path(), "Ada", {1000000, -1000000});
+    const bool saved_ok = records::saveTopScores(dir_.path(), "Ada", {1000000, -1000000}).ok();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -177,7 +177,7 @@ TEST_F(PlayerFilesTest, ScreenNamesCannotReachOutsideTheDataFolder) {
     for (const QString name : {"", ".", "..", "../Ada", "a/b", "a\\b", "tab\there"}) {
         SCOPED_TRACE(name.toStdString());
         EXPECT_FALSE(records::isSafePlayerName(name));
-        EXPECT_FALSE(records::saveTopScores(data, name, {1, 2}));
+        EXPECT_FALSE(records::saveTopScores(data, name, {1, 2}).ok());
         PlayerBanks banks{3, 4};
         EXPECT_EQ(records::GetSavedScores(data, name, banks), RecordLoad::NoRecord);
     }

@@ -9,37 +9,37 @@
 #include <functional>
 #include <type_traits>
 
-#include "records/SettingsStore.h"
-#include "records/TessaroSettings.h"
 #include "records/VellacardSettings.h"
+#include "store/SettingsStore.h"
+#include "tessaro_files/TessaroSettings.h"
 
 namespace {
 
-using records::SettingKind;
-using records::SettingsTable;
+using store::SettingKind;
+using store::SettingsTable;
 
 class SettingsTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        records::setSettingsFolder(dir_.path());
+        store::setSettingsFolder(dir_.path());
     }
-    void TearDown() override { records::setSettingsFolder(QString()); }
+    void TearDown() override { store::setSettingsFolder(QString()); }
 
     QTemporaryDir dir_;
 };
 
 // A store holding one key, as a hand-edited file or another version left it.
 void storeOnly(const QString& application, const QString& key, const QString& text) {
-    QFile::remove(QDir(records::settingsFolder()).filePath(application + ".ini"));
-    auto s = records::openSettingsStore(application);
-    s->setValue(records::preferenceKey(key), text);
-    s->sync();
+    QFile::remove(QDir(store::settingsFolder()).filePath(application + ".ini"));
+    auto s = store::openSettingsStore(application);
+    s->setValue(store::preferenceKey(key), text);
+    ASSERT_TRUE(store::saveStore(*s).ok());
 }
 
 QString stored(const QString& application, const QString& key) {
-    auto s = records::openSettingsStore(application);
-    return s->value(records::preferenceKey(key), "<absent>").toString();
+    auto s = store::openSettingsStore(application);
+    return s->value(store::preferenceKey(key), "<absent>").toString();
 }
 
 // One program: its table, store name, load and save.
@@ -48,15 +48,15 @@ struct Program {
     QString store;
     const SettingsTable<S>& table;
     std::function<S(const QSettings&)> load;
-    std::function<bool(QSettings&, const S&)> save;
+    std::function<store::SaveResult(QSettings&, const S&)> save;
 
     S loadStored() const {
-        auto s = records::openSettingsStore(store);
+        auto s = store::openSettingsStore(store);
         return load(*s);
     }
     void saveStored(const S& settings) const {
-        auto s = records::openSettingsStore(store);
-        ASSERT_TRUE(save(*s, settings));
+        auto s = store::openSettingsStore(store);
+        ASSERT_TRUE(save(*s, settings).ok());
     }
 };
 
@@ -66,9 +66,9 @@ Program<records::VellacardSettings> vellacard() {
             records::saveVellacardSettings};
 }
 
-Program<records::TessaroSettings> tessaro() {
-    return {records::kTessaroStore, records::tessaroSettingsTable(), records::loadTessaroSettings,
-            records::saveTessaroSettings};
+Program<tessaro_files::TessaroSettings> tessaro() {
+    return {tessaro_files::kTessaroStore, tessaro_files::tessaroSettingsTable(), tessaro_files::loadTessaroSettings,
+            tessaro_files::saveTessaroSettings};
 }
 
 // Runs a check on both programs.
@@ -79,7 +79,7 @@ void forBothPrograms(Check check) {
 }
 
 // Texts that a numeric entry must not take for a value.
-QStringList badNumbers(const records::SettingRule& rule) {
+QStringList badNumbers(const store::SettingRule& rule) {
     QStringList texts = {"abc",
                          "12abc",
                          "",
@@ -127,7 +127,7 @@ TEST_F(SettingsTableTest, PictureNamesWithFolderPartsReadAsTheDefault) {
 }
 
 // Values other than the defaults that an entry keeps, at the ends of its range.
-QVariantList keptValues(const records::SettingRule& rule) {
+QVariantList keptValues(const store::SettingRule& rule) {
     switch (rule.kind) {
         case SettingKind::Flag: return {!rule.defaultValue.toBool()};
         case SettingKind::Number: return {QVariant(rule.lowest), QVariant(rule.highest)};
@@ -143,7 +143,7 @@ QVariantList keptValues(const records::SettingRule& rule) {
 }
 
 // How a value is written: flags as "True"/"False", numbers as decimal text.
-QString storedForm(const records::SettingRule& rule, const QVariant& value) {
+QString storedForm(const store::SettingRule& rule, const QVariant& value) {
     if (rule.kind == SettingKind::Flag) return value.toBool() ? "True" : "False";
     return value.toString();
 }
@@ -195,10 +195,11 @@ TEST_F(SettingsTableTest, AWriteAfterAnUnreadableFileIsReportedByItsOwnOutcome) 
     garbage.write(bytes);
     garbage.close();
 
-    auto store = records::openSettingsStore(records::kVellacardStore);
+    auto store = store::openSettingsStore(records::kVellacardStore);
     const records::VellacardSettings s = records::loadVellacardSettings(*store, [] { return false; });
-    EXPECT_TRUE(records::saveVellacardSettings(*store, s));
-    EXPECT_EQ(store->status(), QSettings::FormatError);
+    EXPECT_TRUE(records::saveVellacardSettings(*store, s).ok());
+    // The file written in its place reads cleanly.
+    EXPECT_EQ(QSettings(dir_.filePath("Mondrel30.ini"), QSettings::IniFormat).status(), QSettings::NoError);
     EXPECT_EQ(stored(records::kVellacardStore, "prfOpMondrel"), "True");
 }
 

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "diag/ErrorLog.h"
-#include "records/SettingsStore.h"
-#include "records/TessaroSettings.h"
 #include "records/VellacardSettings.h"
+#include "store/SettingsStore.h"
+#include "tessaro_files/TessaroSettings.h"
 
 namespace {
 
@@ -18,27 +18,27 @@ class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        records::setSettingsFolder(dir_.path());
+        store::setSettingsFolder(dir_.path());
     }
-    void TearDown() override { records::setSettingsFolder(QString()); }
+    void TearDown() override { store::setSettingsFolder(QString()); }
 
     // Stores the given raw texts, as another run (or a hand-edited file) left them.
     void store(const QString& application, const QList<std::pair<QString, QString>>& texts) {
-        auto s = records::openSettingsStore(application);
+        auto s = store::openSettingsStore(application);
         for (const auto& [key, text] : texts) s->setValue("Preferences/" + key, text);
-        s->sync();
+        ASSERT_TRUE(store::saveStore(*s).ok());
     }
     VellacardSettings load(bool swapped = false) {
-        auto s = records::openSettingsStore(records::kVellacardStore);
+        auto s = store::openSettingsStore(records::kVellacardStore);
         return records::loadVellacardSettings(*s, [=] { return swapped; });
     }
     void save(const VellacardSettings& settings) {
-        auto s = records::openSettingsStore(records::kVellacardStore);
-        ASSERT_TRUE(records::saveVellacardSettings(*s, settings));
+        auto s = store::openSettingsStore(records::kVellacardStore);
+        ASSERT_TRUE(records::saveVellacardSettings(*s, settings).ok());
     }
     // The stored text of a key as a fresh reader sees it, or "<absent>".
     QString stored(const QString& application, const QString& key) {
-        auto s = records::openSettingsStore(application);
+        auto s = store::openSettingsStore(application);
         return s->value("Preferences/" + key, "<absent>").toString();
     }
 
@@ -78,7 +78,7 @@ TEST_F(SettingsTest, EmptyStoreGivesTheFirstRunDefaults) {
     EXPECT_FALSE(s.isPoker);
     EXPECT_TRUE(s.prfInitSpeed);
 
-    auto raw = records::openSettingsStore(records::kVellacardStore);
+    auto raw = store::openSettingsStore(records::kVellacardStore);
     EXPECT_EQ(records::readPlayerName(*raw), "Guest");
     EXPECT_EQ(records::readLibraryPath(*raw), "True");
     EXPECT_TRUE(records::readHideDesktop(*raw));
@@ -86,7 +86,7 @@ TEST_F(SettingsTest, EmptyStoreGivesTheFirstRunDefaults) {
 
 TEST_F(SettingsTest, OneRunWritesEveryKeyButTheReadOnlyOnes) {
     save(load());
-    auto s = records::openSettingsStore(records::kVellacardStore);
+    auto s = store::openSettingsStore(records::kVellacardStore);
     s->beginGroup("Preferences");
     QStringList keys = s->childKeys();
     keys.sort();
@@ -261,7 +261,7 @@ TEST_F(SettingsTest, MouseSwapIsWrittenUnderTheKeyWithTheTrailingBlank) {
 
 TEST_F(SettingsTest, PlayerNameAndThemeFallbackAreWrittenAtOnce) {
     {
-        auto s = records::openSettingsStore(records::kVellacardStore);
+        auto s = store::openSettingsStore(records::kVellacardStore);
         records::writePlayerName(*s, "Ada");
         records::writeThemeFallback(*s);
     }
@@ -274,12 +274,12 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReported) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     diag::setLogFolder(dir_.path().toStdString());
-    records::setSettingsFolder(dir_.filePath("file/settings"));  // below a plain file
+    store::setSettingsFolder(dir_.filePath("file/settings"));  // below a plain file
 
-    auto vellacard = records::openSettingsStore(records::kVellacardStore);
-    EXPECT_FALSE(records::saveVellacardSettings(*vellacard, VellacardSettings{}));
-    auto tessaro = records::openSettingsStore(records::kTessaroStore);
-    EXPECT_FALSE(records::saveTessaroSettings(*tessaro, records::TessaroSettings{}));
+    auto vellacard = store::openSettingsStore(records::kVellacardStore);
+    EXPECT_FALSE(records::saveVellacardSettings(*vellacard, VellacardSettings{}).ok());
+    auto tessaro = store::openSettingsStore(tessaro_files::kTessaroStore);
+    EXPECT_FALSE(tessaro_files::saveTessaroSettings(*tessaro, tessaro_files::TessaroSettings{}).ok());
 
     QFile log(dir_.filePath("debug.txt"));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
@@ -288,20 +288,20 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReported) {
 }
 
 TEST_F(SettingsTest, TheTwoProgramsKeepSeparateStores) {
-    store(records::kTessaroStore, {{"prfSound", "False"}});
+    store(tessaro_files::kTessaroStore, {{"prfSound", "False"}});
     EXPECT_TRUE(load().prfSound);
     EXPECT_TRUE(QFile::exists(dir_.filePath("Tessaro.ini")));
 }
 
 // ---- the video poker trainer ----
 
-records::TessaroSettings loadTessaro() {
-    auto s = records::openSettingsStore(records::kTessaroStore);
-    return records::loadTessaroSettings(*s);
+tessaro_files::TessaroSettings loadTessaro() {
+    auto s = store::openSettingsStore(tessaro_files::kTessaroStore);
+    return tessaro_files::loadTessaroSettings(*s);
 }
 
 TEST_F(SettingsTest, TessaroFreshStoreDefaults) {
-    const records::TessaroSettings s = loadTessaro();
+    const tessaro_files::TessaroSettings s = loadTessaro();
     EXPECT_EQ(s.prfCardOutlineColor, 0x00FF00);
     EXPECT_EQ(s.prfPKBackFace, 65);
     EXPECT_TRUE(s.prfShowPokerPlay);
@@ -315,7 +315,7 @@ TEST_F(SettingsTest, TessaroFreshStoreDefaults) {
 TEST_F(SettingsTest, TessaroStoredTexts) {
     struct Case {
         QString key, text;
-        std::function<QVariant(const records::TessaroSettings&)> field;
+        std::function<QVariant(const tessaro_files::TessaroSettings&)> field;
         QVariant expected;
     };
     const std::vector<Case> cases = {
@@ -350,23 +350,23 @@ TEST_F(SettingsTest, TessaroStoredTexts) {
     for (const Case& c : cases) {
         SCOPED_TRACE((c.key + " = '" + c.text + "'").toStdString());
         QFile::remove(dir_.filePath("Tessaro.ini"));
-        store(records::kTessaroStore, {{c.key, c.text}});
+        store(tessaro_files::kTessaroStore, {{c.key, c.text}});
         EXPECT_EQ(c.field(loadTessaro()), c.expected);
     }
 }
 
 TEST_F(SettingsTest, TessaroWritesBackWhatItNeedsNextTime) {
-    store(records::kTessaroStore, {{"prfPKBackFace", "0"}, {"prfPKBackground", "missing.jpg"}});
-    records::TessaroSettings s = loadTessaro();
+    store(tessaro_files::kTessaroStore, {{"prfPKBackFace", "0"}, {"prfPKBackground", "missing.jpg"}});
+    tessaro_files::TessaroSettings s = loadTessaro();
     s.prfAnimationDelay = 40;  // found by the speed calibration
     {
-        auto store = records::openSettingsStore(records::kTessaroStore);
-        ASSERT_TRUE(records::saveTessaroSettings(*store, s));
+        auto store = store::openSettingsStore(tessaro_files::kTessaroStore);
+        ASSERT_TRUE(tessaro_files::saveTessaroSettings(*store, s).ok());
     }
-    EXPECT_EQ(stored(records::kTessaroStore, "prfPKBackFace"), "65");
-    EXPECT_EQ(stored(records::kTessaroStore, "prfPKBackground"), "missing.jpg");
-    EXPECT_EQ(stored(records::kTessaroStore, "prfCardOutlineColor"), "65280");
-    EXPECT_EQ(stored(records::kTessaroStore, "prfShowPokerPlay"), "True");
+    EXPECT_EQ(stored(tessaro_files::kTessaroStore, "prfPKBackFace"), "65");
+    EXPECT_EQ(stored(tessaro_files::kTessaroStore, "prfPKBackground"), "missing.jpg");
+    EXPECT_EQ(stored(tessaro_files::kTessaroStore, "prfCardOutlineColor"), "65280");
+    EXPECT_EQ(stored(tessaro_files::kTessaroStore, "prfShowPokerPlay"), "True");
     EXPECT_EQ(loadTessaro().prfAnimationDelay, 40);
 }
 

@@ -9,14 +9,14 @@
 #include <QTimer>
 
 #include "cardkit/ProgramFolder.h"
-#include "records/SettingsStore.h"
 #include "shell/DataFolder.h"
+#include "store/SettingsStore.h"
 
 namespace shelltest {
 
 ProgramFolderFixture::ProgramFolderFixture() {
     table::setProgramFolder(program_.path());
-    records::setSettingsFolder(settings_.path());
+    store::setSettingsFolder(settings_.path());
     shell::setDataFolder(dataFolder());
     QDir().mkpath(program_.path() + "/pics/backs");
     QDir().mkpath(program_.path() + "/pics/fullscreen");
@@ -24,7 +24,7 @@ ProgramFolderFixture::ProgramFolderFixture() {
 
 ProgramFolderFixture::~ProgramFolderFixture() {
     table::setProgramFolder({});
-    records::setSettingsFolder({});
+    store::setSettingsFolder({});
     shell::setDataFolder({});
 }
 

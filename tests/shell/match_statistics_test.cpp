@@ -272,8 +272,8 @@ void MatchStatisticsTest::matchAndStatisticsSurviveARestart() {
     QStringList messages;
     Table again(fixture_->dataFolder(), true, &messages);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
-    QCOMPARE(again.keeper->loaded().match, records::FileLoad::Loaded);
-    QCOMPARE(again.keeper->loaded().statistics, records::FileLoad::Loaded);
+    QCOMPARE(again.keeper->loaded().match, store::FileLoad::Loaded);
+    QCOMPARE(again.keeper->loaded().statistics, store::FileLoad::Loaded);
     QVERIFY(again.keeper->statistics().line(again.keeper->currentKey()) == before);
     QCOMPARE(again.keeper->match().lines().size(), linesBefore.size());
     QCOMPARE(again.keeper->match().totals().player, 65);
@@ -319,6 +319,12 @@ void MatchStatisticsTest::unreadableFilesAreKeptAsBak_data() {
              "handsPlayed": 1, "handsWon": 5, "gins": 0, "knocks": 0, "undercutsGiven": 0,
              "undercutsSuffered": 0, "pointsFor": 0, "pointsAgainst": 0, "matchesWon": 0,
              "matchesLost": 0, "currentStreak": 0, "longestStreak": 0, "recentHands": []}]})");
+    // Two lines for the same variant and difficulty: neither can be trusted over the other.
+    const QByteArray line = R"({"variant": "Simple", "difficulty": "Classic", "handsPlayed": 2, "handsWon": 1,
+        "gins": 0, "knocks": 1, "undercutsGiven": 0, "undercutsSuffered": 0, "pointsFor": 9, "pointsAgainst": 4,
+        "matchesWon": 0, "matchesLost": 0, "currentStreak": 1, "longestStreak": 1, "recentHands": [9, -4]})";
+    QTest::newRow("statistics: the same variant and difficulty twice")
+        << "statistics.json" << QByteArray(R"({"version": 1, "lines": [)" + line + ", " + line + "]}");
 }
 
 void MatchStatisticsTest::unreadableFilesAreKeptAsBak() {
@@ -341,10 +347,10 @@ void MatchStatisticsTest::unreadableFilesAreKeptAsBak() {
     // The fresh start is saved over the unreadable file and reads back.
     table.play({"PK 2 9"});
     std::vector<play::MatchLine> lines;
-    QCOMPARE(records::loadMatch(playerFile("match.json"), lines), records::FileLoad::Loaded);
+    QCOMPARE(records::loadMatch(playerFile("match.json"), lines), store::FileLoad::Loaded);
     QCOMPARE(lines.size(), std::size_t{1});
     play::Statistics stats;
-    QCOMPARE(records::loadStatistics(playerFile("statistics.json"), stats), records::FileLoad::Loaded);
+    QCOMPARE(records::loadStatistics(playerFile("statistics.json"), stats), store::FileLoad::Loaded);
     QCOMPARE(stats.line(table.keeper->currentKey()).pointsFor, 7);
 }
 
@@ -365,7 +371,7 @@ void MatchStatisticsTest::matchOverDialogStartsANewMatch() {
     QCOMPARE(s.matchesWon, 1);
     QCOMPARE(s.matchesLost, 0);
     std::vector<play::MatchLine> saved;
-    QCOMPARE(records::loadMatch(playerFile("match.json"), saved), records::FileLoad::Loaded);
+    QCOMPARE(records::loadMatch(playerFile("match.json"), saved), store::FileLoad::Loaded);
     QVERIFY(saved.empty());
 
     // The next counted hand opens the new match.
@@ -400,7 +406,7 @@ void MatchStatisticsTest::statisticsDialogShowsTheChartAndResetsAfterYes() {
     QVERIFY(question.contains("Reset all statistics of Ada"));
     QVERIFY(table.keeper->statistics().lines().empty());
     play::Statistics stored;
-    QCOMPARE(records::loadStatistics(playerFile("statistics.json"), stored), records::FileLoad::Loaded);
+    QCOMPARE(records::loadStatistics(playerFile("statistics.json"), stored), store::FileLoad::Loaded);
     QVERIFY(stored.lines().empty());
 }
 

@@ -19,7 +19,6 @@
 #include "cardkit/SiteLinks.h"
 #include "play/GinGame.h"
 #include "records/PlayerRecord.h"
-#include "records/SettingsStore.h"
 #include "records/VellacardSettings.h"
 #include "shell/DataFolder.h"
 #include "shell/DesktopCover.h"
@@ -32,6 +31,7 @@
 #include "shell/SplashWindow.h"
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
+#include "store/SettingsStore.h"
 #include "table/GinTableWidget.h"
 
 using namespace shelltest;
@@ -564,7 +564,9 @@ void ShellSessionTest::unusableDocumentsFolderFallsBackToTheUsersDataFolder() {
     std::unique_ptr<shell::Session> session;
     QStringList messages = answerMessageBoxes([&] { session = startSession("Hal"); });
     QVERIFY(session);
-    QCOMPARE(messages, QStringList{"The Appdata folder does not exist"});
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages[0].startsWith("The Appdata folder does not exist") && messages[0].contains(expected),
+             qPrintable(messages[0]));
     QCOMPARE(shell::dataFolder(), expected);
     QVERIFY(QFileInfo(expected + "Hal").isDir());
     waitForTheDeal(*session->window());

@@ -28,7 +28,7 @@
 #include "poker/Category.h"
 #include "poker/PayTable.h"
 #include "poker/analysis/HoldValues.h"
-#include "records/SettingsStore.h"
+#include "store/SettingsStore.h"
 #include "tessaro/AboutDialog.h"
 #include "tessaro/AnalysisPanel.h"
 #include "tessaro/CountUp.h"
@@ -39,12 +39,12 @@
 #include "tessaro/PokerTableView.h"
 #include "tessaro/ScaledView.h"
 #include "tessaro/StatisticsDialog.h"
-#include "tessaro/StatsFile.h"
 #include "tessaro/StatusStrip.h"
 #include "tessaro/StrategyPanel.h"
 #include "tessaro/TableArt.h"
 #include "tessaro/TessaroLinks.h"
 #include "tessaro/TessaroWindow.h"
+#include "tessaro_files/TrainerStatsFile.h"
 #include "tests/poker/HandText.h"
 
 using tutor::TessaroWindow;
@@ -153,14 +153,14 @@ class TessaroWindowTest : public QObject {
     QList<QUrl> opened_;
 
     void storeSettings(std::initializer_list<std::pair<const char*, const char*>> values) {
-        const auto store = records::openSettingsStore(records::kTessaroStore);
+        const auto store = store::openSettingsStore(tessaro_files::kTessaroStore);
         store->clear();
-        for (const auto& [key, value] : values) records::writeText(*store, key, value);
-        store->sync();
+        for (const auto& [key, value] : values) store::writeText(*store, key, value);
+        QVERIFY(store::saveStore(*store).ok());
     }
     QString storedText(const char* key) {
-        const auto store = records::openSettingsStore(records::kTessaroStore);
-        return records::readText(*store, key, "<absent>");
+        const auto store = store::openSettingsStore(tessaro_files::kTessaroStore);
+        return store::readText(*store, key, "<absent>");
     }
     std::unique_ptr<TessaroWindow> openWindow() {
         auto w = std::make_unique<TessaroWindow>();
@@ -175,7 +175,7 @@ class TessaroWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        records::setSettingsFolder(settingsDir_.path());
+        store::setSettingsFolder(settingsDir_.path());
         table::setProgramFolder(programDir_.path());
         QSettings links(programDir_.filePath("links.ini"), QSettings::IniFormat);
         links.setValue("Sites/maker", "https://maker.test");
@@ -195,7 +195,7 @@ private slots:
         cards::setProgramRandom(nullptr);
         tutor::setErrorBoxSink(nullptr);
         table::setUrlOpener(nullptr);
-        records::setSettingsFolder({});
+        store::setSettingsFolder({});
         table::setProgramFolder({});
     }
 
@@ -734,7 +734,7 @@ private slots:
     // A mistake and its hand are recorded, survive a restart, replay on the
     // table, and go only with a confirmed reset.
     void statisticsLastAcrossRunsAndReplayMistakes() {
-        QFile::remove(tutor::statsFilePath());
+        QFile::remove(tessaro_files::statsFilePath());
         storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
         random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
         {
@@ -1096,7 +1096,7 @@ private slots:
     }
 
     void unreadableStatisticsAreKeptAsBackup() {
-        const QString path = tutor::statsFilePath();
+        const QString path = tessaro_files::statsFilePath();
         QFile::remove(path + ".bak");
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));

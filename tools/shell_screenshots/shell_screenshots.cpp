@@ -19,9 +19,8 @@
 #include "cardkit/ProgramFolder.h"
 #include "play/GinGame.h"
 #include "records/MatchFile.h"
-#include "records/SettingsStore.h"
 #include "records/VellacardSettings.h"
-#include "records/VersionedFile.h"
+#include "store/VersionedFile.h"
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMenus.h"
 #include "shell/CardPictures.h"
@@ -37,6 +36,7 @@
 #include "shell/SplashWindow.h"
 #include "shell/Startup.h"
 #include "shell/StatisticsDialog.h"
+#include "store/SettingsStore.h"
 #include "table/HandKeyboard.h"
 
 namespace {
@@ -133,7 +133,7 @@ int main(int argc, char* argv[]) {
         table::setProgramFolder(qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR"));
     }
     QTemporaryDir data, settingsFolder;
-    records::setSettingsFolder(settingsFolder.path());
+    store::setSettingsFolder(settingsFolder.path());
     shell::setDataFolder(data.path());
     QDir().mkpath(data.path() + "/Alice");
     QDir().mkpath(data.path() + "/Bob42");
@@ -160,7 +160,7 @@ int main(int argc, char* argv[]) {
     });
     answer.start(20);
 
-    auto store = records::openSettingsStore(records::kVellacardStore);
+    auto store = store::openSettingsStore(records::kVellacardStore);
     shell::MainWindow window;
     window.setPaceFactor(0.0);
     shell::loadMainWindow(window, *store, false);

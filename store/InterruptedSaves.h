@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-namespace records {
+namespace store {
 
 // Removes the left-over temporary files of the named files in `folder` and
 // returns how many it removed.
 int removeInterruptedSaves(const QString& folder, const QStringList& fileNames);
 
-}  // namespace records
+}  // namespace store

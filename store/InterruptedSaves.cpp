@@ -1,11 +1,11 @@
-#include "records/InterruptedSaves.h"
+#include "store/InterruptedSaves.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace records {
+namespace store {
 
 int removeInterruptedSaves(const QString& folder, const QStringList& fileNames) {
     if (folder.isEmpty() || fileNames.isEmpty()) return 0;
@@ -21,4 +21,4 @@ int removeInterruptedSaves(const QString& folder, const QStringList& fileNames) 
     return removed;
 }
 
-}  // namespace records
+}  // namespace store

@@ -1,15 +1,23 @@
-#include "records/SettingsTable.h"
+#include "store/SettingsTable.h"
 
-#include "records/SettingsStore.h"
+#include "store/SettingsStore.h"
 
-namespace records {
+namespace store {
 
 namespace {
+
+QString fullKey(const SettingRule& rule) { return storedKey(rule.section, rule.key); }
+
+QString storedText(const QSettings& store, const SettingRule& rule, const QString& fallback) {
+    return readStoredText(store, fullKey(rule), fallback);
+}
+
+void storeText(QSettings& store, const SettingRule& rule, const QString& text) { store.setValue(fullKey(rule), text); }
 
 QVariant readNumber(const QSettings& store, const SettingRule& rule) {
     const QVariant fallback = rule.defaultValue;
     qint64 value = 0;
-    if (!parseStoredNumber(readText(store, rule.key, QString()), value)) return fallback;
+    if (!parseStoredNumber(storedText(store, rule, QString()), value)) return fallback;
     if (value == 0 && rule.zeroMeansDefault) return fallback;
     if (value < rule.lowest || value > rule.highest) return fallback;
     return QVariant(value);
@@ -17,7 +25,7 @@ QVariant readNumber(const QSettings& store, const SettingRule& rule) {
 
 QVariant readTextOf(const QSettings& store, const SettingRule& rule) {
     const QString fallback = rule.defaultValue.toString();
-    const QString text = readText(store, rule.key, fallback);
+    const QString text = storedText(store, rule, fallback);
     if (text.isEmpty()) {
         if (!rule.whenEmpty.isNull()) return rule.whenEmpty;
         // An empty picture name is no picture: the default one is used.
@@ -42,7 +50,8 @@ bool isPlainFileName(const QString& name) {
 
 QVariant readSetting(const QSettings& store, const SettingRule& rule) {
     switch (rule.kind) {
-        case SettingKind::Flag: return readFlag(store, rule.key, flagText(rule.defaultValue.toBool()));
+        case SettingKind::Flag:
+            return storedText(store, rule, flagText(rule.defaultValue.toBool())) != QStringLiteral("False");
         case SettingKind::Number: return readNumber(store, rule);
         case SettingKind::Text:
         case SettingKind::Picture: return readTextOf(store, rule);
@@ -54,14 +63,14 @@ QVariant readSetting(const QSettings& store, const SettingRule& rule) {
 void writeSetting(QSettings& store, const SettingRule& rule, const QVariant& value) {
     if (rule.written == Written::WhenSet && isUnset(value)) return;
     switch (rule.kind) {
-        case SettingKind::Flag: writeFlag(store, rule.key, value.toBool()); break;
-        case SettingKind::Number: writeText(store, rule.key, QString::number(value.toLongLong())); break;
+        case SettingKind::Flag: storeText(store, rule, flagText(value.toBool())); break;
+        case SettingKind::Number: storeText(store, rule, QString::number(value.toLongLong())); break;
         case SettingKind::Text:
-        case SettingKind::Picture: writeText(store, rule.key, value.toString()); break;
+        case SettingKind::Picture: storeText(store, rule, value.toString()); break;
         case SettingKind::ButtonsNotSwapped:
-            writeText(store, rule.key, value.toBool() ? QStringLiteral("0") : QStringLiteral("1"));
+            storeText(store, rule, value.toBool() ? QStringLiteral("0") : QStringLiteral("1"));
             break;
     }
 }
 
-}  // namespace records
+}  // namespace store

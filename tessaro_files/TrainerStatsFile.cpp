@@ -1,4 +1,4 @@
-#include "tessaro/StatsFile.h"
+#include "tessaro_files/TrainerStatsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,13 +6,22 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <cmath>
 
-#include "records/SettingsStore.h"
+#include "store/InterruptedSaves.h"
+#include "store/SettingsStore.h"
+#include "store/VersionedFile.h"
+#include "tessaro_files/TessaroSettings.h"
 
-namespace tutor {
+namespace tessaro_files {
 namespace {
+
+using tutor::GameStats;
+using tutor::Mistake;
+using tutor::RowStats;
+
+// Files from before the version was written are read as version 1.
+constexpr int kStatsFileVersion = 1;
 
 // Larger files are not statistics this program wrote.
 constexpr qint64 kLargestFile = 4 * 1024 * 1024;
@@ -81,15 +90,14 @@ bool mistakeFromJson(const QJsonObject& o, Mistake& m) {
     return !m.game.empty();
 }
 
-QString keepAsBackup(const QString& path) {
-    const QString backup = path + ".bak";
-    QFile::remove(backup);
-    return QFile::rename(path, backup) ? backup : QString();
-}
-
 }  // namespace
 
-QString statsFilePath() { return QDir(records::settingsFolder()).filePath("TessaroStats.json"); }
+void removeInterruptedSaves() {
+    store::removeInterruptedStoreSaves(kTessaroStore);
+    store::removeInterruptedSaves(store::settingsFolder(), {kTrainerStatsFileName});
+}
+
+QString statsFilePath() { return QDir(store::settingsFolder()).filePath(kTrainerStatsFileName); }
 
 LoadedStats loadStats(const QString& path) {
     LoadedStats loaded;
@@ -102,8 +110,8 @@ LoadedStats loadStats(const QString& path) {
         doc = QJsonDocument::fromJson(file.readAll(), &error);
         file.close();
     }
-    if (!doc.isObject()) {
-        loaded.keptAs = keepAsBackup(path);
+    if (!doc.isObject() || doc.object().value("version").toInt(kStatsFileVersion) != kStatsFileVersion) {
+        loaded.keptAs = store::keepAsBackup(path);
         if (loaded.keptAs.isEmpty()) loaded.keptAs = path;  // could not be moved: left where it is
         return loaded;
     }
@@ -113,23 +121,21 @@ LoadedStats loadStats(const QString& path) {
     }
     const QJsonArray mistakes = doc.object()["mistakes"].toArray();
     // Newest first in the file; kept oldest first so the newest ends in front.
-    for (qsizetype i = std::min<qsizetype>(mistakes.size(), kKeptMistakes) - 1; i >= 0; --i) {
+    for (qsizetype i = std::min<qsizetype>(mistakes.size(), tutor::kKeptMistakes) - 1; i >= 0; --i) {
         Mistake m;
         if (mistakeFromJson(mistakes[i].toObject(), m)) loaded.stats.keepMistake(m);
     }
     return loaded;
 }
 
-bool saveStats(const QString& path, const TrainerStats& stats) {
+store::SaveResult saveStats(const QString& path, const TrainerStats& stats) {
     QJsonObject games;
     for (const auto& [key, g] : stats.games()) games[QString::fromStdString(key)] = gameToJson(g);
     QJsonArray mistakes;
     for (const Mistake& m : stats.mistakes()) mistakes.append(mistakeToJson(m));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    file.write(QJsonDocument(QJsonObject{{"games", games}, {"mistakes", mistakes}}).toJson());
-    return file.commit();
+    return store::writeVersionedFile(path, kStatsFileVersion, QJsonObject{{"games", games}, {"mistakes", mistakes}},
+                                     "saveStats");
 }
 
-}  // namespace tutor
+}  // namespace tessaro_files

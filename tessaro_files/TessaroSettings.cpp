@@ -1,12 +1,19 @@
-#include "records/TessaroSettings.h"
+#include "tessaro_files/TessaroSettings.h"
 
-#include "records/SettingsStore.h"
+#include "store/SettingsStore.h"
 
-namespace records {
+namespace tessaro_files {
 
 namespace {
 
 using S = TessaroSettings;
+using store::flagSetting;
+using store::numberSetting;
+using store::pictureSetting;
+using store::SettingsTable;
+using store::StoredZero;
+using store::textSetting;
+using store::Written;
 
 constexpr qint64 kFirstBackDesign = 53;
 constexpr qint64 kLastBackDesign = 67;
@@ -44,17 +51,17 @@ const SettingsTable<TessaroSettings>& tessaroSettingsTable() {
     return table;
 }
 
-TessaroSettings::TessaroSettings() { applyDefaults(tessaroSettingsTable(), *this); }
+TessaroSettings::TessaroSettings() { store::applyDefaults(tessaroSettingsTable(), *this); }
 
 TessaroSettings loadTessaroSettings(const QSettings& store) {
     TessaroSettings s;
-    loadSettings(tessaroSettingsTable(), store, s);
+    store::loadSettings(tessaroSettingsTable(), store, s);
     return s;
 }
 
-bool saveTessaroSettings(QSettings& store, const TessaroSettings& s) {
-    saveSettings(tessaroSettingsTable(), store, s);
-    return syncStore(store);
+store::SaveResult saveTessaroSettings(QSettings& store, const TessaroSettings& s) {
+    store::saveSettings(tessaroSettingsTable(), store, s);
+    return store::saveStore(store, "Form_Unload");
 }
 
-}  // namespace records
+}  // namespace tessaro_files

@@ -5,10 +5,10 @@
 
 #include "diag/RegularFile.h"
 
-namespace records {
+namespace store {
 
 inline bool isReadableRegularFile(const QString& path) {
     return diag::isReadableRegularFile(QFile::encodeName(path).toStdString());
 }
 
-}  // namespace records
+}  // namespace store

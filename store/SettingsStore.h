@@ -1,35 +1,44 @@
 #pragma once
 // The per-user settings store: one INI file per program in the user's
-// configuration folder ("<config>/Larkspin/Mondrel30.ini", ".../Tessaro.ini").
-// Every key of both programs lives in the section "Preferences".
+// configuration folder ("<config>/Larkspin/<program>.ini"). A program's own
+// keys live in the section "Preferences". The store is read through QSettings
+// but never written by it: saveStore() renders the file and writes it through
+// saveWholeFile(), so a full disk or a size limit cannot cut it short.
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 #include <memory>
 
-namespace records {
+#include "store/SaveResult.h"
 
-inline const QString kVellacardStore = QStringLiteral("Mondrel30");
-inline const QString kTessaroStore = QStringLiteral("Tessaro");
+namespace store {
+
 inline const QString kPreferences = QStringLiteral("Preferences");
 
-// Opens (and on first write creates) the store of one program.
-std::unique_ptr<QSettings> openSettingsStore(const QString& application);
+// Opens the store of one program ("Mondrel30", "Tessaro"); a missing file reads as empty.
+std::unique_ptr<QSettings> openSettingsStore(const QString& program);
+
+// The store's file, for messages and tests.
+QString settingsFilePath(const QString& program);
 
 // Removes what an interrupted write of the store left behind; called once at start.
-void removeInterruptedStoreSaves(const QString& application);
+void removeInterruptedStoreSaves(const QString& program);
 
 // Points every store opened afterwards at another folder; tests use a
 // temporary one. An empty folder restores the user's configuration folder.
 void setSettingsFolder(const QString& folder);
 QString settingsFolder();
 
-// Writes pending changes to the file; false when it could not be written.
-bool syncStore(QSettings& store);
+// Writes every key of the store to its file. The previous file stays unless
+// the new one was written completely and reads back with the same values.
+SaveResult saveStore(const QSettings& store, const char* procedure = "saveStore");
 
-// "Preferences/<key>"
+// "<section>/<key>"; the section is "Preferences" unless named.
 QString preferenceKey(const QString& key);
+QString storedKey(const QString& section, const QString& key);
 
+// The stored text of a key of any section ("TopScores/ftpHost").
+QString readStoredText(const QSettings& store, const QString& fullKey, const QString& defaultText);
 // The stored text of a key, or the given default when the key is absent.
 QString readText(const QSettings& store, const QString& key, const QString& defaultText);
 void writeText(QSettings& store, const QString& key, const QString& text);
@@ -43,4 +52,4 @@ QString flagText(bool value);
 // Returns false for any other text, and for values outside 32 bits.
 bool parseStoredNumber(const QString& text, qint64& value);
 
-}  // namespace records
+}  // namespace store

@@ -1,18 +1,19 @@
-#include "records/SettingsStore.h"
+#include "store/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
-#include <algorithm>
 #include <filesystem>
 #include <limits>
 
 #include "diag/RegularFile.h"
-#include "records/InterruptedSaves.h"
+#include "store/FileSave.h"
+#include "store/IniText.h"
+#include "store/InterruptedSaves.h"
 
-namespace records {
+namespace store {
 
 namespace {
 QString& overrideFolder() {
@@ -41,42 +42,58 @@ void takeAwaySpecialFile(const QString& file) {
     QFile::remove(file);
 }
 
-QString storeFileName(const QString& application) { return application + QStringLiteral(".ini"); }
+QString storeFileName(const QString& program) { return program + QStringLiteral(".ini"); }
+
+// The store a program works with holds the file's keys in memory under a
+// name no file can ever have (nothing can be made below /dev/null): QSettings
+// may try to write it when it syncs, and fails without touching anything.
+// Only saveStore() writes the real file.
+const QString kNowhere = QStringLiteral("/dev/null");
+
+QString realFileOf(const QSettings& settings) {
+    const QString name = settings.fileName();
+    return name.startsWith(kNowhere + '/') ? name.mid(kNowhere.size()) : name;
+}
 
 }  // namespace
 
-void removeInterruptedStoreSaves(const QString& application) {
-    removeInterruptedSaves(settingsFolder(), {storeFileName(application)});
+QString settingsFilePath(const QString& program) { return QDir(settingsFolder()).filePath(storeFileName(program)); }
+
+void removeInterruptedStoreSaves(const QString& program) {
+    removeInterruptedSaves(settingsFolder(), {storeFileName(program)});
 }
 
-std::unique_ptr<QSettings> openSettingsStore(const QString& application) {
-    const QString file = QDir(settingsFolder()).filePath(storeFileName(application));
+std::unique_ptr<QSettings> openSettingsStore(const QString& program) {
+    const QString file = QFileInfo(settingsFilePath(program)).absoluteFilePath();
     takeAwaySpecialFile(file);
-    return std::make_unique<QSettings>(file, QSettings::IniFormat);
+    auto inMemory = std::make_unique<QSettings>(kNowhere + file, QSettings::IniFormat);
+    // Nothing is set on the reader, so it never writes.
+    const QSettings reader(file, QSettings::IniFormat);
+    for (const QString& key : reader.allKeys()) inMemory->setValue(key, reader.value(key));
+    return inMemory;
 }
 
-bool syncStore(QSettings& store) {
-    store.sync();
-    if (store.status() == QSettings::NoError) return true;
-    if (store.status() != QSettings::FormatError) return false;
-    // The sync reads the file before it writes it, and a file that could not
-    // be parsed leaves FormatError for good, even once a good file has
-    // replaced it. Only a fresh read tells whether the write took.
-    const QSettings written(store.fileName(), QSettings::IniFormat);
-    if (written.status() != QSettings::NoError) return false;
-    const QStringList keys = store.allKeys();
-    return std::all_of(keys.begin(), keys.end(),
-                       [&](const QString& key) { return written.value(key) == store.value(key); });
+SaveResult saveStore(const QSettings& store, const char* procedure) {
+    const QString file = realFileOf(store);
+    QDir().mkpath(QFileInfo(file).absolutePath());  // the first save of a new account
+    return saveWholeFile(file, iniText(store), procedure,
+                         [&](const QString& written) { return iniFileHolds(written, store); });
 }
 
-QString preferenceKey(const QString& key) { return kPreferences + QLatin1Char('/') + key; }
+QString storedKey(const QString& section, const QString& key) { return section + QLatin1Char('/') + key; }
 
-QString readText(const QSettings& store, const QString& key, const QString& defaultText) {
-    const QVariant value = store.value(preferenceKey(key));
+QString preferenceKey(const QString& key) { return storedKey(kPreferences, key); }
+
+QString readStoredText(const QSettings& store, const QString& fullKey, const QString& defaultText) {
+    const QVariant value = store.value(fullKey);
     if (!value.isValid()) return defaultText;
     // An unquoted text with commas comes back from an INI file as a list.
     if (value.metaType().id() == QMetaType::QStringList) return value.toStringList().join(", ");
     return value.toString();
+}
+
+QString readText(const QSettings& store, const QString& key, const QString& defaultText) {
+    return readStoredText(store, preferenceKey(key), defaultText);
 }
 
 void writeText(QSettings& store, const QString& key, const QString& text) { store.setValue(preferenceKey(key), text); }
@@ -106,4 +123,4 @@ bool parseStoredNumber(const QString& text, qint64& value) {
     return ok && value >= std::numeric_limits<int32_t>::min() && value <= std::numeric_limits<int32_t>::max();
 }
 
-}  // namespace records
+}  // namespace store

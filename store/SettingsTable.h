@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-namespace records {
+namespace store {
 
 enum class SettingKind {
     Flag,               // "True" / "False"; anything but "False" reads as true
@@ -36,6 +36,7 @@ enum class Written {
 // Everything about an entry but the member it fills.
 struct SettingRule {
     QString key;
+    QString section = QStringLiteral("Preferences");
     SettingKind kind = SettingKind::Text;
     QVariant defaultValue;  // bool, qint64 or QString by kind
     Written written = Written::AtEveryClose;
@@ -188,4 +189,4 @@ const SettingEntry<S>& settingEntry(const SettingsTable<S>& table, const QString
     std::abort();
 }
 
-}  // namespace records
+}  // namespace store

@@ -5,9 +5,13 @@
 #include <QString>
 #include <cstdint>
 
-#include "records/SettingsTable.h"
+#include "store/SaveResult.h"
+#include "store/SettingsTable.h"
 
-namespace records {
+namespace tessaro_files {
+
+// The store of Tessaro's settings: "Tessaro.ini".
+inline const QString kTessaroStore = QStringLiteral("Tessaro");
 
 // The pause factor of a card flight the program keeps: the speed calibration
 // stops far below it, and larger ones would stall every flight.
@@ -44,10 +48,10 @@ struct TessaroSettings {
 };
 
 // Every key of "Tessaro.ini", section "Preferences", in the order they are written.
-const SettingsTable<TessaroSettings>& tessaroSettingsTable();
+const store::SettingsTable<TessaroSettings>& tessaroSettingsTable();
 
 TessaroSettings loadTessaroSettings(const QSettings& store);
-// False when the store could not be written.
-bool saveTessaroSettings(QSettings& store, const TessaroSettings& settings);
+// A store that cannot be written keeps the file saved before; the result says why.
+store::SaveResult saveTessaroSettings(QSettings& store, const TessaroSettings& settings);
 
-}  // namespace records
+}  // namespace tessaro_files

@@ -1,0 +1,143 @@
+#include "store/IniText.h"
+
+#include <QMap>
+#include <QStringList>
+
+namespace store {
+
+namespace {
+
+bool keptInKey(char16_t ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-' ||
+           ch == '.';
+}
+
+// Letters, digits and "_-." stay; "/" becomes "\"; anything else is %XX or %UXXXX.
+QByteArray escapedKey(const QString& key) {
+    QByteArray out;
+    for (const QChar qch : key) {
+        const char16_t ch = qch.unicode();
+        if (ch == '/') {
+            out += '\\';
+        } else if (keptInKey(ch)) {
+            out += static_cast<char>(ch);
+        } else if (ch <= 0xFF) {
+            out += '%' + QByteArray::number(ch, 16).toUpper().rightJustified(2, '0');
+        } else {
+            out += "%U" + QByteArray::number(ch, 16).toUpper().rightJustified(4, '0');
+        }
+    }
+    return out;
+}
+
+bool isHexDigit(char16_t ch) {
+    return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+// A text as QSettings reads it back: C escapes for control characters,
+// quotes around a text with ";,=" or outer blanks, UTF-8 otherwise.
+QByteArray escapedText(const QString& text) {
+    QByteArray out;
+    bool quote = false;
+    bool escapeNextHexDigit = false;
+    // Plain characters are gathered and encoded together, so that a pair of
+    // surrogates becomes one UTF-8 sequence.
+    QString plain;
+    const auto flushPlain = [&] {
+        out += plain.toUtf8();
+        plain.clear();
+    };
+    for (const QChar qch : text) {
+        const char16_t ch = qch.unicode();
+        const bool isPlain = ch > 0x1F && ch != '"' && ch != '\\' && !(escapeNextHexDigit && isHexDigit(ch));
+        if (isPlain) {
+            if (ch == ';' || ch == ',' || ch == '=') quote = true;
+            plain += qch;
+            escapeNextHexDigit = false;
+            continue;
+        }
+        flushPlain();
+        if (escapeNextHexDigit && isHexDigit(ch)) {
+            out += "\\x" + QByteArray::number(ch, 16);
+            continue;
+        }
+        escapeNextHexDigit = false;
+        switch (ch) {
+            case '\0':
+                out += "\\0";
+                escapeNextHexDigit = true;
+                break;
+            case '\a': out += "\\a"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\v': out += "\\v"; break;
+            case '"':
+            case '\\':
+                out += '\\';
+                out += static_cast<char>(ch);
+                break;
+            default: out += "\\x" + QByteArray::number(ch, 16); escapeNextHexDigit = true;
+        }
+    }
+    flushPlain();
+    if (quote || out.startsWith(' ') || out.endsWith(' ')) out = '"' + out + '"';
+    return out;
+}
+
+QByteArray valueText(const QVariant& value) {
+    if (value.metaType().id() == QMetaType::QStringList) {
+        const QStringList items = value.toStringList();
+        // A list of one would read back as a text.
+        if (items.size() < 2) return items.isEmpty() ? QByteArray("@Invalid()") : escapedText(items.first());
+        QByteArrayList parts;
+        for (const QString& item : items) parts << escapedText(item);
+        return parts.join(", ");
+    }
+    QString text = value.toString();
+    if (text.startsWith('@')) text.prepend('@');
+    return escapedText(text);
+}
+
+}  // namespace
+
+QByteArray iniText(const QSettings& settings) {
+    // Keys without a section go to "General", as QSettings keeps them.
+    QMap<QString, QStringList> sections;
+    for (const QString& key : settings.allKeys()) {
+        const qsizetype slash = key.indexOf('/');
+        if (slash < 0) {
+            sections[QStringLiteral("General")] << key;
+        } else {
+            sections[key.left(slash)] << key;
+        }
+    }
+    QByteArray out;
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        if (!out.isEmpty()) out += '\n';
+        out += '[' + escapedKey(it.key()) + "]\n";
+        for (const QString& key : it.value()) {
+            const QString inSection = key.contains('/') ? key.mid(it.key().size() + 1) : key;
+            out += escapedKey(inSection) + '=' + valueText(settings.value(key)) + '\n';
+        }
+    }
+    return out;
+}
+
+bool iniFileHolds(const QString& path, const QSettings& settings) {
+    const QSettings written(path, QSettings::IniFormat);
+    if (written.status() != QSettings::NoError) return false;
+    QStringList keys = settings.allKeys();
+    QStringList writtenKeys = written.allKeys();
+    keys.sort();
+    writtenKeys.sort();
+    if (keys != writtenKeys) return false;
+    for (const QString& key : keys) {
+        if (written.value(key) != settings.value(key)) return false;
+    }
+    return true;
+}
+
+}  // namespace store

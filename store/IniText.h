@@ -1,0 +1,17 @@
+#pragma once
+// The settings store's file as text, made by the program itself so that it
+// can be written like every other file: whole, checked, then put in place.
+#include <QByteArray>
+#include <QSettings>
+#include <QString>
+
+namespace store {
+
+// Every key of `settings` in INI form, one section after another, read back
+// by QSettings::IniFormat as the same values.
+QByteArray iniText(const QSettings& settings);
+
+// True when the INI file at `path` holds exactly the keys and values of `settings`.
+bool iniFileHolds(const QString& path, const QSettings& settings);
+
+}  // namespace store

@@ -1,0 +1,94 @@
+// The settings file is rendered by the program; QSettings must read it back
+// as the same keys and values, whatever they hold.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "store/IniText.h"
+#include "store/SettingsStore.h"
+
+namespace {
+
+class IniTextTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        store::setSettingsFolder(dir_.path());
+    }
+    void TearDown() override { store::setSettingsFolder({}); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QTemporaryDir dir_;
+};
+
+TEST_F(IniTextTest, EveryKindOfTextReadsBackTheSame) {
+    const struct {
+        const char* key;
+        QString value;
+    } cases[] = {
+        {"plain", "True"},
+        {"empty", ""},
+        {"number", "-1"},
+        {"commas", "my picture, 2.jpg"},
+        {"equals and semicolon", "a=b;c"},
+        {"outer blanks", "  padded  "},
+        {"quotes and backslashes", "say \"hi\" \\ there"},
+        {"control characters", QString("tab\there\nline\r\x01") + QChar(0) + "7"},
+        {"at sign first", "@Variant(not one)"},
+        {"unicode", QString::fromUtf8("Zo\xc3\xab \xe2\x82\xac \xf0\x9f\x83\x8f")},
+        {"prfMouseRightLeft ", "0"},  // a key that ends with a blank
+        {"per%cent & more", "x"},
+    };
+    const QString file = path("rendered.ini");
+    QSettings settings(path("source.ini"), QSettings::IniFormat);
+    for (const auto& c : cases) settings.setValue(store::preferenceKey(c.key), c.value);
+    settings.setValue("TopScores/ftpHost", "ftp.example");
+    settings.setValue("loose", "in General");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(store::iniText(settings));
+    out.close();
+
+    EXPECT_TRUE(store::iniFileHolds(file, settings));
+    const QSettings back(file, QSettings::IniFormat);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(back.value(store::preferenceKey(c.key)).toString(), c.value);
+    }
+    EXPECT_EQ(back.value("TopScores/ftpHost").toString(), "ftp.example");
+    EXPECT_EQ(back.value("loose").toString(), "in General");
+}
+
+TEST_F(IniTextTest, AFileMissingAValueDoesNotHoldTheStore) {
+    QSettings settings(path("source.ini"), QSettings::IniFormat);
+    settings.setValue("Preferences/a", "1");
+    settings.setValue("Preferences/b", "2");
+    QFile out(path("cut.ini"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    const QByteArray text = store::iniText(settings);
+    out.write(text.left(text.size() - 3));  // cut inside the last value
+    out.close();
+    EXPECT_FALSE(store::iniFileHolds(path("cut.ini"), settings));
+}
+
+// QSettings reads the store but never writes it: only saveStore() does.
+TEST_F(IniTextTest, TheStoreIsWrittenOnlyBySaveStore) {
+    {
+        auto settings = store::openSettingsStore("Program");
+        store::writeText(*settings, "key", "value");
+        settings->sync();
+    }
+    EXPECT_FALSE(QFile::exists(store::settingsFilePath("Program")));
+    {
+        auto settings = store::openSettingsStore("Program");
+        store::writeText(*settings, "key", "value");
+        ASSERT_TRUE(store::saveStore(*settings).ok());
+    }
+    auto settings = store::openSettingsStore("Program");
+    EXPECT_EQ(store::readText(*settings, "key", {}), "value");
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Program.ini"});
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// Tessaro played through its real window while files may not grow past a
+// small size: the statistics and settings saved before stay byte for byte,
+// and the player is told once per file which file and why.
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "cardkit/ProgramFolder.h"
+#include "cards/Random.h"
+#include "diag/FileSizeSignal.h"
+#include "store/SettingsStore.h"
+#include "tessaro/ErrorBox.h"
+#include "tessaro/PokerTableView.h"
+#include "tessaro/TessaroWindow.h"
+#include "tessaro_files/TessaroSettings.h"
+#include "tessaro_files/TrainerStatsFile.h"
+#include "tests/poker/HandText.h"
+
+using tutor::TessaroWindow;
+
+namespace {
+
+// The settings file the window writes is larger than this, and so is the statistics file.
+constexpr rlim_t kSizeLimit = 256;
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Files may not grow past the limit while it lives, as under `prlimit --fsize`.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
+
+private:
+    rlimit saved_{};
+};
+
+}  // namespace
+
+class TessaroSaveFailureTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+    QTemporaryDir programDir_;
+    QStringList errors_;
+
+private slots:
+    void initTestCase() {
+        diag::ignoreFileSizeSignal();  // as the program does at start
+        store::setSettingsFolder(settingsDir_.path());
+        table::setProgramFolder(programDir_.path());
+        tutor::setErrorBoxSink([this](const QString& text) { errors_ << text; });
+    }
+    void cleanupTestCase() {
+        cards::setProgramRandom(nullptr);
+        tutor::setErrorBoxSink(nullptr);
+        store::setSettingsFolder({});
+        table::setProgramFolder({});
+    }
+
+    void aHandUnderAFileSizeLimitKeepsTheFilesAndTellsThePlayer() {
+        // What an earlier run left: settings, and statistics of many games (about 10 KB).
+        {
+            const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore);
+            store::writeText(*settingsStore, "prfAnimationDelay", "0");
+            store::writeText(*settingsStore, "prfPokerAutoDeal", "False");
+            store::writeText(*settingsStore, "prfSound", "False");
+            QVERIFY(store::saveStore(*settingsStore).ok());
+            tutor::TrainerStats earlier;
+            for (int game = 0; game < 60; ++game) earlier.handDealt("game-" + std::to_string(game), 5, 3);
+            QVERIFY(tessaro_files::saveStats(tessaro_files::statsFilePath(), earlier).ok());
+        }
+        const QString settingsFile = store::settingsFilePath(tessaro_files::kTessaroStore);
+        const QString statsFile = tessaro_files::statsFilePath();
+
+        auto random = std::make_shared<pokertest::StackedRandom>();
+        random->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        cards::setProgramRandom(random);
+        auto w = std::make_unique<TessaroWindow>();
+        w->setTimeScale(0.02);
+        w->setExitDialogEnabled(false);
+        w->Form_Load();
+        QTRY_VERIFY(w->round().isDrawPending());
+        const QByteArray settingsBefore = bytesOf(settingsFile);
+        const QByteArray statsBefore = bytesOf(statsFile);
+        QVERIFY(statsBefore.size() > 8000);
+        {
+            const FileSizeLimit limit(kSizeLimit);
+            // Hold the jacks and draw: the hand ends and its statistics are saved.
+            for (int slot : {0, 1}) {
+                QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->slotPlace(slot).center());
+            }
+            QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->deckPlace().center());
+            QTRY_VERIFY(!w->round().isDrawPending());
+            QCOMPARE(w->stats().games().count("job-9-6"), size_t(1));  // kept in memory
+            w->close();                                                // the settings are saved
+        }
+        QCOMPARE(bytesOf(statsFile), statsBefore);
+        QCOMPARE(bytesOf(settingsFile), settingsBefore);
+        QCOMPARE(QDir(settingsDir_.path()).entryList(QDir::Files), (QStringList{"Tessaro.ini", "TessaroStats.json"}));
+        QCOMPARE(errors_.size(), 2);
+        QVERIFY2(errors_[0].contains(statsFile) && errors_[0].contains("the file size limit was reached"),
+                 qPrintable(errors_[0]));
+        QVERIFY2(errors_[1].contains(settingsFile) && errors_[1].contains("the file size limit was reached"),
+                 qPrintable(errors_[1]));
+    }
+};
+
+QTEST_MAIN(TessaroSaveFailureTest)
+#include "save_failure_window_test.moc"
