@@ -3,7 +3,6 @@
 // handed on at once, so the table shows it while the dialog is still open.
 #include <QDialog>
 #include <QString>
-#include <utility>
 #include <vector>
 
 #include "records/TessaroSettings.h"
@@ -17,8 +16,13 @@ class QSpinBox;
 
 namespace tutor {
 
-// A game the player can choose: its settings key and its title.
-using GameChoice = std::pair<QString, QString>;
+// A game the player can choose: its settings key, its title, and whether it
+// has a strategy list to tutor by (without one the exact tutor judges).
+struct GameChoice {
+    QString key;
+    QString title;
+    bool hasList = true;
+};
 
 class OptionsDialog final : public QDialog {
     Q_OBJECT
@@ -37,8 +41,11 @@ private:
     void showHoldColour();
     void chooseHoldColour();
     void takeControls();
+    // The tolerance counts whenever the exact tutor judges the game chosen.
+    void enableTolerance();
 
     records::TessaroSettings settings_;
+    std::vector<GameChoice> games_;
     QCheckBox* animation_ = nullptr;
     QSlider* pace_ = nullptr;
     QCheckBox* autoDeal_ = nullptr;

@@ -106,8 +106,10 @@ void StatisticsDialog::showStats(const TrainerStats& stats) {
 }
 
 void StatisticsDialog::confirmReset() {
+    // No is the default: one Enter must not wipe the record.
     const auto answer =
-        QMessageBox::question(this, "Reset statistics", "Forget every hand and mistake recorded so far?");
+        QMessageBox::question(this, "Reset statistics", "Forget every hand and mistake recorded so far?",
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes) emit resetConfirmed();
 }
 

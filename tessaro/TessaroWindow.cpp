@@ -72,7 +72,6 @@ TessaroWindow::TessaroWindow(QWidget* parent)
       advisor_(*panel_),
       round_(*this, advisor_) {
     setObjectName("frmMain");
-    setWindowTitle("Jacks or Better Tessaro");
 
     analysis_ = new AnalysisPanel;
     analysis_->setObjectName("analysisPanel");
@@ -198,6 +197,7 @@ void TessaroWindow::applySettings() {
     advisor_.setGame(game, settings_.prfCoins);
     advisor_.setMode(settings_.prfTutorMode == "exact" || !hasList ? TutorMode::Exact : TutorMode::StrategyList);
     panel_->setListShown(hasList);
+    setWindowTitle(fromView(poker::gameInfo(game).title) + QStringLiteral(" \u2014 Tessaro"));
     showPayTable();
     advisor_.setExactTolerance(settings_.prfExactTolerance * records::TessaroSettings::kToleranceUnit);
     table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
@@ -206,7 +206,8 @@ void TessaroWindow::applySettings() {
 OptionsDialog* TessaroWindow::showOptions() {
     if (!options_) {
         std::vector<GameChoice> games;
-        for (const poker::GameInfo& g : poker::allGames()) games.push_back({fromView(g.key), fromView(g.title)});
+        for (const poker::GameInfo& g : poker::allGames())
+            games.push_back({fromView(g.key), fromView(g.title), g.hasStrategyList});
         options_ = new OptionsDialog(settings_, games, this);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         connect(options_, &OptionsDialog::changed, this,
@@ -273,6 +274,11 @@ void TessaroWindow::explain(const HoldJudgement& j) {
         table_->setAdviceFrames(0);
         if (j.bestByExactValue) {
             handNote_ = "Best play by exact value; the strategy list prefers " + categoryName(j.listCategory);
+            status_->showMessage(handNote_);
+        } else if (advisor_.mode() == TutorMode::Exact && j.playerMask != j.bestMask && cost > 0) {
+            const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
+            handNote_ =
+                QStringLiteral("Within tolerance: the best play was %1 (costs %2)").arg(cards).arg(cost, 0, 'f', 2);
             status_->showMessage(handNote_);
         }
         return;

@@ -165,7 +165,7 @@ private slots:
         random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
         random_->queue(pokertest::deckStartingWith("KC KH 3S 3D KD"));
         auto w = openWindow();
-        QCOMPARE(w->windowTitle(), QString("Jacks or Better Tessaro"));
+        QCOMPARE(w->windowTitle(), QString("Jacks or Better 9/6 \u2014 Tessaro"));
         QVERIFY(w->isVisible());
         QVERIFY(w->round().isDrawPending());
         QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("1"));
