@@ -20,6 +20,7 @@
 #include "tessaro/AnalysisPanel.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/ExitDialog.h"
+#include "tessaro/HandAnalyzerDialog.h"
 #include "tessaro/HelpViewer.h"
 #include "tessaro/OptionsDialog.h"
 #include "tessaro/PayTablePanel.h"
@@ -118,6 +119,7 @@ void TessaroWindow::buildMenus() {
     connect(analysisAction_, &QAction::toggled, this, [this](bool on) { showAnalysis(on); });
     game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
     game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
+    game->addAction("Analyze a &Hand...", this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
     game->addSeparator()->setObjectName("mnuSeparator");
     game->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
 
@@ -335,6 +337,16 @@ StatisticsDialog* TessaroWindow::showStatistics() {
     statsDialog_->show();
     statsDialog_->raise();
     return statsDialog_;
+}
+
+HandAnalyzerDialog* TessaroWindow::showHandAnalyzer() {
+    auto* dialog = new HandAnalyzerDialog(currentGame(), settings_.prfCoins, strategyLinesFor(currentGame()), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    std::array<int, 5> onTable{};
+    for (int slot = 0; slot < 5; ++slot) onTable[slot] = table_->faceOf(slot);
+    dialog->setTableHand(onTable);
+    dialog->show();
+    return dialog;
 }
 
 // The mistake's hand is dealt again; the hand on the table is given up.

@@ -19,6 +19,7 @@ class QAction;
 namespace tutor {
 
 class AnalysisPanel;
+class HandAnalyzerDialog;
 class OptionsDialog;
 class PayTablePanel;
 class StatisticsDialog;
@@ -50,6 +51,8 @@ public:
     OptionsDialog* showOptions();
     // "Statistics...": shown modeless.
     StatisticsDialog* showStatistics();
+    // "Analyze a Hand...": the current game at the coins bet, the hand on the table offered.
+    HandAnalyzerDialog* showHandAnalyzer();
     const TrainerStats& stats() const { return stats_; }
 
     poker::PokerRound& round() { return round_; }

@@ -39,6 +39,9 @@ struct HoldJudgement {
 HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory, TutorMode mode,
                         double tolerance, poker::GameId game = poker::kDefaultGame, int coins = poker::kMaxCoins);
 
+// "K♥": a card number 0-51 (rank = number / 4 + 1, ace low; suit = number % 4); empty outside.
+std::string cardText(int cardNumber);
+
 // "K♥ Q♥ J♥ 10♥": the held cards of a hand, in slot order; "nothing" for no card.
 std::string heldCardsText(const poker::PokerHand& hand, unsigned heldMask);
 
