@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "poker/Category.h"
 #include "poker/Games.h"
 #include "poker/PokerHand.h"
 #include "tutor/HoldJudgement.h"
@@ -17,10 +18,11 @@ namespace tutor {
 namespace {
 
 QString gameTitle(const std::string& key) {
-    const auto game = poker::gameFromKey(key);
+    const auto game = poker::gameFromKey(gameOfKey(key));
     if (!game) return QString::fromStdString(key);
     const auto title = poker::gameInfo(*game).title;
-    return QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+    const QString text = QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+    return isPracticeKey(key) ? text + QStringLiteral(" (practice)") : text;
 }
 
 QString cardsText(const Mistake& m, unsigned mask) {

@@ -25,6 +25,7 @@
 #include "tessaro/OptionsDialog.h"
 #include "tessaro/PayTablePanel.h"
 #include "tessaro/PokerTableView.h"
+#include "tessaro/PracticeSummaryDialog.h"
 #include "tessaro/ScaledView.h"
 #include "tessaro/SpeedCalibration.h"
 #include "tessaro/StatisticsDialog.h"
@@ -33,6 +34,7 @@
 #include "tessaro/StrategyPanel.h"
 #include "tessaro/TableArt.h"
 #include "tessaro/TessaroLinks.h"
+#include "tutor/PracticeSession.h"
 
 namespace tutor {
 namespace {
@@ -100,6 +102,10 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     round_.onDrawAccepted = [this](const std::array<int, 5>& dealt, unsigned held) {
         analysis_->recordDraw(dealt, held);
         recordHand();
+        if (practice_) {
+            practice_->handPlayed(dealt);
+            planPracticeDeal();
+        }
     };
     buildMenus();
     buildKeys();
@@ -120,6 +126,11 @@ void TessaroWindow::buildMenus() {
     game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
     game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
     game->addAction("Analyze a &Hand...", this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
+    practiceAction_ = game->addAction("&Practice");
+    practiceAction_->setObjectName("mnuPractice");
+    practiceAction_->setCheckable(true);
+    connect(practiceAction_, &QAction::triggered, this,
+            [this](bool on) { on ? startPractice() : (void)endPractice(); });
     game->addSeparator()->setObjectName("mnuSeparator");
     game->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
 
@@ -296,11 +307,23 @@ void TessaroWindow::explain(const HoldJudgement& j) {
     status_->showMessage(QStringLiteral("Best play: %1\nYour hold costs %2 credits").arg(best).arg(cost, 0, 'f', 2));
 }
 
-std::string TessaroWindow::gameKey() const { return std::string(poker::gameInfo(round_.game()).key); }
+// Practice hands are counted apart from free play.
+std::string TessaroWindow::gameKey() const {
+    const std::string key(poker::gameInfo(round_.game()).key);
+    return practice_ ? practiceKey(key) : key;
+}
+
+// The strategy list's line of the dealt hand, counted from 1; 0 without a list.
+int TessaroWindow::listRowOfDeal() const {
+    const auto lines = strategyLinesFor(round_.game());
+    if (!lines) return 0;
+    std::array<int, 5> dealt{};
+    for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
+    return listPlayOf(*lines, dealt).line + 1;
+}
 
 void TessaroWindow::recordHand() {
-    const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
-    stats_.handDealt(gameKey(), round_.coins(), hasList ? round_.bestCategory() : 0);
+    stats_.handDealt(gameKey(), round_.coins(), static_cast<int16_t>(listRowOfDeal()));
     saveStatistics();
 }
 
@@ -313,8 +336,8 @@ void TessaroWindow::recordMistake(const HoldJudgement& j) {
     m.bestMask = j.bestMask;
     m.heldValue = j.playerValue;
     m.bestValue = j.bestValue;
-    const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
-    stats_.mistakeMade(m, hasList ? round_.bestCategory() : 0);
+    stats_.mistakeMade(m, static_cast<int16_t>(listRowOfDeal()));
+    if (practice_) practice_->mistakeMade(j.costPerCredit() * m.coins);
     saveStatistics();
 }
 
@@ -347,6 +370,35 @@ HandAnalyzerDialog* TessaroWindow::showHandAnalyzer() {
     dialog->setTableHand(onTable);
     dialog->show();
     return dialog;
+}
+
+// A practice session starts with a fresh deal; the hand on the table is given up.
+void TessaroWindow::startPractice() {
+    if (practice_ || round_.isPokerBusy()) {
+        practiceAction_->setChecked(practice_ != nullptr);
+        return;
+    }
+    practiceAction_->setChecked(true);
+    practice_ = std::make_unique<PracticeSession>(strategyLinesFor(currentGame()));
+    planPracticeDeal();
+    round_.newScreen();
+    picDeal_Click(3);
+}
+
+PracticeSummaryDialog* TessaroWindow::endPractice() {
+    practiceAction_->setChecked(false);
+    if (!practice_) return nullptr;
+    const std::unique_ptr<PracticeSession> ended = std::move(practice_);
+    auto* summary = new PracticeSummaryDialog(ended->summary(), ended->lines(), this);
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    summary->show();
+    return summary;
+}
+
+void TessaroWindow::planPracticeDeal() {
+    const std::string game(poker::gameInfo(currentGame()).key);
+    const auto drill = practice_->planNextDeal(playerRecord(stats_, game), cards::programRandom());
+    if (drill) round_.setNextDeal(*drill);
 }
 
 // The mistake's hand is dealt again; the hand on the table is given up.

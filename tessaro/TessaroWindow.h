@@ -20,6 +20,8 @@ namespace tutor {
 
 class AnalysisPanel;
 class HandAnalyzerDialog;
+class PracticeSession;
+class PracticeSummaryDialog;
 class OptionsDialog;
 class PayTablePanel;
 class StatisticsDialog;
@@ -53,6 +55,11 @@ public:
     StatisticsDialog* showStatistics();
     // "Analyze a Hand...": the current game at the coins bet, the hand on the table offered.
     HandAnalyzerDialog* showHandAnalyzer();
+    // "Practice": drills of the player's weak lines. Ending it shows the session's summary.
+    void startPractice();
+    PracticeSummaryDialog* endPractice();
+    bool isPractising() const { return practice_ != nullptr; }
+    QAction* practiceAction() const { return practiceAction_; }
     const TrainerStats& stats() const { return stats_; }
 
     poker::PokerRound& round() { return round_; }
@@ -139,6 +146,10 @@ private:
     QString statsPath_;
     QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
+    int listRowOfDeal() const;
+    void planPracticeDeal();
+    std::unique_ptr<PracticeSession> practice_;
+    QAction* practiceAction_ = nullptr;
     Advisor advisor_;
     poker::PokerRound round_;
     QPixmap thePic_;
