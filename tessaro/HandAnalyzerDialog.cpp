@@ -37,9 +37,8 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 
 }  // namespace
 
-HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, std::shared_ptr<const StrategyLines> lines,
-                                       QWidget* parent)
-    : QDialog(parent), game_(game), coins_(poker::validCoins(coins)), lines_(std::move(lines)) {
+HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, const StrategyList* list, QWidget* parent)
+    : QDialog(parent), game_(game), coins_(poker::validCoins(coins)), list_(list) {
     setObjectName("frmAnalyzeHand");
     const auto title = poker::gameInfo(game).title;
     setWindowTitle(QStringLiteral("Analyze a Hand \u2014 %1, %2 coin%3")
@@ -153,17 +152,18 @@ void HandAnalyzerDialog::showPicked() {
 
 void HandAnalyzerDialog::analyze(const std::array<int, 5>& dealt) {
     const std::vector<RankedHold> ranked = rankHolds(game_, dealt, coins_);
-    const ListPlay listPlay = lines_ ? listPlayOf(*lines_, dealt) : ListPlay{};
+    const ListPlay listPlay = list_ ? list_->playFor(dealt) : ListPlay{};
     const poker::PokerHand hand = poker::handFromValues(dealt);
     holds_->setRowCount(static_cast<int>(ranked.size()));
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     for (int row = 0; row < static_cast<int>(ranked.size()); ++row) {
         const RankedHold& hold = ranked[row];
-        const int line = lines_ ? lines_->lineOfHold(dealt, hold.heldMask) : -1;
+        const int line = list_ ? list_->lineOfHold(dealt, hold.heldMask) : -1;
         const QString held =
             hold.heldMask == 0 ? QStringLiteral("draw five") : fromStd(heldCardsText(hand, hold.heldMask));
-        QString lineText = line >= 0 ? QStringLiteral("%1. %2").arg(line + 1).arg(fromStd(lines_->caption(line)))
-                                     : QStringLiteral("\u2014");
+        QString lineText =
+            line >= 0 ? QStringLiteral("%1. %2").arg(line + 1).arg(fromStd(list_->lines[line].text).simplified())
+                      : QStringLiteral("\u2014");
         if (line >= 0 && hold.heldMask == listPlay.heldMask) lineText += QStringLiteral("  \u2190 the list's play");
         holds_->setItem(row, kRankColumn, cell(QString::number(row + 1), right));
         holds_->setItem(row, kHoldColumn, cell(held));

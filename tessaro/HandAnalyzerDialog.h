@@ -5,12 +5,11 @@
 // strategy line each matches.
 #include <QDialog>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "poker/Games.h"
-#include "tutor/StrategyLines.h"
+#include "tutor/StrategyList.h"
 
 class QAbstractButton;
 class QLabel;
@@ -22,9 +21,8 @@ namespace tutor {
 class HandAnalyzerDialog final : public QDialog {
     Q_OBJECT
 public:
-    // `lines` may be null: the game has no strategy list to match.
-    HandAnalyzerDialog(poker::GameId game, int coins, std::shared_ptr<const StrategyLines> lines,
-                       QWidget* parent = nullptr);
+    // `list` may be null: the game has no strategy list to match. It outlives the dialog.
+    HandAnalyzerDialog(poker::GameId game, int coins, const StrategyList* list, QWidget* parent = nullptr);
 
     // The five cards on the table (card numbers 0-51), when there are five.
     void setTableHand(const std::optional<std::array<int, 5>>& hand);
@@ -43,7 +41,7 @@ private:
 
     poker::GameId game_;
     int coins_;
-    std::shared_ptr<const StrategyLines> lines_;
+    const StrategyList* list_;
     std::optional<std::array<int, 5>> tableHand_;
     std::vector<int> picked_;
     std::array<QAbstractButton*, 52> cardButtons_{};

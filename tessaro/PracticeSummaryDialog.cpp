@@ -21,9 +21,9 @@ QTableWidgetItem* cell(const QString& text, bool number) {
     return item;
 }
 
-QString lineName(const StrategyLines* lines, int line) {
-    if (!lines || line < 0 || line >= lines->lineCount()) return QStringLiteral("Outside the list");
-    return QStringLiteral("%1. %2").arg(line + 1).arg(QString::fromStdString(lines->caption(line)));
+QString lineName(const StrategyList* list, int line) {
+    if (!list || line < 0 || line >= static_cast<int>(list->lines.size())) return QStringLiteral("Outside the list");
+    return QStringLiteral("%1. %2").arg(line + 1).arg(QString::fromStdString(list->lines[line].text).simplified());
 }
 
 QLabel* figure(const QString& name) {
@@ -37,8 +37,7 @@ QLabel* figure(const QString& name) {
 
 }  // namespace
 
-PracticeSummaryDialog::PracticeSummaryDialog(const PracticeSummary& summary, const StrategyLines* lines,
-                                             QWidget* parent)
+PracticeSummaryDialog::PracticeSummaryDialog(const PracticeSummary& summary, const StrategyList* list, QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmPracticeSummary");
     setWindowTitle("Practice Summary");
@@ -69,7 +68,7 @@ PracticeSummaryDialog::PracticeSummaryDialog(const PracticeSummary& summary, con
     lines_->horizontalHeader()->setSectionResizeMode(kLineColumn, QHeaderView::Stretch);
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const auto& [line, tally] = rows[row];
-        lines_->setItem(row, kLineColumn, cell(lineName(lines, line), false));
+        lines_->setItem(row, kLineColumn, cell(lineName(list, line), false));
         lines_->setItem(row, kHandsColumn, cell(QString::number(tally.hands), true));
         lines_->setItem(row, kMistakesColumn, cell(QString::number(tally.mistakes), true));
         lines_->setItem(row, kCostColumn, cell(QString::number(tally.cost, 'f', 2), true));

@@ -14,7 +14,7 @@ namespace tutor {
 class PracticeSummaryDialog final : public QDialog {
     Q_OBJECT
 public:
-    PracticeSummaryDialog(const PracticeSummary& summary, const StrategyLines* lines, QWidget* parent = nullptr);
+    PracticeSummaryDialog(const PracticeSummary& summary, const StrategyList* list, QWidget* parent = nullptr);
 
     QLabel* handsValue() const { return hands_; }
     QLabel* mistakesValue() const { return mistakes_; }

@@ -34,6 +34,7 @@
 #include "tessaro/StrategyPanel.h"
 #include "tessaro/TableArt.h"
 #include "tessaro/TessaroLinks.h"
+#include "tutor/ListLine.h"
 #include "tutor/PracticeSession.h"
 
 namespace tutor {
@@ -313,13 +314,17 @@ std::string TessaroWindow::gameKey() const {
     return practice_ ? practiceKey(key) : key;
 }
 
+const StrategyList* TessaroWindow::taughtList() const {
+    return poker::gameInfo(currentGame()).hasStrategyList ? &writtenJacksList() : nullptr;
+}
+
 // The strategy list's line of the dealt hand, counted from 1; 0 without a list.
 int TessaroWindow::listRowOfDeal() const {
-    const auto lines = strategyLinesFor(round_.game());
-    if (!lines) return 0;
+    const StrategyList* list = taughtList();
+    if (!list) return 0;
     std::array<int, 5> dealt{};
     for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
-    return listPlayOf(*lines, dealt).line + 1;
+    return listLineOf(*list, dealt) + 1;
 }
 
 void TessaroWindow::recordHand() {
@@ -363,7 +368,7 @@ StatisticsDialog* TessaroWindow::showStatistics() {
 }
 
 HandAnalyzerDialog* TessaroWindow::showHandAnalyzer() {
-    auto* dialog = new HandAnalyzerDialog(currentGame(), settings_.prfCoins, strategyLinesFor(currentGame()), this);
+    auto* dialog = new HandAnalyzerDialog(currentGame(), settings_.prfCoins, taughtList(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     std::array<int, 5> onTable{};
     for (int slot = 0; slot < 5; ++slot) onTable[slot] = table_->faceOf(slot);
@@ -379,7 +384,7 @@ void TessaroWindow::startPractice() {
         return;
     }
     practiceAction_->setChecked(true);
-    practice_ = std::make_unique<PracticeSession>(strategyLinesFor(currentGame()));
+    practice_ = std::make_unique<PracticeSession>(taughtList());
     planPracticeDeal();
     round_.newScreen();
     picDeal_Click(3);
@@ -389,7 +394,7 @@ PracticeSummaryDialog* TessaroWindow::endPractice() {
     practiceAction_->setChecked(false);
     if (!practice_) return nullptr;
     const std::unique_ptr<PracticeSession> ended = std::move(practice_);
-    auto* summary = new PracticeSummaryDialog(ended->summary(), ended->lines(), this);
+    auto* summary = new PracticeSummaryDialog(ended->summary(), ended->list(), this);
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->show();
     return summary;

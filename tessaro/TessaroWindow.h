@@ -12,6 +12,7 @@
 #include "records/TessaroSettings.h"
 #include "tessaro/CardSprites.h"
 #include "tutor/Advisor.h"
+#include "tutor/StrategyList.h"
 #include "tutor/TrainerStats.h"
 
 class QAction;
@@ -147,6 +148,8 @@ private:
     QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
     int listRowOfDeal() const;
+    // The list the tutor teaches in the current game; null while it is being made.
+    const StrategyList* taughtList() const;
     void planPracticeDeal();
     std::unique_ptr<PracticeSession> practice_;
     QAction* practiceAction_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tutor/ListLine.h"
+
 namespace tutor {
 namespace {
 
@@ -29,11 +31,12 @@ std::vector<int> costliestLines(const GameStats& stats, int lineCount, int most)
     return lines;
 }
 
-std::optional<std::array<int, 5>> handOfLine(const StrategyLines& lines, int line, cards::RandomSource& random,
+std::optional<std::array<int, 5>> handOfLine(const StrategyList& list, int line, cards::RandomSource& random,
                                              int tries) {
     for (int i = 0; i < tries; ++i) {
         const std::array<int, 5> hand = randomHand(random);
-        if (listPlayOf(lines, hand).line == line) return hand;
+        // Most hands have no hold of the line at all; only those are asked for their play.
+        if (list.holdsOfLine(hand, line) != 0 && listLineOf(list, hand) == line) return hand;
     }
     return std::nullopt;
 }
@@ -56,14 +59,14 @@ GameStats playerRecord(const TrainerStats& stats, const std::string& game) {
     return record;
 }
 
-PracticeSession::PracticeSession(std::shared_ptr<const StrategyLines> lines) : lines_(std::move(lines)) {}
+PracticeSession::PracticeSession(const StrategyList* list) : list_(list) {}
 
 // The weak lines are weighed by their cost; a line too rare to be found gives
 // way to the next one, and when none is found the deal is an ordinary one.
 std::optional<std::array<int, 5>> PracticeSession::planNextDeal(const GameStats& record, cards::RandomSource& random) {
     planned_.reset();
-    if (!lines_ || random.uniform() >= kDrillShare) return planned_;
-    std::vector<int> weak = costliestLines(record, lines_->lineCount(), kDrilledLines);
+    if (!list_ || random.uniform() >= kDrillShare) return planned_;
+    std::vector<int> weak = costliestLines(record, static_cast<int>(list_->lines.size()), kDrilledLines);
     while (!weak.empty() && !planned_) {
         double total = 0;
         for (int line : weak) total += record.rows[line].mistakeCost;
@@ -71,7 +74,7 @@ std::optional<std::array<int, 5>> PracticeSession::planNextDeal(const GameStats&
         size_t chosen = 0;
         while (chosen + 1 < weak.size() && pick >= record.rows[weak[chosen]].mistakeCost)
             pick -= record.rows[weak[chosen++]].mistakeCost;
-        planned_ = handOfLine(*lines_, weak[chosen], random);
+        planned_ = handOfLine(*list_, weak[chosen], random);
         weak.erase(weak.begin() + static_cast<std::ptrdiff_t>(chosen));
     }
     return planned_;
@@ -80,7 +83,7 @@ std::optional<std::array<int, 5>> PracticeSession::planNextDeal(const GameStats&
 void PracticeSession::mistakeMade(double cost) { handMistakeCost_ = cost; }
 
 void PracticeSession::handPlayed(const std::array<int, 5>& dealt) {
-    const int line = lines_ ? listPlayOf(*lines_, dealt).line : -1;
+    const int line = list_ ? listLineOf(*list_, dealt) : -1;
     LineTally& tally = summary_.byLine[line];
     ++summary_.hands;
     ++tally.hands;

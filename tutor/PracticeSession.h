@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cards/Random.h"
-#include "tutor/StrategyLines.h"
+#include "tutor/StrategyList.h"
 #include "tutor/TrainerStats.h"
 
 namespace tutor {
@@ -26,7 +26,7 @@ inline constexpr int kTriesPerLine = 20000;
 std::vector<int> costliestLines(const GameStats& stats, int lineCount, int most);
 
 // A random hand whose list play is `line`; none when `tries` hands hold none.
-std::optional<std::array<int, 5>> handOfLine(const StrategyLines& lines, int line, cards::RandomSource& random,
+std::optional<std::array<int, 5>> handOfLine(const StrategyList& list, int line, cards::RandomSource& random,
                                              int tries = kTriesPerLine);
 
 // What the statistics tell of the player's play of `game`: free play and
@@ -51,8 +51,8 @@ struct PracticeSummary {
 
 class PracticeSession {
 public:
-    // `lines` may be null: every hand is then dealt at random.
-    explicit PracticeSession(std::shared_ptr<const StrategyLines> lines);
+    // `list` may be null: every hand is then dealt at random. It outlives the session.
+    explicit PracticeSession(const StrategyList* list);
 
     // The hand to deal next: a drill from the weak lines of `record` (the
     // player's statistics of this game), or none for an ordinary deal.
@@ -63,10 +63,10 @@ public:
     void handPlayed(const std::array<int, 5>& dealt);
 
     const PracticeSummary& summary() const { return summary_; }
-    const StrategyLines* lines() const { return lines_.get(); }
+    const StrategyList* list() const { return list_; }
 
 private:
-    std::shared_ptr<const StrategyLines> lines_;
+    const StrategyList* list_;
     std::optional<std::array<int, 5>> planned_;
     std::optional<double> handMistakeCost_;
     PracticeSummary summary_;

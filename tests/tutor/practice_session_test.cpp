@@ -5,6 +5,7 @@
 #include "cards/Random.h"
 #include "poker/Category.h"
 #include "tests/poker/HandText.h"
+#include "tutor/ListLine.h"
 #include "tutor/PracticeSession.h"
 
 using namespace tutor;
@@ -36,21 +37,22 @@ TEST(PracticeSession, WeakLinesAreTheCostliestWithACost) {
 }
 
 TEST(PracticeSession, HandsOfALineAreDealtWithThatLineAsTheListPlay) {
-    const auto lines = writtenJacksList();
+    const StrategyList& list = writtenJacksList();
     cards::EngineRandom random(11);
     for (int line : {kHighPairLine, kFourToFlushLine, kLowPairLine, poker::kAllTrash - 1}) {
         for (int n = 0; n < 20; ++n) {
-            const auto hand = handOfLine(*lines, line, random);
+            const auto hand = handOfLine(list, line, random);
             ASSERT_TRUE(hand) << line;
-            EXPECT_EQ(listPlayOf(*lines, *hand).line, line);
+            EXPECT_EQ(listLineOf(list, *hand), line);
+            EXPECT_EQ(list.playFor(*hand).line, line);
         }
     }
     // A dealt royal flush is too rare to be found in a hundred hands.
-    EXPECT_FALSE(handOfLine(*lines, poker::kRoyal - 1, random, 100));
+    EXPECT_FALSE(handOfLine(list, poker::kRoyal - 1, random, 100));
 }
 
 TEST(PracticeSession, HalfOfTheHandsAreDrillsOfTheWeakLinesWeighedByCost) {
-    PracticeSession session(writtenJacksList());
+    PracticeSession session(&writtenJacksList());
     cards::EngineRandom random(5);
     const GameStats record = recordWithCosts({{kHighPairLine, 3.0}, {kFourToFlushLine, 1.0}});
     constexpr int kPlans = 2000;
@@ -59,7 +61,7 @@ TEST(PracticeSession, HalfOfTheHandsAreDrillsOfTheWeakLinesWeighedByCost) {
         const auto hand = session.planNextDeal(record, random);
         if (!hand) continue;
         ++drills;
-        const int line = listPlayOf(*session.lines(), *hand).line;
+        const int line = listLineOf(*session.list(), *hand);
         ASSERT_TRUE(line == kHighPairLine || line == kFourToFlushLine) << line;
         highPairs += line == kHighPairLine;
     }
@@ -73,7 +75,7 @@ TEST(PracticeSession, HalfOfTheHandsAreDrillsOfTheWeakLinesWeighedByCost) {
 }
 
 TEST(PracticeSession, SummaryCountsHandsDrillsAndMistakesByLine) {
-    PracticeSession session(writtenJacksList());
+    PracticeSession session(&writtenJacksList());
     cards::EngineRandom random(3);
     const GameStats record = recordWithCosts({{kHighPairLine, 1.0}});
     std::optional<std::array<int, 5>> drill;
