@@ -126,6 +126,10 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     for (const GameChoice& game : games) game_->addItem(game.title, game.key);
     game_->setCurrentIndex(std::max(0, game_->findData(settings_.prfGame)));
     form->addRow("Game:", game_);
+    list_ = new QComboBox;
+    list_->setObjectName("cboStrategyList");
+    form->addRow("Strategy list:", list_);
+    offerLists();
     enableTolerance();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
@@ -147,6 +151,7 @@ void OptionsDialog::connectControls() {
     connect(game_, &QComboBox::currentIndexChanged, this, take);
     connect(tutorMode_, &QComboBox::currentIndexChanged, this, take);
     connect(tolerance_, &QDoubleSpinBox::valueChanged, this, take);
+    connect(list_, &QComboBox::activated, this, take);
     connect(holdColour_, &QPushButton::clicked, this, [this] { chooseHoldColour(); });
 }
 
@@ -159,12 +164,27 @@ void OptionsDialog::takeControls() {
     setBestPlayShown(settings_, static_cast<BestPlayShown>(bestPlay_->currentIndex()));
     settings_.prfSound = sound_->isChecked();
     settings_.prfCoins = coins_->value();
-    if (game_->currentIndex() >= 0) settings_.prfGame = game_->currentData().toString();
+    if (list_->currentIndex() >= 0) settings_.prfStrategyList = list_->currentData().toString();
+    if (game_->currentIndex() >= 0 && settings_.prfGame != game_->currentData().toString()) {
+        settings_.prfGame = game_->currentData().toString();
+        offerLists();
+    }
     settings_.prfTutorMode = tutorMode_->currentData().toString();
     enableTolerance();
     settings_.prfExactTolerance =
         static_cast<int32_t>(std::lround(tolerance_->value() / records::TessaroSettings::kToleranceUnit));
     emit changed(settings_);
+}
+
+void OptionsDialog::offerLists() {
+    const QString key = game_->currentData().toString();
+    const auto chosen = std::find_if(games_.begin(), games_.end(), [&](const GameChoice& g) { return g.key == key; });
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    if (chosen != games_.end() && chosen->hasWrittenList) list_->addItem("Written (21 lines)", "written");
+    list_->addItem("Generated", "generated");
+    list_->addItem("Short (at most 20 lines)", "short");
+    list_->setCurrentIndex(std::max(0, list_->findData(settings_.prfStrategyList)));
 }
 
 void OptionsDialog::enableTolerance() {

@@ -22,6 +22,7 @@ struct GameChoice {
     QString key;
     QString title;
     bool hasList = true;
+    bool hasWrittenList = false;  // the written list of Jacks or Better 9/6 beside the generated ones
 };
 
 class OptionsDialog final : public QDialog {
@@ -43,6 +44,8 @@ private:
     void takeControls();
     // The tolerance counts whenever the exact tutor judges the game chosen.
     void enableTolerance();
+    // The lists the chosen game offers, the stored one chosen.
+    void offerLists();
 
     records::TessaroSettings settings_;
     std::vector<GameChoice> games_;
@@ -57,6 +60,7 @@ private:
     QComboBox* game_ = nullptr;
     QComboBox* tutorMode_ = nullptr;
     QDoubleSpinBox* tolerance_ = nullptr;
+    QComboBox* list_ = nullptr;
 };
 
 // The three ways of showing the best play, as the dialog offers them.

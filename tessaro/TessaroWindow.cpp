@@ -31,6 +31,8 @@
 #include "tessaro/StatisticsDialog.h"
 #include "tessaro/StatsFile.h"
 #include "tessaro/StatusStrip.h"
+#include "tessaro/StrategyListDialog.h"
+#include "tessaro/StrategyListLoader.h"
 #include "tessaro/StrategyPanel.h"
 #include "tessaro/TableArt.h"
 #include "tessaro/TessaroLinks.h"
@@ -59,9 +61,11 @@ const QPoint kPayTablePlace(272, 20);
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-QString categoryName(int16_t category) {
-    if (category < 1 || category > poker::kCategoryCount) return {};
-    const auto caption = poker::kCategoryCaptions[category - 1];
+// The words of the judgement's best line, in whichever list judged it.
+QString listLineName(const HoldJudgement& j) {
+    if (!j.listLineText.empty()) return QString::fromStdString(j.listLineText).simplified();
+    if (j.listCategory < 1 || j.listCategory > poker::kCategoryCount) return {};
+    const auto caption = poker::kCategoryCaptions[j.listCategory - 1];
     return QString::fromUtf8(caption.data(), static_cast<int>(caption.size())).simplified();
 }
 
@@ -76,6 +80,13 @@ TessaroWindow::TessaroWindow(QWidget* parent)
       advisor_(*panel_),
       round_(*this, advisor_) {
     setObjectName("frmMain");
+    lists_ = new StrategyListLoader(this);
+    connect(lists_, &StrategyListLoader::ready, this, [this] { applyStrategyList(); });
+    advisor_.setDealtHandSource([this] {
+        Hand dealt{};
+        for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
+        return dealt;
+    });
 
     analysis_ = new AnalysisPanel;
     analysis_->setObjectName("analysisPanel");
@@ -127,6 +138,7 @@ void TessaroWindow::buildMenus() {
     game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
     game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
     game->addAction("Analyze a &Hand...", this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
+    game->addAction("Strategy &List...", this, [this] { showStrategyList(); })->setObjectName("mnuStrategyList");
     practiceAction_ = game->addAction("&Practice");
     practiceAction_->setObjectName("mnuPractice");
     practiceAction_->setCheckable(true);
@@ -204,24 +216,52 @@ void TessaroWindow::applySettings() {
     const BestPlayShown shown = bestPlayShown(settings_);
     round_.setShowBestPlay(shown == BestPlayShown::Always);
     advisor_.setRevealOnMistake(shown != BestPlayShown::Never);
-    // The strategy list is the tutor of Jacks or Better 9/6 only; every other game is judged exactly.
     const poker::GameId game = currentGame();
-    const bool hasList = poker::gameInfo(game).hasStrategyList;
     round_.setGame(game, settings_.prfCoins);
     advisor_.setGame(game, settings_.prfCoins);
-    advisor_.setMode(settings_.prfTutorMode == "exact" || !hasList ? TutorMode::Exact : TutorMode::StrategyList);
-    panel_->setListShown(hasList);
+    applyStrategyList();
     setWindowTitle(fromView(poker::gameInfo(game).title) + QStringLiteral(" \u2014 Tessaro"));
     showPayTable();
     advisor_.setExactTolerance(settings_.prfExactTolerance * records::TessaroSettings::kToleranceUnit);
     table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
 }
 
+// Every game has its list; until a list is made the exact tutor judges and the column stands empty.
+void TessaroWindow::applyStrategyList() {
+    const StrategyList* list = taughtList();
+    if (list != advisor_.list()) {
+        QStringList lines;
+        if (list) {
+            for (const StrategyLine& line : list->lines) lines << QString::fromStdString(line.text);
+        }
+        panel_->setLines(lines);
+        advisor_.setList(list);
+    }
+    advisor_.setMode(settings_.prfTutorMode == "exact" || !list ? TutorMode::Exact : TutorMode::StrategyList);
+    panel_->setListShown(list != nullptr);
+}
+
+const StrategyList* TessaroWindow::taughtList() const {
+    return lists_->list(currentGame(), listKindFor(currentGame(), settings_.prfStrategyList));
+}
+
+StrategyListDialog* TessaroWindow::showStrategyList() {
+    const StrategyList* list = taughtList();
+    if (!list) {
+        status_->showMessage("The strategy list of this game is still being worked out");
+        return nullptr;
+    }
+    auto* dialog = new StrategyListDialog(*list, fromView(poker::gameInfo(currentGame()).title), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
 OptionsDialog* TessaroWindow::showOptions() {
     if (!options_) {
         std::vector<GameChoice> games;
         for (const poker::GameInfo& g : poker::allGames())
-            games.push_back({fromView(g.key), fromView(g.title), g.hasStrategyList});
+            games.push_back({fromView(g.key), fromView(g.title), true, g.hasStrategyList});
         options_ = new OptionsDialog(settings_, games, this);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         connect(options_, &OptionsDialog::changed, this,
@@ -247,6 +287,7 @@ void TessaroWindow::takeOptions(const records::TessaroSettings& chosen) {
     settings_.prfGame = chosen.prfGame;
     settings_.prfTutorMode = chosen.prfTutorMode;
     settings_.prfExactTolerance = chosen.prfExactTolerance;
+    settings_.prfStrategyList = chosen.prfStrategyList;
     applySettings();
     writeSettings();
 }
@@ -287,7 +328,7 @@ void TessaroWindow::explain(const HoldJudgement& j) {
     if (j.accepted) {
         table_->setAdviceFrames(0);
         if (j.bestByExactValue) {
-            handNote_ = "Best play by exact value; the strategy list prefers " + categoryName(j.listCategory);
+            handNote_ = "Best play by exact value; the strategy list prefers " + listLineName(j);
             status_->showMessage(handNote_);
         } else if (advisor_.mode() == TutorMode::Exact && j.playerMask != j.bestMask && cost > 0) {
             const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
@@ -303,8 +344,9 @@ void TessaroWindow::explain(const HoldJudgement& j) {
     }
     table_->setAdviceFrames(j.bestMask);
     const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
-    const QString best = j.listCategory > 0 ? categoryName(j.listCategory) + QStringLiteral(" \u2014 hold ") + cards
-                                            : QStringLiteral("hold ") + cards;
+    const QString line = listLineName(j);
+    const QString best =
+        !line.isEmpty() ? line + QStringLiteral(" \u2014 hold ") + cards : QStringLiteral("hold ") + cards;
     status_->showMessage(QStringLiteral("Best play: %1\nYour hold costs %2 credits").arg(best).arg(cost, 0, 'f', 2));
 }
 
@@ -312,10 +354,6 @@ void TessaroWindow::explain(const HoldJudgement& j) {
 std::string TessaroWindow::gameKey() const {
     const std::string key(poker::gameInfo(round_.game()).key);
     return practice_ ? practiceKey(key) : key;
-}
-
-const StrategyList* TessaroWindow::taughtList() const {
-    return poker::gameInfo(currentGame()).hasStrategyList ? &writtenJacksList() : nullptr;
 }
 
 // The strategy list's line of the dealt hand, counted from 1; 0 without a list.

@@ -29,6 +29,8 @@ class StatisticsDialog;
 class PokerTableView;
 class ScaledView;
 class StatusStrip;
+class StrategyListDialog;
+class StrategyListLoader;
 class StrategyPanel;
 
 class TessaroWindow final : public QMainWindow, public poker::RoundScreen {
@@ -59,6 +61,10 @@ public:
     // "Practice": drills of the player's weak lines. Ending it shows the session's summary.
     void startPractice();
     PracticeSummaryDialog* endPractice();
+    // "Strategy List...": the taught list with its print and export.
+    StrategyListDialog* showStrategyList();
+    // The list the tutor teaches in the current game; null while it is being made.
+    const StrategyList* taughtList() const;
     bool isPractising() const { return practice_ != nullptr; }
     QAction* practiceAction() const { return practiceAction_; }
     const TrainerStats& stats() const { return stats_; }
@@ -148,8 +154,8 @@ private:
     QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
     int listRowOfDeal() const;
-    // The list the tutor teaches in the current game; null while it is being made.
-    const StrategyList* taughtList() const;
+    void applyStrategyList();
+    StrategyListLoader* lists_ = nullptr;
     void planPracticeDeal();
     std::unique_ptr<PracticeSession> practice_;
     QAction* practiceAction_ = nullptr;

@@ -61,6 +61,31 @@ HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_
     return j;
 }
 
+HoldJudgement judgeByList(const StrategyList& list, const poker::PokerHand& dealt, unsigned heldMask,
+                          poker::GameId game, int coins) {
+    heldMask &= 0x1Fu;
+    const auto cards = cardNumbers(dealt);
+    const std::array<double, 32> values = poker::holdValues(game, cards, coins);
+    const ListPlay play = list.playFor(cards);
+    HoldJudgement j;
+    j.playerMask = heldMask;
+    j.playerValue = values[heldMask];
+    j.bestValue = values[poker::bestHoldMask(game, cards, coins)];
+    j.listLine = play.line;
+    if (play.line < 0) {  // a list that says nothing of the hand lets every hold through
+        j.bestMask = heldMask;
+        return j;
+    }
+    j.listLineText = list.lines[static_cast<size_t>(play.line)].text;
+    j.bestMask = play.heldMask;
+    j.accepted = (list.holdsOfLine(cards, play.line) >> heldMask) & 1u;
+    if (!j.accepted && j.bestValue - j.playerValue <= kSameValue) {
+        j.accepted = true;
+        j.bestByExactValue = true;
+    }
+    return j;
+}
+
 std::string cardText(int cardNumber) {
     static constexpr std::array<const char*, 13> kRanks = {"A", "2", "3",  "4", "5", "6", "7",
                                                            "8", "9", "10", "J", "Q", "K"};

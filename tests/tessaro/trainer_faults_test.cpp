@@ -170,9 +170,11 @@ private slots:
             mode->setCurrentIndex(mode->findData(tutor));
             for (const poker::GameInfo& game : poker::allGames()) {
                 choose(options, game.id, 5);
-                const bool exact = w->advisor().mode() == tutor::TutorMode::Exact;
-                exactlyJudged += exact;
-                QVERIFY2(tolerance->isEnabled() == exact, qPrintable(titleOf(game.id) + " " + tutor));
+                // The game's list may still be in the making: until then the exact tutor judges.
+                const auto exact = [&] { return w->advisor().mode() == tutor::TutorMode::Exact; };
+                QTRY_VERIFY2_WITH_TIMEOUT(tolerance->isEnabled() == exact(), qPrintable(titleOf(game.id) + " " + tutor),
+                                          120000);
+                exactlyJudged += exact();
             }
         }
         QVERIFY(exactlyJudged >= static_cast<int>(poker::allGames().size()));

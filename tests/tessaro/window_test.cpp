@@ -645,8 +645,8 @@ private slots:
         }
     }
 
-    // Other games pay by their own tables at the coins bet, judged by the
-    // exact tutor; the strategy list belongs to Jacks or Better 9/6 alone.
+    // Other games pay by their own tables at the coins bet; the column shows
+    // the game's own strategy list once it is made.
     void otherGamesPayByTheirTableAtTheCoinsBet() {
         const struct {
             const char* game;
@@ -666,12 +666,14 @@ private slots:
             storeSettings({{"prfAnimationDelay", "0"},
                            {"prfPokerAutoDeal", "False"},
                            {"prfGame", c.game},
-                           {"prfCoins", c.coins}});
+                           {"prfCoins", c.coins},
+                           {"prfTutorMode", "exact"}});
             random_->queue(pokertest::deckStartingWith(c.dealt));
             auto w = openWindow();
             const int coins = QString(c.coins).toInt();
             QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(-coins));
-            QVERIFY2(!w->strategyPanel()->label(0)->isVisible(), qPrintable(trace));
+            QTRY_VERIFY2_WITH_TIMEOUT(w->strategyPanel()->label(0) && w->strategyPanel()->label(0)->isVisible(),
+                                      qPrintable(trace), 120000);
             QCOMPARE(w->advisor().mode(), tutor::TutorMode::Exact);
             for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
             clickDeck(*w);
