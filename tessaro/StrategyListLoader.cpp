@@ -12,7 +12,7 @@ namespace tutor {
 const StrategyList* StrategyListLoader::list(poker::GameId game, ListKind kind) {
     // The written list is at hand; it needs no making.
     if (kind == ListKind::Written && poker::gameInfo(game).hasStrategyList) return &writtenJacksList();
-    const Key key{static_cast<int>(game), static_cast<int>(kind)};
+    const Key key{static_cast<int>(game), static_cast<int>(kind), poker::payTableText(poker::payTableOf(game))};
     if (const auto found = made_.find(key); found != made_.end()) return found->second;
     if (pending_.insert(key).second) {
         QThreadPool::globalInstance()->start([guard = QPointer(this), key, game, kind] {

@@ -5,7 +5,8 @@
 #include <QObject>
 #include <map>
 #include <set>
-#include <utility>
+#include <string>
+#include <tuple>
 
 #include "tutor/StrategyList.h"
 
@@ -23,7 +24,8 @@ signals:
     void ready();
 
 private:
-    using Key = std::pair<int, int>;
+    // The game, the kind, and the pays: a custom game saved anew has a list of its own.
+    using Key = std::tuple<int, int, std::string>;
     void made(Key key, const StrategyList* list);
 
     std::map<Key, const StrategyList*> made_;

@@ -14,6 +14,7 @@ constexpr int kIndent = 8;
 constexpr int kCounterRows = 2;
 constexpr int kLargestPixelSize = 12;
 constexpr int kSmallestPixelSize = 7;
+constexpr int kSmallestWrappedSize = 8;
 
 QColor colourOf(uint32_t rgb, const QWidget* w) {
     if (rgb == kSystemWindowText) return w->palette().color(QPalette::WindowText);
@@ -67,10 +68,29 @@ QString StrategyPanel::lineText(int index) const {
     return index >= 0 && index < lines_.size() ? lines_[index] : QString();
 }
 
+// A line too long for its row is wrapped in smaller type when the row holds
+// two lines of it, and cut short otherwise.
 void StrategyPanel::fitText(int index) {
     QLabel* l = labels_[static_cast<size_t>(index)];
+    const QString& text = lines_[index];
     const int room = l->width() - kIndent - 2;
-    l->setText(QFontMetrics(l->font()).elidedText(lines_[index], Qt::ElideRight, room));
+    l->setWordWrap(false);
+    if (QFontMetrics(l->font()).horizontalAdvance(text) <= room) {
+        l->setText(text);
+        return;
+    }
+    for (int size = l->font().pixelSize() - 1; size >= kSmallestWrappedSize; --size) {
+        QFont f = l->font();
+        f.setPixelSize(size);
+        const QRect needed = QFontMetrics(f).boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text);
+        if (needed.height() <= l->height()) {
+            l->setFont(f);
+            l->setWordWrap(true);
+            l->setText(text);
+            return;
+        }
+    }
+    l->setText(QFontMetrics(l->font()).elidedText(text, Qt::ElideRight, room));
 }
 
 QLabel* StrategyPanel::counterCaption(const QString& text, int x) {
@@ -101,8 +121,9 @@ QLabel* StrategyPanel::counterValue(int x) {
 
 void StrategyPanel::layOut(int height) {
     setFixedHeight(height);
-    const int rows = std::max(lineCount(), static_cast<int>(poker::kCategoryCount)) + kCounterRows;
-    const double row = static_cast<double>(height) / rows;
+    // The counters keep two rows of the 21-line list however long the list is.
+    const double counters = kCounterRows * height / (poker::kCategoryCount + kCounterRows + 0.0);
+    const double row = (height - counters) / std::max(lineCount(), static_cast<int>(poker::kCategoryCount));
     const int pixelSize = std::clamp(static_cast<int>(row) - 3, kSmallestPixelSize, kLargestPixelSize);
     double top = height - row;
     for (int i = lineCount() - 1; i >= 0; --i) {

@@ -23,6 +23,7 @@
 #include "tessaro/HandAnalyzerDialog.h"
 #include "tessaro/HelpViewer.h"
 #include "tessaro/OptionsDialog.h"
+#include "tessaro/PayTableEditor.h"
 #include "tessaro/PayTablePanel.h"
 #include "tessaro/PokerTableView.h"
 #include "tessaro/PracticeSummaryDialog.h"
@@ -139,6 +140,7 @@ void TessaroWindow::buildMenus() {
     game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
     game->addAction("Analyze a &Hand...", this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
     game->addAction("Strategy &List...", this, [this] { showStrategyList(); })->setObjectName("mnuStrategyList");
+    game->addAction("Pay &Tables...", this, [this] { showPayTableEditor(); })->setObjectName("mnuPayTables");
     practiceAction_ = game->addAction("&Practice");
     practiceAction_->setObjectName("mnuPractice");
     practiceAction_->setCheckable(true);
@@ -175,6 +177,8 @@ void TessaroWindow::buildKeys() {
 
 void TessaroWindow::Form_Load() {
     runProcedure("Form_Load", [&] {
+        // The player's own games first: the stored game may be one of them.
+        for (const QString& fault : loadCustomPayTables()) showErrorBox(fault);
         readSettings();
         statsPath_ = statsFilePath();
         LoadedStats loaded = loadStats(statsPath_);
@@ -257,11 +261,24 @@ StrategyListDialog* TessaroWindow::showStrategyList() {
     return dialog;
 }
 
+PayTableEditor* TessaroWindow::showPayTableEditor() {
+    auto* editor = new PayTableEditor(this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &PayTableEditor::saved, this, [this](poker::GameId game) {
+        if (options_) options_->close();  // its list of games is out of date
+        settings_.prfGame = fromView(poker::gameInfo(game).key);
+        applySettings();
+        writeSettings();
+    });
+    editor->show();
+    return editor;
+}
+
 OptionsDialog* TessaroWindow::showOptions() {
     if (!options_) {
         std::vector<GameChoice> games;
         for (const poker::GameInfo& g : poker::allGames())
-            games.push_back({fromView(g.key), fromView(g.title), true, g.hasStrategyList});
+            if (!isEditorScratchGame(g)) games.push_back({fromView(g.key), fromView(g.title), true, g.hasStrategyList});
         options_ = new OptionsDialog(settings_, games, this);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         connect(options_, &OptionsDialog::changed, this,

@@ -24,6 +24,7 @@ class HandAnalyzerDialog;
 class PracticeSession;
 class PracticeSummaryDialog;
 class OptionsDialog;
+class PayTableEditor;
 class PayTablePanel;
 class StatisticsDialog;
 class PokerTableView;
@@ -63,6 +64,8 @@ public:
     PracticeSummaryDialog* endPractice();
     // "Strategy List...": the taught list with its print and export.
     StrategyListDialog* showStrategyList();
+    // "Pay Tables...": a table saved there becomes a game, chosen at once.
+    PayTableEditor* showPayTableEditor();
     // The list the tutor teaches in the current game; null while it is being made.
     const StrategyList* taughtList() const;
     bool isPractising() const { return practice_ != nullptr; }

@@ -39,12 +39,15 @@ struct HoldShape {
     unsigned rankSet = 0;          // Draw with royalRanks: bit 0 the 10 ... bit 4 the ace
     bool flushPenalty = false;     // Draw, suited: a card of the suit is thrown away
     bool straightPenalty = false;  // Draw fitting a straight: a thrown card would fill one of its straights
+    // The best pay line the kept cards make sure of whatever is drawn (a made
+    // hand, three of a kind, two pair, a high pair, some deuces); -1 for none.
+    int surePayLine = -1;
 };
 
 // Rank groups of a pair, three or four of a kind (and of two pair: whether aces are one of them).
 inline constexpr int kAceGroup = 0, kFaceGroup = 1, kTwoToFourGroup = 2, kFiveToTenGroup = 3;
 
-using HoldKey = uint32_t;
+using HoldKey = uint64_t;
 
 HoldKey packHold(const HoldShape& shape);
 HoldShape unpackHold(HoldKey key);
@@ -69,9 +72,12 @@ struct HoldPattern {
 };
 
 // The lines a hold with this key may be listed under, finest first: the key
-// itself and the wider classes that leave out penalty cards, ranks, straights
-// or high cards.
+// itself, the wider classes that leave out penalty cards, ranks, straights or
+// high cards, and for holds sure to pay, "<pay line> or better".
 std::vector<HoldPattern> patternsOfHold(poker::HandRules rules, HoldKey key);
+
+// A class that names penalty cards or the very ranks kept: too fine for a short list.
+bool isFinestClass(const HoldPattern& pattern);
 
 // The line's words: "4 to a royal flush", "Low pair (2-4)", "Suited J-10".
 std::string patternText(poker::HandRules rules, const HoldPattern& pattern);
