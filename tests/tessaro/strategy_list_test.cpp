@@ -111,7 +111,7 @@ private slots:
     // Jacks or Better 9/6 keeps its written list by default and offers its
     // generated lists beside it; each game's list shows in the column.
     void listsOfThreeGames() {
-        fixture_.storeSettings({});
+        fixture_.storeSettings({{"prfStrategyList", "longest"}});  // a kind it does not know: the default
         auto w = fixture_.openWindow();
         QCOMPARE(w->strategyPanel()->lineCount(), 21);
         QCOMPARE(w->strategyPanel()->label(0)->text(), QString("Royal "));
