@@ -217,7 +217,8 @@ private:
     std::optional<rules::HandResult> lastResult_;
     std::function<void(const rules::HandResult&)> resultListener_;
     opponent::CardMemory memory_;
-    std::shared_ptr<opponent::ExpertStrategy> expert_;
+    std::shared_ptr<opponent::Strategy> computer_;  // none while Classic plays
+    Difficulty computerDifficulty_ = Difficulty::Classic;
     opponent::Strategy* strategyOverride_ = nullptr;
     bool strategyTurn_ = false;  // a strategy plays the computer's turn now
 };

@@ -122,9 +122,10 @@ void SelfPlay::expertTurn() {
     GinGame& g = game_;
     const rules::HandState& s = g.state();
     if (!expert_) expert_ = std::make_unique<opponent::ExpertStrategy>();
+    opponent::Strategy& strategy = playerStrategy_ ? *playerStrategy_ : *expert_;
     opponent::Situation situation = g.situationOf(opponent::Seat::Player);
     if (!s.hasDrawn) {
-        if (expert_->takesUpcard(situation)) {
+        if (strategy.takesUpcard(situation)) {
             g.picReject_Click();
         } else {
             g.picDeal_Click();
@@ -133,12 +134,15 @@ void SelfPlay::expertTurn() {
     }
     const int drawn = s.cards.handplayer[cards::kDrawnSlot].cardvalue;
     if (g.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) situation.tookFromReject = drawn;
-    // The player's knock goes by the game's own count of the hand.
-    if (knockOffered() && opponent::expertKnocks(situation, g.knockOffer()->knockerDeadwood)) {
+    const opponent::TurnChoice choice = strategy.finishTurn(situation);
+    // The Expert's knock goes by the game's own count of the hand.
+    const bool knocks = playerStrategy_
+                            ? choice.knock
+                            : knockOffered() && opponent::expertKnocks(situation, g.knockOffer()->knockerDeadwood);
+    if (knocks && knockOffered()) {
         g.lblstatus_Click();
         return;
     }
-    const opponent::TurnChoice choice = expert_->finishTurn(situation);
     for (int slot = 0; slot < cards::kHandSlots; ++slot) {
         if (s.cards.handplayer[slot].cardvalue == choice.discard) {
             g.DiscardPlayerCard(slot);

@@ -4,8 +4,10 @@
 // strategy from an exact count of the hand.
 #include <bit>
 
+#include "cards/Random.h"
 #include "opponent/Expert.h"
 #include "opponent/KnockPatterns.h"
+#include "play/ComputerOpponent.h"
 #include "play/GameProcedures.h"
 #include "play/GinGame.h"
 #include "rules/Deadwood.h"
@@ -30,9 +32,12 @@ CardMask maskOf(const cards::Hand& hand, int count) {
 
 opponent::Strategy* GinGame::computerStrategy() {
     if (strategyOverride_) return strategyOverride_;
-    if (options_.difficulty != Difficulty::Expert) return nullptr;
-    if (!expert_) expert_ = std::make_shared<opponent::ExpertStrategy>();
-    return expert_.get();
+    if (options_.difficulty == Difficulty::Classic) return nullptr;
+    if (!computer_ || computerDifficulty_ != options_.difficulty) {
+        computer_ = strategyForDifficulty(options_.difficulty, cards::programRandom().below(UINT32_MAX));
+        computerDifficulty_ = options_.difficulty;
+    }
+    return computer_.get();
 }
 
 opponent::Situation GinGame::situationOf(opponent::Seat seat) const {

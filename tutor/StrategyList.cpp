@@ -18,10 +18,8 @@ bool writtenLineMatches(const Hand& dealt, unsigned heldMask, int16_t category) 
     return poker::EvaluatePokerHand(poker::heldSet(poker::handFromValues(dealt), heldMask), false) == category;
 }
 
-bool lineMatches(const StrategyLine& line, poker::HandRules rules, const Hand& dealt, unsigned heldMask,
-                 const std::array<HoldKey, 32>& keys) {
+bool lineMatches(const StrategyLine& line, const Hand& dealt, unsigned heldMask, const std::array<HoldKey, 32>& keys) {
     if (line.pattern.writtenCategory != 0) return writtenLineMatches(dealt, heldMask, line.pattern.writtenCategory);
-    (void)rules;
     return line.pattern.matchesKey(keys[heldMask]);
 }
 
@@ -52,7 +50,7 @@ uint32_t StrategyList::holdsOfLine(const Hand& dealt, int line) const {
     const auto keys = keysOfHolds(rules, dealt);
     uint32_t holds = 0;
     for (unsigned mask = 0; mask < 32; ++mask)
-        if (lineMatches(lines[static_cast<size_t>(line)], rules, dealt, mask, keys)) holds |= 1u << mask;
+        if (lineMatches(lines[static_cast<size_t>(line)], dealt, mask, keys)) holds |= 1u << mask;
     return holds;
 }
 
@@ -62,7 +60,7 @@ ListPlay StrategyList::playFor(const Hand& dealt) const {
     for (size_t i = 0; i < lines.size(); ++i) {
         uint32_t holds = 0;
         for (unsigned mask = 0; mask < 32; ++mask)
-            if (lineMatches(lines[i], rules, dealt, mask, keys)) holds |= 1u << mask;
+            if (lineMatches(lines[i], dealt, mask, keys)) holds |= 1u << mask;
         if (holds == 0) continue;
         ListPlay play{static_cast<int>(i), static_cast<unsigned>(std::countr_zero(holds))};
         if (std::popcount(holds) > 1) {
@@ -94,27 +92,56 @@ StrategyList generateStrategyList(poker::GameId game, bool shortList) {
     return shortList ? std::move(lists.shortList) : std::move(lists.fullList);
 }
 
-const StrategyList& strategyListFor(poker::GameId game, ListKind kind) {
+namespace {
+
+std::mutex& keptGuard() {
     static std::mutex guard;
-    // Keyed by the game's pay table too, so a custom game registered anew gets a fresh list.
+    return guard;
+}
+
+// Keyed by the game and its pay table, so a custom game registered anew gets a fresh list.
+std::map<std::string, std::unique_ptr<StrategyList>>& keptLists() {
     static std::map<std::string, std::unique_ptr<StrategyList>> kept;
-    if (kind == ListKind::Written && !poker::gameInfo(game).hasStrategyList) kind = ListKind::Generated;
-    const auto keyOf = [&](ListKind k) {
-        return std::to_string(static_cast<int>(game)) + '/' + std::to_string(static_cast<int>(k)) + '/' +
-               poker::payTableText(poker::payTableOf(game));
-    };
-    std::lock_guard lock(guard);
-    if (const auto found = kept.find(keyOf(kind)); found != kept.end()) return *found->second;
+    return kept;
+}
+
+std::string keptKey(poker::GameId game, ListKind kind) {
+    return std::to_string(static_cast<int>(game)) + '/' + std::to_string(static_cast<int>(kind)) + '/' +
+           poker::payTableText(poker::payTableOf(game));
+}
+
+ListKind availableKind(poker::GameId game, ListKind kind) {
+    return kind == ListKind::Written && !poker::gameInfo(game).hasStrategyList ? ListKind::Generated : kind;
+}
+
+}  // namespace
+
+const StrategyList* keptStrategyList(poker::GameId game, ListKind kind) {
+    const std::string key = keptKey(game, availableKind(game, kind));
+    std::lock_guard lock(keptGuard());
+    const auto found = keptLists().find(key);
+    return found == keptLists().end() ? nullptr : found->second.get();
+}
+
+const StrategyList& strategyListFor(poker::GameId game, ListKind kind) {
+    kind = availableKind(game, kind);
+    if (const StrategyList* kept = keptStrategyList(game, kind)) return *kept;
+    // Made without the lock, so that lists already kept stay at hand meanwhile.
+    std::vector<std::pair<ListKind, StrategyList>> made;
     if (kind == ListKind::Written) {
-        auto list = std::make_unique<StrategyList>(writtenJacksOrBetterList());
-        list->optimalReturn = optimalReturnOf(game);
-        list->listReturn = scoreStrategyList(*list);
-        return *kept.emplace(keyOf(kind), std::move(list)).first->second;
+        StrategyList list = writtenJacksOrBetterList();
+        list.optimalReturn = optimalReturnOf(game);
+        list.listReturn = scoreStrategyList(list);
+        made.emplace_back(kind, std::move(list));
+    } else {
+        GeneratedLists lists = generateLists(game);
+        made.emplace_back(ListKind::Generated, std::move(lists.fullList));
+        made.emplace_back(ListKind::Short, std::move(lists.shortList));
     }
-    GeneratedLists lists = generateLists(game);
-    kept[keyOf(ListKind::Short)] = std::make_unique<StrategyList>(std::move(lists.shortList));
-    kept[keyOf(ListKind::Generated)] = std::make_unique<StrategyList>(std::move(lists.fullList));
-    return *kept.at(keyOf(kind));
+    std::lock_guard lock(keptGuard());
+    for (auto& [madeKind, list] : made)
+        keptLists().try_emplace(keptKey(game, madeKind), std::make_unique<StrategyList>(std::move(list)));
+    return *keptLists().at(keptKey(game, kind));
 }
 
 }  // namespace tutor

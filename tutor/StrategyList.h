@@ -62,6 +62,8 @@ std::vector<ListKind> listKindsOf(poker::GameId game);
 // takes a few seconds of processor time: windows ask from a worker thread.
 // A custom game re-registered with other pays gets a fresh list.
 const StrategyList& strategyListFor(poker::GameId game, ListKind kind);
+// The list if it is already kept, else nothing: never waits for a generation.
+const StrategyList* keptStrategyList(poker::GameId game, ListKind kind);
 
 // Generates without keeping: the full or the short list of the game.
 StrategyList generateStrategyList(poker::GameId game, bool shortList);

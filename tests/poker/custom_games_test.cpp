@@ -151,6 +151,7 @@ TEST(CustomGames, RegisteringANameAgainReplacesItsPaysAndBuiltInNamesAreRefused)
     const auto first = registerCustomGame(table);
     ASSERT_TRUE(first);
     table.perCoinAtMaxCoins[6] = 4;  // full house 4 instead of 3
+    EXPECT_EQ(tutor::keptStrategyList(*first, tutor::ListKind::Generated), nullptr) << "made only when asked for";
     EXPECT_EQ(registerCustomGame(table), first);
     EXPECT_EQ(creditsFor(*first, 6, 5), 20);
     EXPECT_EQ(familyOf(*first), PayFamily::DeucesWild);

@@ -19,6 +19,11 @@
 
 namespace trainertest {
 
+// The table has shown everything the round did.
+inline void settle(tutor::TessaroWindow& w) {
+    if (!QTest::qWaitFor([&] { return !w.isAnimating(); }, 20000)) qWarning("the table is still animating");
+}
+
 class TrainerFixture {
 public:
     void setUp() {
@@ -52,6 +57,7 @@ public:
         w->Form_Load();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("the window did not become active");
+        settle(*w);
         return w;
     }
 
@@ -68,11 +74,22 @@ private:
 };
 
 inline void clickCard(tutor::TessaroWindow& w, int slot) {
+    settle(w);
     QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->slotPlace(slot).center());
+    settle(w);
 }
 
 inline void clickDeck(tutor::TessaroWindow& w) {
+    settle(w);
     QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center());
+    settle(w);
+}
+
+// Draws the dealt hand and waits until it is over: a hand in play keeps the
+// game and coins it was dealt in, so a game chosen after this shows at once.
+inline void playHandOut(tutor::TessaroWindow& w) {
+    for (int tries = 0; tries < 2 && w.round().isDrawPending(); ++tries) clickDeck(w);  // a refused hold, then the draw
+    if (w.round().isDrawPending()) qWarning("the hand is still open");
 }
 
 // Runs `answer` on the modal box `open` shows, once it is up.

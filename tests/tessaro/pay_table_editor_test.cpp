@@ -54,7 +54,9 @@ private slots:
 
     void editorCreatesAGameThatPlays() {
         fixture_.storeSettings({});
+        fixture_.queueDeal("2C 3S 5D 8H 9D  4C 6D TH 7S QC");  // a first hand that draws to nothing
         auto w = fixture_.openWindow();
+        trainertest::playHandOut(*w);
         w->findChild<QAction*>("mnuPayTables")->trigger();
         auto* editor = w->findChild<tutor::PayTableEditor*>("frmPayTables");
         QVERIFY(editor && editor->isVisible());

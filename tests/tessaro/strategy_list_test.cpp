@@ -117,6 +117,7 @@ private slots:
         QCOMPARE(w->strategyPanel()->label(0)->text(), QString("Royal "));
         trainertest::saveShot(w.get(), "tessaro-list-jacks-written.png");
 
+        trainertest::playHandOut(*w);
         auto* options = w->showOptions();
         auto* lists = options->findChild<QComboBox*>("cboStrategyList");
         QCOMPARE(lists->count(), 3);

@@ -56,6 +56,7 @@ private slots:
     void payTableFitsEveryGameAtEveryBet() {
         fixture_.storeSettings({});
         auto w = fixture_.openWindow();
+        trainertest::playHandOut(*w);
         auto* options = w->showOptions();
         const tutor::PayTablePanel* panel = w->payTable();
         for (const poker::GameInfo& game : poker::allGames()) {
@@ -93,6 +94,7 @@ private slots:
         fixture_.storeSettings({{"prfGame", "bonus-8-5"}});
         auto w = fixture_.openWindow();
         QCOMPARE(w->windowTitle(), QString("Bonus Poker 8/5 \u2014 Tessaro"));
+        trainertest::playHandOut(*w);
         auto* options = w->showOptions();
         for (const poker::GameInfo& game : poker::allGames()) {
             choose(options, game.id, 5);
@@ -162,6 +164,7 @@ private slots:
     void toleranceIsUsableWheneverTheExactTutorJudges() {
         fixture_.storeSettings({});
         auto w = fixture_.openWindow();
+        trainertest::playHandOut(*w);
         auto* options = w->showOptions();
         auto* mode = options->findChild<QComboBox*>("cboTutorMode");
         auto* tolerance = options->findChild<QDoubleSpinBox*>("spnTolerance");

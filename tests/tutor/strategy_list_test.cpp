@@ -104,6 +104,7 @@ TEST(StrategyLists, WrittenListKeepsItsLinesAndScoresAsBefore) {
     EXPECT_EQ(listKindsOf(poker::GameId::JacksOrBetter96).front(), ListKind::Written);
     EXPECT_EQ(listKindsOf(poker::GameId::DeucesWildFull).front(), ListKind::Generated);
     const StrategyList& written = strategyListFor(poker::GameId::JacksOrBetter96, ListKind::Written);
+    EXPECT_EQ(keptStrategyList(poker::GameId::JacksOrBetter96, ListKind::Written), &written);
     ASSERT_EQ(written.lines.size(), 21u);
     EXPECT_EQ(written.lines[4].text, "4 To a Royal ");
     // The return of the list played by its best accepted hold, as vp-analyze --game reports it.
