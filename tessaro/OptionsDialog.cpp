@@ -39,7 +39,7 @@ int32_t storedFromColour(const QColor& c) { return c.red() | (c.green() << 8) | 
 
 OptionsDialog::OptionsDialog(const tessaro_files::TessaroSettings& settings, const std::vector<GameChoice>& games,
                              QWidget* parent)
-    : QDialog(parent), settings_(settings) {
+    : QDialog(parent), settings_(settings), games_(games) {
     setObjectName("frmOptions");
     setWindowTitle("Options");
     build(games);
@@ -58,10 +58,17 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     pace_->setObjectName("sldPace");
     pace_->setRange(0, tessaro_files::TessaroSettings::kFullPace);
     pace_->setValue(settings_.prfPace);
+    // The pace is a share of the calibrated (slowest) pace: the full share stands at the left.
+    pace_->setInvertedAppearance(true);
+    pace_->setInvertedControls(true);
     auto* paceRow = new QHBoxLayout;
-    paceRow->addWidget(new QLabel("Fastest"));
+    auto* slow = new QLabel("Slow");
+    slow->setObjectName("lblSlow");
+    auto* fast = new QLabel("Fast");
+    fast->setObjectName("lblFast");
+    paceRow->addWidget(slow);
     paceRow->addWidget(pace_, 1);
-    paceRow->addWidget(new QLabel("Calibrated"));
+    paceRow->addWidget(fast);
     form->addRow("Speed:", paceRow);
 
     autoDeal_ = new QCheckBox("Deal the next hand by itself");
@@ -97,7 +104,6 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     tolerance_->setSingleStep(0.001);
     tolerance_->setValue(settings_.prfExactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
     tolerance_->setSuffix(" per credit");
-    tolerance_->setEnabled(settings_.prfTutorMode == "exact");
     form->addRow("Exact tutor forgives:", tolerance_);
 
     sound_ = new QCheckBox("Sound");
@@ -118,9 +124,14 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
 
     game_ = new QComboBox;
     game_->setObjectName("cboGame");
-    for (const auto& [key, title] : games) game_->addItem(title, key);
+    for (const GameChoice& game : games) game_->addItem(game.title, game.key);
     game_->setCurrentIndex(std::max(0, game_->findData(settings_.prfGame)));
     form->addRow("Game:", game_);
+    list_ = new QComboBox;
+    list_->setObjectName("cboStrategyList");
+    form->addRow("Strategy list:", list_);
+    offerLists();
+    enableTolerance();
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
@@ -141,6 +152,7 @@ void OptionsDialog::connectControls() {
     connect(game_, &QComboBox::currentIndexChanged, this, take);
     connect(tutorMode_, &QComboBox::currentIndexChanged, this, take);
     connect(tolerance_, &QDoubleSpinBox::valueChanged, this, take);
+    connect(list_, &QComboBox::activated, this, take);
     connect(holdColour_, &QPushButton::clicked, this, [this] { chooseHoldColour(); });
 }
 
@@ -153,12 +165,34 @@ void OptionsDialog::takeControls() {
     setBestPlayShown(settings_, static_cast<BestPlayShown>(bestPlay_->currentIndex()));
     settings_.prfSound = sound_->isChecked();
     settings_.prfCoins = coins_->value();
-    if (game_->currentIndex() >= 0) settings_.prfGame = game_->currentData().toString();
+    if (list_->currentIndex() >= 0) settings_.prfStrategyList = list_->currentData().toString();
+    if (game_->currentIndex() >= 0 && settings_.prfGame != game_->currentData().toString()) {
+        settings_.prfGame = game_->currentData().toString();
+        offerLists();
+    }
     settings_.prfTutorMode = tutorMode_->currentData().toString();
-    tolerance_->setEnabled(settings_.prfTutorMode == "exact");
+    enableTolerance();
     settings_.prfExactTolerance =
         static_cast<int32_t>(std::lround(tolerance_->value() / tessaro_files::TessaroSettings::kToleranceUnit));
     emit changed(settings_);
+}
+
+void OptionsDialog::offerLists() {
+    const QString key = game_->currentData().toString();
+    const auto chosen = std::find_if(games_.begin(), games_.end(), [&](const GameChoice& g) { return g.key == key; });
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    if (chosen != games_.end() && chosen->hasWrittenList) list_->addItem("Written (21 lines)", "written");
+    list_->addItem("Generated", "generated");
+    list_->addItem("Short (at most 20 lines)", "short");
+    list_->setCurrentIndex(std::max(0, list_->findData(settings_.prfStrategyList)));
+}
+
+void OptionsDialog::enableTolerance() {
+    const QString key = game_->currentData().toString();
+    const auto chosen = std::find_if(games_.begin(), games_.end(), [&](const GameChoice& g) { return g.key == key; });
+    const bool listTutors = chosen == games_.end() || chosen->hasList;
+    tolerance_->setEnabled(tutorMode_->currentData().toString() == "exact" || !listTutors);
 }
 
 void OptionsDialog::showHoldColour() {

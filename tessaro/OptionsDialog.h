@@ -3,7 +3,6 @@
 // handed on at once, so the table shows it while the dialog is still open.
 #include <QDialog>
 #include <QString>
-#include <utility>
 #include <vector>
 
 #include "tessaro_files/TessaroSettings.h"
@@ -17,8 +16,14 @@ class QSpinBox;
 
 namespace tutor {
 
-// A game the player can choose: its settings key and its title.
-using GameChoice = std::pair<QString, QString>;
+// A game the player can choose: its settings key, its title, and whether it
+// has a strategy list to tutor by (without one the exact tutor judges).
+struct GameChoice {
+    QString key;
+    QString title;
+    bool hasList = true;
+    bool hasWrittenList = false;  // the written list of Jacks or Better 9/6 beside the generated ones
+};
 
 class OptionsDialog final : public QDialog {
     Q_OBJECT
@@ -37,8 +42,13 @@ private:
     void showHoldColour();
     void chooseHoldColour();
     void takeControls();
+    // The tolerance counts whenever the exact tutor judges the game chosen.
+    void enableTolerance();
+    // The lists the chosen game offers, the stored one chosen.
+    void offerLists();
 
     tessaro_files::TessaroSettings settings_;
+    std::vector<GameChoice> games_;
     QCheckBox* animation_ = nullptr;
     QSlider* pace_ = nullptr;
     QCheckBox* autoDeal_ = nullptr;
@@ -50,6 +60,7 @@ private:
     QComboBox* game_ = nullptr;
     QComboBox* tutorMode_ = nullptr;
     QDoubleSpinBox* tolerance_ = nullptr;
+    QComboBox* list_ = nullptr;
 };
 
 // The three ways of showing the best play, as the dialog offers them.

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "poker/Category.h"
 #include "poker/Games.h"
 #include "poker/PokerHand.h"
 #include "tutor/HoldJudgement.h"
@@ -18,10 +19,11 @@ namespace tutor {
 namespace {
 
 QString gameTitle(const std::string& key) {
-    const auto game = poker::gameFromKey(key);
+    const auto game = poker::gameFromKey(gameOfKey(key));
     if (!game) return QString::fromStdString(key);
     const auto title = poker::gameInfo(*game).title;
-    return QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+    const QString text = QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+    return isPracticeKey(key) ? text + QStringLiteral(" (practice)") : text;
 }
 
 QString cardsText(const Mistake& m, unsigned mask) {
@@ -121,8 +123,10 @@ void StatisticsDialog::chooseMistake(QListWidgetItem* item) {
 }
 
 void StatisticsDialog::confirmReset() {
+    // No is the default: one Enter must not wipe the record.
     const auto answer =
-        QMessageBox::question(this, "Reset statistics", "Forget every hand and mistake recorded so far?");
+        QMessageBox::question(this, "Reset statistics", "Forget every hand and mistake recorded so far?",
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes) emit resetConfirmed();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The strategy panel beside the table: the three counters at the top and the
-// 21 categories of the strategy list below them, best first.
+// lines of the game's strategy list below them, best first (the 21 categories
+// of the written list until told otherwise). A long list gets smaller rows and
+// type; a line too long for the column is cut short and shown whole as its tip.
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
-#include <array>
+#include <vector>
 
 #include "poker/Category.h"
 #include "poker/Counters.h"
@@ -19,16 +22,24 @@ public:
 
     explicit StrategyPanel(QWidget* parent = nullptr);
 
-    // Stacks the 21 labels from the bottom up in rows of height/23, leaving
-    // the top two rows to the counters; the bottom label is 16 pixels high.
+    // Stacks the labels from the bottom up in rows of height/(lines + 2), at
+    // least 21 lines' worth, leaving the top two rows to the counters; the
+    // bottom label is at most 16 pixels high.
     void layOut(int height);
+    // The list's lines, best first; the stripes are painted anew.
+    void setLines(const QStringList& lines);
+    int lineCount() const { return static_cast<int>(labels_.size()); }
+    // The whole words of a line, however it is cut short on screen.
+    QString lineText(int index) const;
 
     void paintLabel(int index, const LabelColours& colours) override;
     void showCounters(const poker::Counters& counters);
     // The list belongs to one game only; the counters stay for every game.
     void setListShown(bool shown);
 
-    QLabel* label(int index) const { return labels_[index]; }
+    QLabel* label(int index) const {
+        return index >= 0 && index < lineCount() ? labels_[static_cast<size_t>(index)] : nullptr;
+    }
     QLabel* handsValue() const { return hands_; }
     QLabel* wonValue() const { return won_; }
     QLabel* totalValue() const { return total_; }
@@ -37,7 +48,11 @@ private:
     QLabel* counterCaption(const QString& text, int x);
     QLabel* counterValue(int x);
 
-    std::array<QLabel*, poker::kCategoryCount> labels_{};
+    void fitText(int index);
+
+    std::vector<QLabel*> labels_;
+    QStringList lines_;
+    bool listShown_ = true;
     QLabel* hands_ = nullptr;
     QLabel* won_ = nullptr;
     QLabel* total_ = nullptr;

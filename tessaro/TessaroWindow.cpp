@@ -23,18 +23,25 @@
 #include "tessaro/CountUp.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/ExitDialog.h"
+#include "tessaro/HandAnalyzerDialog.h"
 #include "tessaro/HelpViewer.h"
 #include "tessaro/OptionsDialog.h"
+#include "tessaro/PayTableEditor.h"
 #include "tessaro/PayTablePanel.h"
 #include "tessaro/PokerTableView.h"
+#include "tessaro/PracticeSummaryDialog.h"
 #include "tessaro/ScaledView.h"
 #include "tessaro/SpeedCalibration.h"
 #include "tessaro/StatisticsDialog.h"
 #include "tessaro/StatusStrip.h"
+#include "tessaro/StrategyListDialog.h"
+#include "tessaro/StrategyListLoader.h"
 #include "tessaro/StrategyPanel.h"
 #include "tessaro/TableArt.h"
 #include "tessaro/TessaroLinks.h"
 #include "tessaro_files/TrainerStatsFile.h"
+#include "tutor/ListLine.h"
+#include "tutor/PracticeSession.h"
 
 namespace tutor {
 namespace {
@@ -69,9 +76,11 @@ const QPoint kPayTablePlace(272, 20);
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-QString categoryName(int16_t category) {
-    if (category < 1 || category > poker::kCategoryCount) return {};
-    const auto caption = poker::kCategoryCaptions[category - 1];
+// The words of the judgement's best line, in whichever list judged it.
+QString listLineName(const HoldJudgement& j) {
+    if (!j.listLineText.empty()) return QString::fromStdString(j.listLineText).simplified();
+    if (j.listCategory < 1 || j.listCategory > poker::kCategoryCount) return {};
+    const auto caption = poker::kCategoryCaptions[j.listCategory - 1];
     return QString::fromUtf8(caption.data(), static_cast<int>(caption.size())).simplified();
 }
 
@@ -86,7 +95,13 @@ TessaroWindow::TessaroWindow(QWidget* parent)
       advisor_(*panel_),
       round_(advisor_) {
     setObjectName("frmMain");
-    setWindowTitle("Jacks or Better Tessaro");
+    lists_ = new StrategyListLoader(this);
+    connect(lists_, &StrategyListLoader::ready, this, [this] { applyStrategyList(); });
+    advisor_.setDealtHandSource([this] {
+        Hand dealt{};
+        for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
+        return dealt;
+    });
 
     analysis_ = new AnalysisPanel;
     analysis_->setObjectName("analysisPanel");
@@ -127,6 +142,14 @@ void TessaroWindow::buildMenus() {
     connect(analysisAction_, &QAction::toggled, this, [this](bool on) { showAnalysis(on); });
     game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
     game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
+    game->addAction("Analyze a &Hand...", this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
+    game->addAction("Strategy &List...", this, [this] { showStrategyList(); })->setObjectName("mnuStrategyList");
+    game->addAction("Pay &Tables...", this, [this] { showPayTableEditor(); })->setObjectName("mnuPayTables");
+    practiceAction_ = game->addAction("&Practice");
+    practiceAction_->setObjectName("mnuPractice");
+    practiceAction_->setCheckable(true);
+    connect(practiceAction_, &QAction::triggered, this,
+            [this](bool on) { on ? startPractice() : (void)endPractice(); });
     game->addSeparator()->setObjectName("mnuSeparator");
     game->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
 
@@ -158,6 +181,8 @@ void TessaroWindow::buildKeys() {
 
 void TessaroWindow::Form_Load() {
     runProcedure("Form_Load", [&] {
+        // The player's own games first: the stored game may be one of them.
+        for (const QString& fault : loadCustomPayTables()) showErrorBox(fault);
         readSettings();
         statsPath_ = tessaro_files::statsFilePath();
         tessaro_files::LoadedStats loaded = tessaro_files::loadStats(statsPath_);
@@ -209,10 +234,57 @@ void TessaroWindow::applySettings() {
     table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
 }
 
+// Every game has its list; until a list is made the exact tutor judges and the column stands empty.
+void TessaroWindow::applyStrategyList() {
+    const StrategyList* list = taughtList();
+    if (list != advisor_.list()) {
+        QStringList lines;
+        if (list) {
+            for (const StrategyLine& line : list->lines) lines << QString::fromStdString(line.text);
+        }
+        panel_->setLines(lines);
+        advisor_.setList(list);
+    }
+    advisor_.setMode(settings_.prfTutorMode == "exact" || !list ? TutorMode::Exact : TutorMode::StrategyList);
+    panel_->setListShown(list != nullptr);
+}
+
+const StrategyList* TessaroWindow::taughtList() const { return listOf(shownGame()); }
+
+const StrategyList* TessaroWindow::listOf(poker::GameId game) const {
+    return lists_->list(game, listKindFor(game, settings_.prfStrategyList));
+}
+
+StrategyListDialog* TessaroWindow::showStrategyList() {
+    const StrategyList* list = taughtList();
+    if (!list) {
+        status_->showMessage("The strategy list of this game is still being worked out");
+        return nullptr;
+    }
+    auto* dialog = new StrategyListDialog(*list, fromView(poker::gameInfo(shownGame()).title), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    return dialog;
+}
+
+PayTableEditor* TessaroWindow::showPayTableEditor() {
+    auto* editor = new PayTableEditor(this);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    connect(editor, &PayTableEditor::saved, this, [this](poker::GameId game) {
+        if (options_) options_->close();  // its list of games is out of date
+        settings_.prfGame = fromView(poker::gameInfo(game).key);
+        applySettings();
+        writeSettings();
+    });
+    editor->show();
+    return editor;
+}
+
 OptionsDialog* TessaroWindow::showOptions() {
     if (!options_) {
         std::vector<GameChoice> games;
-        for (const poker::GameInfo& g : poker::allGames()) games.push_back({fromView(g.key), fromView(g.title)});
+        for (const poker::GameInfo& g : poker::allGames())
+            if (!isEditorScratchGame(g)) games.push_back({fromView(g.key), fromView(g.title), true, g.hasStrategyList});
         options_ = new OptionsDialog(settings_, games, this);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         connect(options_, &OptionsDialog::changed, this,
@@ -238,6 +310,7 @@ void TessaroWindow::takeOptions(const tessaro_files::TessaroSettings& chosen) {
     settings_.prfGame = chosen.prfGame;
     settings_.prfTutorMode = chosen.prfTutorMode;
     settings_.prfExactTolerance = chosen.prfExactTolerance;
+    settings_.prfStrategyList = chosen.prfStrategyList;
     applySettings();
     writeSettings();
 }
@@ -246,16 +319,20 @@ poker::GameId TessaroWindow::currentGame() const {
     return poker::gameFromKey(settings_.prfGame.toStdString()).value_or(poker::kDefaultGame);
 }
 
-// The tutor judges the hand on the table by its own game and coins; the
-// strategy list is the tutor of Jacks or Better 9/6 only, every other game
-// is judged exactly.
+// A hand in play keeps the game and coins it was dealt in; between hands the
+// chosen ones show.
+poker::GameId TessaroWindow::shownGame() const { return isHandInPlay() ? round_.game() : currentGame(); }
+
+int TessaroWindow::shownCoins() const {
+    return isHandInPlay() ? round_.coins() : poker::validCoins(settings_.prfCoins);
+}
+
+// The tutor, its list and the title follow the hand on the table.
 void TessaroWindow::showHandGame() {
-    const poker::GameId game = isHandInPlay() ? round_.game() : currentGame();
-    const int coins = isHandInPlay() ? round_.coins() : poker::validCoins(settings_.prfCoins);
-    const bool hasList = poker::gameInfo(game).hasStrategyList;
-    advisor_.setGame(game, coins);
-    advisor_.setMode(settings_.prfTutorMode == "exact" || !hasList ? TutorMode::Exact : TutorMode::StrategyList);
-    panel_->setListShown(hasList);
+    const poker::GameId game = shownGame();
+    advisor_.setGame(game, shownCoins());
+    applyStrategyList();
+    setWindowTitle(fromView(poker::gameInfo(game).title) + QStringLiteral(" \u2014 Tessaro"));
 }
 
 void TessaroWindow::showPayTable(poker::GameId game, int coinsBet) {
@@ -288,7 +365,12 @@ void TessaroWindow::explain(const HoldJudgement& j) {
     if (j.accepted) {
         table_->setAdviceFrames(0);
         if (j.bestByExactValue) {
-            handNote_ = "Best play by exact value; the strategy list prefers " + categoryName(j.listCategory);
+            handNote_ = "Best play by exact value; the strategy list prefers " + listLineName(j);
+            status_->showMessage(handNote_);
+        } else if (advisor_.mode() == TutorMode::Exact && j.playerMask != j.bestMask && cost > 0) {
+            const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
+            handNote_ =
+                QStringLiteral("Within tolerance: the best play was %1 (costs %2)").arg(cards).arg(cost, 0, 'f', 2);
             status_->showMessage(handNote_);
         }
         return;
@@ -299,16 +381,29 @@ void TessaroWindow::explain(const HoldJudgement& j) {
     }
     table_->setAdviceFrames(j.bestMask);
     const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
-    const QString best = j.listCategory > 0 ? categoryName(j.listCategory) + QStringLiteral(" \u2014 hold ") + cards
-                                            : QStringLiteral("hold ") + cards;
+    const QString line = listLineName(j);
+    const QString best =
+        !line.isEmpty() ? line + QStringLiteral(" \u2014 hold ") + cards : QStringLiteral("hold ") + cards;
     status_->showMessage(QStringLiteral("Best play: %1\nYour hold costs %2 credits").arg(best).arg(cost, 0, 'f', 2));
 }
 
-std::string TessaroWindow::gameKey() const { return std::string(poker::gameInfo(round_.game()).key); }
+// Practice hands are counted apart from free play.
+std::string TessaroWindow::gameKey() const {
+    const std::string key(poker::gameInfo(round_.game()).key);
+    return practice_ ? practiceKey(key) : key;
+}
 
-void TessaroWindow::recordHand(int16_t bestCategory) {
-    const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
-    stats_.handDealt(gameKey(), round_.coins(), hasList ? bestCategory : int16_t{0});
+// The line of the dealt hand in its own game's list, counted from 1; 0 without a list.
+int TessaroWindow::listRowOfDeal() const {
+    const StrategyList* list = listOf(round_.game());
+    if (!list) return 0;
+    std::array<int, 5> dealt{};
+    for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
+    return listLineOf(*list, dealt) + 1;
+}
+
+void TessaroWindow::recordHand() {
+    stats_.handDealt(gameKey(), round_.coins(), static_cast<int16_t>(listRowOfDeal()));
     saveStatistics();
 }
 
@@ -321,8 +416,8 @@ void TessaroWindow::recordMistake(const HoldJudgement& j) {
     m.bestMask = j.bestMask;
     m.heldValue = j.playerValue;
     m.bestValue = j.bestValue;
-    const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
-    stats_.mistakeMade(m, hasList ? round_.bestCategory() : 0);
+    stats_.mistakeMade(m, static_cast<int16_t>(listRowOfDeal()));
+    if (practice_) practice_->mistakeMade(j.costPerCredit() * m.coins);
     saveStatistics();
 }
 
@@ -351,10 +446,52 @@ StatisticsDialog* TessaroWindow::showStatistics() {
     return statsDialog_;
 }
 
+HandAnalyzerDialog* TessaroWindow::showHandAnalyzer() {
+    auto* dialog = new HandAnalyzerDialog(shownGame(), shownCoins(), taughtList(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    std::array<int, 5> onTable{};
+    for (int slot = 0; slot < 5; ++slot) onTable[slot] = table_->faceOf(slot);
+    dialog->setTableHand(onTable);
+    dialog->show();
+    return dialog;
+}
+
+// A practice session starts with a fresh deal; the hand on the table is given up.
+void TessaroWindow::startPractice() {
+    if (practice_ || isAnimating()) {
+        practiceAction_->setChecked(practice_ != nullptr);
+        return;
+    }
+    practiceAction_->setChecked(true);
+    practice_ = std::make_unique<PracticeSession>(listOf(currentGame()));
+    planPracticeDeal();
+    giveUpHand();
+    round_.deal();
+    showRoundEvents();
+}
+
+PracticeSummaryDialog* TessaroWindow::endPractice() {
+    practiceAction_->setChecked(false);
+    if (!practice_) return nullptr;
+    const std::unique_ptr<PracticeSession> ended = std::move(practice_);
+    auto* summary = new PracticeSummaryDialog(ended->summary(), ended->list(), this);
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    summary->show();
+    return summary;
+}
+
+void TessaroWindow::planPracticeDeal() {
+    const poker::GameId game = currentGame();
+    const auto drill =
+        practice_->planNextDeal(playerRecord(stats_, std::string(poker::gameInfo(game).key)), cards::programRandom());
+    if (drill) round_.setNextDeal(*drill, game, poker::validCoins(settings_.prfCoins));
+}
+
 // The mistake's hand is dealt again in its own game and coins. A hand in
 // play is given up only when the player agrees.
 void TessaroWindow::replay(Mistake mistake) {
-    const auto game = poker::gameFromKey(mistake.game);
+    // A mistake made in practice is replayed in its own game too.
+    const auto game = poker::gameFromKey(std::string(gameOfKey(mistake.game)));
     if (!game) return;  // a game this program does not have
     if (!round_.isDrawPending()) {
         dealReplay(mistake, *game);
@@ -601,7 +738,11 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
         case Kind::DrawRefused: animations_.add([this, sound = e.sound] { sound_.play(fromView(sound)); }); break;
         case Kind::DrawAccepted:
             analysis_->recordDraw(e.cards, e.heldMask);
-            recordHand(e.category);
+            recordHand();
+            if (practice_) {
+                practice_->handPlayed(e.cards);
+                planPracticeDeal();
+            }
             animations_.add([this, held = e.heldMask] {
                 for (int i = 0; i < 5; ++i) {
                     table_->setHoldMarks(i, false);

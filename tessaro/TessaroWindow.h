@@ -14,6 +14,7 @@
 #include "tessaro/CardSprites.h"
 #include "tessaro_files/TessaroSettings.h"
 #include "tutor/Advisor.h"
+#include "tutor/StrategyList.h"
 #include "tutor/TrainerStats.h"
 
 class QAction;
@@ -21,12 +22,18 @@ class QAction;
 namespace tutor {
 
 class AnalysisPanel;
+class HandAnalyzerDialog;
+class PracticeSession;
+class PracticeSummaryDialog;
 class OptionsDialog;
+class PayTableEditor;
 class PayTablePanel;
 class StatisticsDialog;
 class PokerTableView;
 class ScaledView;
 class StatusStrip;
+class StrategyListDialog;
+class StrategyListLoader;
 class StrategyPanel;
 
 class TessaroWindow final : public QMainWindow {
@@ -55,6 +62,20 @@ public:
     OptionsDialog* showOptions();
     // "Statistics...": shown modeless.
     StatisticsDialog* showStatistics();
+    // "Analyze a Hand...": the current game at the coins bet, the hand on the table offered.
+    HandAnalyzerDialog* showHandAnalyzer();
+    // "Practice": drills of the player's weak lines. Ending it shows the session's summary.
+    void startPractice();
+    PracticeSummaryDialog* endPractice();
+    // "Strategy List...": the taught list with its print and export.
+    StrategyListDialog* showStrategyList();
+    // "Pay Tables...": a table saved there becomes a game, chosen at once.
+    PayTableEditor* showPayTableEditor();
+    // The list the tutor teaches in the game of the hand on the table (between
+    // hands the chosen game's); null while it is being made.
+    const StrategyList* taughtList() const;
+    bool isPractising() const { return practice_ != nullptr; }
+    QAction* practiceAction() const { return practiceAction_; }
     const TrainerStats& stats() const { return stats_; }
 
     poker::PokerRound& round() { return round_; }
@@ -84,6 +105,9 @@ private:
     QString backgroundFile();
     void showPayTable(poker::GameId game, int coins);
     void showHandGame();
+    poker::GameId shownGame() const;
+    int shownCoins() const;
+    const StrategyList* listOf(poker::GameId game) const;
     void lightPayRow(int payLine, int credits);
     poker::GameId currentGame() const;
     // The round's events: what they record happens at once, what they show
@@ -135,7 +159,7 @@ private:
     PayTablePanel* payTable_ = nullptr;
     ScaledView* scaledView_ = nullptr;
     QPointer<OptionsDialog> options_;
-    void recordHand(int16_t bestCategory);
+    void recordHand();
     void recordMistake(const HoldJudgement& judgement);
     void saveStatistics();
     void replay(Mistake mistake);
@@ -146,6 +170,12 @@ private:
     store::SaveNotices saveNotices_;
     QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
+    int listRowOfDeal() const;
+    void applyStrategyList();
+    StrategyListLoader* lists_ = nullptr;
+    void planPracticeDeal();
+    std::unique_ptr<PracticeSession> practice_;
+    QAction* practiceAction_ = nullptr;
     Advisor advisor_;
     poker::PokerRound round_;
     QPixmap thePic_;

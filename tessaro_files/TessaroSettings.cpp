@@ -47,6 +47,7 @@ const SettingsTable<TessaroSettings>& tessaroSettingsTable() {
         textSetting("prfTutorMode", &S::prfTutorMode, "list", W::AtEveryClose, {"list", "exact"}),
         numberSetting("prfExactTolerance", &S::prfExactTolerance, 10, 0, S::kLargestTolerance, W::AtEveryClose,
                       StoredZero::IsAValue),
+        textSetting("prfStrategyList", &S::prfStrategyList, "", W::AtEveryClose, {"", "written", "generated", "short"}),
     };
     return table;
 }

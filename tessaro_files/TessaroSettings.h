@@ -38,6 +38,7 @@ struct TessaroSettings {
     QString prfGame;            // the game and pay table, by key
     QString prfTutorMode;       // "list" or "exact"
     int32_t prfExactTolerance;  // what the exact tutor forgives, in kToleranceUnits per credit bet
+    QString prfStrategyList;    // "written", "generated" or "short"; empty: the game's default list
 
     static constexpr int32_t kFullPace = 100;
     static constexpr int32_t kLongestAutoDealPause = 10000;

@@ -38,7 +38,7 @@ double amount(const QJsonValue& v) {
 
 QJsonObject gameToJson(const GameStats& g) {
     QJsonArray rows;
-    for (const RowStats& r : g.rows) rows.append(QJsonArray{double(r.hands), double(r.mistakes)});
+    for (const RowStats& r : g.rows) rows.append(QJsonArray{double(r.hands), double(r.mistakes), r.mistakeCost});
     return {{"hands", double(g.hands)},       {"bet", double(g.creditsBet)}, {"won", double(g.creditsWon)},
             {"mistakes", double(g.mistakes)}, {"cost", g.mistakeCost},       {"rows", rows}};
 }
@@ -50,9 +50,10 @@ void gameFromJson(const QJsonObject& o, GameStats& g) {
     g.mistakes = count(o["mistakes"]);
     g.mistakeCost = amount(o["cost"]);
     const QJsonArray rows = o["rows"].toArray();
-    for (int i = 0; i < poker::kCategoryCount && i < rows.size(); ++i) {
+    for (int i = 0; i < kMostStrategyRows && i < rows.size(); ++i) {
         g.rows[i].hands = count(rows[i].toArray().at(0));
         g.rows[i].mistakes = count(rows[i].toArray().at(1));
+        g.rows[i].mistakeCost = amount(rows[i].toArray().at(2));  // absent in older files: 0
     }
 }
 

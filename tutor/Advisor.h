@@ -6,15 +6,17 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "poker/Category.h"
 #include "poker/HandTutor.h"
 #include "tutor/HoldJudgement.h"
 #include "tutor/StrategyColours.h"
+#include "tutor/StrategyList.h"
 
 namespace tutor {
 
-// The strategy list on screen; label i stands for category i + 1.
+// The strategy list on screen; label i stands for line i (category i + 1 of the written list).
 class StrategyView {
 public:
     virtual ~StrategyView() = default;
@@ -40,6 +42,13 @@ public:
         coins_ = coins;
     }
     TutorMode mode() const { return mode_; }
+    // The list taught in the strategy list mode; null or the written list of
+    // Jacks or Better: the 21 categories. Repaints the stripes.
+    void setList(const StrategyList* list);
+    const StrategyList* list() const { return list_; }
+    int lineCount() const { return static_cast<int>(colours_.size()); }
+    // Where the advisor finds the dealt hand when it is told only its category.
+    void setDealtHandSource(std::function<Hand()> source) { dealtHand_ = std::move(source); }
     // Per credit bet; out of range means the default.
     void setExactTolerance(double tolerance);
     double exactTolerance() const { return tolerance_; }
@@ -50,13 +59,18 @@ public:
     const std::optional<HoldJudgement>& lastJudgement() const { return last_; }
     // Told of every judgement, the hold let through after a refusal included.
     std::function<void(const HoldJudgement&)> onJudged;
-    const std::array<LabelColours, poker::kCategoryCount>& colours() const { return colours_; }
+    const std::vector<LabelColours>& colours() const { return colours_; }
 
 private:
     void paint(int16_t category, const LabelColours& colours);
+    void paintLine(int line, const LabelColours& colours);
+    // A list of lines of its own rather than the written categories.
+    bool teachesOwnLines() const { return list_ && list_->kind != ListKind::Written; }
 
     StrategyView& view_;
-    std::array<LabelColours, poker::kCategoryCount> colours_{};
+    std::vector<LabelColours> colours_;
+    const StrategyList* list_ = nullptr;
+    std::function<Hand()> dealtHand_;
     bool isErrorShown_ = false;
     TutorMode mode_ = TutorMode::StrategyList;
     double tolerance_ = kDefaultExactTolerance;

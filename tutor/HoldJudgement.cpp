@@ -61,17 +61,47 @@ HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_
     return j;
 }
 
-std::string heldCardsText(const poker::PokerHand& hand, unsigned heldMask) {
-    static constexpr std::array<const char*, 14> kRanks = {"",  "A", "2", "3",  "4", "5", "6",
-                                                           "7", "8", "9", "10", "J", "Q", "K"};
+HoldJudgement judgeByList(const StrategyList& list, const poker::PokerHand& dealt, unsigned heldMask,
+                          poker::GameId game, int coins) {
+    heldMask &= 0x1Fu;
+    const auto cards = cardNumbers(dealt);
+    const std::array<double, 32> values = poker::holdValues(game, cards, coins);
+    const ListPlay play = list.playFor(cards);
+    HoldJudgement j;
+    j.playerMask = heldMask;
+    j.playerValue = values[heldMask];
+    j.bestValue = values[poker::bestHoldMask(game, cards, coins)];
+    j.listLine = play.line;
+    if (play.line < 0) {  // a list that says nothing of the hand lets every hold through
+        j.bestMask = heldMask;
+        return j;
+    }
+    j.listLineText = list.lines[static_cast<size_t>(play.line)].text;
+    j.bestMask = play.heldMask;
+    j.accepted = (list.holdsOfLine(cards, play.line) >> heldMask) & 1u;
+    if (!j.accepted && j.bestValue - j.playerValue <= kSameValue) {
+        j.accepted = true;
+        j.bestByExactValue = true;
+    }
+    return j;
+}
+
+std::string cardText(int cardNumber) {
+    static constexpr std::array<const char*, 13> kRanks = {"A", "2", "3",  "4", "5", "6", "7",
+                                                           "8", "9", "10", "J", "Q", "K"};
     static constexpr std::array<const char*, 4> kSuits = {"\u2665", "\u2660", "\u2666", "\u2663"};
+    if (cardNumber < 0 || cardNumber > 51) return {};
+    return std::string(kRanks[cardNumber / 4]) + kSuits[cardNumber % 4];
+}
+
+std::string heldCardsText(const poker::PokerHand& hand, unsigned heldMask) {
     std::string text;
     for (int i = 0; i < poker::kHandSize; ++i) {
         if ((heldMask & (1u << i)) == 0) continue;
         const cards::Card& c = hand[i];
         if (c.rank < 1 || c.rank > 13 || c.suit < 0 || c.suit > 3) continue;
         if (!text.empty()) text += ' ';
-        text += std::string(kRanks[c.rank]) + kSuits[c.suit];
+        text += cardText((c.rank - 1) * 4 + c.suit);
     }
     return text.empty() ? "nothing" : text;
 }

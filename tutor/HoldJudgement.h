@@ -8,6 +8,7 @@
 
 #include "poker/Games.h"
 #include "poker/PokerHand.h"
+#include "tutor/StrategyList.h"
 
 namespace tutor {
 
@@ -27,7 +28,9 @@ struct HoldJudgement {
     bool bestByExactValue = false;
     unsigned playerMask = 0;
     unsigned bestMask = 0;     // the hold the tutor points to as the best play
-    int16_t listCategory = 0;  // the strategy list's best play; 0 in the exact mode
+    int16_t listCategory = 0;  // the written list's best play; 0 in the exact mode and for other lists
+    int listLine = -1;         // a game's strategy list: the line of its play (0 first); -1 for none
+    std::string listLineText;  // that line's words
     double playerValue = 0;    // expected return per credit bet
     double bestValue = 0;      // of the hold worth most
     // Credits the player's hold gives up against the best hold, per credit bet.
@@ -38,6 +41,15 @@ struct HoldJudgement {
 // `listCategory`, valued in `game` at `coins` coins.
 HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory, TutorMode mode,
                         double tolerance, poker::GameId game = poker::kDefaultGame, int coins = poker::kMaxCoins);
+
+// Judges `heldMask` by a game's strategy list: a hold that matches the line
+// of the list's play is right, and so is any hold worth as much as the best.
+// The best play pointed to is the list's.
+HoldJudgement judgeByList(const StrategyList& list, const poker::PokerHand& dealt, unsigned heldMask,
+                          poker::GameId game, int coins);
+
+// "K♥": a card number 0-51 (rank = number / 4 + 1, ace low; suit = number % 4); empty outside.
+std::string cardText(int cardNumber);
 
 // "K♥ Q♥ J♥ 10♥": the held cards of a hand, in slot order; "nothing" for no card.
 std::string heldCardsText(const poker::PokerHand& hand, unsigned heldMask);

@@ -3,9 +3,17 @@
 namespace tutor {
 namespace {
 
-bool isRow(int16_t row) { return row >= 1 && row <= poker::kCategoryCount; }
+bool isRow(int16_t row) { return row >= 1 && row <= kMostStrategyRows; }
 
 }  // namespace
+
+std::string practiceKey(const std::string& game) { return std::string(kPracticePrefix) + game; }
+
+bool isPracticeKey(std::string_view key) { return key.substr(0, kPracticePrefix.size()) == kPracticePrefix; }
+
+std::string_view gameOfKey(std::string_view key) {
+    return isPracticeKey(key) ? key.substr(kPracticePrefix.size()) : key;
+}
 
 void TrainerStats::handDealt(const std::string& game, int coins, int16_t row) {
     GameStats& g = games_[game];
@@ -17,8 +25,13 @@ void TrainerStats::handDealt(const std::string& game, int coins, int16_t row) {
 void TrainerStats::mistakeMade(const Mistake& mistake, int16_t row) {
     GameStats& g = games_[mistake.game];
     ++g.mistakes;
-    if (mistake.bestValue > mistake.heldValue) g.mistakeCost += (mistake.bestValue - mistake.heldValue) * mistake.coins;
-    if (isRow(row)) ++g.rows[row - 1].mistakes;
+    const double cost =
+        mistake.bestValue > mistake.heldValue ? (mistake.bestValue - mistake.heldValue) * mistake.coins : 0.0;
+    g.mistakeCost += cost;
+    if (isRow(row)) {
+        ++g.rows[row - 1].mistakes;
+        g.rows[row - 1].mistakeCost += cost;
+    }
     keepMistake(mistake);
 }
 

@@ -7,16 +7,25 @@
 #include <deque>
 #include <map>
 #include <string>
-
-#include "poker/Category.h"
+#include <string_view>
 
 namespace tutor {
 
+// Practice hands are kept apart from free play, under the game's key with this in front.
+inline constexpr std::string_view kPracticePrefix = "practice:";
+std::string practiceKey(const std::string& game);
+// The game's own key of a practice key; the key itself otherwise.
+std::string_view gameOfKey(std::string_view key);
+bool isPracticeKey(std::string_view key);
+
 inline constexpr size_t kKeptMistakes = 50;
+// Rows kept per game: room for the longest strategy list of any game.
+inline constexpr int kMostStrategyRows = 50;
 
 struct RowStats {
     int64_t hands = 0;
     int64_t mistakes = 0;
+    double mistakeCost = 0;  // credits the refused holds of the row's hands gave up
 };
 
 struct GameStats {
@@ -25,8 +34,8 @@ struct GameStats {
     int64_t creditsWon = 0;
     int64_t mistakes = 0;
     double mistakeCost = 0;  // credits given up by the holds the tutor refused
-    // By the strategy list's row of the dealt hand (category - 1).
-    std::array<RowStats, poker::kCategoryCount> rows{};
+    // By the strategy list's row of the dealt hand (its line, 0 first).
+    std::array<RowStats, kMostStrategyRows> rows{};
 
     // Credits won per credit bet; 0 before the first hand.
     double returnRate() const { return creditsBet > 0 ? static_cast<double>(creditsWon) / creditsBet : 0.0; }
@@ -44,7 +53,7 @@ struct Mistake {
 
 class TrainerStats {
 public:
-    // A hand is dealt: `row` is its strategy list category (1-21; 0 for none).
+    // A hand is dealt: `row` is its strategy list line counted from 1 (0 for none).
     void handDealt(const std::string& game, int coins, int16_t row);
     // The tutor refused the first hold of the hand.
     void mistakeMade(const Mistake& mistake, int16_t row);

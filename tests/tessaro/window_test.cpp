@@ -46,6 +46,7 @@
 #include "tessaro/TessaroWindow.h"
 #include "tessaro_files/TrainerStatsFile.h"
 #include "tests/poker/HandText.h"
+#include "tutor/StrategyList.h"
 
 using tutor::TessaroWindow;
 
@@ -211,7 +212,7 @@ private slots:
         random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
         random_->queue(pokertest::deckStartingWith("KC KH 3S 3D KD"));
         auto w = openWindow();
-        QCOMPARE(w->windowTitle(), QString("Jacks or Better Tessaro"));
+        QCOMPARE(w->windowTitle(), QString("Jacks or Better 9/6 \u2014 Tessaro"));
         QVERIFY(w->isVisible());
         QVERIFY(w->round().isDrawPending());
         QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("1"));
@@ -692,8 +693,8 @@ private slots:
         }
     }
 
-    // Other games pay by their own tables at the coins bet, judged by the
-    // exact tutor; the strategy list belongs to Jacks or Better 9/6 alone.
+    // Other games pay by their own tables at the coins bet; the column shows
+    // the game's own strategy list once it is made.
     void otherGamesPayByTheirTableAtTheCoinsBet() {
         const struct {
             const char* game;
@@ -713,12 +714,14 @@ private slots:
             storeSettings({{"prfAnimationDelay", "0"},
                            {"prfPokerAutoDeal", "False"},
                            {"prfGame", c.game},
-                           {"prfCoins", c.coins}});
+                           {"prfCoins", c.coins},
+                           {"prfTutorMode", "exact"}});
             random_->queue(pokertest::deckStartingWith(c.dealt));
             auto w = openWindow();
             const int coins = QString(c.coins).toInt();
             QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(-coins));
-            QVERIFY2(!w->strategyPanel()->label(0)->isVisible(), qPrintable(trace));
+            QTRY_VERIFY2_WITH_TIMEOUT(w->strategyPanel()->label(0) && w->strategyPanel()->label(0)->isVisible(),
+                                      qPrintable(trace), 120000);
             QCOMPARE(w->advisor().mode(), tutor::TutorMode::Exact);
             for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
             clickDeck(*w);
@@ -1005,13 +1008,22 @@ private slots:
         QCOMPARE(w->round().game(), poker::GameId::DoubleDoubleBonus96);
         QCOMPARE(w->round().coins(), 2);
         QCOMPARE(w->payTable()->rows().front().credits, 500);
-        QCOMPARE(w->advisor().mode(), tutor::TutorMode::Exact);
+        // The tutor judges by the replayed hand's game: exactly until that
+        // game's own list is made, then by that list, never by the chosen game's.
+        const auto doubleDoubleList = [] {
+            return tutor::keptStrategyList(poker::GameId::DoubleDoubleBonus96, tutor::ListKind::Generated);
+        };
+        QVERIFY(w->advisor().list() == nullptr || w->advisor().list() == doubleDoubleList());
+        QCOMPARE(w->advisor().mode(), w->advisor().list() ? tutor::TutorMode::StrategyList : tutor::TutorMode::Exact);
+        QTRY_VERIFY_WITH_TIMEOUT(w->advisor().list() && w->advisor().list() == doubleDoubleList(), 180000);
+        QCOMPARE(w->advisor().mode(), tutor::TutorMode::StrategyList);
+        QVERIFY(w->round().isDrawPending());
         for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), m.dealt[slot]);
 
         // With no hand in play the choice deals at once.
         for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
-        clickDeck(*w);
-        clickDeck(*w);
+        // Drawn at once, or at the second request when the tutor refuses the hold.
+        for (int tries = 0; tries < 2 && w->round().isDrawPending(); ++tries) clickDeck(*w);
         QVERIFY(!w->round().isDrawPending());
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         clickMistake(dialog, 0);

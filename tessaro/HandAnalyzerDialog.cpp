@@ -1,0 +1,183 @@
+#include "tessaro/HandAnalyzerDialog.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "poker/PokerHand.h"
+#include "tutor/HoldJudgement.h"
+#include "tutor/HoldRanking.h"
+
+namespace tutor {
+namespace {
+
+constexpr int kHandCards = 5;
+constexpr int kRanks = 13, kSuits = 4;
+constexpr int kValueDecimals = 4;
+const QColor kBestRow(200, 240, 200);
+const QColor kRedInk(200, 0, 0);
+const QColor kPicked(255, 210, 74);
+
+enum Column { kRankColumn, kHoldColumn, kValueColumn, kLossColumn, kLineColumn, kColumnCount };
+
+QString fromStd(const std::string& text) { return QString::fromStdString(text); }
+
+QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+}  // namespace
+
+HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, const StrategyList* list, QWidget* parent)
+    : QDialog(parent), game_(game), coins_(poker::validCoins(coins)), list_(list) {
+    setObjectName("frmAnalyzeHand");
+    const auto title = poker::gameInfo(game).title;
+    setWindowTitle(QStringLiteral("Analyze a Hand \u2014 %1, %2 coin%3")
+                       .arg(QString::fromUtf8(title.data(), static_cast<int>(title.size())))
+                       .arg(coins_)
+                       .arg(coins_ == 1 ? "" : "s"));
+
+    auto* grid = new QWidget;
+    buildCardGrid(grid);
+    hand_ = new QLabel;
+    hand_->setObjectName("lblHand");
+    takeTable_ = new QPushButton("Hand on the &Table");
+    takeTable_->setObjectName("cmdTableHand");
+    takeTable_->setEnabled(false);
+    connect(takeTable_, &QPushButton::clicked, this, [this] { takeTableHand(); });
+    clear_ = new QPushButton("C&lear");
+    clear_->setObjectName("cmdClear");
+    connect(clear_, &QPushButton::clicked, this, [this] {
+        for (int card : std::vector<int>(picked_)) cardButtons_[card]->setChecked(false);
+    });
+    auto* handRow = new QHBoxLayout;
+    handRow->addWidget(hand_, 1);
+    handRow->addWidget(takeTable_);
+    handRow->addWidget(clear_);
+
+    holds_ = new QTableWidget(0, kColumnCount);
+    holds_->setObjectName("tblHolds");
+    holds_->setHorizontalHeaderLabels({"#", "Hold", "Value", "Against best", "Strategy line"});
+    holds_->verticalHeader()->hide();
+    holds_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    holds_->horizontalHeader()->setSectionResizeMode(kLineColumn, QHeaderView::Stretch);
+    holds_->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(
+        new QLabel("Pick five cards, or take the hand on the table. "
+                   "Values are credits back per credit bet."));
+    column->addWidget(grid);
+    column->addLayout(handRow);
+    column->addWidget(holds_, 1);
+    column->addWidget(buttons);
+    resize(640, 720);
+    showPicked();
+}
+
+void HandAnalyzerDialog::buildCardGrid(QWidget* grid) {
+    auto* layout = new QGridLayout(grid);
+    layout->setSpacing(2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (int card = 0; card < kRanks * kSuits; ++card) {
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("card%1").arg(card));
+        button->setText(fromStd(cardText(card)));
+        button->setCheckable(true);
+        button->setMinimumWidth(38);
+        const bool red = card % 4 == 0 || card % 4 == 2;  // hearts and diamonds
+        button->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 3px; }"
+                                             "QToolButton:checked { background-color: %2; font-weight: bold; }")
+                                  .arg(red ? kRedInk.name() : QStringLiteral("black"), kPicked.name()));
+        connect(button, &QToolButton::toggled, this, [this, card](bool on) { toggleCard(card, on); });
+        layout->addWidget(button, card % kSuits, card / kSuits);
+        cardButtons_[card] = button;
+    }
+}
+
+void HandAnalyzerDialog::setTableHand(const std::optional<std::array<int, 5>>& hand) {
+    const bool valid = hand && std::all_of(hand->begin(), hand->end(), [](int c) { return c >= 0 && c < 52; });
+    tableHand_ = valid ? hand : std::nullopt;
+    takeTable_->setEnabled(tableHand_.has_value());
+}
+
+void HandAnalyzerDialog::takeTableHand() {
+    if (!tableHand_) return;
+    const std::array<int, 5> hand = *tableHand_;
+    for (int card : std::vector<int>(picked_)) cardButtons_[card]->setChecked(false);
+    for (int card : hand) cardButtons_[card]->setChecked(true);
+}
+
+// A sixth card is refused: the hand has five.
+void HandAnalyzerDialog::toggleCard(int card, bool on) {
+    const auto at = std::find(picked_.begin(), picked_.end(), card);
+    if (on && at == picked_.end()) {
+        if (static_cast<int>(picked_.size()) == kHandCards) {
+            const QSignalBlocker quiet(cardButtons_[card]);
+            cardButtons_[card]->setChecked(false);
+            return;
+        }
+        picked_.push_back(card);
+    } else if (!on && at != picked_.end()) {
+        picked_.erase(at);
+    }
+    showPicked();
+}
+
+void HandAnalyzerDialog::showPicked() {
+    QStringList cards;
+    for (int card : picked_) cards << fromStd(cardText(card));
+    if (static_cast<int>(picked_.size()) < kHandCards) {
+        const int missing = kHandCards - static_cast<int>(picked_.size());
+        hand_->setText(QStringLiteral("%1  (pick %2 more)").arg(cards.join(' ')).arg(missing).trimmed());
+        holds_->setRowCount(0);
+        return;
+    }
+    hand_->setText(cards.join(' '));
+    std::array<int, 5> dealt{};
+    std::copy(picked_.begin(), picked_.end(), dealt.begin());
+    analyze(dealt);
+}
+
+void HandAnalyzerDialog::analyze(const std::array<int, 5>& dealt) {
+    const std::vector<RankedHold> ranked = rankHolds(game_, dealt, coins_);
+    const ListPlay listPlay = list_ ? list_->playFor(dealt) : ListPlay{};
+    const poker::PokerHand hand = poker::handFromValues(dealt);
+    holds_->setRowCount(static_cast<int>(ranked.size()));
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    for (int row = 0; row < static_cast<int>(ranked.size()); ++row) {
+        const RankedHold& hold = ranked[row];
+        const int line = list_ ? list_->lineOfHold(dealt, hold.heldMask) : -1;
+        const QString held =
+            hold.heldMask == 0 ? QStringLiteral("draw five") : fromStd(heldCardsText(hand, hold.heldMask));
+        QString lineText =
+            line >= 0 ? QStringLiteral("%1. %2").arg(line + 1).arg(fromStd(list_->lines[line].text).simplified())
+                      : QStringLiteral("\u2014");
+        if (line >= 0 && hold.heldMask == listPlay.heldMask) lineText += QStringLiteral("  \u2190 the list's play");
+        holds_->setItem(row, kRankColumn, cell(QString::number(row + 1), right));
+        holds_->setItem(row, kHoldColumn, cell(held));
+        holds_->setItem(row, kValueColumn, cell(QString::number(hold.value, 'f', kValueDecimals), right));
+        holds_->setItem(
+            row, kLossColumn,
+            cell(hold.lossToBest > 0 ? QString::number(-hold.lossToBest, 'f', kValueDecimals) : QStringLiteral("best"),
+                 right));
+        holds_->setItem(row, kLineColumn, cell(lineText));
+        if (hold.lossToBest <= 0) {
+            for (int c = 0; c < kColumnCount; ++c) holds_->item(row, c)->setBackground(kBestRow);
+        }
+        holds_->item(row, kHoldColumn)->setData(Qt::UserRole, hold.heldMask);
+    }
+}
+
+}  // namespace tutor

@@ -1,0 +1,187 @@
+#include "tessaro/PayTableEditor.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QThreadPool>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "store/SettingsStore.h"
+#include "tessaro/ErrorBox.h"
+#include "tutor/StrategyGenerator.h"
+
+namespace tutor {
+namespace {
+
+// Typing settles for this long before the return is worked out.
+constexpr int kSettleMs = 150;
+// The table being edited is analysed as a game of this name, never offered in Options.
+const char* const kScratchName = "Pay table being edited";
+
+QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
+}  // namespace
+
+bool isEditorScratchGame(const poker::GameInfo& game) { return game.isCustom && game.key == kScratchName; }
+
+QString payTableFolder() { return QDir(store::settingsFolder()).filePath("PayTables"); }
+
+QStringList loadCustomPayTables() {
+    QStringList faults;
+    const QDir folder(payTableFolder());
+    for (const QString& name : folder.entryList({QStringLiteral("*") + kPayTableSuffix}, QDir::Files, QDir::Name)) {
+        const poker::PayTableRead read = poker::readPayTableFile(folder.filePath(name).toStdString());
+        if (read.error) {
+            faults << QStringLiteral("The pay table %1 is refused: %2").arg(name, fromStd(read.error->message()));
+        } else if (read.table && !poker::registerCustomGame(*read.table)) {
+            faults << QStringLiteral("The pay table %1 could not become a game").arg(name);
+        }
+    }
+    return faults;
+}
+
+PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmPayTables");
+    setWindowTitle("Pay Tables");
+    family_ = new QComboBox;
+    family_->setObjectName("cboFamily");
+    for (poker::PayFamily family : poker::allPayFamilies())
+        family_->addItem(fromStd(poker::familyTitle(family)), static_cast<int>(family));
+    name_ = new QLineEdit;
+    name_->setObjectName("txtName");
+    name_->setMaxLength(static_cast<int>(poker::kLongestPayTableName));
+    name_->setPlaceholderText("The machine's name, e.g. Corner Bar 8/5");
+    return_ = new QLabel;
+    return_->setObjectName("lblReturn");
+    QFont bold = return_->font();
+    bold.setBold(true);
+    return_->setFont(bold);
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+    connect(settle_, &QTimer::timeout, this, [this] { workOutReturn(); });
+
+    auto* head = new QFormLayout;
+    head->addRow("Family:", family_);
+    head->addRow("Name:", name_);
+    lines_ = new QFormLayout;
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    QPushButton* saveButton = buttons->addButton("&Save", QDialogButtonBox::AcceptRole);
+    saveButton->setObjectName("cmdSave");
+    connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(head);
+    column->addWidget(new QLabel("Pays per coin at five coins (the royal flush pays 250 per coin below five):"));
+    column->addLayout(lines_);
+    column->addWidget(return_);
+    column->addStretch(1);
+    column->addWidget(buttons);
+
+    connect(family_, &QComboBox::currentIndexChanged, this,
+            [this] { chooseFamily(static_cast<poker::PayFamily>(family_->currentData().toInt())); });
+    chooseFamily(poker::allPayFamilies().front());
+}
+
+void PayTableEditor::chooseFamily(poker::PayFamily family) {
+    const QSignalBlocker quiet(family_);
+    family_->setCurrentIndex(family_->findData(static_cast<int>(family)));
+    fillLines(poker::standardPayTable(family));
+}
+
+void PayTableEditor::fillLines(const poker::PayTableDefinition& standard) {
+    while (lines_->rowCount() > 0) lines_->removeRow(0);
+    pays_.clear();
+    const auto& captions = poker::lineCaptions(poker::handRulesOf(standard.family));
+    const auto& keys = poker::lineKeys(standard.family);
+    for (size_t line = 0; line < captions.size(); ++line) {
+        auto* pay = new QSpinBox;
+        pay->setObjectName(QStringLiteral("spnPay_%1").arg(fromStd(keys[line])));
+        pay->setRange(0, poker::kLargestPerCoinPay);
+        pay->setValue(standard.perCoinAtMaxCoins[line]);
+        connect(pay, &QSpinBox::valueChanged, this, [this] { tableChanged(); });
+        lines_->addRow(fromStd(captions[line]) + ":", pay);
+        pays_.push_back(pay);
+    }
+    tableChanged();
+}
+
+poker::PayTableDefinition PayTableEditor::table() const {
+    poker::PayTableDefinition table;
+    table.name = name_->text().simplified().toStdString();
+    table.family = static_cast<poker::PayFamily>(family_->currentData().toInt());
+    for (QSpinBox* pay : pays_) table.perCoinAtMaxCoins.push_back(pay->value());
+    return table;
+}
+
+void PayTableEditor::tableChanged() {
+    dirty_ = true;
+    return_->setText("Return of perfect play: working it out\u2026");
+    settle_->start();
+}
+
+// One analysis at a time: the game analysed is re-registered only when none runs.
+void PayTableEditor::workOutReturn() {
+    if (working_) return;  // it starts again when the running one ends
+    dirty_ = false;
+    poker::PayTableDefinition scratch = table();
+    scratch.name = kScratchName;
+    const std::optional<poker::GameId> game = poker::registerCustomGame(scratch);
+    if (!game) {
+        return_->setText("Return of perfect play: \u2014");
+        return;
+    }
+    working_ = true;
+    QThreadPool::globalInstance()->start([guard = QPointer(this), id = *game] {
+        const double perCredit = optimalReturnOf(id);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, perCredit] {
+                if (guard) guard->showReturn(perCredit);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PayTableEditor::showReturn(double perCredit) {
+    working_ = false;
+    if (dirty_) {
+        workOutReturn();
+        return;
+    }
+    return_->setText(QStringLiteral("Return of perfect play: %1 %").arg(100.0 * perCredit, 0, 'f', 4));
+}
+
+bool PayTableEditor::save() {
+    const poker::PayTableDefinition chosen = table();
+    if (const auto fault = poker::checkPayTable(chosen)) {
+        showErrorBox(QStringLiteral("The pay table cannot be saved: %1").arg(fromStd(fault->message())));
+        return false;
+    }
+    const QString fileName = QString::fromStdString(chosen.name).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
+    QDir().mkpath(payTableFolder());
+    const QString path = QDir(payTableFolder()).filePath(fileName + kPayTableSuffix);
+    std::string why;
+    if (!poker::writePayTableFile(path.toStdString(), chosen, &why)) {
+        showErrorBox(QStringLiteral("The pay table could not be saved: %1").arg(QString::fromStdString(why)));
+        return false;
+    }
+    const std::optional<poker::GameId> game = poker::registerCustomGame(chosen);
+    if (!game) {
+        showErrorBox("The pay table is saved but cannot become a game: its name is taken or there are too many");
+        return false;
+    }
+    emit saved(*game);
+    return true;
+}
+
+}  // namespace tutor

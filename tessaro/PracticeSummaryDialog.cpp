@@ -1,0 +1,87 @@
+#include "tessaro/PracticeSummaryDialog.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+namespace tutor {
+namespace {
+
+enum Column { kLineColumn, kHandsColumn, kMistakesColumn, kCostColumn, kColumnCount };
+
+QTableWidgetItem* cell(const QString& text, bool number) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setTextAlignment(number ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    return item;
+}
+
+QString lineName(const StrategyList* list, int line) {
+    if (!list || line < 0 || line >= static_cast<int>(list->lines.size())) return QStringLiteral("Outside the list");
+    return QStringLiteral("%1. %2").arg(line + 1).arg(QString::fromStdString(list->lines[line].text).simplified());
+}
+
+QLabel* figure(const QString& name) {
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+PracticeSummaryDialog::PracticeSummaryDialog(const PracticeSummary& summary, const StrategyList* list, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("frmPracticeSummary");
+    setWindowTitle("Practice Summary");
+
+    hands_ = figure("lblPracticeHands");
+    hands_->setText(
+        QStringLiteral("%1 (%2 drilled from your weak lines)").arg(summary.hands).arg(summary.drilledHands));
+    mistakes_ = figure("lblPracticeMistakes");
+    mistakes_->setText(QString::number(summary.mistakes));
+    cost_ = figure("lblCostPerHundred");
+    cost_->setText(QStringLiteral("%1 credits").arg(summary.costPerHundredHands(), 0, 'f', 2));
+    auto* form = new QFormLayout;
+    form->addRow("Hands:", hands_);
+    form->addRow("Mistakes:", mistakes_);
+    form->addRow("Cost per 100 hands:", cost_);
+
+    // The costliest lines first, then the ones most played.
+    std::vector<std::pair<int, LineTally>> rows(summary.byLine.begin(), summary.byLine.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        if (a.second.cost != b.second.cost) return a.second.cost > b.second.cost;
+        return a.second.hands > b.second.hands;
+    });
+    lines_ = new QTableWidget(static_cast<int>(rows.size()), kColumnCount);
+    lines_->setObjectName("tblPracticeLines");
+    lines_->setHorizontalHeaderLabels({"Strategy line", "Hands", "Mistakes", "Cost"});
+    lines_->verticalHeader()->hide();
+    lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    lines_->horizontalHeader()->setSectionResizeMode(kLineColumn, QHeaderView::Stretch);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const auto& [line, tally] = rows[row];
+        lines_->setItem(row, kLineColumn, cell(lineName(list, line), false));
+        lines_->setItem(row, kHandsColumn, cell(QString::number(tally.hands), true));
+        lines_->setItem(row, kMistakesColumn, cell(QString::number(tally.mistakes), true));
+        lines_->setItem(row, kCostColumn, cell(QString::number(tally.cost, 'f', 2), true));
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    column->addWidget(new QLabel("Mistakes by strategy line:"));
+    column->addWidget(lines_, 1);
+    column->addWidget(buttons);
+    resize(520, 460);
+}
+
+}  // namespace tutor

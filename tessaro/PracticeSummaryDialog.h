@@ -1,0 +1,31 @@
+#pragma once
+// The end of a practice session: the hands played (and how many were drills
+// of the weak lines), the mistakes by strategy line, and what they cost per
+// hundred hands.
+#include <QDialog>
+
+#include "tutor/PracticeSession.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace tutor {
+
+class PracticeSummaryDialog final : public QDialog {
+    Q_OBJECT
+public:
+    PracticeSummaryDialog(const PracticeSummary& summary, const StrategyList* list, QWidget* parent = nullptr);
+
+    QLabel* handsValue() const { return hands_; }
+    QLabel* mistakesValue() const { return mistakes_; }
+    QLabel* costValue() const { return cost_; }
+    QTableWidget* linesTable() const { return lines_; }
+
+private:
+    QLabel* hands_ = nullptr;
+    QLabel* mistakes_ = nullptr;
+    QLabel* cost_ = nullptr;
+    QTableWidget* lines_ = nullptr;
+};
+
+}  // namespace tutor

@@ -1,0 +1,87 @@
+// A practice session through the real window: drills of the line where the
+// player's mistakes cost, counted apart from free play, and its summary.
+#include <QAction>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "poker/Category.h"
+#include "tessaro/PracticeSummaryDialog.h"
+#include "tessaro/StatisticsDialog.h"
+#include "tests/tessaro/TrainerFixture.h"
+
+using trainertest::clickCard;
+using trainertest::clickDeck;
+
+class PracticeTest : public QObject {
+    Q_OBJECT
+    trainertest::TrainerFixture fixture_;
+
+private slots:
+    void init() { fixture_.setUp(); }
+    void cleanup() {
+        QVERIFY2(fixture_.errors().isEmpty(), qPrintable(fixture_.errors().join('\n')));
+        fixture_.tearDown();
+    }
+
+    void drillsTheCostlyLineAndSumsTheSessionUp() {
+        fixture_.storeSettings({});
+        fixture_.queueDeal("JH JS 4D 7C 9S  2C 3D 5H 6S 8C");
+        auto w = fixture_.openWindow();
+        clickCard(*w, 0);  // one jack of the pair: a costly mistake on the High Pair line
+        clickDeck(*w);
+        QVERIFY(w->round().isDrawPending());
+        clickDeck(*w);
+        const tutor::GameStats freePlay = w->stats().games().at("job-9-6");
+        QCOMPARE(freePlay.rows[poker::kHighPair - 1].mistakes, int64_t(1));
+
+        w->practiceAction()->trigger();
+        QVERIFY(w->isPractising());
+        QVERIFY(w->round().isDrawPending());
+        constexpr int kHands = 30;
+        int highPairs = 0, refusals = 0;
+        for (int hand = 0; hand < kHands; ++hand) {
+            if (hand > 0) clickDeck(*w);  // the next deal
+            QVERIFY(w->round().isDrawPending());
+            highPairs += w->round().bestCategory() == poker::kHighPair;
+            clickDeck(*w);  // nothing held: refused unless the hand is trash
+            if (w->round().isDrawPending()) {
+                ++refusals;
+                clickDeck(*w);
+            }
+            QVERIFY(!w->round().isDrawPending());
+        }
+        // At random about one hand in eight is a high pair; the drills deal many more.
+        QVERIFY2(highPairs >= kHands / 4, qPrintable(QString::number(highPairs)));
+
+        // Free play stands as it was; the practice has figures of its own.
+        QCOMPARE(w->stats().games().at("job-9-6").hands, freePlay.hands);
+        QCOMPARE(w->stats().games().at("job-9-6").mistakes, freePlay.mistakes);
+        const tutor::GameStats& practice = w->stats().games().at("practice:job-9-6");
+        QCOMPARE(practice.hands, int64_t(kHands));
+        QCOMPARE(practice.mistakes, int64_t(refusals));
+
+        w->practiceAction()->trigger();
+        QVERIFY(!w->isPractising());
+        auto* summary = w->findChild<tutor::PracticeSummaryDialog*>("frmPracticeSummary");
+        QVERIFY(summary && summary->isVisible());
+        QVERIFY2(summary->handsValue()->text().startsWith(QString("%1 (").arg(kHands)),
+                 qPrintable(summary->handsValue()->text()));
+        QCOMPARE(summary->mistakesValue()->text(), QString::number(refusals));
+        QCOMPARE(summary->costValue()->text(),
+                 QString("%1 credits").arg(100.0 * practice.mistakeCost / kHands, 0, 'f', 2));
+        QTableWidget* lines = summary->linesTable();
+        QVERIFY(lines->rowCount() >= 2);
+        QCOMPARE(lines->item(0, 0)->text(), QString("11. High Pair"));
+        QCOMPARE(lines->item(0, 1)->text(), QString::number(highPairs));
+        trainertest::saveShot(summary, "tessaro-practice-summary.png");
+
+        auto* statistics = w->showStatistics();
+        QStringList games;
+        for (int row = 0; row < statistics->gamesTable()->rowCount(); ++row)
+            games << statistics->gamesTable()->item(row, 0)->text();
+        QVERIFY2(games.contains("Jacks or Better 9/6 (practice)"), qPrintable(games.join(", ")));
+    }
+};
+
+QTEST_MAIN(PracticeTest)
+#include "practice_test.moc"

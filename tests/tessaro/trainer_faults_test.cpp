@@ -1,0 +1,208 @@
+// The smaller faults of the trainer's window, each driven through the real window.
+#include <QAction>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTextBrowser>
+
+#include "poker/Games.h"
+#include "poker/analysis/HoldValues.h"
+#include "tessaro/HelpViewer.h"
+#include "tessaro/OptionsDialog.h"
+#include "tessaro/PayTablePanel.h"
+#include "tessaro/StatisticsDialog.h"
+#include "tessaro/StatusStrip.h"
+#include "tessaro/StrategyPanel.h"
+#include "tests/tessaro/TrainerFixture.h"
+
+using trainertest::clickCard;
+using trainertest::clickDeck;
+
+namespace {
+
+QString titleOf(poker::GameId game) {
+    const auto title = poker::gameInfo(game).title;
+    return QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+}
+
+// Chooses a game and a bet in the open options dialog.
+void choose(tutor::OptionsDialog* options, poker::GameId game, int coins) {
+    auto* games = options->findChild<QComboBox*>("cboGame");
+    const auto key = poker::gameInfo(game).key;
+    games->setCurrentIndex(games->findData(QString::fromUtf8(key.data(), static_cast<int>(key.size()))));
+    options->findChild<QSpinBox*>("spnCoins")->setValue(coins);
+}
+
+}  // namespace
+
+class TrainerFaultsTest : public QObject {
+    Q_OBJECT
+    trainertest::TrainerFixture fixture_;
+
+private slots:
+    void init() { fixture_.setUp(); }
+    void cleanup() {
+        QVERIFY2(fixture_.errors().isEmpty(), qPrintable(fixture_.errors().join('\n')));
+        fixture_.tearDown();
+    }
+
+    // Every caption and its pay fit their boxes side by side, in every game at
+    // every bet; the title too; and the table stays clear of the strategy panel.
+    void payTableFitsEveryGameAtEveryBet() {
+        fixture_.storeSettings({});
+        auto w = fixture_.openWindow();
+        trainertest::playHandOut(*w);
+        auto* options = w->showOptions();
+        const tutor::PayTablePanel* panel = w->payTable();
+        for (const poker::GameInfo& game : poker::allGames()) {
+            for (int coins = poker::kMinCoins; coins <= poker::kMaxCoins; ++coins) {
+                choose(options, game.id, coins);
+                const QString where = titleOf(game.id) + QStringLiteral(", %1 coins").arg(coins);
+                QVERIFY2(panel->title().startsWith(titleOf(game.id)), qPrintable(where));
+                QVERIFY2(panel->rowFont().pixelSize() >= tutor::PayTablePanel::kSmallestPixelSize, qPrintable(where));
+                const QFontMetrics titleMetrics(panel->titleFont());
+                QVERIFY2(titleMetrics.horizontalAdvance(panel->title()) <= panel->titleBox().width(),
+                         qPrintable(where));
+                const QFontMetrics metrics(panel->rowFont());
+                QCOMPARE(panel->rows().size(), game.lines.size());
+                for (int row = 0; row < static_cast<int>(panel->rows().size()); ++row) {
+                    const tutor::PayRow& pay = panel->rows()[row];
+                    const QRect caption = panel->captionBox(row);
+                    const QRect credits = panel->payBox(row);
+                    const QString what = where + ": " + pay.caption;
+                    QVERIFY2(metrics.horizontalAdvance(pay.caption) <= caption.width(), qPrintable(what));
+                    QVERIFY2(metrics.horizontalAdvance(QString::number(pay.credits)) <= credits.width(),
+                             qPrintable(what));
+                    QVERIFY2(caption.right() < credits.left(), qPrintable(what));
+                    QVERIFY2(panel->rect().contains(caption) && panel->rect().contains(credits), qPrintable(what));
+                    QVERIFY2(metrics.height() <= caption.height() + 2, qPrintable(what));
+                }
+                QVERIFY2(panel->geometry().right() < w->strategyPanel()->geometry().left(), qPrintable(where));
+            }
+        }
+        choose(options, poker::GameId::DoubleDoubleBonus96, 1);
+        trainertest::saveShot(w.get(), "tessaro-paytable-ddb.png");
+    }
+
+    // The title follows the game chosen.
+    void windowTitleNamesTheGame() {
+        fixture_.storeSettings({{"prfGame", "bonus-8-5"}});
+        auto w = fixture_.openWindow();
+        QCOMPARE(w->windowTitle(), QString("Bonus Poker 8/5 \u2014 Tessaro"));
+        trainertest::playHandOut(*w);
+        auto* options = w->showOptions();
+        for (const poker::GameInfo& game : poker::allGames()) {
+            choose(options, game.id, 5);
+            QCOMPARE(w->windowTitle(), titleOf(game.id) + QString(" \u2014 Tessaro"));
+        }
+    }
+
+    // The help shipped with the program covers every feature of the trainer
+    // and no longer says a hand always costs 5 credits.
+    void helpCoversEveryFeature() {
+        QFile::remove(tutor::helpFilePath());
+        QVERIFY(QFile::copy(QStringLiteral(TESSARO_HELP_SOURCE), tutor::helpFilePath()));
+        fixture_.storeSettings({});
+        auto w = fixture_.openWindow();
+        w->findChild<QAction*>("mnuContents")->trigger();
+        auto* browser = w->findChild<QTextBrowser*>();
+        QVERIFY(browser);
+        const QString text = browser->toPlainText();
+        for (const char* topic : {"Games and coins", "Deuces Wild", "1 to 5 coins", "Tutor modes", "Exact", "tolerance",
+                                  "Statistics", "Practice", "weak spots", "Custom pay tables", "Analyze a hand"}) {
+            QVERIFY2(text.contains(QString(topic)), topic);
+        }
+        QVERIFY(!text.contains("Every hand costs 5 credits"));
+    }
+
+    // One Enter in the confirmation keeps the statistics: No is the default.
+    void statisticsResetDefaultsToNo() {
+        fixture_.storeSettings({});
+        auto w = fixture_.openWindow();
+        clickDeck(*w);
+        QVERIFY(!w->stats().games().empty());
+        auto* dialog = w->showStatistics();
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        trainertest::answerModal([&] { dialog->findChild<QPushButton*>("cmdReset")->click(); },
+                                 [&](QWidget* modal) {
+                                     auto* box = qobject_cast<QMessageBox*>(modal);
+                                     if (!box) return;
+                                     defaultButton = box->standardButton(box->defaultButton());
+                                     QTest::keyClick(box, Qt::Key_Return);
+                                 });
+        QCOMPARE(defaultButton, QMessageBox::No);
+        QVERIFY(!w->stats().games().empty());
+    }
+
+    // The exact tutor lets K Q through for K Q J, but says what it was not.
+    void forgivenHoldNamesTheBestPlayAndItsCost() {
+        fixture_.storeSettings({{"prfTutorMode", "exact"}, {"prfExactTolerance", "1000"}});
+        fixture_.queueDeal("KH QD JC 5S 2H  3C 4D 6S 7C 8D");  // the draw pays nothing
+        auto w = fixture_.openWindow();
+        QCOMPARE(w->advisor().exactTolerance(), 0.1);
+        for (int slot : {0, 1}) clickCard(*w, slot);
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        poker::analysis::Hand hand{};
+        const auto cards = pokertest::cardsOf("KH QD JC 5S 2H");
+        for (int i = 0; i < 5; ++i) hand[i] = cards[i];
+        const auto values = poker::analysis::valueAllHolds(hand);
+        const double cost = (values[0b00111].value() - values[0b00011].value()) * 5;
+        QVERIFY(cost > 0 && cost < 0.5);
+        QVERIFY2(
+            w->statusStrip()->text().startsWith(
+                QString("Within tolerance: the best play was K\u2665 Q\u2666 J\u2663 (costs %1)").arg(cost, 0, 'f', 2)),
+            qPrintable(w->statusStrip()->text()));
+    }
+
+    // The tolerance field can be used exactly when the exact tutor judges the game.
+    void toleranceIsUsableWheneverTheExactTutorJudges() {
+        fixture_.storeSettings({});
+        auto w = fixture_.openWindow();
+        trainertest::playHandOut(*w);
+        auto* options = w->showOptions();
+        auto* mode = options->findChild<QComboBox*>("cboTutorMode");
+        auto* tolerance = options->findChild<QDoubleSpinBox*>("spnTolerance");
+        int exactlyJudged = 0;
+        for (const char* tutor : {"list", "exact"}) {
+            mode->setCurrentIndex(mode->findData(tutor));
+            for (const poker::GameInfo& game : poker::allGames()) {
+                choose(options, game.id, 5);
+                // The game's list may still be in the making: until then the exact tutor judges.
+                const auto exact = [&] { return w->advisor().mode() == tutor::TutorMode::Exact; };
+                QTRY_VERIFY2_WITH_TIMEOUT(tolerance->isEnabled() == exact(), qPrintable(titleOf(game.id) + " " + tutor),
+                                          120000);
+                exactlyJudged += exact();
+            }
+        }
+        QVERIFY(exactlyJudged >= static_cast<int>(poker::allGames().size()));
+    }
+
+    // Slow at the left, fast at the right: a click right of the knob speeds the game up.
+    void speedSliderRunsFromSlowToFast() {
+        fixture_.storeSettings({{"prfPace", "50"}});
+        auto w = fixture_.openWindow();
+        auto* options = w->showOptions();
+        QVERIFY(QTest::qWaitForWindowExposed(options));
+        auto* slow = options->findChild<QLabel*>("lblSlow");
+        auto* fast = options->findChild<QLabel*>("lblFast");
+        auto* slider = options->findChild<QSlider*>("sldPace");
+        QCOMPARE(slow->text(), QString("Slow"));
+        QCOMPARE(fast->text(), QString("Fast"));
+        QVERIFY(slow->mapTo(options, QPoint()).x() < slider->mapTo(options, QPoint()).x());
+        QVERIFY(fast->mapTo(options, QPoint()).x() > slider->mapTo(options, QPoint()).x());
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+        QVERIFY2(w->settings().prfPace < 50, qPrintable(QString::number(w->settings().prfPace)));
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, slider->height() / 2));
+        QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, slider->height() / 2));
+        QVERIFY2(w->settings().prfPace > 50, qPrintable(QString::number(w->settings().prfPace)));
+    }
+};
+
+QTEST_MAIN(TrainerFaultsTest)
+#include "trainer_faults_test.moc"
