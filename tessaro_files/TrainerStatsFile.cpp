@@ -50,7 +50,7 @@ void gameFromJson(const QJsonObject& o, GameStats& g) {
     g.mistakes = count(o["mistakes"]);
     g.mistakeCost = amount(o["cost"]);
     const QJsonArray rows = o["rows"].toArray();
-    for (int i = 0; i < kMostStrategyRows && i < rows.size(); ++i) {
+    for (int i = 0; i < tutor::kMostStrategyRows && i < rows.size(); ++i) {
         g.rows[i].hands = count(rows[i].toArray().at(0));
         g.rows[i].mistakes = count(rows[i].toArray().at(1));
         g.rows[i].mistakeCost = amount(rows[i].toArray().at(2));  // absent in older files: 0

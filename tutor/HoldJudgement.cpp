@@ -78,7 +78,11 @@ HoldJudgement judgeByList(const StrategyList& list, const poker::PokerHand& deal
     }
     j.listLineText = list.lines[static_cast<size_t>(play.line)].text;
     j.bestMask = play.heldMask;
-    j.accepted = (list.holdsOfLine(cards, play.line) >> heldMask) & 1u;
+    // A hold of the winning line passes only when it is worth what the list's
+    // own play is: keeping a paying pair with its three odd cards is of the
+    // same line as the pair alone, but worth less.
+    const bool ofTheLine = (list.holdsOfLine(cards, play.line) >> heldMask) & 1u;
+    j.accepted = heldMask == play.heldMask || (ofTheLine && values[play.heldMask] - j.playerValue <= kSameValue);
     if (!j.accepted && j.bestValue - j.playerValue <= kSameValue) {
         j.accepted = true;
         j.bestByExactValue = true;

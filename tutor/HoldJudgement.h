@@ -42,8 +42,9 @@ struct HoldJudgement {
 HoldJudgement judgeHold(const poker::PokerHand& dealt, unsigned heldMask, int16_t listCategory, TutorMode mode,
                         double tolerance, poker::GameId game = poker::kDefaultGame, int coins = poker::kMaxCoins);
 
-// Judges `heldMask` by a game's strategy list: a hold that matches the line
-// of the list's play is right, and so is any hold worth as much as the best.
+// Judges `heldMask` by a game's strategy list: the list's play is right, and
+// so is a hold of the same line worth as much, or any hold worth as much as
+// the best.
 // The best play pointed to is the list's.
 HoldJudgement judgeByList(const StrategyList& list, const poker::PokerHand& dealt, unsigned heldMask,
                           poker::GameId game, int coins);

@@ -826,7 +826,7 @@ private slots:
     // Options during the hand pays it by its own table, lights that table's
     // row, records it once in its own game, and applies from the next deal.
     void aChangeOfGameDuringAHandAppliesFromTheNextDeal() {
-        QFile::remove(tutor::statsFilePath());
+        QFile::remove(tessaro_files::statsFilePath());
         storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
         random_->queue(pokertest::deckStartingWith("KC KH 3S 3D KD"));
         random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
@@ -941,7 +941,7 @@ private slots:
     // Bringing the Statistics dialog to the front, or its list taking the
     // focus, replays nothing: the hand in play stays, and no bet is taken.
     void statisticsInFrontReplayNothing() {
-        QFile::remove(tutor::statsFilePath());
+        QFile::remove(tessaro_files::statsFilePath());
         storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
         random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
         random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
@@ -971,7 +971,7 @@ private slots:
     // Replaying a mistake asks before it gives up the hand in play, and
     // deals the mistake's hand in its own game and coins.
     void aReplayAsksFirstAndDealsInTheMistakesGame() {
-        QFile::remove(tutor::statsFilePath());
+        QFile::remove(tessaro_files::statsFilePath());
         storeSettings({{"prfAnimationDelay", "0"},
                        {"prfPokerAutoDeal", "False"},
                        {"prfGame", "double-double-bonus-9-6"},
@@ -1036,7 +1036,7 @@ private slots:
     // Closing the Statistics dialog after one of its mistakes was replayed
     // and played leaves the window whole (this once crashed in Qt Widgets).
     void closingStatisticsAfterAReplayedMistakeIsSafe() {
-        QFile::remove(tutor::statsFilePath());
+        QFile::remove(tessaro_files::statsFilePath());
         storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
         random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
         auto w = openWindow();
@@ -1074,7 +1074,7 @@ private slots:
     void randomInputKeepsTheTableTrue() {
         std::mt19937 rng(13);
         for (const char* autoDeal : {"False", "True"}) {
-            QFile::remove(tutor::statsFilePath());
+            QFile::remove(tessaro_files::statsFilePath());
             storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", autoDeal}, {"prfSound", "False"}});
             auto w = openWindow();
             for (int input = 0; input < 40; ++input) {

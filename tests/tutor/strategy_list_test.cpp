@@ -6,7 +6,9 @@
 
 #include "cards/CardText.h"
 #include "poker/Games.h"
+#include "poker/PokerHand.h"
 #include "tutor/HoldClass.h"
+#include "tutor/HoldJudgement.h"
 #include "tutor/StrategyGenerator.h"
 #include "tutor/StrategyList.h"
 
@@ -112,6 +114,19 @@ TEST(StrategyLists, WrittenListKeepsItsLinesAndScoresAsBefore) {
     const ListPlay pair = written.playFor(handOf("JH JD 3C 7S 9D"));
     EXPECT_EQ(pair.heldMask, 0b00011u);
     EXPECT_EQ(written.lines[static_cast<size_t>(pair.line)].text, "High Pair");
+}
+
+// Keeping a paying pair with its three odd cards matches the pair's line but
+// is worth less than the pair alone: the list refuses it.
+TEST(JudgeByList, RefusesAWorseHoldOfTheWinningLine) {
+    const poker::GameId game = poker::GameId::DoubleDoubleBonus96;
+    const StrategyList& list = strategyListFor(game, ListKind::Generated);
+    const Hand cards = handOf("JH JS 4D 7C 9S");
+    const poker::PokerHand dealt = poker::handFromValues(cards);
+    EXPECT_TRUE(judgeByList(list, dealt, 0b00011, game, 5).accepted);
+    const HoldJudgement allFive = judgeByList(list, dealt, 0b11111, game, 5);
+    EXPECT_FALSE(allFive.accepted);
+    EXPECT_EQ(allFive.bestMask, 0b00011u);
 }
 
 }  // namespace

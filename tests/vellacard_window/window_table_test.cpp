@@ -17,7 +17,7 @@
 #include "play/GinGame.h"
 #include "records/MatchFile.h"
 #include "records/VellacardSettings.h"
-#include "records/VersionedFile.h"
+#include "store/VersionedFile.h"
 #include "shell/MatchKeeper.h"
 #include "shell/MatchOverDialog.h"
 #include "shell/ScoreSheet.h"
