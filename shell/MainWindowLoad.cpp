@@ -112,7 +112,7 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
             result.record = loadPlayerTotals(window);
             fillPictureMenus(window);
             window.show();
-            window.FirstInit();
+            window.layOutTable();
         },
         diag::Report::Show);
     return result;

@@ -103,7 +103,7 @@ void MatchKeeper::showMatchOverWhenIdle(const play::MatchSummary& summary) {
     // The hand's own end (sounds, waits, flights) runs to its finish first:
     // the dialog opens from the event loop, never inside the game's procedures.
     QTimer::singleShot(kMatchOverRetryMs, this, [this, summary] {
-        if (window_.tableView().isBusy()) {
+        if (window_.tableView().isAnimating()) {
             showMatchOverWhenIdle(summary);
             return;
         }
@@ -139,7 +139,7 @@ void MatchKeeper::showSheet() {
 
 void MatchKeeper::saveStatistics() {
     if (!records::saveStatistics(statisticsPath_, statistics_)) {
-        window_.ShowStatus("Your statistics could not be saved.");
+        window_.showStatus("Your statistics could not be saved.");
     }
 }
 

@@ -114,7 +114,7 @@ void MenuCommands::mnuMoreOptions_Click() {
         QList<QImage> faces = currentCardFaces(window_);
         PreferenceEffects effects;
         effects.setCustomBack = [&](const QImage& back) { window_.cardImages().setBack(table::maskMagenta(back)); };
-        effects.DrawDealDeck = [&] { window_.DrawDealDeck(); };
+        effects.DrawDealDeck = [&] { window_.redrawDeck(); };
         effects.courtCardsChanged = [&] { setCardFaces(window_, faces, kFirstCourtCard); };
         effects.variantChosen = [&] { window_.game().setVariant(chosenVariant(settings)); };
 
@@ -129,9 +129,8 @@ void MenuCommands::mnuMoreOptions_Click() {
             window_.applySettings(copy);
         }
         if (relayout) {
-            window_.FirstInit();
-            window_.resetGraphics();
-            window_.DealGraphics2();
+            window_.layOutTable();
+            window_.redrawTable();
         }
     });
 }

@@ -116,6 +116,8 @@ public:
         bool landed = false;
     };
     void setFlight(std::optional<Flight> flight);
+    // A card is on its way (not yet landed).
+    bool hasFlight() const { return flight_.has_value() && !flight_->landed; }
     // Paints the table now, only the rectangle that changed.
     void paintNow(const QRect& rect);
 

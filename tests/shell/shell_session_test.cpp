@@ -25,6 +25,7 @@
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
 #include "table/GinTableWidget.h"
+#include "table/QtTableView.h"
 
 using namespace shelltest;
 
@@ -86,7 +87,7 @@ QStringList closeThroughExitDialog(shell::Session& session) {
 }
 
 void waitForTheDeal(shell::MainWindow& window) {
-    QTRY_VERIFY_WITH_TIMEOUT(window.game().state().isHandInProgress && !window.game().state().isDealing, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.game().isHandInProgress() && !window.tableView().isAnimating(), 10000);
 }
 
 }  // namespace

@@ -48,6 +48,7 @@ const std::vector<int> kArranged = {v(2, 0), v(3, 0),  v(4, 0),  v(7, 0),  v(7, 
 
 void key(WindowDriver& d, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(&d.window(), k, mods);
+    d.settle();
 }
 
 void activate(WindowDriver& d) {
@@ -119,7 +120,7 @@ void WindowTableTest::resizedAndMaximisedMidHandTheCardsStayClickableWhereDrawn(
         const auto values = d.playerValues();
         QVERIFY2(std::find(values.begin(), values.end(), leaving) == values.end(), step.name);
         QVERIFY(testing_window::allCardsAccountedFor(game));
-        if (s.isHandOver) break;
+        if ((game.phase() == play::Phase::HandOver)) break;
     }
 }
 
@@ -212,7 +213,7 @@ void WindowTableTest::keyboardPlaysAWholeHand() {
     const auto held = d.playerValues();
     key(d, Qt::Key_Return);
     QVERIFY(d.waitForPlayer());
-    QVERIFY(!s.isHandOver);
+    QVERIFY((game.phase() != play::Phase::HandOver));
     QCOMPARE(d.playerValues(), held);
 
     // The next draw; Space discards the focused card of the hand: the five.
@@ -226,7 +227,7 @@ void WindowTableTest::keyboardPlaysAWholeHand() {
     QCOMPARE(d.window().tableView().raisedCard(), five);  // the focused card is the lifted one
     key(d, Qt::Key_Space);
     QVERIFY(d.waitForPlayer());
-    QVERIFY(!s.isHandOver);
+    QVERIFY((game.phase() != play::Phase::HandOver));
     const auto after = d.playerValues();
     QVERIFY(std::find(after.begin(), after.end(), v(5, 3)) == after.end());
 
@@ -234,14 +235,14 @@ void WindowTableTest::keyboardPlaysAWholeHand() {
     key(d, Qt::Key_D);
     QVERIFY(s.hasDrawn);
     key(d, Qt::Key_K);
-    QVERIFY(s.isHandOver);
+    QVERIFY((game.phase() == play::Phase::HandOver));
     QVERIFY(d.label("lblKnock").startsWith("You Knock"));
     QVERIFY(testing_window::allCardsAccountedFor(game));
 
     // F2 deals the next hand.
     key(d, Qt::Key_F2);
     QVERIFY(d.waitForPlayer());
-    QVERIFY(s.isHandInProgress);
+    QVERIFY(game.isHandInProgress());
     QCOMPARE(table.focusedCard(), -1);
 }
 
@@ -295,7 +296,7 @@ void WindowTableTest::unscoredHandsAreMarkedOnTheTable() {
     d.window().applyLoadedSettings(s);
     d.useStandardRules();
     QStringList statuses;
-    d.window().tableView().setWaitProbe([&] {
+    d.window().tableView().setPauseProbe([&] {
         const QString now = d.window().tableWidget().status();
         if (statuses.isEmpty() || statuses.last() != now) statuses << now;
     });
@@ -325,7 +326,7 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
     auto& game = d.game();
     d.click(d.deckPoint());
     d.trigger("mnuKnock");
-    QVERIFY(game.state().isHandOver);
+    QVERIFY(game.phase() == play::Phase::HandOver);
 
     // The computer's runs of hearts and spades are dealt out of order, with
     // three eights and an ace: it knocks with 1 on its opening turn.
@@ -334,7 +335,7 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
                         {v(13, 0), v(12, 1)}));
     d.trigger("mnuPlayRummy");
     QVERIFY(d.waitForPlayer());
-    QVERIFY(game.state().isHandOver);
+    QVERIFY(game.phase() == play::Phase::HandOver);
     QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
 
     auto& table = d.window().tableWidget();

@@ -98,7 +98,7 @@ int main(int argc, char* argv[]) {
         shell::reloadCourtCards(look[1], court);
         shell::setCardFaces(window, court, shell::kFirstCourtCard);
         window.cardImages().setBack(table::maskMagenta(shell::customBackPicture(settings)));
-        window.resetGraphics();
+        window.redrawTable();
         shell::shortDelay(300);
         save(window, out, "table-" + look[1]);
     }
