@@ -121,12 +121,21 @@ void GinGame::computerKnocks(const KnockFinding& f) {
     computerWinsShow();
 }
 
-// The computer keeps its eleven cards: there is no discard after a gin.
+// A gin found right after the computer's draw. When ten of its eleven cards
+// meld, the eleventh is thrown as with any knock; only eleven cards that all
+// meld stay in the hand.
 void GinGame::computerGin() {
     rules::HandState& s = state_;
     setPhase(Phase::HandOver);
     events_->scorePanelShown(true);
-    const rules::SettledHand settled = rules::settleHand(s.cards.handComputer, tenOf(s.cards.handplayer));
+    const bool elevenMeld = rules::exactMinimumDeadwood(rules::cardMask(s.cards.handComputer), false) == 0;
+    if (!elevenMeld) {
+        const rules::SettledHand thrown = rules::settleHand(s.cards.handComputer, tenOf(s.cards.handplayer));
+        computerDiscards(rules::GetKnockDiscard(s, static_cast<int16_t>(thrown.knockDiscard)));
+    }
+    const std::span<const Card> knocker =
+        elevenMeld ? std::span<const Card>(s.cards.handComputer) : tenOf(s.cards.handComputer);
+    const rules::SettledHand settled = rules::settleHand(knocker, tenOf(s.cards.handplayer));
     rules::HandResult result = rules::resultOf(settled, rules::Side::Computer);
     markDeadwood(settled, rules::Side::Computer);
     sheet_.settlement = result;

@@ -81,6 +81,7 @@ public:
     int hintCard() const { return hintCard_; }
     bool hintsDeck() const { return hintDeck_; }
     void setRejectCards(std::vector<int> topCards);  // up to three, bottom first
+    const std::vector<int>& rejectShown() const { return reject_; }
     void setRejectVisible(bool visible);
     // The Deck pile: layer 0 (four backs) to 3 (one back); -1 hides it.
     void setDeckLayer(int layer);

@@ -100,7 +100,9 @@ TEST_F(HandFlowTest, AComputerGinPaysTheComputer25AndThePlayersDeadwood) {
     EXPECT_EQ(game.prfComputerBank, 89);
     EXPECT_EQ(game.prfPlayerBank, 0);
     EXPECT_EQ(shown.statsLost, "89 ");
-    EXPECT_EQ(cardsInPlay(game, /*computerHoldsEleven=*/true), fullDeck());
+    // Ten cards meld: the QC is thrown as with any knock, the KC joins the kings.
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
 TEST_F(HandFlowTest, ASingleCourtCardOfDeadwoodShowsAsTen) {

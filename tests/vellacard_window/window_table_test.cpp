@@ -9,10 +9,12 @@
 #include <set>
 
 #include "WindowDriver.h"
+#include "cards/CardText.h"
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
 #include "table/GinTableWidget.h"
 #include "table/HandKeyboard.h"
+#include "table/MeldArrangement.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
 
@@ -51,6 +53,17 @@ void key(WindowDriver& d, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier
     d.settle();
 }
 
+// A debug deck from card texts: the computer's ten, the player's ten, the
+// upcard and the top of the Deck; the rest follow in value order.
+std::vector<int16_t> deckOf(const char* text) {
+    std::vector<int16_t> d;
+    const auto parsed = cards::parseCards(text);
+    for (const cards::Card& card : *parsed) d.push_back(card.cardvalue);
+    return deck(d, {}, {});
+}
+
+int16_t c(const char* text) { return cards::parseCard(text)->cardvalue; }
+
 void activate(WindowDriver& d) {
     d.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d.window()));
@@ -77,6 +90,9 @@ private slots:
     void arrangeMeldsAndTheDeadwoodFigure();
     void unscoredHandsAreMarkedOnTheTable();
     void afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder();
+    void enterAfterArrangeMeldsThrowsTheOutlinedCard();
+    void theDeadwoodFigureAtTheEndOfAHandCountsTheLayOffs();
+    void theComputersGinShowsTheDrawnCardInItsMeldAndTheThrownCardOnTheStack();
 };
 
 void WindowTableTest::resizedAndMaximisedMidHandTheCardsStayClickableWhereDrawn() {
@@ -361,6 +377,97 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
         const bool neighbours = std::abs(a / 4 - b / 4) == 1;
         if (sameSuit && neighbours && !cards[i].inverted && !cards[i + 1].inverted) QVERIFY2(a < b, "run out of order");
     }
+}
+
+void WindowTableTest::enterAfterArrangeMeldsThrowsTheOutlinedCard() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3), v(9, 3), v(8, 2)}));
+    d.useStandardRules();
+    d.start();
+    activate(d);
+    auto& game = d.game();
+    auto& table = d.window().tableWidget();
+    d.trigger("mnuSortSuit");
+    key(d, Qt::Key_D);
+    QVERIFY(game.state().hasDrawn);
+    // The focus goes to the fourth card; Arrange Melds moves it elsewhere.
+    for (int i = 0; i < 4; ++i) key(d, Qt::Key_Right);
+    const int outlined = table.focusedCard();
+    const auto before = d.playerValues();
+    key(d, Qt::Key_A);
+    QVERIFY(d.playerValues() != before);
+    QCOMPARE(table.focusedCard(), outlined);  // the outline went with its card
+    QCOMPARE(int(game.cards().handplayer[d.window().handKeyboard().focusedSlot()].cardvalue), outlined);
+
+    key(d, Qt::Key_Return);
+    QVERIFY(d.waitForPlayer());
+    // The player's discard is the outlined card, wherever Arrange Melds put it.
+    const auto& moves = game.moves();
+    const auto discard = std::find_if(moves.rbegin(), moves.rend(), [](const play::MoveRecord& m) {
+        return m.seat == opponent::Seat::Player && m.kind == play::MoveRecord::Kind::Discard;
+    });
+    QVERIFY(discard != moves.rend());
+    QCOMPARE(discard->card, outlined);
+    const auto after = d.playerValues();
+    QVERIFY(std::find(after.begin(), after.end(), outlined) == after.end());
+}
+
+void WindowTableTest::theDeadwoodFigureAtTheEndOfAHandCountsTheLayOffs() {
+    WindowDriver d;
+    // The computer knocks with three groups; the player's 3C lays off on its threes.
+    d.setDebugDeck(deckOf("3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 3C 4H 6C 7S 9D TH JC QS 5H  2C AH AC"));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    auto& table = d.window().tableWidget();
+    d.click(d.deckPoint());
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.phase(), play::Phase::HandOver);
+    QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
+    const int panelFigure = d.label("lblYourDeadWood").trimmed().toInt();
+    const int unlaid = table::exactHandDeadwood(game.cards().handplayer, false).value_or(-1);
+    QVERIFY2(panelFigure < unlaid, qPrintable(QString("%1 vs %2").arg(panelFigure).arg(unlaid)));
+    // The figure beside the hand says what the panel says, after the lay-offs.
+    QCOMPARE(table.deadwoodFigure(), std::optional<int>(panelFigure));
+    // And again after the table is laid out anew.
+    d.window().redrawTable();
+    QCOMPARE(table.deadwoodFigure(), std::optional<int>(panelFigure));
+}
+
+void WindowTableTest::theComputersGinShowsTheDrawnCardInItsMeldAndTheThrownCardOnTheStack() {
+    WindowDriver d;
+    // The computer draws the KC to its three groups and the QC: gin, the QC thrown.
+    d.setDebugDeck(deckOf("3H 3S 3D 8H 8S 8D KH KS KD QC  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH KC"));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    auto& table = d.window().tableWidget();
+    d.click(d.deckPoint());
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.phase(), play::Phase::HandOver);
+    QCOMPARE(d.label("lblKnock"), QString("Computer Knocks Gin"));
+    QCOMPARE(int(game.cards().rejectStack.back().cardvalue), int(c("QC")));
+    QVERIFY(!table.rejectShown().empty());
+    QCOMPARE(table.rejectShown().back(), int(c("QC")));
+    // Nothing apart in the draw slot; the four kings lie together.
+    QVERIFY(!table.drawSlot(true).has_value());
+    std::vector<int> shown;
+    for (const auto& card : table.shownHand(true)) shown.push_back(card.cardNumber);
+    QCOMPARE(shown.size(), size_t(10));
+    QVERIFY(std::find(shown.begin(), shown.end(), c("QC")) == shown.end());
+    const auto kc = std::find(shown.begin(), shown.end(), c("KC"));
+    QVERIFY(kc != shown.end());
+    int kingsTogether = 0;
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        if (*it / 4 == 12)
+            ++kingsTogether;
+        else if (kingsTogether > 0 && kingsTogether < 4)
+            break;
+    }
+    QCOMPARE(kingsTogether, 4);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
 }
 
 QTEST_MAIN(WindowTableTest)
