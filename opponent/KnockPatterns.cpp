@@ -1,6 +1,7 @@
 #include "opponent/KnockPatterns.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "diag/ErrorTail.h"
@@ -453,6 +454,25 @@ rules::MeldShapes possibleShapes(Cards hand) {
 }
 }  // namespace
 
+namespace {
+// The shapes can claim a knock or a gin the exact count does not allow: a
+// gin whose discard breaks a run, say. The computer never knocks above the
+// limit by the exact count; where the two disagree it plays on.
+void holdToTheExactCount(const HandState& state, Cards hand, KnockFinding& f) {
+    if (f.settlement != Settlement::ComputerKnock && f.settlement != Settlement::ComputerGin) return;
+    const uint64_t mask = rules::cardMask(hand);
+    int exact = 0;
+    if (f.settlement == Settlement::ComputerGin) {
+        exact = rules::exactMinimum(mask, std::popcount(mask) > 10).deadwood;
+    } else {
+        const int discard = f.knockDiscard.cardvalue;
+        const uint64_t bit = discard >= 0 && discard < 52 ? uint64_t{1} << discard : 0;
+        exact = (mask & bit) ? rules::exactMinimumDeadwood(mask & ~bit, false) : state.MAXDEADWOOD + 1;
+    }
+    if (exact > state.MAXDEADWOOD) f.settlement = Settlement::None;
+}
+}  // namespace
+
 KnockFinding evaluateHand(HandState& state, Cards hand) {
     using Test = bool (*)(HandState&, Cards, KnockFinding&);
     const rules::MeldShapes shapes = possibleShapes(hand);
@@ -482,6 +502,7 @@ KnockFinding evaluateHand(HandState& state, Cards hand) {
         }
     }
     // A test that fails leaves the finding as it was: nothing found.
+    holdToTheExactCount(state, hand, finding);
     return finding;
 }
 

@@ -166,5 +166,20 @@ TEST(KnockPatternsTest, SwapValuesCopiesOverTheDestinationRange) {
     EXPECT_EQ(f2[1].rank, 0);  // only the source's range is copied
 }
 
+// The shapes see a gin in A-5 of spades, 8-Q of clubs and the 4C, throwing
+// the 8C; the exact count needs the 4C thrown for gin and leaves 4 after the
+// 8C. The Classic computer knocks by what the exact count allows: never
+// with the Simple limit of 0, as before within the Standard limit of 10.
+TEST(ClassicKnockTest, NeverKnocksAboveTheLimitByTheExactCount) {
+    const char* hand = "4S 3S 2S AS QC JC TC 9C 5S 4C 8C";
+    ComputerEvaluation simple(hand, 5, 0);
+    const KnockFinding strict = simple.run();
+    EXPECT_EQ(strict.settlement, Settlement::None);
+    ComputerEvaluation standard(hand, 5, 10);
+    const KnockFinding loose = standard.run();
+    EXPECT_EQ(loose.settlement, Settlement::ComputerKnock);
+    EXPECT_EQ(text(loose.knockDiscard), "8C");
+}
+
 }  // namespace
 }  // namespace opponent
