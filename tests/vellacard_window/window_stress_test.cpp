@@ -66,6 +66,7 @@ private slots:
     void newHandDuringTheDealLeavesTheNewDealAlone();
     void closingDuringAFlightOrAWaitEndsCleanly_data();
     void closingDuringAFlightOrAWaitEndsCleanly();
+    void legalCommandsThroughTheWindowWithAnimations();
     void randomCommandsKeepEveryCardAndScoreEachHandOnce_data();
     void randomCommandsKeepEveryCardAndScoreEachHandOnce();
 };
@@ -179,6 +180,66 @@ void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly() {
     QCOMPARE(unloads, 1);
     QVERIFY(game.isClosing());
     QTRY_VERIFY(alive.isNull());
+}
+
+// Commands picked from the engine's legal-command query, given the way a
+// player gives them, with the moves animated: after each one has been shown
+// every card is in one place, the table is at rest, and the banks have moved
+// only when a hand ended.
+void WindowStressTest::legalCommandsThroughTheWindowWithAnimations() {
+    WindowDriver d;
+    d.useStandardRules();
+    d.window().setPaceFactor(0.05);
+    d.answerYes = true;
+    d.start();
+    auto& game = d.game();
+    std::mt19937 random(20261213u);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int handsEnded = 0;
+    for (int i = 0; i < 150; ++i) {
+        const std::vector<play::Command> legal = game.legalCommands();
+        QVERIFY(!legal.empty());
+        play::Command command = legal[static_cast<size_t>(pick(static_cast<int>(legal.size())))];
+        // A new hand mid-hand now and then only, so that hands get to their end.
+        if (command == play::Command::NewHand && game.phase() != play::Phase::HandOver && pick(10) != 0) {
+            command = legal.back();
+        }
+        const int32_t playerBank = game.prfPlayerBank;
+        const int32_t computerBank = game.prfComputerBank;
+        const play::Phase before = game.phase();
+        switch (command) {
+            case play::Command::NewHand: d.trigger("mnuPlayRummy"); break;
+            case play::Command::DrawFromDeck: d.click(d.deckPoint()); break;
+            case play::Command::TakeUpcard: d.click(d.rejectPoint()); break;
+            case play::Command::Discard:
+                if (pick(3) == 0) {
+                    d.click(d.drawSlotPoint());
+                } else {
+                    d.discard(pick(10));
+                }
+                break;
+            case play::Command::Knock: d.trigger("mnuKnock"); break;
+            case play::Command::AcceptKnockOffer:
+                d.click(d.window().tableWidget().tableLayout().status.center());
+                break;
+            case play::Command::SortByRank: d.trigger("mnuSortRank"); break;
+            case play::Command::SortBySuit: d.trigger("mnuSortSuit"); break;
+            case play::Command::Peek: d.trigger("mnuPeek"); break;
+            default: break;  // answered by the driver, or not a player's click
+        }
+        QVERIFY(d.waitForPlayer());
+        QVERIFY(!d.window().tableView().isAnimating());
+        QString why;
+        QVERIFY2(testing_window::allCardsAccountedFor(game, &why),
+                 qPrintable(QString("step %1 (%2): %3").arg(i).arg(play::commandName(command), why)));
+        const bool banksMoved = game.prfPlayerBank != playerBank || game.prfComputerBank != computerBank;
+        if (banksMoved) {
+            QVERIFY(before != play::Phase::HandOver);
+            QVERIFY(game.phase() == play::Phase::HandOver || game.lastResult().has_value());
+            ++handsEnded;
+        }
+    }
+    QVERIFY(handsEnded > 0);
 }
 
 void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce_data() {
