@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "TestHands.h"
 #include "cards/CardText.h"
 #include "opponent/KnockPatterns.h"
+#include "tests/common/TestCards.h"
 
 namespace opponent {
 namespace {
 
-using testing::computerHand;
-using testing::markOf;
+using testcards::computerHand;
+using testcards::markOf;
 
 // The computer's hand after its draw, with the knock allowed.
 struct ComputerEvaluation {
@@ -135,7 +135,7 @@ TEST(KnockPatternsTest, ThePlayersDrawOffersTheKnockAndItsDealtGinSettlesAtOnce)
     rules::HandState state;
     state.MAXDEADWOOD = 10;
     state.hasDrawn = true;
-    const auto cards = testing::hand("2H 2S 2D 7H 7S 7D QH QS QD 4C 9C");
+    const auto cards = testcards::hand("2H 2S 2D 7H 7S 7D QH QS QD 4C 9C");
     KnockFinding f = evaluateHand(state, cards);
     EXPECT_EQ(f.settlement, Settlement::PlayerKnockOffer);
     EXPECT_EQ(text(f.knockDiscard), "9C");
@@ -146,15 +146,15 @@ TEST(KnockPatternsTest, ThePlayersDrawOffersTheKnockAndItsDealtGinSettlesAtOnce)
     EXPECT_EQ(evaluateHand(state, cards).settlement, Settlement::None);
 
     // Ten dealt cards that are gin settle without a draw.
-    const auto gin = testing::hand("2H 2S 2D 7H 7S 7D QH QS QD QC");
+    const auto gin = testcards::hand("2H 2S 2D 7H 7S 7D QH QS QD QC");
     EXPECT_EQ(evaluateHand(state, gin).settlement, Settlement::PlayerGin);
 }
 
 TEST(KnockPatternsTest, SwapValuesCopiesOverTheDestinationRange) {
     rules::CardArray a(2), b(3), c(1);
-    const rules::CardArray d = rules::CardArray(testing::hand("AH 2H")),
-                           e = rules::CardArray(testing::hand("3H 4H 5H")),
-                           f = rules::CardArray(testing::hand("6H 7H"));
+    const rules::CardArray d = rules::CardArray(testcards::hand("AH 2H")),
+                           e = rules::CardArray(testcards::hand("3H 4H 5H")),
+                           f = rules::CardArray(testcards::hand("6H 7H"));
     swapValues(a, b, c, d, e, f);
     EXPECT_EQ(text(a[1]), "2H");
     EXPECT_EQ(text(b[2]), "5H");

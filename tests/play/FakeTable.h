@@ -14,6 +14,7 @@
 #include "cards/Random.h"
 #include "play/GinGame.h"
 #include "table/ScoreSheetText.h"
+#include "tests/common/TestCards.h"
 
 namespace play::testing {
 
@@ -62,25 +63,11 @@ public:
 // The score panel's labels as the table writes them.
 inline table::ScoreSheetText panel(const GinGame& game) { return table::scoreSheetText(game.scoreSheet()); }
 
-// A debug deal: these cards first (the computer 0-9, the player 10-19, the
-// upcard 20, then the Deck from the top), every other card after them.
-inline std::vector<int16_t> deckOrder(const std::string& firstCards) {
-    std::vector<int16_t> order;
-    std::set<int> used;
-    const auto parsed = cards::parseCards(firstCards);
-    if (!parsed) throw std::invalid_argument("bad card text");
-    for (const cards::Card& card : *parsed) {
-        if (!used.insert(card.cardvalue).second) throw std::invalid_argument("card twice in the deal");
-        order.push_back(card.cardvalue);
-    }
-    for (int v = 0; v < 52; ++v) {
-        if (!used.count(v)) order.push_back(static_cast<int16_t>(v));
-    }
-    return order;
-}
+using testcards::fullDeck;
+using testcards::value;
 
 inline void useDebugDeal(GinGame& game, const std::string& firstCards) {
-    const std::vector<int16_t> order = deckOrder(firstCards);
+    const std::vector<int16_t> order = testcards::deckStartingWith(firstCards);
     game.options().prfDebugMode = true;
     game.options().preparedDeck = [order] { return order; };
 }
@@ -99,13 +86,5 @@ inline std::vector<int> cardsInPlay(const GinGame& game, bool computerHoldsEleve
     std::sort(values.begin(), values.end());
     return values;
 }
-
-inline std::vector<int> fullDeck() {
-    std::vector<int> all(52);
-    for (int i = 0; i < 52; ++i) all[i] = i;
-    return all;
-}
-
-inline int16_t value(const std::string& card) { return cards::parseCard(card)->cardvalue; }
 
 }  // namespace play::testing

@@ -9,7 +9,6 @@
 #include <set>
 
 #include "WindowDriver.h"
-#include "cards/CardText.h"
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
 #include "table/GinTableWidget.h"
@@ -17,6 +16,7 @@
 #include "table/MeldArrangement.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
+#include "tests/common/TestCards.h"
 
 using testing_window::WindowDriver;
 
@@ -31,11 +31,7 @@ std::vector<int16_t> deck(std::vector<int16_t> computer, std::vector<int16_t> pl
     std::vector<int16_t> d = computer;
     d.insert(d.end(), player.begin(), player.end());
     d.insert(d.end(), upcardAndDeckTop.begin(), upcardAndDeckTop.end());
-    std::set<int16_t> used(d.begin(), d.end());
-    for (int16_t i = 0; i < 52; ++i) {
-        if (!used.count(i)) d.push_back(i);
-    }
-    return d;
+    return testcards::deckStartingWith(d);
 }
 
 // Computer: nothing melded. Player: 2-3-4 of clubs, three sevens, J-Q-K of
@@ -55,14 +51,9 @@ void key(WindowDriver& d, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier
 
 // A debug deck from card texts: the computer's ten, the player's ten, the
 // upcard and the top of the Deck; the rest follow in value order.
-std::vector<int16_t> deckOf(const char* text) {
-    std::vector<int16_t> d;
-    const auto parsed = cards::parseCards(text);
-    for (const cards::Card& card : *parsed) d.push_back(card.cardvalue);
-    return deck(d, {}, {});
-}
+std::vector<int16_t> deckOf(const char* text) { return testcards::deckStartingWith(text); }
 
-int16_t c(const char* text) { return cards::parseCard(text)->cardvalue; }
+int16_t c(const char* text) { return testcards::value(text); }
 
 void activate(WindowDriver& d) {
     d.window().activateWindow();
