@@ -47,7 +47,9 @@ inline int slotOf(const cards::Hand& handSlots, const std::string& card) {
     return -1;
 }
 
-inline int markOf(const cards::Hand& handSlots, const std::string& card) { return handSlots[slotOf(handSlots, card)].mark; }
+inline int markOf(const cards::Hand& handSlots, const std::string& card) {
+    return handSlots[slotOf(handSlots, card)].mark;
+}
 
 // A debug deal: these card values first (the computer's ten, the player's
 // ten, the upcard, then the Deck from the top), every other card after them
