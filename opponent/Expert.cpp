@@ -11,8 +11,14 @@ namespace {
 
 constexpr int kRanks = 13;
 constexpr int kHandSize = 10;
-// What feeding the opponent a meld card costs, in points of our own deadwood.
-constexpr double kFeedCost = 8.0;
+// What feeding the opponent a meld card costs, in unmelded cards of our own:
+// it brings the opponent about a card nearer to ending the hand. When only
+// gin ends a hand the card kept instead stays unmelded as well, so feeding
+// weighs a smaller share of the (much heavier) unmelded card.
+constexpr double kFeedCostInCards = 1.25;
+constexpr double kGinFeedCostInCards = 0.3;
+// What an unmelded card weighs on average when the deadwood counts.
+constexpr double kAverageCardPoints = 6.4;
 // The present deadwood against the expected one when ranking ten-card hands:
 // the opponent may knock before the next draw helps.
 constexpr double kPresentWeight = 0.1;
@@ -29,6 +35,9 @@ constexpr int kAlwaysKnockWith = 3;
 constexpr double kGinUnmeldedWeight = 50.0;
 // A melding upcard is taken unless the Deck promises clearly better.
 constexpr double kUpcardMargin = 0.5;
+// When only gin ends a hand an upcard is worth taking only when it leaves
+// fewer unmelded cards: a lower count alone brings gin no nearer.
+constexpr double kGinTakeGain = kGinUnmeldedWeight / 2;
 
 int rankOf(int v) { return v / 4; }
 int suitOf(int v) { return v % 4; }
@@ -36,7 +45,6 @@ int valueOf(int rank, int suit) { return rank * 4 + suit; }
 
 int deadwoodOf(CardMask ten) { return rules::exactMinimumDeadwood(ten, false); }
 
-// Ranks a ten-card hand: lower is better.
 // A hand's burden when only gin ends the hand: its deadwood and, weighted,
 // the number of cards still unmelded.
 double ginBurden(const rules::ExactArrangement& a, bool withDiscard) {
@@ -44,45 +52,48 @@ double ginBurden(const rules::ExactArrangement& a, bool withDiscard) {
     return a.deadwood + kGinUnmeldedWeight * unmelded;
 }
 
-double expectedGinBurden(CardMask ten, CardMask unseen) {
-    const double present = ginBurden(rules::exactMinimum(ten, false), false);
-    if (present == 0 || unseen == 0) return present;
-    double total = 0;
-    int count = 0;
-    for (CardMask rest = unseen; rest; rest &= rest - 1) {
-        const int v = std::countr_zero(rest);
-        total += std::min(present, ginBurden(rules::exactMinimum(ten | bitOf(v), true), true));
-        ++count;
-    }
-    return total / count;
+double burdenOf(const rules::ExactArrangement& a, bool withDiscard, bool ginOnly) {
+    return ginOnly ? ginBurden(a, withDiscard) : a.deadwood;
 }
 
-double handScore(CardMask ten, CardMask unseen, bool ginOnly) {
-    if (ginOnly) {
-        return kPresentWeight * ginBurden(rules::exactMinimum(ten, false), false) +
-               (1.0 - kPresentWeight) * expectedGinBurden(ten, unseen);
+}  // namespace
+
+double expectedAfterDraw(CardMask ten, CardMask unseen, bool ginOnly, const DrawWeights* weights) {
+    const double present = burdenOf(rules::exactMinimum(ten, false), false, ginOnly);
+    if (present == 0 || unseen == 0) return present;
+    double total = 0, weightSum = 0;
+    for (CardMask rest = unseen; rest; rest &= rest - 1) {
+        const int v = std::countr_zero(rest);
+        const double w = weights ? (*weights)[v] : 1.0;
+        if (w <= 0) continue;
+        total += w * std::min(present, burdenOf(rules::exactMinimum(ten | bitOf(v), true), true, ginOnly));
+        weightSum += w;
     }
-    const double present = deadwoodOf(ten);
-    return kPresentWeight * present + (1.0 - kPresentWeight) * expectedDeadwood(ten, unseen);
+    return weightSum > 0 ? total / weightSum : present;
 }
+
+double handScore(CardMask ten, CardMask unseen, bool ginOnly, const DrawWeights* weights) {
+    const double present = burdenOf(rules::exactMinimum(ten, false), false, ginOnly);
+    return kPresentWeight * present + (1.0 - kPresentWeight) * expectedAfterDraw(ten, unseen, ginOnly, weights);
+}
+
+double feedCost(int knockLimit) {
+    if (knockLimit == 0) return kGinFeedCostInCards * (kGinUnmeldedWeight + kAverageCardPoints);
+    return kFeedCostInCards * kAverageCardPoints;
+}
+
+double ginBurdenOf(CardMask hand, bool withDiscard) {
+    return ginBurden(rules::exactMinimum(hand, withDiscard), withDiscard);
+}
+
+namespace {
 
 // Cards thrown so far by both sides: how far the hand has run.
 int cardsThrown(const Situation& s) { return std::popcount(s.rejectStack); }
 
 }  // namespace
 
-double expectedDeadwood(CardMask ten, CardMask unseen) {
-    const int present = deadwoodOf(ten);
-    if (present == 0 || unseen == 0) return present;
-    long total = 0;
-    int count = 0;
-    for (CardMask rest = unseen; rest; rest &= rest - 1) {
-        const int v = std::countr_zero(rest);
-        total += std::min(present, rules::exactMinimumDeadwood(ten | bitOf(v), true));
-        ++count;
-    }
-    return static_cast<double>(total) / count;
-}
+double expectedDeadwood(CardMask ten, CardMask unseen) { return expectedAfterDraw(ten, unseen, false); }
 
 double meldChance(const Situation& s, int cardvalue) {
     const SeatRecord& them = s.opponent();
@@ -153,6 +164,7 @@ bool ExpertStrategy::takesUpcard(const Situation& s) {
     const bool melds = !(taken.leftovers & up);
     const bool knocksAtOnce = taken.deadwood <= s.knockLimit && expertKnocks(s, taken.deadwood);
     if (!melds && !knocksAtOnce) return false;
+    if (s.knockLimit == 0 && ginBurden(taken, true) > ginBurdenOf(s.hand, false) - kGinTakeGain) return false;
     // Against a blind draw: what the Deck is expected to give.
     return taken.deadwood <= expectedDeadwood(s.hand, s.unseen() & ~up) + kUpcardMargin || knocksAtOnce;
 }
@@ -177,11 +189,12 @@ TurnChoice ExpertStrategy::finishTurn(const Situation& s) {
     }
     if (knockThrow >= 0 && expertKnocks(s, leastLeft)) return {knockThrow, true};
 
+    const double feed = feedCost(s.knockLimit);
     double bestScore = std::numeric_limits<double>::max();
     for (CardMask rest = s.hand; rest; rest &= rest - 1) {
         const int v = std::countr_zero(rest);
         if (v == s.tookFromReject) continue;
-        const double score = handScore(s.hand & ~bitOf(v), unseen, s.knockLimit == 0) + kFeedCost * meldChance(s, v);
+        const double score = handScore(s.hand & ~bitOf(v), unseen, s.knockLimit == 0) + feed * meldChance(s, v);
         if (score < bestScore) {
             bestScore = score;
             best.discard = v;

@@ -1,13 +1,15 @@
 // The computer's turn: the upcard or the Deck, the re-evaluation, the
 // discard. The Classic computer decides by its keep values and knock
-// patterns; a strategy (the Expert, or a policy of the match tool) decides
-// from an exact count of the hand, with the same draws, moves and sounds.
+// patterns; a strategy (the Expert, the Master, or a policy of the match tool)
+// decides from an exact count of the hand, with the same draws, moves and sounds.
 #include <algorithm>
 #include <array>
 
+#include "cards/Random.h"
 #include "opponent/Expert.h"
 #include "opponent/KeepValues.h"
 #include "opponent/KnockPatterns.h"
+#include "play/ComputerOpponent.h"
 #include "play/GinGame.h"
 #include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
@@ -36,9 +38,12 @@ CardMask maskOf(const cards::Hand& hand, int count) {
 
 opponent::Strategy* GinGame::computerStrategy() {
     if (strategyOverride_) return strategyOverride_;
-    if (options_.difficulty != Difficulty::Expert) return nullptr;
-    if (!expert_) expert_ = std::make_shared<opponent::ExpertStrategy>();
-    return expert_.get();
+    if (options_.difficulty == Difficulty::Classic) return nullptr;
+    if (!computer_ || computerDifficulty_ != options_.difficulty) {
+        computer_ = strategyForDifficulty(options_.difficulty, cards::programRandom().below(UINT32_MAX));
+        computerDifficulty_ = options_.difficulty;
+    }
+    return computer_.get();
 }
 
 opponent::Situation GinGame::situationOf(opponent::Seat seat) const {

@@ -300,7 +300,8 @@ private:
     std::function<void(const rules::HandResult&)> resultListener_;
     opponent::CardMemory memory_;
     std::vector<MoveRecord> moves_;
-    std::shared_ptr<opponent::ExpertStrategy> expert_;
+    std::shared_ptr<opponent::Strategy> computer_;  // none while Classic plays
+    Difficulty computerDifficulty_ = Difficulty::Classic;
     opponent::Strategy* strategyOverride_ = nullptr;
     bool strategyPlaying_ = false;  // a strategy plays the computer's turn now
 };

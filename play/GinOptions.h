@@ -14,8 +14,9 @@ namespace play {
 enum class Variant { Simple, Standard, Oklahoma };
 
 // The computer opponent: Classic plays by its pattern tests and keep values,
-// Expert counts exactly and plays by expected value.
-enum class Difficulty { Classic, Expert };
+// Expert counts exactly and plays by expected value, Master also reads the
+// opponent's hand and looks a few turns ahead.
+enum class Difficulty { Classic, Expert, Master };
 
 struct GinOptions {
     Variant variant = Variant::Simple;            // prfOpMondrel / prfOpStandard / prfOpOklahoma

@@ -7,6 +7,7 @@
 
 #include "opponent/Expert.h"
 #include "opponent/Greedy.h"
+#include "opponent/Master.h"
 #include "play/SelfPlay.h"
 
 namespace play {
@@ -14,20 +15,36 @@ namespace {
 
 constexpr double kZ95 = 1.959964;
 
-std::unique_ptr<opponent::Strategy> strategyFor(Contender contender) {
-    if (contender == Contender::Expert) return std::make_unique<opponent::ExpertStrategy>();
-    if (contender == Contender::Greedy) return std::make_unique<opponent::GreedyStrategy>();
+// The Master's random stream: one per match seed, apart from the deal's.
+constexpr uint64_t kMasterStream = 0x9e3779b97f4a7c15ULL;
+
+std::unique_ptr<opponent::Strategy> strategyFor(Contender contender, uint64_t seed) {
+    const uint64_t stream = seed ^ kMasterStream;
+    switch (contender) {
+        case Contender::Classic: return nullptr;
+        case Contender::Expert: return std::make_unique<opponent::ExpertStrategy>();
+        case Contender::Greedy: return std::make_unique<opponent::GreedyStrategy>();
+        case Contender::Master: return std::make_unique<opponent::MasterStrategy>(stream);
+        case Contender::MasterWithoutInference:
+            return std::make_unique<opponent::MasterStrategy>(stream, opponent::MasterParts{false, true});
+        case Contender::MasterWithoutLookahead:
+            return std::make_unique<opponent::MasterStrategy>(stream, opponent::MasterParts{true, false});
+    }
     return nullptr;
 }
 
-PlayerPolicy policyFor(Contender contender) {
-    switch (contender) {
-        case Contender::Classic: return PlayerPolicy::Classic;
-        case Contender::Expert: return PlayerPolicy::Expert;
-        case Contender::Greedy: return PlayerPolicy::Greedy;
-    }
-    return PlayerPolicy::Greedy;
-}
+struct NamedContender {
+    Contender contender;
+    const char* name;
+};
+constexpr NamedContender kContenderNames[] = {
+    {Contender::Classic, "classic"},
+    {Contender::Expert, "expert"},
+    {Contender::Greedy, "greedy"},
+    {Contender::Master, "master"},
+    {Contender::MasterWithoutInference, "master-noinfer"},
+    {Contender::MasterWithoutLookahead, "master-nolook"},
+};
 
 void count(MatchSide& side, const rules::HandResult& result) {
     side.points += result.points;
@@ -58,17 +75,15 @@ void shareWithInterval(MatchResult& m, const std::vector<std::pair<int, int>>& p
 }  // namespace
 
 std::optional<Contender> contenderNamed(const std::string& name) {
-    if (name == "classic") return Contender::Classic;
-    if (name == "expert") return Contender::Expert;
-    if (name == "greedy") return Contender::Greedy;
+    for (const NamedContender& each : kContenderNames) {
+        if (name == each.name) return each.contender;
+    }
     return std::nullopt;
 }
 
 const char* contenderName(Contender contender) {
-    switch (contender) {
-        case Contender::Classic: return "classic";
-        case Contender::Expert: return "expert";
-        case Contender::Greedy: return "greedy";
+    for (const NamedContender& each : kContenderNames) {
+        if (contender == each.contender) return each.name;
     }
     return "?";
 }
@@ -83,9 +98,22 @@ MatchResult playMatch(Contender a, Contender b, long hands, uint64_t seed, Varia
 
     SelfPlay play(seed, variant);
     GinGame& game = play.game();
-    std::unique_ptr<opponent::Strategy> strategy = strategyFor(computer);
-    game.setComputerStrategy(strategy.get());
-    play.setPlayerPolicy(policyFor(player));
+    std::unique_ptr<opponent::Strategy> computerStrategy = strategyFor(computer, seed);
+    std::optional<opponent::AuditedStrategy> computerAudit;
+    if (computerStrategy) game.setComputerStrategy(&computerAudit.emplace(*computerStrategy));
+    // The player's side: Classic and greedy by their own policies, any
+    // other contender as a strategy from the player's seat.
+    std::unique_ptr<opponent::Strategy> playerStrategy;
+    std::optional<opponent::AuditedStrategy> playerAudit;
+    if (player == Contender::Classic) {
+        play.setPlayerPolicy(PlayerPolicy::Classic);
+    } else if (player == Contender::Greedy) {
+        play.setPlayerPolicy(PlayerPolicy::Greedy);
+    } else {
+        playerStrategy = strategyFor(player, seed);
+        play.setPlayerPolicy(PlayerPolicy::Expert);
+        play.setPlayerStrategy(&playerAudit.emplace(*playerStrategy));
+    }
 
     MatchResult m;
     std::vector<std::pair<int, int>> perHand;
@@ -100,6 +128,9 @@ MatchResult playMatch(Contender a, Contender b, long hands, uint64_t seed, Varia
     const SelfPlayStats stats = play.run(hands);
     game.setResultListener({});
     game.setComputerStrategy(nullptr);
+    play.setPlayerStrategy(nullptr);
+    if (computerAudit) (aIsComputer ? m.a : m.b).audit = computerAudit->counts();
+    if (playerAudit) (aIsComputer ? m.b : m.a).audit = playerAudit->counts();
 
     m.hands = stats.hands;
     m.ties = m.hands - static_cast<long>(perHand.size());

@@ -6,13 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "opponent/StrategyAudit.h"
 #include "play/GinOptions.h"
 
 namespace play {
 
-enum class Contender { Classic, Expert, Greedy };
+enum class Contender { Classic, Expert, Greedy, Master, MasterWithoutInference, MasterWithoutLookahead };
 
-std::optional<Contender> contenderNamed(const std::string& name);  // classic, expert, greedy
+// classic, expert, greedy, master; master-noinfer and master-nolook are the
+// Master without its inference or without its look-ahead.
+std::optional<Contender> contenderNamed(const std::string& name);
 const char* contenderName(Contender contender);
 
 struct MatchSide {
@@ -21,6 +24,8 @@ struct MatchSide {
     long gins = 0;       // hands it won by gin
     long knocks = 0;     // hands it won by knocking
     long undercuts = 0;  // hands it won by undercutting the knocker
+    // Its throws and upcards, counted for the strategies (not for Classic).
+    opponent::AuditCounts audit;
 };
 
 struct MatchResult {

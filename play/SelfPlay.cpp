@@ -124,9 +124,10 @@ void SelfPlay::expertTurn() {
     GinGame& g = game_;
     const cards::GinCards& c = g.cards();
     if (!expert_) expert_ = std::make_unique<opponent::ExpertStrategy>();
+    opponent::Strategy& strategy = playerStrategy_ ? *playerStrategy_ : *expert_;
     opponent::Situation situation = g.situationOf(opponent::Seat::Player);
     if (g.phase() == Phase::PlayerDraws) {
-        if (expert_->takesUpcard(situation)) {
+        if (strategy.takesUpcard(situation)) {
             g.takeUpcard();
         } else {
             g.drawFromDeck();
@@ -135,12 +136,17 @@ void SelfPlay::expertTurn() {
     }
     const int drawn = c.handplayer[cards::kDrawnSlot].cardvalue;
     if (g.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) situation.tookFromReject = drawn;
-    // The player's knock goes by the game's own count of the hand.
-    if (g.check(Command::AcceptKnockOffer) && opponent::expertKnocks(situation, g.knockOffer()->knockerDeadwood)) {
+    const opponent::TurnChoice choice = strategy.finishTurn(situation);
+    // A strategy set for the player knocks by its own choice; the built-in
+    // Expert's knock goes by the game's own count of the hand.
+    const bool knockOffered = g.check(Command::AcceptKnockOffer).accepted();
+    const bool knocks = playerStrategy_
+                            ? choice.knock
+                            : knockOffered && opponent::expertKnocks(situation, g.knockOffer()->knockerDeadwood);
+    if (knocks && knockOffered) {
         g.acceptKnockOffer();
         return;
     }
-    const opponent::TurnChoice choice = expert_->finishTurn(situation);
     if (!g.discardCard(choice.discard)) g.discard(cards::kDrawnSlot);
 }
 

@@ -48,6 +48,9 @@ public:
 
     GinGame& game() { return game_; }
     void setPlayerPolicy(PlayerPolicy policy) { policy_ = policy; }
+    // A strategy that plays the Expert policy's turns instead of the Expert
+    // (not owned); its own choice says when to knock.
+    void setPlayerStrategy(opponent::Strategy* strategy) { playerStrategy_ = strategy; }
 
 private:
     void playerTurn();
@@ -58,6 +61,7 @@ private:
     GinGame game_;
     PlayerPolicy policy_ = PlayerPolicy::Greedy;
     std::unique_ptr<opponent::Strategy> expert_;
+    opponent::Strategy* playerStrategy_ = nullptr;
 };
 
 // The policy's choices, on their own for tests.

@@ -7,7 +7,8 @@
 namespace play {
 
 double StatisticsLine::averagePointsPerHand() const {
-    return handsPlayed == 0 ? 0.0 : static_cast<double>(pointsFor) / static_cast<double>(handsPlayed);
+    // Net: a hand lost counts against the player as much as a hand won for.
+    return handsPlayed == 0 ? 0.0 : static_cast<double>(pointsFor - pointsAgainst) / static_cast<double>(handsPlayed);
 }
 
 void Statistics::recordHand(const StatisticsKey& key, const rules::HandResult& result) {

@@ -44,7 +44,8 @@ struct StatisticsLine {
     // at most kChartHands of them.
     std::deque<int> recentHands;
 
-    // The player's points per hand played; 0 before the first hand.
+    // The player's net points (for minus against) per hand played; 0 before the
+    // first hand.
     double averagePointsPerHand() const;
     friend bool operator==(const StatisticsLine&, const StatisticsLine&) = default;
 };

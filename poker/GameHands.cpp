@@ -9,81 +9,97 @@ namespace poker {
 namespace {
 
 constexpr int kRanks = 13;
-constexpr int kAce = 0, kDeuce = 1, kFour = 3, kJack = 10;
+constexpr int kAce = 0, kDeuce = 1, kJack = 10;
 constexpr int kNothing = -1;
 
-bool isHighRank(int rank) { return rank == kAce || rank >= kJack; }
-bool isLowFour(int rank) { return rank >= kDeuce && rank <= kFour; }  // the 2s, 3s and 4s
-bool isAceToFour(int rank) { return rank <= kFour; }
+constexpr unsigned kHighRanks = 1u << kAce | 0x7u << kJack;
+constexpr unsigned kLowFours = 0x7u << kDeuce;  // the 2s, 3s and 4s
+constexpr unsigned kDeuceBit = 1u << kDeuce;
 
 // Some five ranks in a row (ace low or high) contain every rank of the mask.
-bool fitsOneStraight(unsigned rankMask) {
+constexpr bool fitsOneStraight(unsigned rankMask) {
     if ((rankMask & ~kBroadwayRanks) == 0) return true;
     for (int low = 0; low + 5 <= kRanks; ++low)
         if ((rankMask & ~(0x1Fu << low)) == 0) return true;
     return false;
 }
 
+// Both rank tests by table: the evaluator runs over every hand of every analysis.
+struct RankTables {
+    std::array<bool, 1u << kRanks> straight{};
+    std::array<bool, 1u << kRanks> fitsStraight{};
+    constexpr RankTables() {
+        for (unsigned m = 0; m < (1u << kRanks); ++m) {
+            straight[m] = isStraightRanks(m);
+            fitsStraight[m] = fitsOneStraight(m);
+        }
+    }
+};
+
+constexpr RankTables kRankTables;
+
+// Five cards as rank sets: atLeast[k - 1] holds the ranks that occur k times or more.
 struct Shape {
-    int rankCount[kRanks] = {};
-    unsigned rankMask = 0;
-    unsigned suitMask = 0;
-    int quadRank = -1;
-    int kickerRank = -1;  // the fifth card beside four of a kind
-    bool trips = false;
-    int pairs = 0;
-    bool highPair = false;
+    std::array<unsigned, 4> atLeast{};
+    unsigned suits = 0;
+    unsigned naturalSuits = 0;  // suits of the cards that are not deuces
+
+    unsigned exactly(int k) const { return atLeast[k - 1] & (k < 4 ? ~atLeast[k] : ~0u); }
+    int countOf(int rank) const {
+        int n = 0;
+        for (unsigned m : atLeast) n += (m >> rank) & 1u;
+        return n;
+    }
 };
 
 Shape shapeOf(const std::array<int, 5>& cards) {
     Shape s;
     for (int v : cards) {
-        ++s.rankCount[v >> 2];
-        s.rankMask |= 1u << (v >> 2);
-        s.suitMask |= 1u << (v & 3);
-    }
-    for (int r = 0; r < kRanks; ++r) {
-        switch (s.rankCount[r]) {
-            case 4: s.quadRank = r; break;
-            case 3: s.trips = true; break;
-            case 2:
-                ++s.pairs;
-                s.highPair = s.highPair || isHighRank(r);
-                break;
-            case 1: s.kickerRank = r; break;
-            default: break;
-        }
+        const unsigned bit = 1u << (v >> 2);
+        s.atLeast[3] |= s.atLeast[2] & bit;
+        s.atLeast[2] |= s.atLeast[1] & bit;
+        s.atLeast[1] |= s.atLeast[0] & bit;
+        s.atLeast[0] |= bit;
+        s.suits |= 1u << (v & 3);
+        s.naturalSuits |= static_cast<unsigned>((v >> 2) != kDeuce) << (v & 3);
     }
     return s;
 }
 
+bool oneSuit(unsigned suits) { return suits != 0 && (suits & (suits - 1)) == 0; }
+
 // Lines shared by the three families without wild cards, counted from the full house down.
 int fullHouseAndBelow(const Shape& s, bool flush, bool straight, int fullHouseLine) {
-    if (s.trips && s.pairs == 1) return fullHouseLine;
+    const bool trips = s.exactly(3) != 0;
+    const unsigned pairs = s.exactly(2);
+    if (trips && pairs) return fullHouseLine;
     if (flush) return fullHouseLine + 1;
     if (straight) return fullHouseLine + 2;
-    if (s.trips) return fullHouseLine + 3;
-    if (s.pairs == 2) return fullHouseLine + 4;
-    if (s.highPair) return fullHouseLine + 5;
+    if (trips) return fullHouseLine + 3;
+    if (std::popcount(pairs) == 2) return fullHouseLine + 4;
+    if (pairs & kHighRanks) return fullHouseLine + 5;
     return kNothing;
 }
 
 int naturalLine(HandRules rules, const Shape& s) {
-    const bool flush = std::popcount(s.suitMask) == 1;
-    const bool straight = isStraightRanks(s.rankMask);
-    if (flush && straight) return s.rankMask == kBroadwayRanks ? 0 : 1;
+    const bool flush = oneSuit(s.suits);
+    const bool straight = kRankTables.straight[s.atLeast[0]];
+    if (flush && straight) return s.atLeast[0] == kBroadwayRanks ? 0 : 1;
+    const unsigned quads = s.atLeast[3];
+    const unsigned quadBit = quads & (~quads + 1);
+    const unsigned kicker = s.atLeast[0] & ~quads;
     switch (rules) {
         case HandRules::JacksOrBetter:
-            if (s.quadRank >= 0) return 2;
+            if (quads) return 2;
             return fullHouseAndBelow(s, flush, straight, 3);
         case HandRules::Bonus:
-            if (s.quadRank == kAce) return 2;
-            if (s.quadRank >= 0) return isLowFour(s.quadRank) ? 3 : 4;
+            if (quadBit == 1u << kAce) return 2;
+            if (quads) return (quadBit & kLowFours) ? 3 : 4;
             return fullHouseAndBelow(s, flush, straight, 5);
         case HandRules::DoubleDoubleBonus:
-            if (s.quadRank == kAce) return isLowFour(s.kickerRank) ? 2 : 4;
-            if (s.quadRank >= 0 && isLowFour(s.quadRank)) return isAceToFour(s.kickerRank) ? 3 : 5;
-            if (s.quadRank >= 0) return 6;
+            if (quadBit == 1u << kAce) return (kicker & kLowFours) ? 2 : 4;
+            if (quadBit & kLowFours) return (kicker & (kLowFours | 1u << kAce)) ? 3 : 5;
+            if (quads) return 6;
             return fullHouseAndBelow(s, flush, straight, 7);
         case HandRules::DeucesWild: break;
     }
@@ -103,27 +119,24 @@ enum DeucesLine {
     kWildThreeOfAKind,
 };
 
-int deucesWildLine(const std::array<int, 5>& cards, const Shape& s) {
-    const int deuces = s.rankCount[kDeuce];
+int deucesWildLine(const Shape& s) {
+    const int deuces = s.countOf(kDeuce);
     if (deuces == 4) return kFourDeuces;
-    unsigned naturalSuits = 0;
-    for (int v : cards)
-        if ((v >> 2) != kDeuce) naturalSuits |= 1u << (v & 3);
-    const unsigned naturalRanks = s.rankMask & ~(1u << kDeuce);
+    const unsigned naturalRanks = s.atLeast[0] & ~kDeuceBit;
     int mostOfARank = 0;
-    for (int r = 0; r < kRanks; ++r)
-        if (r != kDeuce) mostOfARank = std::max(mostOfARank, s.rankCount[r]);
+    while (mostOfARank < 4 && (s.atLeast[static_cast<size_t>(mostOfARank)] & ~kDeuceBit)) ++mostOfARank;
 
-    const bool suited = std::popcount(naturalSuits) == 1;
+    const bool suited = oneSuit(s.naturalSuits);
     const bool distinct = std::popcount(naturalRanks) == 5 - deuces;
-    const bool run = distinct && fitsOneStraight(naturalRanks);
+    const bool run = distinct && kRankTables.fitsStraight[naturalRanks];
     if (deuces == 0 && suited && naturalRanks == kBroadwayRanks) return kNaturalRoyal;
     if (suited && distinct && (naturalRanks & ~kBroadwayRanks) == 0) return kWildRoyal;
     if (mostOfARank + deuces >= 5) return kFiveOfAKind;
     if (suited && run) return kWildStraightFlush;
     if (mostOfARank + deuces >= 4) return kWildFourOfAKind;
     // Two deuces or more with no four of a kind leave three different natural ranks: no full house.
-    const bool fullHouse = deuces == 0 ? s.trips && s.pairs == 1 : deuces == 1 && s.pairs == 2;
+    const int pairs = std::popcount(s.exactly(2) & ~kDeuceBit);
+    const bool fullHouse = deuces == 0 ? s.exactly(3) != 0 && pairs == 1 : deuces == 1 && pairs == 2;
     if (fullHouse) return kWildFullHouse;
     if (suited) return kWildFlush;
     if (run) return kWildStraight;
@@ -163,7 +176,7 @@ const std::vector<std::string_view>& lineCaptions(HandRules rules) {
 
 int lineOfHand(HandRules rules, const std::array<int, 5>& cards) {
     const Shape s = shapeOf(cards);
-    return rules == HandRules::DeucesWild ? deucesWildLine(cards, s) : naturalLine(rules, s);
+    return rules == HandRules::DeucesWild ? deucesWildLine(s) : naturalLine(rules, s);
 }
 
 }  // namespace poker

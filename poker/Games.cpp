@@ -1,6 +1,8 @@
 #include "poker/Games.h"
 
 #include <algorithm>
+#include <deque>
+#include <string>
 
 #include "poker/analysis/GameTables.h"
 #include "poker/analysis/HoldValues.h"
@@ -8,58 +10,80 @@
 namespace poker {
 namespace {
 
-// One game: its family of hands and the pay per coin of each of the family's lines.
+// One game: its family and the pay per coin at five coins of each of the family's lines.
 struct GameDefinition {
     GameId id;
-    std::string_view key;
-    std::string_view title;
-    HandRules rules;
-    std::vector<int> perCoin;
+    std::string key;
+    std::string title;
+    PayFamily family;
+    std::vector<int> perCoinAtMaxCoins;
 };
 
-const std::vector<GameDefinition>& definitions() {
-    using R = HandRules;
-    static const std::vector<GameDefinition> games = {
-        {GameId::JacksOrBetter96, "job-9-6", "Jacks or Better 9/6", R::JacksOrBetter, {250, 50, 25, 9, 6, 4, 3, 2, 1}},
-        {GameId::JacksOrBetter95, "job-9-5", "Jacks or Better 9/5", R::JacksOrBetter, {250, 50, 25, 9, 5, 4, 3, 2, 1}},
-        {GameId::JacksOrBetter85, "job-8-5", "Jacks or Better 8/5", R::JacksOrBetter, {250, 50, 25, 8, 5, 4, 3, 2, 1}},
-        {GameId::JacksOrBetter75, "job-7-5", "Jacks or Better 7/5", R::JacksOrBetter, {250, 50, 25, 7, 5, 4, 3, 2, 1}},
-        {GameId::JacksOrBetter65, "job-6-5", "Jacks or Better 6/5", R::JacksOrBetter, {250, 50, 25, 6, 5, 4, 3, 2, 1}},
-        {GameId::Bonus85, "bonus-8-5", "Bonus Poker 8/5", R::Bonus, {250, 50, 80, 40, 25, 8, 5, 4, 3, 2, 1}},
+std::vector<int> withRoyalAtMaxCoins(std::vector<int> listed) {
+    listed[kRoyalLine] = kRoyalPerCoinAtMaxCoins;
+    return listed;
+}
+
+std::deque<GameDefinition> builtInDefinitions() {
+    using F = PayFamily;
+    std::deque<GameDefinition> games = {
+        {GameId::JacksOrBetter96, "job-9-6", "Jacks or Better 9/6", F::JacksOrBetter, {250, 50, 25, 9, 6, 4, 3, 2, 1}},
+        {GameId::JacksOrBetter95, "job-9-5", "Jacks or Better 9/5", F::JacksOrBetter, {250, 50, 25, 9, 5, 4, 3, 2, 1}},
+        {GameId::JacksOrBetter85, "job-8-5", "Jacks or Better 8/5", F::JacksOrBetter, {250, 50, 25, 8, 5, 4, 3, 2, 1}},
+        {GameId::JacksOrBetter75, "job-7-5", "Jacks or Better 7/5", F::JacksOrBetter, {250, 50, 25, 7, 5, 4, 3, 2, 1}},
+        {GameId::JacksOrBetter65, "job-6-5", "Jacks or Better 6/5", F::JacksOrBetter, {250, 50, 25, 6, 5, 4, 3, 2, 1}},
+        {GameId::Bonus85, "bonus-8-5", "Bonus Poker 8/5", F::Bonus, {250, 50, 80, 40, 25, 8, 5, 4, 3, 2, 1}},
         {GameId::DoubleBonus107,
          "double-bonus-10-7",
          "Double Bonus 10/7",
-         R::Bonus,
+         F::DoubleBonus,
          {250, 50, 160, 80, 50, 10, 7, 5, 3, 1, 1}},
         {GameId::DoubleDoubleBonus96,
          "double-double-bonus-9-6",
          "Double Double Bonus 9/6",
-         R::DoubleDoubleBonus,
+         F::DoubleDoubleBonus,
          {250, 50, 400, 160, 160, 80, 50, 9, 6, 4, 3, 1, 1}},
         {GameId::DeucesWildFull,
          "deuces-wild-full",
          "Deuces Wild (full pay)",
-         R::DeucesWild,
+         F::DeucesWild,
          {250, 200, 25, 15, 9, 5, 3, 2, 2, 1}},
     };
+    for (GameDefinition& game : games) game.perCoinAtMaxCoins = withRoyalAtMaxCoins(game.perCoinAtMaxCoins);
     return games;
 }
 
-const GameDefinition& definitionOf(GameId id) {
-    const auto& games = definitions();
-    const auto index = static_cast<size_t>(id);
-    return index < games.size() ? games[index] : games.front();
+GameInfo infoOf(const GameDefinition& game) {
+    const std::vector<std::string_view>& captions = lineCaptions(handRulesOf(game.family));
+    std::vector<PayLine> lines;
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const int listed = i == kRoyalLine ? kRoyalPerCoinBelowMaxCoins : game.perCoinAtMaxCoins[i];
+        lines.push_back({captions[i], listed});
+    }
+    const bool isCustom = static_cast<int>(game.id) >= kBuiltInGameCount;
+    return {game.id, game.key, game.title, std::move(lines), game.id == GameId::JacksOrBetter96, isCustom};
 }
 
-std::vector<GameInfo> buildCatalogue() {
+// Definitions (a deque, so the strings the catalogue views never move) and
+// the catalogue itself, reserved for every game it may ever hold.
+struct Registry {
+    std::deque<GameDefinition> definitions = builtInDefinitions();
     std::vector<GameInfo> catalogue;
-    for (const GameDefinition& game : definitions()) {
-        const std::vector<std::string_view>& captions = lineCaptions(game.rules);
-        std::vector<PayLine> lines;
-        for (size_t i = 0; i < captions.size(); ++i) lines.push_back({captions[i], game.perCoin[i]});
-        catalogue.push_back({game.id, game.key, game.title, std::move(lines), game.id == GameId::JacksOrBetter96});
+    Registry() {
+        catalogue.reserve(static_cast<size_t>(kBuiltInGameCount + kMaxCustomGames));
+        for (const GameDefinition& game : definitions) catalogue.push_back(infoOf(game));
     }
-    return catalogue;
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+const GameDefinition& definitionOf(GameId id) {
+    const auto& games = registry().definitions;
+    const auto index = static_cast<size_t>(id);
+    return index < games.size() ? games[index] : games.front();
 }
 
 bool isCard(int value) { return value >= 0 && value < 52; }
@@ -78,10 +102,7 @@ bool isDeal(const std::array<int, 5>& cards) {
 
 int validCoins(int coins) { return coins >= kMinCoins && coins <= kMaxCoins ? coins : kMaxCoins; }
 
-const std::vector<GameInfo>& allGames() {
-    static const std::vector<GameInfo> catalogue = buildCatalogue();
-    return catalogue;
-}
+const std::vector<GameInfo>& allGames() { return registry().catalogue; }
 
 const GameInfo& gameInfo(GameId id) {
     const auto& games = allGames();
@@ -90,12 +111,42 @@ const GameInfo& gameInfo(GameId id) {
 }
 
 std::optional<GameId> gameFromKey(std::string_view key) {
-    for (const GameDefinition& game : definitions())
+    for (const GameDefinition& game : registry().definitions)
         if (game.key == key) return game.id;
     return std::nullopt;
 }
 
-HandRules handRulesOf(GameId id) { return definitionOf(id).rules; }
+bool isCustomGame(GameId id) {
+    const int index = static_cast<int>(id);
+    return index >= kBuiltInGameCount && index < static_cast<int>(registry().definitions.size());
+}
+
+std::optional<GameId> registerCustomGame(const PayTableDefinition& table) {
+    if (checkPayTable(table)) return std::nullopt;
+    Registry& r = registry();
+    for (GameDefinition& game : r.definitions) {
+        if (game.key != table.name && game.title != table.name) continue;
+        if (!isCustomGame(game.id)) return std::nullopt;
+        game.family = table.family;
+        game.perCoinAtMaxCoins = table.perCoinAtMaxCoins;
+        r.catalogue[static_cast<size_t>(game.id)] = infoOf(game);
+        return game.id;
+    }
+    if (r.definitions.size() >= static_cast<size_t>(kBuiltInGameCount + kMaxCustomGames)) return std::nullopt;
+    const auto id = static_cast<GameId>(r.definitions.size());
+    r.definitions.push_back({id, table.name, table.name, table.family, table.perCoinAtMaxCoins});
+    r.catalogue.push_back(infoOf(r.definitions.back()));
+    return id;
+}
+
+PayTableDefinition payTableOf(GameId id) {
+    const GameDefinition& game = definitionOf(id);
+    return {game.title, game.family, game.perCoinAtMaxCoins};
+}
+
+PayFamily familyOf(GameId id) { return definitionOf(id).family; }
+
+HandRules handRulesOf(GameId id) { return handRulesOf(definitionOf(id).family); }
 
 int payLineOf(GameId id, const std::array<int, 5>& hand) {
     if (!std::all_of(hand.begin(), hand.end(), isCard)) return -1;
@@ -103,9 +154,9 @@ int payLineOf(GameId id, const std::array<int, 5>& hand) {
 }
 
 int perCreditPay(GameId id, int payLine, int coins) {
-    const std::vector<int>& pays = definitionOf(id).perCoin;
+    const std::vector<int>& pays = definitionOf(id).perCoinAtMaxCoins;
     if (payLine < 0 || payLine >= static_cast<int>(pays.size())) return 0;
-    if (payLine == kRoyalLine && validCoins(coins) == kMaxCoins) return kRoyalPerCoinAtMaxCoins;
+    if (payLine == kRoyalLine && validCoins(coins) != kMaxCoins) return kRoyalPerCoinBelowMaxCoins;
     return pays[static_cast<size_t>(payLine)];
 }
 

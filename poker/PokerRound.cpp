@@ -10,8 +10,6 @@
 namespace poker {
 namespace {
 
-constexpr std::string_view kDealSound = "deal.wav";
-
 std::string errorText(const char* procedure, const std::exception& e) {
     return std::string("Error  in  ") + procedure + " (  " + e.what() + "  )";
 }
@@ -25,10 +23,22 @@ PokerDeck deckDealing(PokerDeck deck, const std::array<int, kHandSize>& cards) {
     return deck;
 }
 
+constexpr CommandResult kAccepted{};
+constexpr CommandResult kWrongPhase{Refusal::WrongPhase};
+
 }  // namespace
 
-PokerRound::PokerRound(RoundScreen& screen, HandTutor& tutor, cards::RandomSource* random)
-    : screen_(screen), tutor_(tutor), random_(random) {}
+std::string_view CommandResult::reason() const {
+    switch (refusal) {
+        case Refusal::None: return {};
+        case Refusal::WrongPhase: return "the hand's phase does not take this command";
+        case Refusal::NoSuchSlot: return "there is no such slot";
+        case Refusal::DealsByItself: return "automatic dealing brings the next hand";
+    }
+    return {};
+}
+
+PokerRound::PokerRound(HandTutor& tutor, cards::RandomSource* random) : tutor_(tutor), random_(random) {}
 
 unsigned PokerRound::heldMask() const {
     unsigned mask = 0;
@@ -43,61 +53,61 @@ void PokerRound::setGame(GameId game, int coins) {
     nextCoins_ = validCoins(coins);
 }
 
-void PokerRound::setNextDeal(const std::array<int, kHandSize>& cards) {
+void PokerRound::setNextDeal(const std::array<int, kHandSize>& cards, std::optional<GameId> game, int coins) {
     std::array<bool, 52> seen{};
     for (int card : cards) {
         if (card < 0 || card > 51 || seen[card]) return;
         seen[card] = true;
     }
-    nextDeal_ = cards;
+    nextDeal_ = NextDeal{cards, game, validCoins(coins)};
 }
 
-void PokerRound::deckClicked(int layer) {
-    try {
-        if (isPokerBusy_) return;
-        if (layer == 3 || !autoDeal_ || isDrawPending_) showPokerHand();
-    } catch (const RoundAborted&) {
-    } catch (const std::exception& e) {
-        screen_.showError(errorText("picDeal_Click", e));
+bool PokerRound::isLegal(RoundCommand command) const {
+    switch (command) {
+        case RoundCommand::Deal: return phase_ == RoundPhase::WaitingToDeal || phase_ == RoundPhase::Drawn;
+        case RoundCommand::ToggleHold:
+        case RoundCommand::Draw: return phase_ == RoundPhase::Dealt;
+        case RoundCommand::CompleteCountUp: return phase_ == RoundPhase::Paying;
     }
+    return false;
 }
 
-void PokerRound::toggleHold(int slot) {
-    if (!isDrawPending_ || slot < 0 || slot >= kHandSize) return;
+std::vector<RoundCommand> PokerRound::legalCommands() const {
+    std::vector<RoundCommand> legal;
+    for (auto c : {RoundCommand::Deal, RoundCommand::ToggleHold, RoundCommand::Draw, RoundCommand::CompleteCountUp}) {
+        if (isLegal(c)) legal.push_back(c);
+    }
+    return legal;
+}
+
+std::vector<RoundEvent> PokerRound::takeEvents() {
+    std::vector<RoundEvent> taken;
+    taken.swap(events_);
+    return taken;
+}
+
+CommandResult PokerRound::deck(DeckRequest request) {
+    if (phase_ == RoundPhase::Dealt) return draw();
+    if (!isLegal(RoundCommand::Deal)) return kWrongPhase;
+    if (autoDeal_ && request == DeckRequest::Click) return {Refusal::DealsByItself};
+    return deal();
+}
+
+CommandResult PokerRound::toggleHold(int slot) {
+    if (!isLegal(RoundCommand::ToggleHold)) return kWrongPhase;
+    if (slot < 0 || slot >= kHandSize) return {Refusal::NoSuchSlot};
     isHeld_[slot] = !isHeld_[slot];
-    screen_.setHoldMarks(slot, isHeld_[slot]);
+    post({.kind = RoundEvent::Kind::HoldChanged, .slot = slot, .held = isHeld_[slot]});
+    return kAccepted;
 }
 
 void PokerRound::newScreen() {
-    isDrawPending_ = false;
+    if (phase_ == RoundPhase::Paying) completeCountUp();
+    phase_ = RoundPhase::WaitingToDeal;
     for (int i = 0; i < kHandSize; ++i) {
+        if (!isHeld_[i]) continue;
         isHeld_[i] = false;
-        screen_.setHoldMarks(i, false);
-    }
-}
-
-void PokerRound::showPokerHand() {
-    try {
-        const bool handOnTable = screen_.isSlotShown(0);
-        if (!isDrawPending_) {
-            pokerDeck_ = shufflePokerDeck(random_ ? *random_ : cards::programRandom());
-            if (nextDeal_) pokerDeck_ = deckDealing(pokerDeck_, *nextDeal_);
-            nextDeal_.reset();
-        }
-        screen_.prepareFlight();
-        isPokerBusy_ = true;
-        if (isDrawPending_) {
-            draw();
-        } else {
-            deal(handOnTable);
-        }
-        isPokerBusy_ = false;
-    } catch (const RoundAborted&) {
-        isPokerBusy_ = false;
-    } catch (const std::exception& e) {
-        // Left busy, every later Deck click would be ignored: the game goes on instead.
-        isPokerBusy_ = false;
-        screen_.showError(errorText("showPokerHand", e));
+        post({.kind = RoundEvent::Kind::HoldChanged, .slot = i, .held = false});
     }
 }
 
@@ -108,106 +118,123 @@ std::array<int, kHandSize> PokerRound::dealOrder() {
     return {0, 1, 2, 3, 4};
 }
 
-void PokerRound::setCounters(int64_t handsDelta, int64_t totalDelta, int64_t wonDelta) {
-    counters_.hands = addClamped(counters_.hands, handsDelta);
-    counters_.total = addClamped(counters_.total, totalDelta);
-    counters_.won = addClamped(counters_.won, wonDelta);
-    screen_.showCounters(counters_);
+std::array<int, kHandSize> PokerRound::handValues() const {
+    std::array<int, kHandSize> values{};
+    for (int i = 0; i < kHandSize; ++i) values[i] = pokerHand_[i].cardvalue;
+    return values;
 }
 
-void PokerRound::deal(bool handOnTable) {
-    const auto order = dealOrder();
-    for (int i = 0; i < kHandSize; ++i) {
-        screen_.hideSlot(i);
-        screen_.setHoldMarks(i, false);
-        isHeld_[i] = false;
-    }
-    tutor_.resetToStripes();
-    if (handOnTable) screen_.wait(600);
+void PokerRound::showCounters() { post({.kind = RoundEvent::Kind::CountersChanged, .counters = counters_}); }
+
+CommandResult PokerRound::deal() {
+    if (!isLegal(RoundCommand::Deal)) return kWrongPhase;
+    pokerDeck_ = shufflePokerDeck(random_ ? *random_ : cards::programRandom());
     game_ = nextGame_;
     coins_ = nextCoins_;
-    setCounters(1, -coins_, 0);
-
-    for (int slot : order) {
-        screen_.flyBackToSlot(slot);
-        screen_.playSound(kDealSound);
+    if (nextDeal_) {
+        pokerDeck_ = deckDealing(pokerDeck_, nextDeal_->cards);
+        if (nextDeal_->game) {
+            game_ = *nextDeal_->game;
+            coins_ = nextDeal_->coins;
+        }
+        nextDeal_.reset();
     }
-    screen_.endFlights();
-    screen_.wait(650);
-    for (int i = 0; i < kHandSize; ++i) screen_.showFace(i, pokerDeck_[i]);
-
-    isDrawPending_ = true;
-    for (int i = 0; i < kHandSize; ++i) pokerHand_[i] = cards::Card::fromValue(pokerDeck_[i]);
-    bestCategory_ = EvaluatePokerHand(pokerHand_, false);
-    if (showBestPlay_) tutor_.showBestPlay(bestCategory_);
+    startHand();
+    return kAccepted;
 }
 
-void PokerRound::draw() {
-    isDrawPending_ = false;
+void PokerRound::startHand() {
+    const auto order = dealOrder();
+    isHeld_ = {};
+    post({.kind = RoundEvent::Kind::TableCleared, .handOnTable = handOnTable_});
+    counters_.hands = addClamped(counters_.hands, 1);
+    counters_.total = addClamped(counters_.total, -coins_);
+    showCounters();
+    for (int slot : order) post({.kind = RoundEvent::Kind::CardDealt, .slot = slot});
+
+    RoundEvent turned{.kind = RoundEvent::Kind::CardsTurned, .turnedMask = 0x1Fu};
+    for (int i = 0; i < kHandSize; ++i) {
+        turned.cards[i] = pokerDeck_[i];
+        pokerHand_[i] = cards::Card::fromValue(pokerDeck_[i]);
+    }
+    post(turned);
+    handOnTable_ = true;
+    phase_ = RoundPhase::Dealt;
+    bestCategory_ = EvaluatePokerHand(pokerHand_, false);
+    if (showBestPlay_) post({.kind = RoundEvent::Kind::BestPlayShown, .category = bestCategory_});
+}
+
+CommandResult PokerRound::draw() {
+    if (!isLegal(RoundCommand::Draw)) return kWrongPhase;
     const unsigned held = heldMask();
-    const HoldVerdict verdict = tutor_.judgeHolds(pokerHand_, held, bestCategory_);
+    HoldVerdict verdict;
+    try {
+        verdict = tutor_.judgeHolds(pokerHand_, held, bestCategory_);
+    } catch (const std::exception& e) {
+        // The hand stays open as it was; the game goes on.
+        post({.kind = RoundEvent::Kind::Failed, .text = errorText("showPokerHand", e)});
+        return kAccepted;
+    }
     if (!verdict.accepted) {
         // The hand stays open with its holds; the next request draws whatever is held.
-        isDrawPending_ = true;
-        screen_.playSound(verdict.warningSound);
-        return;
+        post({.kind = RoundEvent::Kind::DrawRefused, .sound = verdict.warningSound});
+        return kAccepted;
     }
-    if (onDrawAccepted) {
-        std::array<int, kHandSize> dealt{};
-        for (int i = 0; i < kHandSize; ++i) dealt[i] = pokerDeck_[i];
-        onDrawAccepted(dealt, held);
-    }
-
-    for (int i = 0; i < kHandSize; ++i) screen_.setHoldMarks(i, false);
-    for (int i = 0; i < kHandSize; ++i) {
-        if (isHeld_[i]) continue;
-        screen_.hideSlot(i);
-        pokerHand_[i] = cards::Card::fromValue(pokerDeck_[replacementPosition(i)]);
-    }
-    bestCategory_ = EvaluatePokerHand(pokerHand_, true);
-    for (int i = 0; i < kHandSize; ++i) {
-        if (isHeld_[i]) screen_.overlaySlot(i);
-    }
-    screen_.wait(600);
-
-    for (int i = 0; i < kHandSize; ++i) {
-        if (isHeld_[i]) continue;
-        screen_.flyBackToSlot(i);
-        screen_.playSound(kDealSound);
-    }
-    screen_.endFlights();
-    screen_.wait(250);
-    for (int i = 0; i < kHandSize; ++i) {
-        if (isHeld_[i]) continue;
-        screen_.showFace(i, pokerDeck_[replacementPosition(i)]);
-        screen_.overlaySlot(i);
-    }
-    screen_.wait(200);
-
+    replaceUnheld();
     payOut();
-    if (autoDeal_) {
-        screen_.pauseBeforeNextDeal(autoDealPauseMs_);
-        isPokerBusy_ = false;
-        deckClicked(3);
+    return kAccepted;
+}
+
+void PokerRound::replaceUnheld() {
+    RoundEvent accepted{.kind = RoundEvent::Kind::DrawAccepted, .heldMask = heldMask(), .category = bestCategory_};
+    for (int i = 0; i < kHandSize; ++i) accepted.cards[i] = pokerDeck_[i];
+    post(accepted);
+
+    RoundEvent turned{.kind = RoundEvent::Kind::CardsTurned, .finished = true};
+    for (int i = 0; i < kHandSize; ++i) {
+        if (isHeld_[i]) continue;
+        pokerHand_[i] = cards::Card::fromValue(pokerDeck_[replacementPosition(i)]);
+        post({.kind = RoundEvent::Kind::CardDealt, .slot = i});
+        turned.turnedMask |= 1u << i;
     }
+    turned.cards = handValues();
+    post(turned);
+    isHeld_ = {};
+    bestCategory_ = EvaluatePokerHand(pokerHand_, true);
 }
 
 void PokerRound::payOut() {
-    std::array<int, kHandSize> finished{};
-    for (int i = 0; i < kHandSize; ++i) finished[i] = pokerHand_[i].cardvalue;
+    const auto finished = handValues();
     const auto payout = payoutIn(game_, finished, coins_);
-    lastPayLine_ = payLineOf(game_, finished);
-    if (!payout) return;
-    tutor_.resetToStripes();
+    const int payLine = payLineOf(game_, finished);
+    if (!payout) {
+        endHand();
+        return;
+    }
     // The list's categories name jacks-or-better hands; other games' wins are not among them.
-    if (gameInfo(game_).hasStrategyList) tutor_.showWin(bestCategory_);
-    if (onPaid) onPaid(lastPayLine_, payout->credits);
-    countUp(counters_.total, *payout, [&](int64_t shown) {
-        setCounters(0, shown - counters_.total, 0);
-        screen_.playSound(payout->sound);
-        screen_.wait(500);
-    });
-    setCounters(0, 0, 1);
+    const int16_t winner = gameInfo(game_).hasStrategyList ? bestCategory_ : int16_t{0};
+    post({.kind = RoundEvent::Kind::Paid,
+          .category = winner,
+          .payLine = payLine,
+          .credits = payout->credits,
+          .countUpStep = payout->countUpStep,
+          .sound = payout->sound,
+          .counters = counters_});
+    counters_.total = addClamped(counters_.total, payout->credits);
+    phase_ = RoundPhase::Paying;
+}
+
+CommandResult PokerRound::completeCountUp() {
+    if (!isLegal(RoundCommand::CompleteCountUp)) return kWrongPhase;
+    counters_.won = addClamped(counters_.won, 1);
+    post({.kind = RoundEvent::Kind::CountUpCompleted, .counters = counters_});
+    endHand();
+    return kAccepted;
+}
+
+void PokerRound::endHand() {
+    phase_ = RoundPhase::Drawn;
+    post({.kind = RoundEvent::Kind::HandOver, .nextDealDue = autoDeal_});
 }
 
 }  // namespace poker

@@ -1,10 +1,14 @@
 #pragma once
-// One hand of jacks-or-better after another at a fixed stake: the deal, the
-// player's holds, the draw, the payout and the automatic next deal.
+// One hand of video poker after another: an engine that owns the hand and is
+// driven by commands. Each command is checked against the phase; a refused
+// command changes nothing and says why. An accepted one changes the state at
+// once and leaves events for the table to show at its own pace: the round
+// never waits for the table.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "cards/Random.h"
 #include "poker/Counters.h"
@@ -12,14 +16,44 @@
 #include "poker/HandTutor.h"
 #include "poker/PokerDeck.h"
 #include "poker/PokerHand.h"
-#include "poker/RoundScreen.h"
+#include "poker/RoundEvent.h"
 
 namespace poker {
+
+enum class RoundPhase {
+    WaitingToDeal,  // no hand yet, or the last one was given up
+    Dealt,          // five cards up; holds change until the draw
+    Drawn,          // the finished hand is on the table
+    Paying,         // the finished hand's payout is being counted up
+};
+
+enum class RoundCommand { Deal, ToggleHold, Draw, CompleteCountUp };
+
+// Why a command was refused.
+enum class Refusal {
+    None,
+    WrongPhase,     // the phase does not take this command
+    NoSuchSlot,     // a slot outside 0-4
+    DealsByItself,  // automatic dealing brings the next hand; a click on the Deck only draws
+};
+
+struct CommandResult {
+    Refusal refusal = Refusal::None;
+    bool accepted() const { return refusal == Refusal::None; }
+    std::string_view reason() const;
+};
+
+// Who asks the Deck for the next step.
+enum class DeckRequest {
+    Click,    // the player clicks the Deck
+    Key,      // the player presses Space or Enter
+    Program,  // the program deals by itself (a new screen, a replay)
+};
 
 class PokerRound {
 public:
     // Shuffles with the program's generator unless a source of its own is given.
-    PokerRound(RoundScreen& screen, HandTutor& tutor, cards::RandomSource* random = nullptr);
+    explicit PokerRound(HandTutor& tutor, cards::RandomSource* random = nullptr);
 
     void setAutoDeal(bool on) { autoDeal_ = on; }
     bool autoDeal() const { return autoDeal_; }
@@ -27,30 +61,34 @@ public:
     // The game and the coins bet on each hand (jacks or better 9/6 at 5 coins
     // until set). They take effect at the next deal: an open hand is paid as it was bet.
     void setGame(GameId game, int coins);
+    // The game and the coins of the hand on the table (of the last one between hands).
     GameId game() const { return game_; }
     int coins() const { return coins_; }
-    // The pay line of the last finished hand in its game, -1 when it paid nothing.
-    int lastPayLine() const { return lastPayLine_; }
     // The next deal gives these five cards (card numbers 0-51, all different),
-    // the draw cards shuffled as usual; a hand that is not five such cards is ignored.
-    void setNextDeal(const std::array<int, kHandSize>& cards);
-    // The pause between a finished hand and the automatic next deal.
-    void setAutoDealPause(int milliseconds) { autoDealPauseMs_ = milliseconds < 0 ? 0 : milliseconds; }
+    // the draw cards shuffled as usual, in this game at these coins for that
+    // hand only; five cards that are not such a hand are ignored.
+    void setNextDeal(const std::array<int, kHandSize>& cards, std::optional<GameId> game = std::nullopt, int coins = 0);
 
-    // A click on the Deck (picDeal_Click). Layer 3 is also what the program
-    // passes when it deals by itself; with automatic dealing on, a click on
-    // any other layer only draws.
-    void deckClicked(int layer);
-    // Toggles the hold of a slot while a draw is pending.
-    void toggleHold(int slot);
-    // A new screen forgets the holds of an open hand; counters and the deal
-    // direction stay.
+    // The commands.
+    CommandResult deal();
+    CommandResult toggleHold(int slot);
+    CommandResult draw();
+    CommandResult completeCountUp();
+    // The Deck: the draw when a hand is open, else the deal. With automatic
+    // dealing on, the player's click between hands deals nothing.
+    CommandResult deck(DeckRequest request);
+    // A new screen gives up the hand in play (a payout being counted is
+    // counted first); the counters and the deal direction stay.
     void newScreen();
-    // The deal when no draw is pending, else the draw.
-    void showPokerHand();
 
-    bool isDrawPending() const { return isDrawPending_; }
-    bool isPokerBusy() const { return isPokerBusy_; }
+    RoundPhase phase() const { return phase_; }
+    bool isLegal(RoundCommand command) const;
+    std::vector<RoundCommand> legalCommands() const;
+
+    // The events of the commands so far, oldest first; taking them empties the list.
+    std::vector<RoundEvent> takeEvents();
+
+    bool isDrawPending() const { return phase_ == RoundPhase::Dealt; }
     bool isHeld(int slot) const { return isHeld_[slot]; }
     unsigned heldMask() const;
     bool isDealReversed() const { return isDealReversed_; }
@@ -59,19 +97,21 @@ public:
     const PokerDeck& pokerDeck() const { return pokerDeck_; }
     const PokerHand& pokerHand() const { return pokerHand_; }
 
-    // Called after every accepted draw with the dealt cards and the holds.
-    std::function<void(const std::array<int, kHandSize>& dealt, unsigned heldMask)> onDrawAccepted;
-    // Called when a finished hand pays, before the count-up.
-    std::function<void(int payLine, int credits)> onPaid;
-
 private:
-    void deal(bool handOnTable);
-    void draw();
+    struct NextDeal {
+        std::array<int, kHandSize> cards;
+        std::optional<GameId> game;
+        int coins;
+    };
+    void startHand();
+    void replaceUnheld();
     void payOut();
-    void setCounters(int64_t handsDelta, int64_t totalDelta, int64_t wonDelta);
+    void endHand();
+    void post(RoundEvent event) { events_.push_back(std::move(event)); }
+    void showCounters();
     std::array<int, kHandSize> dealOrder();
+    std::array<int, kHandSize> handValues() const;
 
-    RoundScreen& screen_;
     HandTutor& tutor_;
     cards::RandomSource* random_;
     bool autoDeal_ = true;
@@ -80,18 +120,17 @@ private:
     int coins_ = kMaxCoins;
     GameId nextGame_ = kDefaultGame;
     int nextCoins_ = kMaxCoins;
-    int autoDealPauseMs_ = 2500;
-    int lastPayLine_ = -1;
-    std::optional<std::array<int, kHandSize>> nextDeal_;
+    std::optional<NextDeal> nextDeal_;
 
+    RoundPhase phase_ = RoundPhase::WaitingToDeal;
+    bool handOnTable_ = false;
     PokerDeck pokerDeck_{};
     PokerHand pokerHand_{};
     std::array<bool, kHandSize> isHeld_{};
     bool isDealReversed_ = false;
-    bool isDrawPending_ = false;
-    bool isPokerBusy_ = false;
     int16_t bestCategory_ = 0;
     Counters counters_;
+    std::vector<RoundEvent> events_;
 };
 
 }  // namespace poker

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "play/OptionNames.h"
+
 namespace records {
 
 namespace {
@@ -36,30 +38,12 @@ constexpr std::array kCounts = {
     CountField{"longestStreak", &StatisticsLine::longestStreak},
 };
 
-const std::array<std::pair<play::Variant, const char*>, 3> kVariantNames = {{
-    {play::Variant::Simple, "Simple"},
-    {play::Variant::Standard, "Standard"},
-    {play::Variant::Oklahoma, "Oklahoma"},
-}};
-const std::array<std::pair<play::Difficulty, const char*>, 2> kDifficultyNames = {{
-    {play::Difficulty::Classic, "Classic"},
-    {play::Difficulty::Expert, "Expert"},
-}};
-
-template <typename Enum, std::size_t N>
-const char* nameOf(const std::array<std::pair<Enum, const char*>, N>& names, Enum value) {
-    for (const auto& [each, name] : names) {
-        if (each == value) return name;
-    }
-    return "";
+std::optional<play::Variant> variantOf(const QJsonValue& text) {
+    return play::variantNamed(text.toString().toStdString());
 }
 
-template <typename Enum, std::size_t N>
-std::optional<Enum> valueOf(const std::array<std::pair<Enum, const char*>, N>& names, const QJsonValue& text) {
-    for (const auto& [each, name] : names) {
-        if (text.toString() == QLatin1String(name)) return each;
-    }
-    return std::nullopt;
+std::optional<play::Difficulty> difficultyOf(const QJsonValue& text) {
+    return play::difficultyNamed(text.toString().toStdString());
 }
 
 bool isWholeNumber(const QJsonValue& value, double low, double high) {
@@ -78,8 +62,8 @@ bool consistent(const StatisticsLine& s) {
 std::optional<std::pair<play::StatisticsKey, StatisticsLine>> lineFromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
     const QJsonObject object = value.toObject();
-    const auto variant = valueOf(kVariantNames, object.value("variant"));
-    const auto difficulty = valueOf(kDifficultyNames, object.value("difficulty"));
+    const auto variant = variantOf(object.value("variant"));
+    const auto difficulty = difficultyOf(object.value("difficulty"));
     if (!variant || !difficulty) return std::nullopt;
     StatisticsLine line;
     for (const CountField& field : kCounts) {
@@ -99,8 +83,8 @@ std::optional<std::pair<play::StatisticsKey, StatisticsLine>> lineFromJson(const
 }
 
 QJsonObject lineToJson(const play::StatisticsKey& key, const StatisticsLine& line) {
-    QJsonObject object{{"variant", nameOf(kVariantNames, key.variant)},
-                       {"difficulty", nameOf(kDifficultyNames, key.difficulty)}};
+    QJsonObject object{{"variant", play::variantName(key.variant)},
+                       {"difficulty", play::difficultyName(key.difficulty)}};
     for (const CountField& field : kCounts) {
         object.insert(QLatin1String(field.key), static_cast<double>(line.*field.member));
     }

@@ -67,6 +67,7 @@ const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
         // The card library is started only when the text is exactly "True".
         looseTextSetting<S>("path", "True", W::Never),
         flagSetting("prfArrangeMelds", &S::prfArrangeMelds, false),
+        flagSetting("prfSpreadHand", &S::prfSpreadHand, false),
         // The window's size; 0 (or a side out of bounds) reads as none kept,
         // and the first window then fits the screen.
         numberSetting("prfWindowWidth", &S::prfWindowWidth, 0, kMinWindowWidth, kMaxWindowSide),

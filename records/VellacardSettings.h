@@ -9,13 +9,18 @@
 #include <cstdint>
 #include <functional>
 
+#include "play/OptionNames.h"
 #include "records/SettingsTable.h"
 
 namespace records {
 
 inline const QStringList kThemeNames = {"cats", "dogs", "cars", "spring", "holidays"};
 // The computer opponents; the first is the default.
-inline const QStringList kDifficultyNames = {"Classic", "Expert"};
+inline const QStringList kDifficultyNames = [] {
+    QStringList names;
+    for (play::Difficulty difficulty : play::kDifficulties) names << play::difficultyName(difficulty);
+    return names;
+}();
 
 // The members stored in "Mondrel30.ini" take their defaults from
 // vellacardSettingsTable(); the others are set here.
@@ -57,6 +62,7 @@ struct VellacardSettings {
     bool prfInitSpeed;
     bool prfMatchPlay;       // hands also score into a match to 100
     bool prfArrangeMelds;    // arrange the hand's melds after every draw and discard
+    bool prfSpreadHand;      // the hand's cards spread over the table's width
     int32_t prfWindowWidth;  // the main window's size when it closed; 0 not stored
     int32_t prfWindowHeight;
     bool prfWindowMaximized;

@@ -110,8 +110,15 @@ bool DesktopCover::eventFilter(QObject* watched, QEvent* e) {
 void DesktopCover::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    // At its natural size from the top-left corner.
-    if (!picture_.isNull()) painter.drawImage(QPoint(0, 0), picture_);
+    if (picture_.isNull()) return;
+    // Scaled to cover the whole screen, its middle kept and its proportions
+    // too: a picture of another shape loses a little at two edges, never
+    // leaves a band.
+    const QSize scaled = picture_.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+    QRect target(QPoint(0, 0), scaled);
+    target.moveCenter(rect().center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture_);
 }
 
 void DesktopCover::mousePressEvent(QMouseEvent*) { Form_GotFocus(); }

@@ -1,6 +1,6 @@
 #pragma once
-// frmHide: a borderless black window over the whole screen that hides the
-// desktop behind the game. It never takes the focus: a click on it hands the
+// frmHide: a borderless window over the whole screen, its picture scaled to
+// fill it, that hides the desktop behind the game. It never takes the focus: a click on it hands the
 // focus straight back to the main window, so the cover stays behind.
 #include <QImage>
 #include <QPointer>

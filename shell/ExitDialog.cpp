@@ -64,7 +64,8 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
     cmdYes_->setObjectName("cmdYes");
     command2_->setObjectName("Command2");
     for (QPushButton* b : {cmdNo_, cmdVisit_, cmdYes_, command2_}) b->setAutoDefault(false);
-    cmdVisit_->setDefault(true);
+    // Enter leaves, as the player who closed the window meant; the links need a click.
+    command2_->setDefault(true);
 
     connect(cmdNo_, &QPushButton::clicked, this, [this] { openPage("cmdNo_Click", int(WebPage::LearnPoker)); });
     connect(cmdVisit_, &QPushButton::clicked, this,

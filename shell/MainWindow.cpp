@@ -18,9 +18,13 @@
 #include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
 #include "play/Hint.h"
+#include "play/OptionNames.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
 #include "shell/HintText.h"
+#include "shell/RulesText.h"
+#include "shell/ScoreSheet.h"
+#include "shell/TableOverlays.h"
 #include "table/GinTableWidget.h"
 #include "table/HandKeyboard.h"
 #include "table/MeldArrangement.h"
@@ -58,7 +62,9 @@ QAction* addItem(QMenu* menu, const char* name, const QString& caption, const QL
 
 // Drawn around the window where the system has not told its frame yet.
 const QSize kFallbackFrame(8, 38);
-const QSize kMinWindowSize(records::kMinWindowWidth, records::kMinWindowHeight);
+// Small enough that the window with its frame and status line fits the
+// available area of an 800 x 600 screen (panels and title bar taken off).
+const QSize kMinWindowSize(640, 480);
 
 QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
     auto* menu = bar->addMenu(caption);
@@ -164,6 +170,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
     impl_->view = std::make_unique<table::QtTableView>(impl_->game, *impl_->table, *impl_->panel, *this, impl_->sound,
                                                        std::move(hooks));
     impl_->game.attachEvents(impl_->view.get());
+    // After the view's own placing: the panel takes its place beside the
+    // score sheet, at the table's scale.
+    connect(impl_->table, &table::GinTableWidget::layoutChanged, this, &MainWindow::placeResultPanel);
+    impl_->table->setRulesSource(
+        [this] { return rulesInForce(impl_->game.options().variant, impl_->game.knockLimit()); });
     impl_->hand = std::make_unique<table::PlayerHandControl>(impl_->game, *impl_->view, *impl_->table, [this] {
         if (auto* m = menu("mnuAction")) m->popup(QCursor::pos());
     });
@@ -281,9 +292,26 @@ void MainWindow::fitToScreen() {
     resize(client);
 }
 
+OverlayPlaces MainWindow::overlayPlaces() const {
+    return shell::overlayPlaces(impl_->table->tableLayout(), table::ScorePanelWidget::kDesignSize,
+                                ScoreSheet::designSize(), impl_->table->border());
+}
+
+void MainWindow::placeResultPanel() {
+    const OverlayPlaces places = overlayPlaces();
+    impl_->panel->setScale(impl_->table->tableScale() * places.scale);
+    impl_->panel->move(impl_->table->tableToWidget(places.resultPanel).topLeft());
+}
+
 QAction* MainWindow::action(const QString& objectName) const { return menuBar()->findChild<QAction*>(objectName); }
 
 QMenu* MainWindow::menu(const QString& objectName) const { return menuBar()->findChild<QMenu*>(objectName); }
+
+int MainWindow::handSpacing() const {
+    const int chosen = table::cardSpacingFor(impl_->settings.prfCardSpace);
+    if (!impl_->settings.prfSpreadHand) return chosen;
+    return table::spreadCardSpacing(impl_->table->tableSize().width(), chosen);
+}
 
 void MainWindow::applySettings(const records::VellacardSettings& settings) {
     impl_->settings = settings;
@@ -295,11 +323,11 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     o.prfAnimation = settings.prfAnimation;
     o.prfDealAnimation = settings.prfDealAnimation;
     o.prfMondrelAutoSort = settings.prfMondrelAutoSort;
-    o.difficulty = settings.prfDifficulty == "Expert" ? play::Difficulty::Expert : play::Difficulty::Classic;
+    o.difficulty = play::difficultyNamed(settings.prfDifficulty.toStdString()).value_or(play::Difficulty::Classic);
     o.prfSound = settings.prfSound;
     o.prfDebugMode = settings.prfDebugMode;
     o.preparedDeck = [] { return records::readData2FromFile(table::programFile("test.txt")); };
-    o.cardSpacing = table::cardSpacingFor(settings.prfCardSpace);
+    o.cardSpacing = handSpacing();
     o.cardRaise = table::cardRaiseFor();
     o.cWidth = table::kCardWidth;
     impl_->sound.setEnabled(settings.prfSound);
@@ -357,6 +385,8 @@ void MainWindow::setBackgroundPicture(const QImage& picture) {
     // AutoSizeToPicture: the drawing area takes the picture's size and the
     // window follows it.
     impl_->table->setBackground(picture);
+    // A spread hand follows the table's width.
+    impl_->game.options().cardSpacing = handSpacing();
     if (!impl_->sizeChosen) fitToScreen();
 }
 

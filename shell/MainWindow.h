@@ -29,6 +29,8 @@ enum class Area;
 
 namespace shell {
 
+struct OverlayPlaces;
+
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -98,6 +100,10 @@ public:
     // included, scaling the table down where it must.
     void fitToScreen();
 
+    // The places of the result panel, the score sheet and the match-over
+    // dialog on the table as it is laid out now (table coordinates).
+    OverlayPlaces overlayPlaces() const;
+
 signals:
     // Emitted from the close event, before the window goes: write settings
     // and records here.
@@ -117,6 +123,9 @@ private:
     void drawFrom(table::Area area);
     void arrangeMeldsAutomatically();
     void restoreWindowSize(const records::VellacardSettings& settings);
+    void placeResultPanel();
+    // The card spacing: the chosen one, or wider when the hand is spread.
+    int handSpacing() const;
 
     struct Impl;
     std::unique_ptr<Impl> impl_;

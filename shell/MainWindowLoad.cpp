@@ -14,6 +14,7 @@
 #include "shell/BackgroundMenus.h"
 #include "shell/CardPictures.h"
 #include "shell/DataFolder.h"
+#include "shell/FirstRunDialog.h"
 #include "shell/MainWindow.h"
 
 namespace shell {
@@ -95,7 +96,16 @@ records::RecordLoad loadPlayerTotals(MainWindow& window) {
     return outcome;
 }
 
-LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop) {
+void offerFirstRunChoice(MainWindow& window, QSettings& store) {
+    FirstRunDialog dialog(window.settings(), &window);
+    if (dialog.exec() != QDialog::Accepted) return;
+    records::VellacardSettings chosen = window.settings();
+    dialog.applyTo(chosen);
+    window.applySettings(chosen);
+    saveWindowSettings(window, store);
+}
+
+LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop, bool offerFirstRunChoiceNow) {
     LoadResult result;
     diag::guarded(
         "frmMain", "Form_Load",
@@ -112,22 +122,30 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
             result.record = loadPlayerTotals(window);
             fillPictureMenus(window);
             window.show();
+            if (offerFirstRunChoiceNow && result.record == records::RecordLoad::NoRecord) {
+                offerFirstRunChoice(window, store);
+            }
             window.layOutTable();
         },
         diag::Report::Show);
     return result;
 }
 
+bool saveWindowSettings(MainWindow& window, QSettings& store) {
+    const bool saved = records::saveVellacardSettings(store, window.settingsToStore());
+    if (!saved) {
+        QMessageBox::warning(
+            &window, "Vellacard",
+            "Your preferences could not be saved to\n" + store.fileName() + "\nThe preferences saved before are kept.");
+    }
+    return saved;
+}
+
 bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad recordAtLoad) {
     bool settingsSaved = false;
     bool recordSaved = false;
     diag::guarded("frmMain", "Form_Unload", [&] {
-        settingsSaved = records::saveVellacardSettings(store, window.settingsToStore());
-        if (!settingsSaved) {
-            QMessageBox::warning(&window, "Vellacard",
-                                 "Your preferences could not be saved to\n" + store.fileName() +
-                                     "\nThe preferences saved before are kept.");
-        }
+        settingsSaved = saveWindowSettings(window, store);
         if (recordAtLoad == records::RecordLoad::Ignored || recordAtLoad == records::RecordLoad::Failed) {
             keepUnreadableRecord();
         }

@@ -20,10 +20,16 @@ struct LoadResult {
 
 // Form_Load of frmMain, up to the first hand: settings (with the card
 // pictures and the custom back), the background, the player's totals and the
-// picture menus, then FirstInit. `hideDesktop` comes from the start-up.
+// picture menus, then the table laid out. `hideDesktop` comes from the start-up.
 // When a card picture is missing the message is shown, "prfTheme" is
 // written as "cats" and the load stops.
-LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop);
+// A new player (no record yet) is offered the first-run choice before the
+// first deal when `offerFirstRunChoice` is set; the choice is stored at once.
+LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop, bool offerFirstRunChoice = false);
+
+// The first-run choice of rules, computer and spread hand, taken into the
+// window's settings and written to the store when "Play" accepts it.
+void offerFirstRunChoice(MainWindow& window, QSettings& store);
 
 // The settings phase alone: settings, card pictures, custom back, background.
 // False when a card picture is missing (the message is shown).
@@ -38,6 +44,11 @@ records::RecordLoad loadPlayerTotals(MainWindow& window);
 // be written is reported; what was stored before stays intact.
 // Returns false when either could not be written.
 bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad recordAtLoad);
+
+// Writes the window's settings to the store at once (after Save in the
+// preferences, and at the end); a store that cannot be written is reported
+// and keeps what it held. False when the write failed.
+bool saveWindowSettings(MainWindow& window, QSettings& store);
 
 // The faces the table draws, as a list the preferences dialog can reload.
 QList<QImage> currentCardFaces(MainWindow& window);

@@ -12,6 +12,7 @@
 #include "shell/MatchOverDialog.h"
 #include "shell/ScoreSheet.h"
 #include "shell/StatisticsDialog.h"
+#include "shell/TableOverlays.h"
 #include "table/GinTableWidget.h"
 #include "table/QtTableView.h"
 
@@ -110,6 +111,10 @@ void MatchKeeper::showMatchOverWhenIdle(const play::MatchSummary& summary) {
         // A window closed meanwhile shows nothing; the match was settled already.
         if (window_.isVisible()) {
             MatchOverDialog dialog(summary, &window_);
+            // Over the Deck and the Reject stack, clear of the panel, the sheet and the hands.
+            const table::GinTableWidget& table = window_.tableWidget();
+            const QRect room = table.tableToWidget(window_.overlayPlaces().matchOver);
+            dialog.fitInto(QRect(table.mapToGlobal(room.topLeft()), room.size()), table.tableScale());
             dialog.exec();
         }
         startNewMatch();
@@ -125,13 +130,9 @@ void MatchKeeper::startNewMatch() {
 void MatchKeeper::showSheet() {
     if (!sheet_) return;
     sheet_->setLines(match_.lines());
-    // The sheet keeps its size; it stands at the right edge of the table as the window shows it.
+    // It stands beside the result panel, between the hands, scaled with the table.
     const table::GinTableWidget& table = window_.tableWidget();
-    const QRect area(QPoint(0, 0), table.tableSize());
-    const QRect between(
-        0, table.areaRect(table::Area::ComputerHand).bottom(), area.width(),
-        table.areaRect(table::Area::PlayerHand).top() - table.areaRect(table::Area::ComputerHand).bottom());
-    sheet_->placeOn(table.tableToWidget(area), table.tableToWidget(between));
+    sheet_->place(table.tableToWidget(window_.overlayPlaces().scoreSheet));
     sheet_->setVisible(window_.settings().prfMatchPlay);
     // Under the score panel, which must stay clickable when it shows.
     sheet_->lower();

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace shell {
 
@@ -37,10 +38,11 @@ QString MatchOverDialog::headline(const play::MatchSummary& summary) {
 MatchOverDialog::MatchOverDialog(const play::MatchSummary& s, QWidget* parent) : QDialog(parent) {
     setObjectName("frmMatchOver");
     setWindowTitle("Match over");
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(headline(s));
     title->setObjectName("lblMatchResult");
-    title->setStyleSheet("font-size: 15px; font-weight: bold;");
+    title_ = title;
     layout->addWidget(title);
 
     auto* grid = new QGridLayout;
@@ -66,6 +68,34 @@ MatchOverDialog::MatchOverDialog(const play::MatchSummary& s, QWidget* parent) :
     buttons->addStretch();
     buttons->addWidget(newMatch);
     layout->addLayout(buttons);
+    applyScale(1.0);
+}
+
+void MatchOverDialog::applyScale(double scale) {
+    scale_ = scale;
+    auto px = [scale](double design) { return QString::number(std::max(1, qRound(design * scale))) + "px"; };
+    setStyleSheet("#frmMatchOver { background: rgb(250, 246, 228); border: " + px(2) +
+                  " solid rgb(214, 178, 96); }"
+                  "#frmMatchOver QLabel, #frmMatchOver QPushButton { font-size: " +
+                  px(13) + "; }");
+    title_->setStyleSheet("font-size: " + px(15) + "; font-weight: bold;");
+    const int margin = std::max(2, qRound(12 * scale));
+    layout()->setContentsMargins(margin, margin, margin, margin);
+    layout()->setSpacing(std::max(2, qRound(8 * scale)));
+    layout()->activate();
+    adjustSize();
+}
+
+void MatchOverDialog::fitInto(const QRect& room, double scale) {
+    applyScale(scale);
+    // Text does not shrink in proportion at small sizes: a few steps down at most.
+    for (int step = 0; step < 6 && (width() > room.width() || height() > room.height()); ++step) {
+        const double fit = std::min(double(room.width()) / width(), double(room.height()) / height());
+        applyScale(scale_ * std::min(0.95, fit));
+    }
+    QRect placed(QPoint(0, 0), size());
+    placed.moveCenter(room.center());
+    move(placed.topLeft());
 }
 
 }  // namespace shell

@@ -128,6 +128,7 @@ void MenuCommands::mnuMoreOptions_Click() {
             const records::VellacardSettings copy = settings;
             window_.applySettings(copy);
         }
+        if (dialog.result() == QDialog::Accepted) emit preferencesSaved();
         if (relayout) {
             window_.layOutTable();
             window_.redrawTable();

@@ -34,6 +34,8 @@ public slots:
 
 signals:
     void showScoresRequested();
+    // Save in the preferences took new settings: they are written at once.
+    void preferencesSaved();
 
 private:
     void connectItem(const QString& name, void (MenuCommands::*command)());

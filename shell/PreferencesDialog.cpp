@@ -167,6 +167,9 @@ QWidget* PreferencesDialog::buildTableTab() {
     txtSpacer->installEventFilter(this);
     auto* spacingLayout = new QFormLayout(spacing);
     spacingLayout->addRow("Card Spacing (pixels)", txtSpacer);
+    ckSpreadHand = new QCheckBox("Spread the hand to fit the table", spacing);
+    ckSpreadHand->setObjectName("ckSpreadHand");
+    spacingLayout->addRow(ckSpreadHand);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(general);
@@ -251,6 +254,7 @@ void PreferencesDialog::Form_Activate() {
     ckAutoSort->setChecked(s.prfMondrelAutoSort);
     ckMatchPlay->setChecked(s.prfMatchPlay);
     ckArrangeMelds->setChecked(s.prfArrangeMelds);
+    ckSpreadHand->setChecked(s.prfSpreadHand);
     ckDebug->setChecked(false);  // debug mode is chosen afresh each time
     cboDifficulty->setCurrentIndex(std::max(0, cboDifficulty->findText(s.prfDifficulty)));
     if (s.prfCardSpace > 0) txtSpacer->setText(QString::number(s.prfCardSpace));
@@ -336,6 +340,7 @@ void PreferencesDialog::cmdSave_Click() {
     s.prfMondrelAutoSort = ckAutoSort->isChecked();
     s.prfMatchPlay = ckMatchPlay->isChecked();
     s.prfArrangeMelds = ckArrangeMelds->isChecked();
+    s.prfSpreadHand = ckSpreadHand->isChecked();
     s.prfDifficulty = cboDifficulty->currentText();
     s.prfShowPokerPlay = opAlwaysShow->isChecked();
 

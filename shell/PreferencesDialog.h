@@ -1,7 +1,7 @@
 #pragma once
 // frmPreferences: rule variant, sound and animation, card spacing, custom
-// card back and court-card theme. It changes only the in-memory settings;
-// they are stored when the main window closes.
+// card back and court-card theme. It changes the in-memory settings; the
+// window's owner writes them to the store as soon as Save accepts them.
 #include <QDialog>
 #include <QImage>
 #include <QList>
@@ -55,11 +55,12 @@ public:
     QCheckBox* ckArrangeMelds = nullptr;
     QCheckBox* ckDebug = nullptr;
     QCheckBox* ckMatchPlay = nullptr;
-    QComboBox* cboDifficulty = nullptr;  // the computer opponent: Classic or Expert
+    QComboBox* cboDifficulty = nullptr;  // the computer opponent: Classic, Expert or Master
     QCheckBox* ckSounds = nullptr;
     QCheckBox* ckAnimation = nullptr;
     QCheckBox* ckDealAnimation = nullptr;
     QLineEdit* txtSpacer = nullptr;
+    QCheckBox* ckSpreadHand = nullptr;  // the hand uses the table's width
     QRadioButton* opAlwaysShow = nullptr;
     QRadioButton* opShowOnError = nullptr;
     QCheckBox* ckprfAutoDeal = nullptr;

@@ -13,7 +13,7 @@ constexpr int kHeaderRows = 2;  // the title and the column names
 constexpr int kFooterRows = 1;  // the totals
 constexpr int kMargin = 8;
 constexpr int kMostShownLines = 10;  // older lines scroll off the top
-constexpr int kEdgeGap = 28;         // clear of the table's frame
+constexpr int kTextPixels = 12;
 
 const QColor kPaper(250, 246, 228, 235);
 const QColor kInk(40, 40, 60);
@@ -24,7 +24,7 @@ const QColor kRule(200, 80, 80);
 ScoreSheet::ScoreSheet(QWidget* parent) : QWidget(parent) {
     setObjectName("scoreSheet");
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    resize(sizeHint());
+    resize(designSize());
 }
 
 void ScoreSheet::setLines(const std::vector<play::MatchLine>& lines) {
@@ -32,26 +32,31 @@ void ScoreSheet::setLines(const std::vector<play::MatchLine>& lines) {
     update();
 }
 
-QSize ScoreSheet::sizeHint() const {
+QSize ScoreSheet::designSize() {
     return {kSheetWidth, 2 * kMargin + (kHeaderRows + kMostShownLines + kFooterRows) * kRowHeight};
 }
 
-void ScoreSheet::placeOn(const QRect& tableArea, const QRect& betweenHands) {
-    resize(sizeHint());
-    const int x = tableArea.right() - width() - kEdgeGap;
-    const int y = betweenHands.center().y() - height() / 2;
-    move(x, std::max(tableArea.top(), y));
+QSize ScoreSheet::sizeHint() const { return designSize() * scale_; }
+
+void ScoreSheet::place(const QRect& widgetRect) {
+    scale_ = std::max(0.1, double(widgetRect.width()) / kSheetWidth);
+    setGeometry(widgetRect);
+    update();
 }
 
 void ScoreSheet::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    // Drawn at its design size and scaled with the table.
+    p.scale(scale_, scale_);
     p.setPen(QPen(kInk, 1));
     p.setBrush(kPaper);
-    p.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 6, 6);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(designSize())).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
 
     const int left = kMargin;
-    const int inner = width() - 2 * kMargin;
+    const QSize design = designSize();
+    const int inner = design.width() - 2 * kMargin;
     const int numberWidth = 24;
     const int column = (inner - numberWidth) / 2;
     const QRect numberCell(left, 0, numberWidth, kRowHeight);
@@ -59,7 +64,9 @@ void ScoreSheet::paintEvent(QPaintEvent*) {
     const QRect computerCell(left + numberWidth + column, 0, column, kRowHeight);
     int y = kMargin;
 
-    QFont bold = font();
+    QFont plain = font();
+    plain.setPixelSize(kTextPixels);
+    QFont bold = plain;
     bold.setBold(true);
     p.setFont(bold);
     p.drawText(QRect(left, y, inner, kRowHeight), Qt::AlignCenter, "Match to 100");
@@ -70,9 +77,9 @@ void ScoreSheet::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kRule, 1));
     p.drawLine(left, y, left + inner, y);
     p.drawLine(playerCell.left() + column, kMargin + kRowHeight, playerCell.left() + column,
-               height() - kMargin - kRowHeight);
+               design.height() - kMargin - kRowHeight);
 
-    p.setFont(font());
+    p.setFont(plain);
     p.setPen(kInk);
     play::MatchTotals running;
     const int firstShown = std::max(0, static_cast<int>(lines_.size()) - kMostShownLines);
@@ -93,7 +100,7 @@ void ScoreSheet::paintEvent(QPaintEvent*) {
         y += kRowHeight;
     }
 
-    const int totalsTop = height() - kMargin - kRowHeight;
+    const int totalsTop = design.height() - kMargin - kRowHeight;
     p.setPen(QPen(kRule, 1));
     p.drawLine(left, totalsTop, left + inner, totalsTop);
     p.setPen(kInk);

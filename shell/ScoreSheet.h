@@ -16,8 +16,11 @@ public:
     explicit ScoreSheet(QWidget* parent = nullptr);
 
     void setLines(const std::vector<play::MatchLine>& lines);
-    // Places the sheet at the right edge of the table, between the hands.
-    void placeOn(const QRect& tableArea, const QRect& betweenHands);
+    // Its size when drawn at scale 1.
+    static QSize designSize();
+    // Takes this widget rectangle, drawing itself at the scale that fits it.
+    void place(const QRect& widgetRect);
+    double scale() const { return scale_; }
 
     QSize sizeHint() const override;
 
@@ -26,6 +29,7 @@ protected:
 
 private:
     std::vector<play::MatchLine> lines_;
+    double scale_ = 1.0;
 };
 
 }  // namespace shell

@@ -1,10 +1,10 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
+#include <algorithm>
 
 #include "diag/ErrorLog.h"
 #include "diag/ErrorTail.h"
@@ -28,12 +28,6 @@
 
 namespace shell {
 
-void shortDelay(int milliseconds) {
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 Session::Session(StartOptions options) : options_(std::move(options)) {}
 
 Session::~Session() = default;
@@ -49,9 +43,8 @@ bool Session::login(QSettings& store) {
 }
 
 void Session::showSplash(QSettings& store) {
-    SplashWindow splash(records::readLibraryPath(store) == "True");
-    splash.show();
-    shortDelay(options_.splashMilliseconds);
+    splash_ = std::make_unique<SplashWindow>(records::readLibraryPath(store) == "True");
+    splash_->show();
 }
 
 bool Session::start() {
@@ -67,14 +60,30 @@ bool Session::start() {
     records::removeInterruptedSaves(playerFolder(),
                                     {QFileInfo(records::playerRecordPath(dataFolder(), currentPlayer())).fileName()});
 
-    // The splash is gone before anything else shows.
     diag::guarded("Module2", "Main", [&] { showSplash(*store_); });
+    // The event loop runs on while the splash shows; the rest follows its time.
+    QTimer::singleShot(std::max(0, options_.splashMilliseconds), this, &Session::startAfterSplash);
+    return true;
+}
 
+void Session::startAfterSplash() {
+    // The splash is gone before anything else shows.
+    splash_.reset();
+    if (!openTable()) {
+        emit finished();
+        return;
+    }
+    ready_ = true;
+    emit ready();
+}
+
+bool Session::openTable() {
     window_ = std::make_unique<MainWindow>();
     cover_ = std::make_unique<DesktopCover>();
     commands_ = new MenuCommands(*window_, *cover_, this);
     connect(window_.get(), &MainWindow::unloading, this, &Session::Form_Unload);
     connect(commands_, &MenuCommands::showScoresRequested, this, &Session::showScores);
+    connect(commands_, &MenuCommands::preferencesSaved, this, [this] { saveWindowSettings(*window_, *store_); });
 
     const bool hideDesktop = records::readHideDesktop(*store_);
     if (hideDesktop) {
@@ -83,7 +92,7 @@ bool Session::start() {
             cover_->showBehind(nullptr);
         });
     }
-    const LoadResult loaded = loadMainWindow(*window_, *store_, hideDesktop);
+    const LoadResult loaded = loadMainWindow(*window_, *store_, hideDesktop, true);
     if (!loaded.cardPicturesFound) {
         cover_->hide();
         return false;
@@ -135,8 +144,8 @@ int Main() {
         QMessageBox::critical(QApplication::activeWindow(), title, text);
     });
     Session session;
-    if (!session.start()) return 0;
     QObject::connect(&session, &Session::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!session.start()) return 0;
     return QApplication::exec();
 }
 

@@ -12,6 +12,7 @@
 namespace shell {
 
 class DesktopCover;
+class SplashWindow;
 class MainWindow;
 class MenuCommands;
 class MatchKeeper;
@@ -28,9 +29,12 @@ public:
     explicit Session(StartOptions options = {});
     ~Session() override;
 
-    // Runs the start-up up to the first hand. False when the program ends
-    // instead: the login was closed, or the card pictures are missing.
+    // Runs the login and shows the splash. False when the login was closed:
+    // nothing else shows. Otherwise the start goes on once the splash's time
+    // is up, without waiting here: ready() when the table is up, or
+    // finished() when the program ends instead (the card pictures are missing).
     bool start();
+    bool isReady() const { return ready_; }
 
     MainWindow* window() const { return window_.get(); }
     DesktopCover* cover() const { return cover_.get(); }
@@ -38,30 +42,33 @@ public:
     MatchKeeper* matchKeeper() const { return keeper_; }
 
 signals:
-    // The exit dialog was closed: the program ends.
+    // The table is up and the first hand begins.
+    void ready();
+    // The exit dialog was closed, or the start could not go on: the program ends.
     void finished();
 
 private:
     bool login(QSettings& store);
     void showSplash(QSettings& store);
+    void startAfterSplash();
+    bool openTable();
     void Form_Unload();
     void showExitDialog();
     void showScores();
 
     StartOptions options_;
     std::unique_ptr<QSettings> store_;
+    std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<DesktopCover> cover_;
     MenuCommands* commands_ = nullptr;
     MatchKeeper* keeper_ = nullptr;
     records::RecordLoad recordAtLoad_ = records::RecordLoad::NoRecord;
     bool unloaded_ = false;
+    bool ready_ = false;
 };
 
 // The program's entry: runs a session in the application's event loop.
 int Main();
-
-// Waits while letting events through.
-void shortDelay(int milliseconds);
 
 }  // namespace shell

@@ -12,15 +12,19 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 
+#include "play/OptionNames.h"
+
 namespace shell {
 
 namespace {
 
-const std::vector<play::StatisticsKey> kAllKeys = {
-    {play::Variant::Simple, play::Difficulty::Classic},   {play::Variant::Simple, play::Difficulty::Expert},
-    {play::Variant::Standard, play::Difficulty::Classic}, {play::Variant::Standard, play::Difficulty::Expert},
-    {play::Variant::Oklahoma, play::Difficulty::Classic}, {play::Variant::Oklahoma, play::Difficulty::Expert},
-};
+const std::vector<play::StatisticsKey> kAllKeys = [] {
+    std::vector<play::StatisticsKey> keys;
+    for (play::Variant variant : play::kVariants) {
+        for (play::Difficulty difficulty : play::kDifficulties) keys.push_back({variant, difficulty});
+    }
+    return keys;
+}();
 
 struct Figure {
     const char* name;
@@ -52,11 +56,7 @@ const std::vector<Figure>& figureList() {
 }  // namespace
 
 QString statisticsKeyName(const play::StatisticsKey& key) {
-    const char* variant = key.variant == play::Variant::Simple     ? "Simple"
-                          : key.variant == play::Variant::Standard ? "Standard"
-                                                                   : "Oklahoma";
-    const char* difficulty = key.difficulty == play::Difficulty::Classic ? "Classic" : "Expert";
-    return QString("%1, %2").arg(variant, difficulty);
+    return QString("%1, %2").arg(play::variantName(key.variant), play::difficultyName(key.difficulty));
 }
 
 StatisticsDialog::StatisticsDialog(play::Statistics& statistics, const play::StatisticsKey& shown,

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
@@ -369,22 +370,46 @@ void GinTableWidget::paintFlight(QPainter& p) const {
     p.restore();
 }
 
-void GinTableWidget::paintFocus(QPainter& p) const {
-    if (focusedCard_ < 0) return;
-    std::optional<QRect> at;
-    if (playerDraw_ && playerDraw_->cardNumber == focusedCard_) {
-        at = QRect(layout_.playerDraw.topLeft() + playerDraw_->pos, kCardSize);
+std::optional<QPainterPath> GinTableWidget::playerCardOutline(int cardNumber) const {
+    if (cardNumber < 0) return std::nullopt;
+    if (playerDraw_ && playerDraw_->cardNumber == cardNumber) {
+        return cardPath(QRect(layout_.playerDraw.topLeft() + playerDraw_->pos, kCardSize));
     }
-    for (const auto& card : playerHand_) {
-        if (card.cardNumber == focusedCard_) at = QRect(layout_.playerHand.topLeft() + card.pos, kCardSize);
+    // The hand is painted left to right: a card is covered by those after it,
+    // so its outline follows only the part of it that shows.
+    for (std::size_t i = 0; i < playerHand_.size(); ++i) {
+        if (playerHand_[i].cardNumber != cardNumber) continue;
+        QPainterPath shown = cardPath(QRect(layout_.playerHand.topLeft() + playerHand_[i].pos, kCardSize));
+        QPainterPath above;
+        above.setFillRule(Qt::WindingFill);  // overlapping cards are one cover, not holes
+        for (std::size_t j = i + 1; j < playerHand_.size(); ++j) {
+            above.addRect(QRectF(QRect(layout_.playerHand.topLeft() + playerHand_[j].pos, kCardSize)));
+        }
+        return above.isEmpty() ? shown : shown.subtracted(above).simplified();
     }
-    if (!at) return;
+    return std::nullopt;
+}
+
+QPainterPath GinTableWidget::cardPath(const QRect& card) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(card), 5, 5);
+    return path;
+}
+
+void GinTableWidget::strokeOutline(QPainter& p, const QPainterPath& outline, const QColor& colour) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 214, 64), 3.0));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(*at).adjusted(-1.5, -1.5, 1.5, 1.5), 6, 6);
+    // A dark line under the coloured one keeps it readable on light cards and cloth.
+    p.setPen(QPen(QColor(0, 0, 0, 150), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(outline);
+    p.setPen(QPen(colour, 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(outline);
     p.restore();
+}
+
+void GinTableWidget::paintFocus(QPainter& p) const {
+    if (const auto outline = playerCardOutline(focusedCard_)) strokeOutline(p, *outline, kFocusColour);
 }
 
 void GinTableWidget::paintDeadwoodAndNotice(QPainter& p) const {
@@ -420,30 +445,33 @@ void GinTableWidget::setHint(int cardNumber, bool deck) {
 }
 
 std::optional<QRect> GinTableWidget::hintRect() const {
-    if (hintDeck_) return QRect(layout_.deck.topLeft(), kCardSize + QSize(6, 3));
+    if (const auto outline = hintOutline()) return outline->boundingRect().toAlignedRect();
+    return std::nullopt;
+}
+
+std::optional<QPainterPath> GinTableWidget::hintOutline() const {
+    if (hintDeck_) {
+        if (deckLayer_ < 0 || deckLayer_ > 3) return std::nullopt;
+        // Around the whole pile as it is drawn: its backs step (2, 1) apart.
+        const int steps = 3 - deckLayer_;
+        return cardPath(QRect(layout_.deck.topLeft(), kCardSize + QSize(2 * steps, steps)));
+    }
     if (hintCard_ < 0) return std::nullopt;
-    for (const auto& card : playerHand_) {
-        if (card.cardNumber == hintCard_) return QRect(layout_.playerHand.topLeft() + card.pos, kCardSize);
-    }
-    if (playerDraw_ && playerDraw_->cardNumber == hintCard_) {
-        return QRect(layout_.playerDraw.topLeft() + playerDraw_->pos, kCardSize);
-    }
-    if (!reject_.empty() && reject_.back() == hintCard_) {
+    if (const auto outline = playerCardOutline(hintCard_)) return outline;
+    if (!reject_.empty() && reject_.back() == hintCard_ && rejectVisible_) {
         const std::size_t top = std::min<std::size_t>(reject_.size(), 3) - 1;
-        return QRect(layout_.reject.topLeft() + kRejectFan[top], kCardSize);
+        return cardPath(QRect(layout_.reject.topLeft() + kRejectFan[top], kCardSize));
     }
     return std::nullopt;
 }
 
 void GinTableWidget::paintHint(QPainter& p) const {
-    const auto rect = hintRect();
-    if (!rect) return;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(255, 214, 0), 4.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(*rect).adjusted(-1, -1, 1, 1), 6, 6);
-    p.restore();
+    if (const auto outline = hintOutline()) strokeOutline(p, *outline, kHintColour);
+}
+
+void GinTableWidget::setRulesSource(std::function<QString()> source) {
+    rulesSource_ = std::move(source);
+    updateTable(layout_.status);
 }
 
 void GinTableWidget::paintStatus(QPainter& p) const {
@@ -452,9 +480,23 @@ void GinTableWidget::paintStatus(QPainter& p) const {
     QFont f = font();
     f.setBold(true);
     f.setPixelSize(qMax(12, r.height() - 11));
+    QRect messageRect = r;
+    if (const QString rules = rulesText(); !rules.isEmpty()) {
+        // The rules take the right end in a quieter face; messages keep the rest.
+        QFont quiet = f;
+        quiet.setBold(false);
+        quiet.setPixelSize(qMax(11, r.height() - 13));
+        p.setFont(quiet);
+        const int width = std::min(p.fontMetrics().horizontalAdvance(rules) + 16, r.width() / 2);
+        const QRect rulesRect(r.right() - width + 1, r.top(), width, r.height());
+        p.setPen(QColor(170, 200, 170));
+        p.drawText(rulesRect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(rules, Qt::ElideRight, width - 16));
+        messageRect.setRight(rulesRect.left() - 1);
+    }
     p.setFont(f);
     p.setPen(statusColour_);
-    p.drawText(r, Qt::AlignCenter, statusText_);
+    p.drawText(messageRect, Qt::AlignCenter, statusText_);
 }
 
 void GinTableWidget::paintEvent(QPaintEvent* event) {

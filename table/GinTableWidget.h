@@ -10,14 +10,17 @@
 // and letterboxed on the cloth colour; painting goes through it and the
 // mouse comes back through its inverse, so the layout arithmetic never sees
 // the window's size.
+#include <QColor>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
+#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QTransform>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,6 +29,11 @@
 namespace table {
 
 class CardImages;
+
+// The two outlines never share a colour: a hint is yellow, the keyboard's
+// focus light blue.
+inline const QColor kHintColour{255, 214, 0};
+inline const QColor kFocusColour{64, 196, 255};
 
 // One card as a place shows it; pos is relative to the place.
 struct ShownCard {
@@ -127,6 +135,10 @@ public:
     QString status() const { return statusText_; }
     QColor statusColour() const { return statusColour_; }
     bool isStatusFading() const { return fadeTimer_.isActive(); }
+    // The rules in force, always at the status line's right end; asked for
+    // whenever the line is drawn, so a limit set by the upcard shows at once.
+    void setRulesSource(std::function<QString()> source);
+    QString rulesText() const { return rulesSource_ ? rulesSource_() : QString(); }
 
     // Where a place is on the table.
     QRect areaRect(Area area) const;
@@ -172,6 +184,11 @@ private:
     void paintDeadwoodAndNotice(QPainter& p) const;
     void paintHint(QPainter& p) const;
     std::optional<QRect> hintRect() const;
+    std::optional<QPainterPath> hintOutline() const;
+    // The part of the player's card that shows, in the hand or the draw slot.
+    std::optional<QPainterPath> playerCardOutline(int cardNumber) const;
+    static QPainterPath cardPath(const QRect& card);
+    static void strokeOutline(QPainter& p, const QPainterPath& outline, const QColor& colour);
     bool isBack(int cardNumber) const;
     QPoint toLocal(Area area, QPoint p) const;
     void fadeStep();
@@ -204,6 +221,7 @@ private:
     QString notice_;
 
     QString statusText_;
+    std::function<QString()> rulesSource_;
     QColor statusColour_ = Qt::black;
     QTimer fadeTimer_;
     int fadeStepIndex_ = 0;

@@ -5,10 +5,37 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace table {
 
 namespace {
+
+// The panel's look at a scale: every length and font size grows with it.
+QString panelStyle(double scale) {
+    auto px = [scale](double design) { return QString::number(std::max(1, qRound(design * scale))) + "px"; };
+    return "#Frame1 { background: rgba(12, 28, 18, 225); border: " + px(2) +
+           " solid rgb(214, 178, 96); border-radius: " + px(10) +
+           "; }"
+           "#Frame1 QLabel { color: rgb(236, 230, 210); font-size: " +
+           px(13) +
+           "; background: transparent; }"
+           "#Frame1 QLabel#lblKnock { color: rgb(255, 214, 120); font-size: " +
+           px(18) +
+           "; font-weight: bold; }"
+           "#Frame1 QLabel#lblTotal, #Frame1 QLabel#totalCaption { font-weight: bold; font-size: " +
+           px(15) +
+           "; }"
+           "#picStatsContainer { border-radius: " +
+           px(6) +
+           "; }"
+           "#picStatsContainer QLabel { color: rgb(30, 30, 30); }"
+           "#Frame1 QPushButton { font-weight: bold; font-size: " +
+           px(13) + "; padding: " + px(6) + " " + px(18) + "; border-radius: " + px(6) +
+           ";"
+           "  background: rgb(214, 178, 96); color: rgb(30, 20, 8); border: 1px solid rgb(120, 90, 30); }"
+           "#Frame1 QPushButton:hover { background: rgb(236, 202, 122); }";
+}
 
 QLabel* caption(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -22,21 +49,8 @@ ScorePanelWidget::ScorePanelWidget(QWidget* parent) : QFrame(parent) {
     setObjectName("Frame1");
     setFrameShape(QFrame::NoFrame);
     setAutoFillBackground(false);
-    setStyleSheet(
-        "#Frame1 { background: rgba(12, 28, 18, 225); border: 2px solid rgb(214, 178, 96);"
-        "  border-radius: 10px; }"
-        "#Frame1 QLabel { color: rgb(236, 230, 210); font-size: 13px; background: transparent; }"
-        "#Frame1 QLabel#lblKnock { color: rgb(255, 214, 120); font-size: 18px; font-weight: bold; }"
-        "#Frame1 QLabel#lblTotal, #Frame1 QLabel#totalCaption { font-weight: bold; font-size: 15px; }"
-        "#picStatsContainer { border-radius: 6px; }"
-        "#picStatsContainer QLabel { color: rgb(30, 30, 30); }"
-        "#Frame1 QPushButton { font-weight: bold; padding: 6px 18px; border-radius: 6px;"
-        "  background: rgb(214, 178, 96); color: rgb(30, 20, 8); border: 1px solid rgb(120, 90, 30); }"
-        "#Frame1 QPushButton:hover { background: rgb(236, 202, 122); }");
-
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(16, 12, 16, 14);
-    outer->setSpacing(8);
+    outer_ = outer;
 
     knock_ = new QLabel(this);
     knock_->setObjectName("lblKnock");
@@ -44,8 +58,7 @@ ScorePanelWidget::ScorePanelWidget(QWidget* parent) : QFrame(parent) {
     outer->addWidget(knock_);
 
     auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(18);
-    grid->setVerticalSpacing(3);
+    grid_ = grid;
     const struct {
         const char* name;
         const char* text;
@@ -71,7 +84,7 @@ ScorePanelWidget::ScorePanelWidget(QWidget* parent) : QFrame(parent) {
     stats_->setObjectName("picStatsContainer");
     stats_->setAttribute(Qt::WA_StyledBackground);
     auto* statsGrid = new QGridLayout(stats_);
-    statsGrid->setContentsMargins(10, 6, 10, 6);
+    statsGrid_ = statsGrid;
     const char* statNames[] = {"lblStatsWon", "lblStatsLost", "lblStatsWonPercent"};
     const char* statCaptions[] = {"Won", "Lost", "Stats"};
     for (int i = 0; i < 3; ++i) {
@@ -94,8 +107,23 @@ ScorePanelWidget::ScorePanelWidget(QWidget* parent) : QFrame(parent) {
     outer->addWidget(playAgain_, 0, Qt::AlignHCenter);
     connect(playAgain_, &QPushButton::clicked, this, &ScorePanelWidget::playAgainClicked);
 
-    setFixedSize(268, 286);
+    setScale(1.0);
     setTexts({});
+}
+
+void ScorePanelWidget::setScale(double scale) {
+    scale_ = scale;
+    auto n = [scale](int design) { return std::max(1, qRound(design * scale)); };
+    outer_->setContentsMargins(n(16), n(12), n(16), n(14));
+    outer_->setSpacing(n(8));
+    grid_->setHorizontalSpacing(n(18));
+    grid_->setVerticalSpacing(n(3));
+    statsGrid_->setContentsMargins(n(10), n(6), n(10), n(6));
+    for (QLabel* value : findChildren<QLabel*>()) {
+        if (value->objectName().startsWith("lbl") && value != knock_) value->setMinimumWidth(n(48));
+    }
+    setStyleSheet(panelStyle(scale));
+    setFixedSize(QSize(n(kDesignSize.width()), n(kDesignSize.height())));
 }
 
 QLabel* ScorePanelWidget::valueLabel(const char* name) {

@@ -3,9 +3,12 @@
 // it; beneath it the value labels with their fixed captions, the statistics
 // box and the "Play Again" button.
 #include <QFrame>
+#include <QSize>
 #include <QString>
 
+class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 class QPushButton;
 class QWidget;
 
@@ -30,6 +33,11 @@ class ScorePanelWidget : public QFrame {
 public:
     explicit ScorePanelWidget(QWidget* parent = nullptr);
 
+    // Its size on a table drawn at scale 1; every length scales with setScale().
+    static constexpr QSize kDesignSize{268, 286};
+    void setScale(double scale);
+    double scale() const { return scale_; }
+
     void setTexts(const ScoreTexts& texts);
     // The label by its control name ("lblTotal", "lblStatsWon" ...).
     QString labelText(const QString& objectName) const;
@@ -49,6 +57,10 @@ private:
     QLabel* yourDeadWood_ = nullptr;
     QWidget* stats_ = nullptr;
     QPushButton* playAgain_ = nullptr;
+    QVBoxLayout* outer_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    QGridLayout* statsGrid_ = nullptr;
+    double scale_ = 1.0;
 };
 
 }  // namespace table

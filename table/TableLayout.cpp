@@ -18,6 +18,15 @@ int cardSpacingFor(int prfCardSpace, int cardWidth) {
     return prfCardSpace >= 1 ? prfCardSpace : roundHalfEven(0.22 * cardWidth);
 }
 
+int spreadCardSpacing(int tableWidth, int spacing, int cardWidth) {
+    // The hand starts at a tenth of the width and its drawn card ends a
+    // twentieth short of the right edge: 10 steps, 2 half steps for the gaps,
+    // one step to the drawn card, and two card widths.
+    constexpr double kSteps = 12.0;
+    const double room = 0.85 * tableWidth - 2.0 * cardWidth;
+    return std::max(spacing, static_cast<int>(std::floor(room / kSteps)));
+}
+
 int cardRaiseFor(int cardHeight) { return roundHalfEven(0.2 * cardHeight); }
 
 int addHalfStep(int x, int cardSpacing) { return roundHalfEven(x + cardSpacing / 2.0); }

@@ -15,6 +15,11 @@ int roundHalfEven(double value);
 
 // cardSpacing: the stored spacing when it is 1 or more, else 0.22 x card width.
 int cardSpacingFor(int prfCardSpace, int cardWidth = kCardWidth);
+// The spacing of a hand spread over the table's width: ten cards, their two
+// half-step gaps and the drawn card beside them fill it from the hand's left
+// edge to a margin at the right. Never below `spacing`.
+int spreadCardSpacing(int tableWidth, int spacing, int cardWidth = kCardWidth);
+
 // cardRaise: the lift zone of the player's hand, 0.2 x card height.
 int cardRaiseFor(int cardHeight = kCardHeight);
 

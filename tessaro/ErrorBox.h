@@ -5,8 +5,6 @@
 #include <exception>
 #include <functional>
 
-#include "poker/RoundScreen.h"
-
 namespace tutor {
 
 void showErrorBox(const QString& text);
@@ -18,14 +16,12 @@ void setErrorBoxSink(std::function<void(const QString&)> sink);
 QString procedureErrorText(const char* procedure, const std::exception& e);
 
 // Runs a procedure of the window. A failure shows its box and leaves the
-// procedure; a window that is closing leaves it quietly.
+// procedure.
 template <typename Body>
 bool runProcedure(const char* procedure, Body&& body) {
     try {
         body();
         return true;
-    } catch (const poker::RoundAborted&) {
-        return false;
     } catch (const std::exception& e) {
         showErrorBox(procedureErrorText(procedure, e));
         return false;

@@ -211,7 +211,9 @@ void PokerTableView::mousePressEvent(QMouseEvent* event) {
     if (const int slot = slotAt(at); slot >= 0) {
         emit slotPressed(slot);  // any mouse button
     } else if (deckShown_ && deck_.contains(at)) {
-        emit deckClicked(0);
+        emit deckClicked();
+    } else {
+        emit tablePressed();
     }
 }
 

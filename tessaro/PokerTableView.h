@@ -49,8 +49,10 @@ public:
     bool isFlyingCardShown() const { return flying_; }
 
 signals:
-    void deckClicked(int layer);
+    void deckClicked();
     void slotPressed(int slot);
+    // A press on the table away from the cards and the Deck.
+    void tablePressed();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -33,7 +33,7 @@ void simulatedStep(QPixmap& board, QPixmap& buffer, QPixmap& window, const QPixm
 
 }  // namespace
 
-int InitAnimDelay(CardSprites& sprites, const std::function<void()>& letEventsThrough) {
+int InitAnimDelay(CardSprites& sprites) {
     const QPixmap card = sprites.back(kCalibrationBackDesign);
     QPixmap board(card.width() * 3, card.height() * 3);
     board.fill(Qt::darkGreen);
@@ -47,7 +47,6 @@ int InitAnimDelay(CardSprites& sprites, const std::function<void()>& letEventsTh
         // The pauses are known exactly, so they are added instead of slept.
         const double pauses = kCalibrationSteps * static_cast<double>(delay) * kMicrosecondsPerDelayUnit / 1e6;
         const double elapsed = clock.nsecsElapsed() / 1e9 + pauses;
-        if (letEventsThrough) letEventsThrough();
         if (elapsed >= kCalibrationSeconds) return delay;
         delay += kCalibrationIncrement;
     }

@@ -2,7 +2,6 @@
 // Finds the pause factor of a card flight on the first start: the factor
 // grows until 150 flight steps, drawing work and pauses together, take at
 // least 0.4 seconds. A step pauses kMicrosecondsPerDelayUnit x factor.
-#include <functional>
 
 namespace tutor {
 
@@ -13,8 +12,7 @@ inline constexpr int kCalibrationSteps = 150;
 inline constexpr double kCalibrationSeconds = 0.4;
 inline constexpr int kCalibrationIncrement = 10;
 
-// `letEventsThrough` runs after every pass, as the window stays responsive.
-int InitAnimDelay(CardSprites& sprites, const std::function<void()>& letEventsThrough);
+int InitAnimDelay(CardSprites& sprites);
 
 // The time of one flight step for a pause factor.
 inline double flightStepSeconds(int delay) {

@@ -1,5 +1,6 @@
 #include "tessaro/StatisticsDialog.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -57,9 +58,10 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
     rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     mistakes_ = new QListWidget;
     mistakes_->setObjectName("lstMistakes");
-    connect(mistakes_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row < static_cast<int>(shownMistakes_.size())) emit replayRequested(shownMistakes_[row]);
-    });
+    // Only the player's choice replays: a click or Enter on a row. The list
+    // taking focus, or the dialog coming to the front, moves no choice.
+    connect(mistakes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseMistake(item); });
+    connect(mistakes_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { chooseMistake(item); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     QPushButton* reset = buttons->addButton("Reset", QDialogButtonBox::ResetRole);
@@ -103,6 +105,19 @@ void StatisticsDialog::showStats(const TrainerStats& stats) {
     const QSignalBlocker quiet(mistakes_);
     mistakes_->clear();
     for (const Mistake& m : shownMistakes_) mistakes_->addItem(mistakeText(m));
+}
+
+void StatisticsDialog::chooseMistake(QListWidgetItem* item) {
+    const int row = mistakes_->row(item);
+    if (row < 0 || row >= static_cast<int>(shownMistakes_.size())) return;
+    // A double click clicks and activates the row: one choice.
+    const bool again =
+        row == chosenRow_ && sinceChosen_.isValid() && sinceChosen_.elapsed() < QApplication::doubleClickInterval();
+    chosenRow_ = row;
+    sinceChosen_.start();
+    if (again) return;
+    const Mistake chosen = shownMistakes_[row];
+    emit replayRequested(chosen);
 }
 
 void StatisticsDialog::confirmReset() {

@@ -3,10 +3,12 @@
 // the mistakes with their cost; per strategy row of the list game its hands
 // and mistakes; and the latest mistakes, each of which replays its hand.
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "tutor/TrainerStats.h"
 
 class QListWidget;
+class QListWidgetItem;
 class QTableWidget;
 
 namespace tutor {
@@ -27,10 +29,14 @@ signals:
     void replayRequested(const tutor::Mistake& mistake);
 
 private:
+    void chooseMistake(QListWidgetItem* item);
+
     QTableWidget* games_ = nullptr;
     QTableWidget* rows_ = nullptr;
     QListWidget* mistakes_ = nullptr;
     std::deque<Mistake> shownMistakes_;
+    int chosenRow_ = -1;
+    QElapsedTimer sinceChosen_;
 };
 
 }  // namespace tutor

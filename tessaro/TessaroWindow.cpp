@@ -3,10 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QShortcut>
 #include <cmath>
 
@@ -15,9 +16,11 @@
 #include "cardkit/ProgramFolder.h"
 #include "poker/Category.h"
 #include "poker/Games.h"
+#include "poker/PayTable.h"
 #include "records/SettingsStore.h"
 #include "tessaro/AboutDialog.h"
 #include "tessaro/AnalysisPanel.h"
+#include "tessaro/CountUp.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/ExitDialog.h"
 #include "tessaro/HelpViewer.h"
@@ -51,6 +54,17 @@ const QString kDefaultBackground = QStringLiteral("vpokerwood.jpg");
 constexpr double kFastestWaitShare = 0.2;
 // However the pace factor is stored, no flight takes longer than this.
 constexpr double kLongestFlightSeconds = 2.0;
+// The pauses of a hand, at the full pace.
+constexpr int kClearedTablePauseMs = 600;  // before a deal when a hand was on the table
+constexpr int kDealtFacesPauseMs = 650;    // between the last dealt back and the faces
+constexpr int kHeldOverlayPauseMs = 600;   // between the held cards' overlay and the draw's flights
+constexpr int kDrawnFacesPauseMs = 250;    // between the draw's last back and its faces
+constexpr int kFinishedHandPauseMs = 200;  // between the finished hand and its payout
+constexpr int kCountUpStepMs = 500;        // each step of a count-up
+constexpr int kStatusFadeSteps = 25;
+constexpr int kStatusFadeStepMs = 20;
+constexpr int kFirstDealPauseMs = 1000;
+constexpr std::string_view kDealSound = "deal.wav";
 const QPoint kPayTablePlace(272, 20);
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
@@ -70,7 +84,7 @@ TessaroWindow::TessaroWindow(QWidget* parent)
       status_(new StatusStrip(table_)),
       payTable_(new PayTablePanel(table_)),
       advisor_(*panel_),
-      round_(*this, advisor_) {
+      round_(advisor_) {
     setObjectName("frmMain");
     setWindowTitle("Jacks or Better Tessaro");
 
@@ -87,20 +101,14 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     scaledView_ = new ScaledView(central);
     setCentralWidget(scaledView_);
 
-    connect(table_, &PokerTableView::deckClicked, this, [this](int layer) { picDeal_Click(layer); });
-    connect(table_, &PokerTableView::slotPressed, this, [this](int slot) { picPoker_MouseDown(slot); });
+    connect(table_, &PokerTableView::deckClicked, this, [this] { pressDeck(poker::DeckRequest::Click); });
+    connect(table_, &PokerTableView::slotPressed, this, [this](int slot) { toggleHold(slot); });
+    connect(table_, &PokerTableView::tablePressed, this, [this] { completeCountUp(); });
     connect(status_, &StatusStrip::clicked, this, [this] { openCasinoPage(); });
     advisor_.onJudged = [this](const HoldJudgement& j) { explain(j); };
-    round_.onPaid = [this](int payLine, int credits) {
-        stats_.credited(gameKey(), credits);
-        saveStatistics();
-        lightPayRow(payLine, credits);
-    };
-    showPayTable();
-    round_.onDrawAccepted = [this](const std::array<int, 5>& dealt, unsigned held) {
-        analysis_->recordDraw(dealt, held);
-        recordHand();
-    };
+    showPayTable(currentGame(), settings_.prfCoins);
+    connect(&animations_, &AnimationQueue::idle, this, [this] { showNextStep(); });
+    animations_.onFailure = [](const std::exception& e) { showErrorBox(procedureErrorText("showPokerHand", e)); };
     buildMenus();
     buildKeys();
 }
@@ -140,11 +148,11 @@ void TessaroWindow::buildMenus() {
 void TessaroWindow::buildKeys() {
     for (int slot = 0; slot < 5; ++slot) {
         auto* key = new QShortcut(QKeySequence(Qt::Key_1 + slot), this);
-        connect(key, &QShortcut::activated, this, [this, slot] { picPoker_MouseDown(slot); });
+        connect(key, &QShortcut::activated, this, [this, slot] { toggleHold(slot); });
     }
     for (int k : {int(Qt::Key_Space), int(Qt::Key_Return), int(Qt::Key_Enter)}) {
         auto* key = new QShortcut(QKeySequence(k), this);
-        connect(key, &QShortcut::activated, this, [this] { picDeal_Click(3); });
+        connect(key, &QShortcut::activated, this, [this] { pressDeck(poker::DeckRequest::Key); });
     }
 }
 
@@ -164,7 +172,7 @@ void TessaroWindow::Form_Load() {
         for (int i = 0; i < 5; ++i) table_->setSlotPlace(i, QRect(QPoint(), sprites_.cardSize()));
         if (settings_.prfAnimationDelay < 0) {
             try {
-                settings_.prfAnimationDelay = InitAnimDelay(sprites_, [] { QCoreApplication::processEvents(); });
+                settings_.prfAnimationDelay = InitAnimDelay(sprites_);
             } catch (const std::exception& e) {
                 showErrorBox(QStringLiteral("Error in InitAnimDelay ") + e.what());
             }
@@ -187,18 +195,16 @@ void TessaroWindow::readSettings() {
 void TessaroWindow::applySettings() {
     sound_.setEnabled(settings_.prfSound);
     round_.setAutoDeal(settings_.prfPokerAutoDeal);
-    round_.setAutoDealPause(settings_.prfAutoDealPause);
     const BestPlayShown shown = bestPlayShown(settings_);
     round_.setShowBestPlay(shown == BestPlayShown::Always);
     advisor_.setRevealOnMistake(shown != BestPlayShown::Never);
-    // The strategy list is the tutor of Jacks or Better 9/6 only; every other game is judged exactly.
-    const poker::GameId game = currentGame();
-    const bool hasList = poker::gameInfo(game).hasStrategyList;
-    round_.setGame(game, settings_.prfCoins);
-    advisor_.setGame(game, settings_.prfCoins);
-    advisor_.setMode(settings_.prfTutorMode == "exact" || !hasList ? TutorMode::Exact : TutorMode::StrategyList);
-    panel_->setListShown(hasList);
-    showPayTable();
+    // The game and the coins are the next deal's; the hand in play keeps its own.
+    round_.setGame(currentGame(), settings_.prfCoins);
+    if (!isHandInPlay()) {
+        payTable_->setLitRow(-1);
+        showPayTable(currentGame(), settings_.prfCoins);
+    }
+    showHandGame();
     advisor_.setExactTolerance(settings_.prfExactTolerance * records::TessaroSettings::kToleranceUnit);
     table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
 }
@@ -240,15 +246,25 @@ poker::GameId TessaroWindow::currentGame() const {
     return poker::gameFromKey(settings_.prfGame.toStdString()).value_or(poker::kDefaultGame);
 }
 
-void TessaroWindow::showPayTable() {
-    const poker::GameId game = currentGame();
+// The tutor judges the hand on the table by its own game and coins; the
+// strategy list is the tutor of Jacks or Better 9/6 only, every other game
+// is judged exactly.
+void TessaroWindow::showHandGame() {
+    const poker::GameId game = isHandInPlay() ? round_.game() : currentGame();
+    const int coins = isHandInPlay() ? round_.coins() : poker::validCoins(settings_.prfCoins);
+    const bool hasList = poker::gameInfo(game).hasStrategyList;
+    advisor_.setGame(game, coins);
+    advisor_.setMode(settings_.prfTutorMode == "exact" || !hasList ? TutorMode::Exact : TutorMode::StrategyList);
+    panel_->setListShown(hasList);
+}
+
+void TessaroWindow::showPayTable(poker::GameId game, int coinsBet) {
     const poker::GameInfo& info = poker::gameInfo(game);
     std::vector<PayRow> rows;
     for (int line = 0; line < static_cast<int>(info.lines.size()); ++line) {
-        rows.push_back({fromView(info.lines[line].caption), poker::creditsFor(game, line, settings_.prfCoins)});
+        rows.push_back({fromView(info.lines[line].caption), poker::creditsFor(game, line, coinsBet)});
     }
-    const QString coins =
-        settings_.prfCoins == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(settings_.prfCoins);
+    const QString coins = coinsBet == 1 ? QStringLiteral("1 coin") : QStringLiteral("%1 coins").arg(coinsBet);
     payTable_->setRows(fromView(info.title) + QStringLiteral(", ") + coins, std::move(rows));
     payTable_->move(kPayTablePlace);
     payTable_->show();
@@ -290,9 +306,9 @@ void TessaroWindow::explain(const HoldJudgement& j) {
 
 std::string TessaroWindow::gameKey() const { return std::string(poker::gameInfo(round_.game()).key); }
 
-void TessaroWindow::recordHand() {
+void TessaroWindow::recordHand(int16_t bestCategory) {
     const bool hasList = poker::gameInfo(round_.game()).hasStrategyList;
-    stats_.handDealt(gameKey(), round_.coins(), hasList ? round_.bestCategory() : 0);
+    stats_.handDealt(gameKey(), round_.coins(), hasList ? bestCategory : int16_t{0});
     saveStatistics();
 }
 
@@ -323,7 +339,11 @@ StatisticsDialog* TessaroWindow::showStatistics() {
             stats_.reset();
             saveStatistics();
         });
-        connect(statsDialog_, &StatisticsDialog::replayRequested, this, [this](const Mistake& m) { replay(m); });
+        // The replay runs after the dialog's own handling of the choice is over.
+        connect(statsDialog_, &StatisticsDialog::replayRequested, this, [this](const Mistake& m) {
+            QMetaObject::invokeMethod(
+                this, [this, m] { replay(m); }, Qt::QueuedConnection);
+        });
     }
     statsDialog_->showStats(stats_);
     statsDialog_->show();
@@ -331,17 +351,55 @@ StatisticsDialog* TessaroWindow::showStatistics() {
     return statsDialog_;
 }
 
-// The mistake's hand is dealt again; the hand on the table is given up.
-void TessaroWindow::replay(const Mistake& mistake) {
-    if (round_.isPokerBusy()) return;
-    round_.setNextDeal(mistake.dealt);
+// The mistake's hand is dealt again in its own game and coins. A hand in
+// play is given up only when the player agrees.
+void TessaroWindow::replay(Mistake mistake) {
+    const auto game = poker::gameFromKey(mistake.game);
+    if (!game) return;  // a game this program does not have
+    if (!round_.isDrawPending()) {
+        dealReplay(mistake, *game);
+        return;
+    }
+    QWidget* over = statsDialog_ ? static_cast<QWidget*>(statsDialog_) : this;
+    auto* ask =
+        new QMessageBox(QMessageBox::Question, "Replay a mistake", "Give up the hand in play and deal this hand again?",
+                        QMessageBox::Yes | QMessageBox::No, over);
+    ask->setObjectName("msgReplay");
+    ask->setDefaultButton(QMessageBox::No);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    ask->setWindowModality(Qt::WindowModal);
+    connect(ask, &QMessageBox::finished, this, [this, mistake, game = *game](int answer) {
+        if (answer == QMessageBox::Yes) dealReplay(mistake, game);
+    });
+    ask->open();
+}
+
+void TessaroWindow::dealReplay(const Mistake& mistake, poker::GameId game) {
+    giveUpHand();
+    round_.setNextDeal(mistake.dealt, game, mistake.coins);
+    round_.deal();
+    showRoundEvents();
+}
+
+bool TessaroWindow::isHandInPlay() const {
+    return round_.phase() == poker::RoundPhase::Dealt || round_.phase() == poker::RoundPhase::Paying;
+}
+
+// The table stops at once; a payout being counted is counted in full, and
+// the counters show it.
+void TessaroWindow::giveUpHand() {
+    animations_.stop();
+    table_->hideFlyingCard();
     round_.newScreen();
-    picDeal_Click(3);
+    for (const poker::RoundEvent& e : round_.takeEvents()) {
+        if (e.kind == poker::RoundEvent::Kind::CountUpCompleted) panel_->showCounters(e.counters);
+    }
+    for (int i = 0; i < 5; ++i) table_->setHoldMarks(i, false);
 }
 
 // Between hands the status line says what to do next.
 void TessaroWindow::showNextStep() {
-    if (round_.isPokerBusy() || (round_.isDrawPending() && advisor_.isErrorShown())) return;
+    if (animations_.isBusy() || (round_.isDrawPending() && advisor_.isErrorShown())) return;
     if (round_.isDrawPending()) {
         status_->showMessage("Click the cards to hold, then the Deck to draw");
     } else if (!round_.autoDeal()) {
@@ -421,10 +479,14 @@ void TessaroWindow::initPokerScreen() {
         shuffleCards();
         resetGraphics();
         table_->setDeckShown(true);
-        round_.newScreen();
+        giveUpHand();
         fadeInStatus();
-        wait(1000);
-        picDeal_Click(3);
+        animations_.addPause(pacedMs(kFirstDealPauseMs));
+        animations_.add([this] {
+            DrawDealDeck();
+            round_.deck(poker::DeckRequest::Program);
+            showRoundEvents();
+        });
     });
 }
 
@@ -440,10 +502,11 @@ QString TessaroWindow::backgroundFile() {
 }
 
 void TessaroWindow::fadeInStatus() {
-    for (int n = 1; n <= 25; ++n) {
+    status_->setInk(QColor(10, 7, 8));
+    animations_.addAnimation(pacedMs(kStatusFadeSteps * kStatusFadeStepMs), [this](double progress) {
+        const int n = 1 + static_cast<int>(std::lround(progress * (kStatusFadeSteps - 1)));
         status_->setInk(QColor(10 * n, 7 * n, 8 * n));
-        wait(20);
-    }
+    });
 }
 
 // The poker layout: the Deck beside the hidden Reject stack, the five slots
@@ -477,88 +540,189 @@ void TessaroWindow::shuffleCards() {
     runProcedure("shuffleCards", [&] { DrawDealDeck(); });
 }
 
-void TessaroWindow::picDeal_Click(int index) {
+// Any key or click completes a running count-up; otherwise input waits for
+// nothing: while the table still shows the round's last command, the Deck
+// and the holds are refused, as they are while cards fly.
+void TessaroWindow::pressDeck(poker::DeckRequest request) {
+    if (completeCountUp() || animations_.isBusy()) return;
     DrawDealDeck();
-    round_.deckClicked(index);
+    if (round_.isDrawPending()) {
+        table_->hideFlyingCard();
+        table_->setAdviceFrames(0);
+    }
+    round_.deck(request);
+    showRoundEvents();
     showNextStep();
 }
 
-void TessaroWindow::picPoker_MouseDown(int index) { round_.toggleHold(index); }
-
-QPoint TessaroWindow::flightStart() const { return table_->deckPlace().topLeft() + QPoint(8, 4); }
-
-void TessaroWindow::prepareFlight() {
-    table_->hideFlyingCard();
-    table_->setAdviceFrames(0);
-    payTable_->setLitRow(-1);
-    if (!round_.isDrawPending()) handNote_.clear();  // a deal begins
+void TessaroWindow::toggleHold(int slot) {
+    if (completeCountUp() || animations_.isBusy()) return;
+    round_.toggleHold(slot);
+    showRoundEvents();
 }
 
-void TessaroWindow::flyBackToSlot(int slot) {
-    AnimateCard(flightStart(), table_->slotPlace(slot).topLeft());
-    table_->showBack(slot);
-    table_->hideFlyingCard();
+bool TessaroWindow::completeCountUp() { return animations_.complete(); }
+
+void TessaroWindow::keyPressEvent(QKeyEvent* event) {
+    if (!completeCountUp()) QMainWindow::keyPressEvent(event);
 }
 
-// A flight keeps a steady pace in time: each pixel of the major axis takes
-// one step's time, and frames show where the card is by then.
-void TessaroWindow::AnimateCard(QPoint from, QPoint to) {
-    try {
-        const table::FlightPath path(from, to);
-        const double longestStep = kLongestFlightSeconds / std::max(1, path.stepCount());
-        const double stepSeconds =
-            std::min(flightStepSeconds(settings_.prfAnimationDelay), longestStep) * paceShare() * pacer_.timeScale();
-        if (settings_.prfAnimation && stepSeconds > 0 && path.stepCount() > 1) {
-            QElapsedTimer clock;
-            clock.start();
-            for (;;) {
-                const int step = 1 + static_cast<int>(clock.nsecsElapsed() / 1e9 / stepSeconds);
-                if (step >= path.stepCount()) break;
-                table_->showFlyingCard(path.at(step));
-                if (!pacer_.frame()) throw poker::RoundAborted();
+void TessaroWindow::showRoundEvents() {
+    for (const poker::RoundEvent& e : round_.takeEvents()) showRoundEvent(e);
+}
+
+void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
+    using Kind = poker::RoundEvent::Kind;
+    switch (e.kind) {
+        case Kind::TableCleared:
+            showHandGame();
+            animations_.add([this] { clearTable(); });
+            if (e.handOnTable) animations_.addPause(pacedMs(kClearedTablePauseMs));
+            break;
+        case Kind::CountersChanged:
+        case Kind::CountUpCompleted:
+            animations_.add([this, counters = e.counters] { panel_->showCounters(counters); });
+            break;
+        case Kind::CardDealt: showDealtCard(e.slot); break;
+        case Kind::CardsTurned: showCardsTurned(e); break;
+        case Kind::BestPlayShown:
+            animations_.add([this, category = e.category] { advisor_.showBestPlay(category); });
+            break;
+        case Kind::HoldChanged:
+            animations_.add([this, slot = e.slot, held = e.held] { table_->setHoldMarks(slot, held); });
+            break;
+        case Kind::DrawRefused: animations_.add([this, sound = e.sound] { sound_.play(fromView(sound)); }); break;
+        case Kind::DrawAccepted:
+            analysis_->recordDraw(e.cards, e.heldMask);
+            recordHand(e.category);
+            animations_.add([this, held = e.heldMask] {
+                for (int i = 0; i < 5; ++i) {
+                    table_->setHoldMarks(i, false);
+                    if (held & (1u << i)) {
+                        table_->setOverlay(i, true);
+                    } else {
+                        table_->hideSlot(i);
+                    }
+                }
+            });
+            animations_.addPause(pacedMs(kHeldOverlayPauseMs));
+            break;
+        case Kind::Paid: showPayout(e); break;
+        case Kind::HandOver:
+            if (e.nextDealDue) {
+                animations_.addPause(static_cast<int>(std::lround(settings_.prfAutoDealPause * timeScale_)));
+                animations_.add([this] {
+                    DrawDealDeck();
+                    round_.deck(poker::DeckRequest::Program);
+                    showRoundEvents();
+                });
             }
-        }
-        table_->showFlyingCard(to);
-    } catch (const poker::RoundAborted&) {
-        throw;
-    } catch (const std::exception& e) {
-        showErrorBox(QStringLiteral("Error in AnimateCard  ") + e.what());
+            break;
+        case Kind::Failed: showErrorBox(QString::fromStdString(e.text)); break;
     }
 }
 
-void TessaroWindow::endFlights() { table_->hideFlyingCard(); }
+// A deal begins: the table is cleared of the last hand and what it taught or won.
+void TessaroWindow::clearTable() {
+    table_->hideFlyingCard();
+    table_->setAdviceFrames(0);
+    handNote_.clear();
+    payTable_->setLitRow(-1);
+    showPayTable(round_.game(), round_.coins());
+    for (int i = 0; i < 5; ++i) {
+        table_->hideSlot(i);
+        table_->setHoldMarks(i, false);
+    }
+    advisor_.resetToStripes();
+}
 
-void TessaroWindow::hideSlot(int slot) { table_->hideSlot(slot); }
+void TessaroWindow::showDealtCard(int slot) {
+    addFlight(flightStart(), table_->slotPlace(slot).topLeft());
+    animations_.add([this, slot] {
+        table_->showBack(slot);
+        table_->hideFlyingCard();
+        sound_.play(fromView(kDealSound));
+    });
+}
 
-bool TessaroWindow::isSlotShown(int slot) const { return table_->isSlotShown(slot); }
+void TessaroWindow::showCardsTurned(const poker::RoundEvent& e) {
+    animations_.add([this] { table_->hideFlyingCard(); });
+    animations_.addPause(pacedMs(e.finished ? kDrawnFacesPauseMs : kDealtFacesPauseMs));
+    animations_.add([this, e] {
+        for (int i = 0; i < 5; ++i) {
+            if (!(e.turnedMask & (1u << i))) continue;
+            table_->showFace(i, e.cards[i]);
+            if (e.finished) table_->setOverlay(i, true);
+        }
+    });
+    if (e.finished) animations_.addPause(pacedMs(kFinishedHandPauseMs));
+}
 
-void TessaroWindow::showFace(int slot, int card) { table_->showFace(slot, card); }
+// The payout is recorded at once; the table marks the win and counts it up,
+// and the round's hand is over when the count-up is complete.
+void TessaroWindow::showPayout(const poker::RoundEvent& e) {
+    stats_.credited(gameKey(), e.credits);
+    saveStatistics();
+    animations_.add([this, e] {
+        advisor_.resetToStripes();
+        if (e.category > 0) advisor_.showWin(e.category);
+        lightPayRow(e.payLine, e.credits);
+    });
+    const poker::Payout payout{e.credits, e.countUpStep, e.sound};
+    const CountUpPlan plan = planCountUp(e.counters.total, payout, kCountUpStepMs * waitShare(), timeScale_);
+    const int steps = static_cast<int>(plan.totals.size());
+    auto shownSteps = std::make_shared<int>(0);
+    animations_.addAnimation(
+        static_cast<int>(std::lround(plan.milliseconds)),
+        [this, e, plan, steps, shownSteps](double progress) {
+            const int step = std::min(steps, 1 + static_cast<int>(progress * steps));
+            bool sounds = false;
+            for (int k = *shownSteps; k < step; ++k) sounds = sounds || plan.soundsAt(k);
+            if (step <= *shownSteps) return;
+            *shownSteps = step;
+            poker::Counters shown = e.counters;
+            shown.total = plan.totals[step - 1];
+            panel_->showCounters(shown);
+            if (sounds) sound_.play(fromView(e.sound));
+        },
+        true);
+    animations_.add([this] {
+        round_.completeCountUp();
+        showRoundEvents();
+    });
+}
 
-void TessaroWindow::overlaySlot(int slot) { table_->setOverlay(slot, true); }
+QPoint TessaroWindow::flightStart() const { return table_->deckPlace().topLeft() + QPoint(8, 4); }
 
-void TessaroWindow::setHoldMarks(int slot, bool shown) { table_->setHoldMarks(slot, shown); }
+// A flight keeps a steady pace in time: each pixel of the major axis takes
+// one step's time, and each frame shows where the card is by then.
+void TessaroWindow::addFlight(QPoint from, QPoint to) {
+    const table::FlightPath path(from, to);
+    const double longestStep = kLongestFlightSeconds / std::max(1, path.stepCount());
+    const double stepSeconds =
+        std::min(flightStepSeconds(settings_.prfAnimationDelay), longestStep) * paceShare() * timeScale_;
+    if (!settings_.prfAnimation || stepSeconds <= 0 || path.stepCount() <= 1) {
+        animations_.add([this, to] { table_->showFlyingCard(to); });
+        return;
+    }
+    const int steps = path.stepCount();
+    const int milliseconds = static_cast<int>(std::lround(stepSeconds * steps * 1000));
+    animations_.addAnimation(milliseconds, [this, path, steps, to](double progress) {
+        const int step = 1 + static_cast<int>(progress * steps);
+        table_->showFlyingCard(step >= steps ? to : path.at(step));
+    });
+}
 
 double TessaroWindow::paceShare() const {
     return static_cast<double>(settings_.prfPace) / records::TessaroSettings::kFullPace;
 }
 
-// The hand's waits shrink with the pace, down to a share that still shows each step.
-void TessaroWindow::wait(int milliseconds) {
-    const double share = kFastestWaitShare + (1.0 - kFastestWaitShare) * paceShare();
-    if (!pacer_.wait(static_cast<int>(std::lround(milliseconds * share)))) throw poker::RoundAborted();
+// The hand's pauses shrink with the pace, down to a share that still shows each step.
+double TessaroWindow::waitShare() const { return kFastestWaitShare + (1.0 - kFastestWaitShare) * paceShare(); }
+
+int TessaroWindow::pacedMs(int milliseconds) const {
+    return static_cast<int>(std::lround(milliseconds * waitShare() * timeScale_));
 }
-
-void TessaroWindow::pauseBeforeNextDeal(int milliseconds) {
-    if (!pacer_.wait(milliseconds)) throw poker::RoundAborted();
-}
-
-void TessaroWindow::playSound(std::string_view file) {
-    sound_.play(QString::fromUtf8(file.data(), static_cast<int>(file.size())));
-}
-
-void TessaroWindow::showCounters(const poker::Counters& counters) { panel_->showCounters(counters); }
-
-void TessaroWindow::showError(const std::string& message) { showErrorBox(QString::fromStdString(message)); }
 
 void TessaroWindow::showAnalysis(bool shown) {
     analysis_->setVisible(shown);
@@ -589,7 +753,7 @@ void TessaroWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     unloading_ = true;
-    pacer_.setClosing();  // a hand in its waits is left
+    animations_.stop();  // a hand being shown is left as it is
     runProcedure("Form_Unload", [&] {
         table::cdtTerm();
         writeSettings();

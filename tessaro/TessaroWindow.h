@@ -1,15 +1,16 @@
 #pragma once
 // The main window of Tessaro: the table with the five card slots and the
 // Deck, the strategy panel, the status bar and the menus. It shows the hand's
-// course (it is the round's screen) and hands clicks and keys to the round.
+// course, animating the round's events, and hands clicks and keys to the
+// round as its commands.
 #include <QMainWindow>
 #include <QPointer>
 #include <memory>
 
-#include "cardkit/Pacer.h"
 #include "cardkit/SoundPlayer.h"
 #include "poker/PokerRound.h"
 #include "records/TessaroSettings.h"
+#include "tessaro/AnimationQueue.h"
 #include "tessaro/CardSprites.h"
 #include "tutor/Advisor.h"
 #include "tutor/TrainerStats.h"
@@ -27,7 +28,7 @@ class ScaledView;
 class StatusStrip;
 class StrategyPanel;
 
-class TessaroWindow final : public QMainWindow, public poker::RoundScreen {
+class TessaroWindow final : public QMainWindow {
     Q_OBJECT
 public:
     explicit TessaroWindow(QWidget* parent = nullptr);
@@ -37,15 +38,18 @@ public:
     // opens the first poker screen, which deals the first hand.
     void Form_Load();
 
-    // Scales every wait and card flight; 0 makes them instant. Tests use it.
-    void setTimeScale(double scale) { pacer_.setTimeScale(scale); }
+    // Scales every pause, card flight and count-up; 0 makes them instant. Tests use it.
+    void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+    // The table is still showing what the round did.
+    bool isAnimating() const { return animations_.isBusy(); }
     // The exit offer after closing; tests turn it off.
     void setExitDialogEnabled(bool on) { exitDialogEnabled_ = on; }
 
     // Commands, as the menus, clicks and keys give them.
     void initPokerScreen();
-    void picDeal_Click(int index);
-    void picPoker_MouseDown(int index);
+    // The Deck: the draw when a hand is open, else the deal.
+    void pressDeck(poker::DeckRequest request);
+    void toggleHold(int slot);
     // "Options...": shown modeless; every change applies at once and is stored.
     OptionsDialog* showOptions();
     // "Statistics...": shown modeless.
@@ -64,36 +68,38 @@ public:
     QAction* analysisAction() const { return analysisAction_; }
     const records::TessaroSettings& settings() const { return settings_; }
 
-    // The round's screen.
-    void prepareFlight() override;
-    void flyBackToSlot(int slot) override;
-    void endFlights() override;
-    void hideSlot(int slot) override;
-    bool isSlotShown(int slot) const override;
-    void showFace(int slot, int card) override;
-    void overlaySlot(int slot) override;
-    void setHoldMarks(int slot, bool shown) override;
-    void wait(int milliseconds) override;
-    void pauseBeforeNextDeal(int milliseconds) override;
-    void playSound(std::string_view file) override;
-    void showCounters(const poker::Counters& counters) override;
-    void showError(const std::string& message) override;
-
 signals:
     // The exit offer is over: the program ends.
     void programEnded();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenus();
     void applySettings();
     void takeOptions(const records::TessaroSettings& chosen);
     QString backgroundFile();
-    void showPayTable();
+    void showPayTable(poker::GameId game, int coins);
+    void showHandGame();
     void lightPayRow(int payLine, int credits);
     poker::GameId currentGame() const;
+    // The round's events: what they record happens at once, what they show
+    // is queued for the table.
+    void showRoundEvents();
+    void showRoundEvent(const poker::RoundEvent& event);
+    void showDealtCard(int slot);
+    void showCardsTurned(const poker::RoundEvent& event);
+    void showPayout(const poker::RoundEvent& event);
+    void clearTable();
+    bool completeCountUp();
+    // The hand on the table is given up at once, its animations stopped.
+    void giveUpHand();
+    bool isHandInPlay() const;
+    void dealReplay(const Mistake& mistake, poker::GameId game);
+    double waitShare() const;
+    int pacedMs(int milliseconds) const;
     void explain(const HoldJudgement& judgement);
     void showNextStep();
     double paceShare() const;
@@ -108,7 +114,7 @@ private:
     void DrawDealDeck();
     void shuffleCards();
     void fadeInStatus();
-    void AnimateCard(QPoint from, QPoint to);
+    void addFlight(QPoint from, QPoint to);
     void showAnalysis(bool shown);
     void openCasinoPage();
     void showHelp();
@@ -117,7 +123,8 @@ private:
 
     records::TessaroSettings settings_;
     CardSprites sprites_;
-    cardkit::Pacer pacer_;
+    double timeScale_ = 1.0;
+    AnimationQueue animations_;
     table::SoundPlayer sound_;
     PokerTableView* table_ = nullptr;
     StrategyPanel* panel_ = nullptr;
@@ -126,10 +133,10 @@ private:
     PayTablePanel* payTable_ = nullptr;
     ScaledView* scaledView_ = nullptr;
     QPointer<OptionsDialog> options_;
-    void recordHand();
+    void recordHand(int16_t bestCategory);
     void recordMistake(const HoldJudgement& judgement);
     void saveStatistics();
-    void replay(const Mistake& mistake);
+    void replay(Mistake mistake);
     std::string gameKey() const;
     QString handNote_;
     TrainerStats stats_;

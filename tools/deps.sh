@@ -9,6 +9,8 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   python3 python3-pyftpdlib
+  # The Debian package: its library dependencies, and the check of its AppStream descriptions.
+  dpkg-dev appstream
 )
 missing=()
 for p in "${packages[@]}"; do

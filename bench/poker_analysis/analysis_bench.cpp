@@ -11,7 +11,10 @@
 #include "poker/analysis/DrawTables.h"
 #include "poker/analysis/GameAnalysis.h"
 #include "poker/analysis/GameTables.h"
+#include "poker/analysis/ListJudgement.h"
 #include "tests/poker_analysis/SilentAdvisor.h"
+#include "tutor/StrategyGenerator.h"
+#include "tutor/StrategyList.h"
 
 namespace {
 
@@ -77,6 +80,44 @@ void BM_WholeGameWithStrategyList(benchmark::State& state) {
     state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_WholeGameWithStrategyList)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+
+// What vp-analyze --game --paytable job-9-6 does: the tables built from cold,
+// then every deal played optimally and by the written list's own rule. The
+// CPU column is the figure that matters (aim: under 1 s).
+void BM_WrittenListGameFromCold(benchmark::State& state) {
+    double listReturn = 0;
+    for (auto _ : state) {
+        const DrawTables tables;
+        benchmark::DoNotOptimize(&tables);
+        listReturn = analyzeWholeGame(acceptedByWrittenList(), 2).listBest->returnPerCredit();
+    }
+    state.counters["list_return"] = listReturn;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_WrittenListGameFromCold)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime();
+
+// Both generated lists of a custom pay table, on one thread (aim: under 10 s of CPU).
+void BM_StrategyListsOfACustomTable(benchmark::State& state) {
+    poker::PayTableDefinition table = poker::standardPayTable(poker::PayFamily::DoubleDoubleBonus);
+    table.name = "Bench Double Double";
+    table.perCoinAtMaxCoins[7] = 10;  // full house 10
+    const poker::GameId game = poker::registerCustomGame(table).value();
+    drawTablesFor(game);
+    tutor::GeneratedLists lists;
+    for (auto _ : state) lists = tutor::generateLists(game);
+    state.counters["optimal"] = lists.fullList.optimalReturn;
+    state.counters["list"] = lists.fullList.listReturn;
+    state.counters["short"] = lists.shortList.listReturn;
+    state.counters["peak_MB"] = peakMegabytes();
+}
+BENCHMARK(BM_StrategyListsOfACustomTable)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Scoring a generated list over every deal, one thread.
+void BM_ScoreGeneratedList(benchmark::State& state) {
+    const tutor::StrategyList& list = tutor::strategyListFor(poker::GameId::DeucesWildFull, tutor::ListKind::Generated);
+    for (auto _ : state) benchmark::DoNotOptimize(tutor::scoreStrategyList(list, 1));
+}
+BENCHMARK(BM_ScoreGeneratedList)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // The games of the catalogue, by their place in allGames().
 poker::GameId gameAt(const benchmark::State& state) {

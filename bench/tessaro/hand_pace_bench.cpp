@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
 
 #include "cardkit/ProgramFolder.h"
@@ -29,6 +30,13 @@ void storeFastestSettings() {
     store->sync();
 }
 
+// The window never waits: its animations run in the event loop, turned here
+// until the table has shown everything.
+void showUntilIdle(tutor::TessaroWindow& window) {
+    while (window.isAnimating())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+}
+
 void BM_FastestWholeHand(benchmark::State& state) {
     QTemporaryDir settings;
     QTemporaryDir program;
@@ -41,18 +49,23 @@ void BM_FastestWholeHand(benchmark::State& state) {
     tutor::TessaroWindow window;
     window.setExitDialogEnabled(false);
     window.Form_Load();  // deals the first hand
+    showUntilIdle(window);
     double worst = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
-        if (!window.round().isDrawPending()) window.picDeal_Click(3);
+        if (!window.round().isDrawPending()) {
+            window.pressDeck(poker::DeckRequest::Program);
+            showUntilIdle(window);
+        }
         std::array<int, 5> dealt{};
         for (int i = 0; i < 5; ++i) dealt[i] = window.round().pokerDeck()[i];
         const unsigned best = poker::bestHoldMask(poker::kDefaultGame, dealt, poker::kMaxCoins);
         for (int slot = 0; slot < 5; ++slot) {
-            if (best & (1u << slot)) window.picPoker_MouseDown(slot);
+            if (best & (1u << slot)) window.toggleHold(slot);
         }
-        window.picDeal_Click(3);  // the draw and the payout
+        window.pressDeck(poker::DeckRequest::Program);  // the draw and the payout
+        showUntilIdle(window);
         worst = std::max(worst, clock.nsecsElapsed() / 1e9);
     }
     state.counters["seconds_per_hand"] = benchmark::Counter(static_cast<double>(state.iterations()),

@@ -29,9 +29,11 @@ DrawTables makeDrawTables(GameId id) {
     return tablesOf<HandRules::JacksOrBetter>();
 }
 
-const DrawTables& drawTablesFor(GameId id) {
+const DrawTables& drawTablesFor(GameId id) { return drawTablesFor(handRulesOf(id)); }
+
+const DrawTables& drawTablesFor(HandRules rules) {
     // One set per family, each built on its first use.
-    switch (handRulesOf(id)) {
+    switch (rules) {
         case HandRules::JacksOrBetter: break;
         case HandRules::Bonus: {
             static const DrawTables bonus = tablesOf<HandRules::Bonus>();
@@ -63,6 +65,19 @@ OptimalTotals analyzeGame(GameId id, int coins, int threads) {
     const auto pays = payPerCredit(id, coins);
     return analyzeOptimalPlay(drawTablesFor(id), std::span<const int64_t>(pays.data(), nothingOutcome(id) + 1),
                               threads);
+}
+
+OptimalTotals analyzePayTable(const PayTableDefinition& table, int coins, int threads) {
+    if (checkPayTable(table)) return {};
+    const HandRules rules = handRulesOf(table.family);
+    const int lines = static_cast<int>(table.perCoinAtMaxCoins.size());
+    std::array<int64_t, kMaxOutcomes> pays{};
+    for (int line = 0; line < lines; ++line)
+        pays[static_cast<size_t>(line)] = line == kRoyalLine && validCoins(coins) != kMaxCoins
+                                              ? kRoyalPerCoinBelowMaxCoins
+                                              : table.perCoinAtMaxCoins[static_cast<size_t>(line)];
+    return analyzeOptimalPlay(drawTablesFor(rules),
+                              std::span<const int64_t>(pays.data(), static_cast<size_t>(lines + 1)), threads);
 }
 
 }  // namespace poker::analysis

@@ -15,6 +15,7 @@ DrawTables makeDrawTables(GameId id);
 
 // The tables of the game's family of hands, shared by its games and built on first use (thread-safe).
 const DrawTables& drawTablesFor(GameId id);
+const DrawTables& drawTablesFor(HandRules rules);
 
 // Credits returned per credit bet at `coins` coins, by outcome (0 past the last line).
 std::array<int64_t, kMaxOutcomes> payPerCredit(GameId id, int coins);
@@ -24,5 +25,9 @@ int nothingOutcome(GameId id);
 
 // The game played perfectly at `coins` coins, on `threads` threads.
 OptimalTotals analyzeGame(GameId id, int coins, int threads);
+
+// The same for a pay table that is not (yet) a game, e.g. while an editor changes it.
+// A table that fails checkPayTable returns nothing paid.
+OptimalTotals analyzePayTable(const PayTableDefinition& table, int coins, int threads);
 
 }  // namespace poker::analysis

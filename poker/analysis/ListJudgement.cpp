@@ -1,5 +1,7 @@
 #include "poker/analysis/ListJudgement.h"
 
+#include <bit>
+
 #include "poker/EvaluatePokerHand.h"
 #include "poker/PokerHand.h"
 
@@ -19,6 +21,19 @@ uint32_t holdsTutorAccepts(const Hand& dealt, const TutorFactory& freshTutor) {
     }
     return accepted;
 }
+
+uint32_t holdsWrittenListAccepts(const Hand& dealt) {
+    const PokerHand hand = handFromValues(dealt);
+    const int16_t category = EvaluatePokerHand(hand, false);
+    const int keep = CardsToHand(category);
+    uint32_t accepted = 0;
+    for (unsigned mask = 0; mask < 32; ++mask)
+        if (std::popcount(mask) == keep && EvaluatePokerHand(heldSet(hand, mask), false) == category)
+            accepted |= 1u << mask;
+    return accepted;
+}
+
+AcceptedHolds acceptedByWrittenList() { return holdsWrittenListAccepts; }
 
 AcceptedHolds acceptedByTutor(TutorFactory freshTutor) {
     return [freshTutor = std::move(freshTutor)](const Hand& dealt) { return holdsTutorAccepts(dealt, freshTutor); };

@@ -34,8 +34,15 @@ TutorFactory tutorsWithOwnScreen() {
 // Bit h set: the tutor accepts holding heldMask h of `dealt` at the first try.
 uint32_t holdsTutorAccepts(const Hand& dealt, const TutorFactory& freshTutor);
 
+// What the tutor accepts in the list-only mode, found from the list's own rule
+// (the held cards form the dealt hand's category by themselves) without asking
+// a tutor: the same answer as holdsTutorAccepts with a list-only advisor, fast
+// enough for the whole game.
+uint32_t holdsWrittenListAccepts(const Hand& dealt);
+
 // The same, in the form the whole-game analysis takes. Safe on several threads
 // as long as the tutors the factory makes share nothing.
 AcceptedHolds acceptedByTutor(TutorFactory freshTutor);
+AcceptedHolds acceptedByWrittenList();
 
 }  // namespace poker::analysis

@@ -34,7 +34,8 @@ void addSlice(const DrawTables& tables, std::span<const int64_t> pay, const std:
               size_t first, size_t step, OptimalTotals& totals) {
     for (size_t i = first; i < classes.size(); i += step) {
         const DealClass& deal = classes[i];
-        const DrawCounts& best = bestOf(countAllDraws(tables, deal.cards), pay);
+        const AllDrawCounts holds = countAllDraws(tables, deal.cards);  // outlives `best`, which points into it
+        const DrawCounts& best = bestOf(holds, pay);
         const int64_t unitsPerDraw = kUnitsPerCredit / best.draws * deal.weight;
         for (int o = 0; o < tables.outcomeCount(); ++o) {
             totals.outcomes[o] += best.outcomes[o] * unitsPerDraw;

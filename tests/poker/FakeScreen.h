@@ -1,72 +1,124 @@
 #pragma once
-// A window stand-in for the hand's course: records what it is asked to do.
+// Stand-ins for the window: a table that shows the round's events at once and
+// records what it shows, and a strategy list that records its colours.
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "poker/RoundScreen.h"
+#include "poker/PayTable.h"
+#include "poker/PokerRound.h"
 #include "tutor/Advisor.h"
 
 namespace pokertest {
 
-class FakeScreen final : public poker::RoundScreen {
+class FakeTable {
 public:
-    std::vector<std::string> log;
+    FakeTable(poker::PokerRound& round, tutor::Advisor& advisor) : round_(round), advisor_(advisor) {}
+
     std::vector<int> flights;  // slots, in flight order
     std::vector<std::string> sounds;
     std::vector<int32_t> totals;  // every credit total shown
     std::vector<std::string> errors;
+    std::vector<poker::RoundEvent::Kind> kinds;  // every event shown
     std::array<bool, 5> shown{};
     std::array<int, 5> face{-1, -1, -1, -1, -1};
     std::array<bool, 5> holdMarks{};
     std::array<bool, 5> overlaid{};
-    int waitedMs = 0;
     poker::Counters counters;
-    std::function<void(int)> duringWait;  // runs inside each wait
-    std::function<void(int)> onShowFace;  // runs inside each face-up
+    int handsOver = 0;
+    std::function<void(const poker::RoundEvent&)> duringEvent;  // runs as each event is shown
 
-    void prepareFlight() override { log.push_back("prepare"); }
-    void flyBackToSlot(int slot) override {
-        flights.push_back(slot);
-        shown[slot] = true;
-        face[slot] = -1;
-        overlaid[slot] = false;
+    // Shows every event the round has left, dealing the next hand when it is due,
+    // and counting each payout up to its end, as the window does.
+    void show() {
+        for (auto events = round_.takeEvents(); !events.empty(); events = round_.takeEvents()) {
+            for (const auto& e : events) showEvent(e);
+        }
     }
-    void endFlights() override { log.push_back("end flights"); }
-    void hideSlot(int slot) override { shown[slot] = false; }
-    bool isSlotShown(int slot) const override { return shown[slot]; }
-    void showFace(int slot, int card) override {
-        if (onShowFace) onShowFace(slot);
-        face[slot] = card;
-        shown[slot] = true;
-        overlaid[slot] = false;
-    }
-    void overlaySlot(int slot) override { overlaid[slot] = true; }
-    void setHoldMarks(int slot, bool on) override { holdMarks[slot] = on; }
-    void wait(int ms) override {
-        waitedMs += ms;
-        if (duringWait) duringWait(ms);
-    }
-    void playSound(std::string_view file) override { sounds.emplace_back(file); }
-    void showCounters(const poker::Counters& c) override {
-        counters = c;
-        totals.push_back(c.total);
-    }
-    void showError(const std::string& message) override { errors.push_back(message); }
 
     void clearRecords() {
         flights.clear();
         sounds.clear();
         totals.clear();
-        log.clear();
+        kinds.clear();
     }
+
+private:
+    void showEvent(const poker::RoundEvent& e) {
+        using Kind = poker::RoundEvent::Kind;
+        kinds.push_back(e.kind);
+        if (duringEvent) duringEvent(e);
+        switch (e.kind) {
+            case Kind::TableCleared:
+                for (int i = 0; i < 5; ++i) shown[i] = holdMarks[i] = false;
+                advisor_.resetToStripes();
+                break;
+            case Kind::CountersChanged:
+            case Kind::CountUpCompleted: showCounters(e.counters); break;
+            case Kind::CardDealt:
+                flights.push_back(e.slot);
+                shown[e.slot] = true;
+                face[e.slot] = -1;
+                overlaid[e.slot] = false;
+                sounds.emplace_back("deal.wav");
+                break;
+            case Kind::CardsTurned:
+                for (int i = 0; i < 5; ++i) {
+                    if (e.turnedMask & (1u << i)) {
+                        face[i] = e.cards[i];
+                        shown[i] = true;
+                        overlaid[i] = false;
+                    }
+                    if (e.finished) overlaid[i] = true;
+                }
+                break;
+            case Kind::BestPlayShown: advisor_.showBestPlay(e.category); break;
+            case Kind::HoldChanged: holdMarks[e.slot] = e.held; break;
+            case Kind::DrawRefused: sounds.emplace_back(e.sound); break;
+            case Kind::DrawAccepted:
+                for (int i = 0; i < 5; ++i) {
+                    holdMarks[i] = false;
+                    if (!(e.heldMask & (1u << i))) shown[i] = false;
+                }
+                break;
+            case Kind::Paid: {
+                advisor_.resetToStripes();
+                if (e.category > 0) advisor_.showWin(e.category);
+                const poker::Payout payout{e.credits, e.countUpStep, e.sound};
+                poker::countUp(e.counters.total, payout, [&](int64_t total) {
+                    auto c = e.counters;
+                    c.total = static_cast<int32_t>(total);
+                    showCounters(c);
+                    sounds.emplace_back(e.sound);
+                });
+                round_.completeCountUp();
+                break;
+            }
+            case Kind::HandOver:
+                ++handsOver;
+                if (e.nextDealDue) round_.deck(poker::DeckRequest::Program);
+                break;
+            case Kind::Failed: errors.push_back(e.text); break;
+        }
+    }
+    void showCounters(const poker::Counters& c) {
+        counters = c;
+        totals.push_back(c.total);
+    }
+
+    poker::PokerRound& round_;
+    tutor::Advisor& advisor_;
 };
 
 class FakeStrategyList final : public tutor::StrategyView {
 public:
     std::array<tutor::LabelColours, 21> labels{};
-    void paintLabel(int index, const tutor::LabelColours& colours) override { labels[index] = colours; }
+    std::function<void(int)> onPaint;  // runs as each label is painted
+    void paintLabel(int index, const tutor::LabelColours& colours) override {
+        if (onPaint) onPaint(index);
+        labels[index] = colours;
+    }
 };
 
 }  // namespace pokertest

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "GameChoice.h"
 #include "HandReport.h"
+#include "StrategyReport.h"
+#include "poker/PayTableFile.h"
 
 namespace {
 
@@ -101,6 +107,63 @@ TEST(VpAnalyze, RefusesAnUnknownGameOrCoinCount) {
     std::ostringstream err;
     vpanalyze::readGameChoice({"--paytable", "nine-six"}, err);
     EXPECT_NE(err.str().find("job-9-6 job-9-5"), std::string::npos) << "lists the names it knows";
+}
+
+TEST(VpAnalyze, ReadsAPayTableFileAsACustomGame) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vp-analyze-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    poker::PayTableDefinition table = poker::standardPayTable(poker::PayFamily::DoubleBonus);
+    table.name = "Casino Double Bonus";
+    table.perCoinAtMaxCoins[5] = 9;  // full house
+    ASSERT_TRUE(poker::writePayTableFile(dir / "good", table));
+    std::ofstream(dir / "bad") << "name = X\nfamily = bonus\nroyal-flush = lots\n";
+
+    std::ostringstream err;
+    const auto choice = vpanalyze::readGameChoice({"--paytable-file", (dir / "good").string(), "--coins", "2"}, err);
+    ASSERT_TRUE(choice) << err.str();
+    EXPECT_TRUE(poker::isCustomGame(choice->game));
+    EXPECT_EQ(poker::payTableOf(choice->game).perCoinAtMaxCoins, table.perCoinAtMaxCoins);
+    EXPECT_EQ(choice->coins, 2);
+
+    const std::vector<std::vector<std::string>> refused = {
+        {"--paytable-file", (dir / "bad").string()},
+        {"--paytable-file", dir.string()},
+        {"--paytable-file", (dir / "good").string(), "--paytable", "job-9-6"},
+        {"--paytable-file"},
+    };
+    for (const auto& args : refused) {
+        std::ostringstream why;
+        EXPECT_FALSE(vpanalyze::readGameChoice(args, why)) << args.size();
+        EXPECT_FALSE(why.str().empty());
+    }
+    std::ostringstream why;
+    vpanalyze::readGameChoice({"--paytable-file", (dir / "bad").string()}, why);
+    EXPECT_NE(why.str().find("line 3: pay for 'royal-flush' is not a whole number"), std::string::npos) << why.str();
+    fs::remove_all(dir);
+}
+
+TEST(VpAnalyze, PrintsTheStrategyListThenItsReturnsAndLength) {
+    std::ostringstream out, err;
+    vpanalyze::GameChoice choice;
+    choice.game = poker::GameId::JacksOrBetter96;
+    choice.rest = {"--short"};
+    ASSERT_EQ(vpanalyze::reportStrategy(choice, out, err), 0) << err.str();
+    std::vector<std::string> rows;
+    std::istringstream lines(out.str());
+    for (std::string row; std::getline(lines, row);) rows.push_back(row);
+    ASSERT_GE(rows.size(), 5u);
+    const size_t n = rows.size();
+    EXPECT_EQ(rows[n - 3], "Optimal 0.995439");
+    EXPECT_TRUE(std::regex_match(rows[n - 2], std::regex(R"(List 0\.99[0-9]{4})"))) << rows[n - 2];
+    EXPECT_EQ(rows[n - 1], "Lines " + std::to_string(n - 3));
+    EXPECT_LE(n - 3, 20u);
+    EXPECT_EQ(rows[n - 4], "Nothing: draw five new cards");
+
+    choice.rest = {"--long"};
+    std::ostringstream none, refused;
+    EXPECT_EQ(vpanalyze::reportStrategy(choice, none, refused), 2);
+    EXPECT_FALSE(refused.str().empty());
 }
 
 }  // namespace

@@ -50,6 +50,7 @@ TEST(AgainstTheGame, AdvisorAcceptsOnlyTheListsHolds) {
         uint32_t expected = 0;
         for (unsigned mask : c.accepted) expected |= 1u << mask;
         EXPECT_EQ(holdsTutorAccepts(c.dealt, testing::silentAdvisors()), expected) << c.name;
+        EXPECT_EQ(holdsWrittenListAccepts(c.dealt), expected) << c.name;
     }
 }
 
@@ -61,6 +62,12 @@ TEST(AgainstTheGame, StrategyListReturnLiesBetweenItsWorstAndOptimalPlay) {
     EXPECT_LT(report.listBest->paidUnits, report.optimal.paidUnits);
     EXPECT_GT(report.listWorst->returnPerCredit(), 0.95);
     EXPECT_GT(report.dealsListMissesBest, 0);
+
+    // The list's own rule, without asking a tutor, accepts the same holds on every deal.
+    const GameReport fast = analyzeWholeGame(acceptedByWrittenList(), 2);
+    EXPECT_EQ(fast.listBest->paidUnits, report.listBest->paidUnits);
+    EXPECT_EQ(fast.listWorst->paidUnits, report.listWorst->paidUnits);
+    EXPECT_EQ(fast.dealsListMissesBest, report.dealsListMissesBest);
 }
 
 }  // namespace

@@ -231,7 +231,7 @@ void MatchStatisticsTest::statisticsCountEveryFigure() {
     QCOMPARE(s.undercutsSuffered, 1);
     QCOMPARE(s.pointsFor, 45 + 10 + 25 + 35);
     QCOMPARE(s.pointsAgainst, 5 + 28);
-    QCOMPARE(s.averagePointsPerHand(), 115.0 / 7);
+    QCOMPARE(s.averagePointsPerHand(), (115.0 - 33.0) / 7);
     QCOMPARE(s.matchesWon, 1);
     QCOMPARE(s.matchesLost, 2);
     QCOMPARE(s.longestStreak, 2);

@@ -1,12 +1,18 @@
 // Whole runs of Vellacard through its start-up: login, splash, cover, the
 // table with its menus, and the end with the settings and record written.
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "ShellFixture.h"
 #include "cardkit/CardImages.h"
@@ -18,10 +24,12 @@
 #include "shell/DataFolder.h"
 #include "shell/DesktopCover.h"
 #include "shell/ExitDialog.h"
+#include "shell/FirstRunDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
+#include "shell/SplashWindow.h"
 #include "shell/Startup.h"
 #include "shell/WebLinks.h"
 #include "table/GinTableWidget.h"
@@ -63,10 +71,37 @@ void loginAs(const QString& name) {
     });
 }
 
+// While it lives, a new player's first-run choice is answered by `choose`
+// (by default "Play" with what it preselects).
+struct FirstRunAnswer {
+    QTimer poll;
+    explicit FirstRunAnswer(std::function<void(shell::FirstRunDialog&)> choose = {}) {
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [choose] {
+            if (auto* first = qobject_cast<shell::FirstRunDialog*>(QApplication::activeModalWidget())) {
+                if (choose) choose(*first);
+                first->playButton()->click();
+            }
+        });
+        poll.start();
+    }
+};
+
+// Starts the session and lets the event loop run until the table is up or
+// the start has ended; true when the table is up.
+bool startAndWait(shell::Session& session, const std::function<void(shell::FirstRunDialog&)>& choose = {}) {
+    QSignalSpy finished(&session, &shell::Session::finished);
+    const FirstRunAnswer answer(choose);
+    if (!session.start()) return false;
+    // The start goes on from the event loop once the splash's time is up.
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(session.isReady() || !finished.isEmpty(), 10000); }();
+    return session.isReady();
+}
+
 std::unique_ptr<shell::Session> startSession(const QString& name) {
     auto session = std::make_unique<shell::Session>(shell::StartOptions{0, "United States"});
     loginAs(name);
-    if (!session->start()) return nullptr;
+    if (!startAndWait(*session)) return nullptr;
     session->window()->setPaceFactor(0.0);
     return session;
 }
@@ -98,6 +133,8 @@ class ShellSessionTest : public QObject {
 private slots:
     void startPlayExitWritesSettingsAndRecord();
     void closingTheLoginEndsBeforeAnythingShows();
+    void splashTimeLetsEventsThroughAndEndsBeforeTheTable();
+    void firstRunChoiceSetsTheRulesBeforeTheFirstDeal();
     void missingCardPictureEndsTheStart();
     void missingBackgroundAndBackGoOnQuietly();
     void backgroundThemeAndDesktopCover();
@@ -164,6 +201,87 @@ void ShellSessionTest::closingTheLoginEndsBeforeAnythingShows() {
     QVERIFY(!QFileInfo::exists(fx.larkspin() + "Guest"));
 }
 
+void ShellSessionTest::splashTimeLetsEventsThroughAndEndsBeforeTheTable() {
+    SessionFixture fx;
+    shell::Session session(shell::StartOptions{400, "United States"});
+    loginAs("Hal");
+    QSignalSpy ready(&session, &shell::Session::ready);
+    const FirstRunAnswer answer;
+    QVERIFY(session.start());
+    // start() came back at once: the splash shows, the table does not yet.
+    auto splashShown = [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<shell::SplashWindow*>(w) && w->isVisible()) return true;
+        }
+        return false;
+    };
+    QVERIFY(splashShown());
+    QVERIFY(session.window() == nullptr);
+    bool timerRan = false;
+    QTimer::singleShot(10, [&] { timerRan = true; });
+    QTRY_VERIFY(timerRan);  // the event loop runs during the splash
+    QVERIFY(!session.isReady());
+    QVERIFY(ready.wait(5000));
+    QVERIFY(!splashShown());
+    QVERIFY(session.window() && session.window()->isVisible());
+    session.window()->setPaceFactor(0.0);
+    waitForTheDeal(*session.window());
+    closeThroughExitDialog(session);
+}
+
+void ShellSessionTest::firstRunChoiceSetsTheRulesBeforeTheFirstDeal() {
+    SessionFixture fx;
+    shell::Session session(shell::StartOptions{0, "United States"});
+    loginAs("Ivy");
+    bool asked = false;
+    uint64_t handsBefore = 1;
+    QStringList explanations;
+    QVERIFY(startAndWait(session, [&](shell::FirstRunDialog& first) {
+        asked = true;
+        // Asked before the first deal, with the defaults preselected and a line for each choice.
+        handsBefore = session.window() ? session.window()->game().handSerial() : 0;
+        QVERIFY(first.variantButtons()[0]->isChecked());
+        QCOMPARE(first.variantButtons()[0]->text(), QString("Simple"));
+        QVERIFY(first.difficultyButtons()[0]->isChecked());
+        QCOMPARE(first.difficultyButtons().size(), records::kDifficultyNames.size());
+        QVERIFY(!first.spreadBox()->isChecked());
+        for (const QLabel* line : first.findChildren<QLabel*>("explanation")) explanations << line->text();
+        first.variantButtons()[2]->setChecked(true);  // Oklahoma
+        first.difficultyButtons()[1]->setChecked(true);
+        first.spreadBox()->setChecked(true);
+    }));
+    QVERIFY(asked);
+    QCOMPARE(explanations.size(), 3 + records::kDifficultyNames.size() + 1);
+    for (const QString& line : explanations) QVERIFY(!line.isEmpty());
+    shell::MainWindow& window = *session.window();
+    window.setPaceFactor(0.0);
+    QCOMPARE(window.game().options().variant, play::Variant::Oklahoma);
+    QCOMPARE(window.game().options().difficulty, play::Difficulty::Expert);
+    QVERIFY(window.settings().prfSpreadHand);
+    QVERIFY(window.game().options().cardSpacing > 25);
+    // The first hand is dealt under the chosen rules, and the status line names them.
+    waitForTheDeal(window);
+    QVERIFY(window.game().handSerial() > handsBefore);
+    QVERIFY(window.tableWidget().rulesText().startsWith("Oklahoma rules:"));
+    QVERIFY(window.tableWidget().rulesText().contains(QString::number(window.game().state().MAXDEADWOOD) + " or less"));
+    // Stored at once.
+    QCOMPARE(fx.store().value("Preferences/prfOpOklahoma").toString(), QString("True"));
+    QCOMPARE(fx.store().value("Preferences/prfDifficulty").toString(), QString("Expert"));
+    QCOMPARE(fx.store().value("Preferences/prfSpreadHand").toString(), QString("True"));
+    closeThroughExitDialog(session);
+
+    // Known from now on: no choice at the next start.
+    shell::Session again(shell::StartOptions{0, "United States"});
+    loginAs("Ivy");
+    asked = false;
+    QVERIFY(startAndWait(again, [&](shell::FirstRunDialog&) { asked = true; }));
+    QVERIFY(!asked);
+    QCOMPARE(again.window()->game().options().variant, play::Variant::Oklahoma);
+    again.window()->setPaceFactor(0.0);
+    waitForTheDeal(*again.window());
+    closeThroughExitDialog(again);
+}
+
 void ShellSessionTest::missingCardPictureEndsTheStart() {
     SessionFixture fx;
     fx.removeFile("pics/dogs/45.bmp");
@@ -174,8 +292,10 @@ void ShellSessionTest::missingCardPictureEndsTheStart() {
     shell::Session session(shell::StartOptions{0, {}});
     loginAs("Guest");
     bool started = true;
-    const QStringList messages = answerMessageBoxes([&] { started = session.start(); });
+    QSignalSpy finished(&session, &shell::Session::finished);
+    const QStringList messages = answerMessageBoxes([&] { started = startAndWait(session); });
     QVERIFY(!started);
+    QCOMPARE(finished.count(), 1);  // the program ends
     QCOMPARE(messages, QStringList{"Could not find card image, please re-install the program"});
     QCOMPARE(fx.store().value("Preferences/prfTheme").toString(), QString("cats"));
 }
@@ -238,6 +358,9 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     });
     window.action("mnuMoreOptions")->trigger();
     QCOMPARE(window.settings().prfTheme, QString("dogs"));
+    // Save wrote the file at once: a crash now keeps the new preferences.
+    QCOMPARE(fx.store().value("Preferences/prfTheme").toString(), QString("dogs"));
+    QCOMPARE(fx.store().value("Preferences/prfMondrelBackground").toString(), QString("winter.jpg"));
     QCOMPARE(window.cardImages().face(51).pixelColor(50, 80), QColor(Qt::yellow));
     QCOMPARE(window.cardImages().face(39).pixelColor(50, 80), QColor(Qt::white));
 
@@ -274,6 +397,21 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     window.action("mnuMoreOptions")->trigger();
     QCOMPARE(window.settings().prfCardSpace, int16_t(31));
     QCOMPARE(window.game().options().cardSpacing, 31);
+
+    // Spread over the table, the hand takes more of its width; stored at once.
+    const int narrowHand = window.tableWidget().tableLayout().playerHand.width();
+    whenModalOpens([](QWidget* modal) {
+        auto* prefs = qobject_cast<shell::PreferencesDialog*>(modal);
+        QVERIFY(prefs);
+        QVERIFY(!prefs->ckSpreadHand->isChecked());  // off by default
+        prefs->ckSpreadHand->setChecked(true);
+        prefs->cmdSave->click();
+    });
+    window.action("mnuMoreOptions")->trigger();
+    QVERIFY(window.settings().prfSpreadHand);
+    QVERIFY(window.game().options().cardSpacing > 31);
+    QTRY_VERIFY(window.tableWidget().tableLayout().playerHand.width() > narrowHand);
+    QCOMPARE(fx.store().value("Preferences/prfSpreadHand").toString(), QString("True"));
 
     // Save Position writes both hands beside the program and says where.
     const QStringList saved = answerMessageBoxes([&] { window.action("mnuSavePosition")->trigger(); });

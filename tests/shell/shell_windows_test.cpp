@@ -271,10 +271,17 @@ void ShellWindowsTest::coverNeverKeepsTheFocus() {
     // A click on the cover hands the focus back to the window in front.
     QTest::mouseClick(&cover, Qt::LeftButton, {}, QPoint(10, 10));
     QTRY_COMPARE(QApplication::activeWindow(), &front);
-    // Its picture sits at the top-left corner on black.
-    const QImage shot = cover.grab().toImage();
-    QCOMPARE(shot.pixelColor(5, 5), QColor(Qt::blue));
-    QCOMPARE(shot.pixelColor(shot.width() - 2, shot.height() - 2), QColor(Qt::black));
+    // Its picture is scaled to the whole screen: no black band at any edge,
+    // whatever the screen's shape.
+    for (const QSize screen : {QSize(800, 600), QSize(1920, 1080), QSize(600, 900)}) {
+        cover.resize(screen);
+        const QImage shot = cover.grab().toImage();
+        QCOMPARE(shot.size(), screen);
+        for (const QPoint corner : {QPoint(1, 1), QPoint(screen.width() - 2, 1), QPoint(1, screen.height() - 2),
+                                    QPoint(screen.width() - 2, screen.height() - 2)}) {
+            QCOMPARE(shot.pixelColor(corner), QColor(Qt::blue));
+        }
+    }
     QVERIFY(!cover.showPicture("missing.jpg"));
     QCOMPARE(cover.pictureName(), QString("stars.png"));
 }
@@ -419,7 +426,8 @@ void ShellWindowsTest::preferencesComputerChoice() {
         shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
         dialog.show();
         QCOMPARE(dialog.cboDifficulty->currentText(), QString("Classic"));  // the default
-        QCOMPARE(dialog.cboDifficulty->count(), 2);
+        QCOMPARE(dialog.cboDifficulty->count(), 3);                         // Classic, Expert, Master
+        QCOMPARE(dialog.cboDifficulty->itemText(2), QString("Master"));
         dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Expert"));
         dialog.cmdSave->click();
         QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
@@ -432,6 +440,14 @@ void ShellWindowsTest::preferencesComputerChoice() {
         dialog.cboDifficulty->setCurrentIndex(0);
         dialog.cmdCancel->click();
         QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
+    }
+    {
+        // The Master is stored by its name like the others.
+        shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
+        dialog.show();
+        dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Master"));
+        dialog.cmdSave->click();
+        QCOMPARE(pf.settings.prfDifficulty, QString("Master"));
     }
 }
 
@@ -590,9 +606,14 @@ void ShellWindowsTest::exitDialogButtons() {
                                         QUrl("https://maker.test/learn-texas-holdem-poker.html"),
                                         QUrl("https://poker.test/setup.exe")}));
     QVERIFY(elsewhere.isVisible());  // the links leave the dialog open
-    QVERIFY(elsewhere.visitButton()->isDefault());
-    elsewhere.exitButton()->click();
+    // Enter quits: the default button is Exit, and no page opens.
+    QVERIFY(elsewhere.exitButton()->isDefault());
+    QVERIFY(!elsewhere.visitButton()->isDefault());
+    openedUrls().clear();
+    QTest::keyClick(&elsewhere, Qt::Key_Return);
     QVERIFY(!elsewhere.isVisible());
+    QCOMPARE(elsewhere.result(), int(QDialog::Accepted));
+    QVERIFY(openedUrls().isEmpty());
 
     openedUrls().clear();
     shell::ExitDialog home("United States", nullptr);

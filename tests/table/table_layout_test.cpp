@@ -69,3 +69,18 @@ TEST(TableLayout, FirstLayoutCentresTheRejectStackAndLowersThePlayer) {
 
 }  // namespace
 }  // namespace table
+
+// Spread over the table, the hand and its drawn card reach close to the
+// right edge and stay inside it; a narrow table keeps the chosen spacing.
+TEST(TableLayout, SpreadHandFillsTheTableWidthAndStaysInside) {
+    for (const int width : {1024, 1280, 1600}) {
+        const int spacing = table::spreadCardSpacing(width, 25);
+        EXPECT_GT(spacing, 25) << width;
+        const table::TableLayout t = table::layoutTable(QSize(width, 768), spacing, QSize(268, 286));
+        EXPECT_LE(t.playerDraw.right(), width - 14) << width;
+        EXPECT_GE(t.playerDraw.right(), width * 0.85) << width;
+        const table::HandPositions pos = table::handPositions(spacing);
+        EXPECT_LE(t.playerHand.left() + pos.right[9], t.playerDraw.left()) << width;
+    }
+    EXPECT_EQ(table::spreadCardSpacing(400, 25), 25);
+}

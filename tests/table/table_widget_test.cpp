@@ -1,6 +1,9 @@
 // The drawing surface on its own: a card leaving the hand passes beneath its
 // right-hand neighbours, the Deck thins by layers, the status line fades in.
 #include <QTest>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include "cardkit/CardImages.h"
 #include "table/GinTableWidget.h"
@@ -14,6 +17,20 @@ QImage solid(QRgb colour) {
     image.fill(colour);
     return image;
 }
+
+// Declared out here: moc reads the test class, and a type declared inside a
+// slot's body would end its list of slots there.
+struct ScaleCase {
+    QSize widget;
+    double scale;
+    QPoint offset;
+};
+
+struct OutlineCase {
+    const char* what;
+    std::function<void()> show;
+    QColor colour;
+};
 
 }  // namespace
 
@@ -85,27 +102,22 @@ private slots:
         QVERIFY(!widget_->isStatusFading());
     }
 
-private:
-    std::unique_ptr<CardImages> images_;
-    std::unique_ptr<GinTableWidget> widget_;
-
     // The table scales uniformly into any widget size, centred on the cloth
     // colour; what is drawn at a table point is found again at that point.
     void tableScalesUniformlyAndMapsBothWays() {
         const QRect hand = widget_->tableLayout().playerHand;
         widget_->setPlayerHand({ShownCard{51, QPoint(0, 32), false}});
         const QPoint inCard = hand.topLeft() + QPoint(60, 110);
-        struct Case {
-            QSize widget;
-            double scale;
-            QPoint offset;
-        };
-        for (const Case& c :
-             {Case{{1800, 1320}, 2.0, {0, 0}}, Case{{1800, 660}, 1.0, {450, 0}}, Case{{450, 660}, 0.5, {0, 165}}}) {
+        for (const ScaleCase& c : {ScaleCase{{1800, 1320}, 2.0, {0, 0}}, ScaleCase{{1800, 660}, 1.0, {450, 0}},
+                                   ScaleCase{{450, 660}, 0.5, {0, 165}}}) {
             widget_->resize(c.widget);
             QCOMPARE(widget_->tableScale(), c.scale);
             QCOMPARE(widget_->tableToWidget(QPoint(0, 0)), c.offset);
-            QCOMPARE(widget_->widgetToTable(widget_->tableToWidget(inCard)), inCard);
+            // Back to the table within one widget pixel: scaled down, one pixel covers two table points.
+            const QPoint back = widget_->widgetToTable(widget_->tableToWidget(inCard));
+            QVERIFY2(std::abs(back.x() - inCard.x()) <= std::ceil(1 / c.scale) &&
+                         std::abs(back.y() - inCard.y()) <= std::ceil(1 / c.scale),
+                     qPrintable(QString("%1,%2").arg(back.x()).arg(back.y())));
             const QImage shot = widget_->snapshot();
             QCOMPARE(QColor(shot.pixel(widget_->tableToWidget(inCard))), QColor(0, 0, 200));
             QCOMPARE(widget_->areaAt(widget_->widgetToTable(widget_->tableToWidget(inCard))), Area::PlayerHand);
@@ -138,6 +150,66 @@ private:
         widget_->setNotice("Show Hand is on: this hand is not scored");
         QVERIFY(inkIn(widget_->noticeRect()) > 200);
     }
+
+    // Hint and focus outlines go around the card or pile they name, each in
+    // its own colour: around the visible strip of a covered card (never over
+    // the cards above it), and around the Deck's pile where it is drawn.
+    void outlinesFollowWhatShowsOfTheirCard() {
+        QCOMPARE(kHintColour == kFocusColour, false);
+        const TableLayout& t = widget_->tableLayout();
+        std::vector<ShownCard> hand;
+        const HandPositions pos = handPositions(25);
+        for (int i = 0; i < 10; ++i) hand.push_back(ShownCard{i, QPoint(pos.left[i], 32), false});
+        widget_->setPlayerHand(hand);
+        widget_->setDeckLayer(0);
+        auto count = [](const QImage& shot, const QRect& r, const QColor& colour) {
+            int n = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x) n += QColor(shot.pixel(x, y)) == colour;
+            return n;
+        };
+        const OutlineCase cases[] = {
+            {"focus", [&] { widget_->setFocusedCard(4); }, kFocusColour},
+            {"hint", [&] { widget_->setHint(4, false); }, kHintColour},
+        };
+        const QPoint cardTop = t.playerHand.topLeft() + QPoint(pos.left[4], 32);
+        // The cards above card 4, well inside their edges.
+        const QRect above(t.playerHand.left() + pos.left[5] + 4, cardTop.y() + 4,
+                          pos.left[9] + kCardWidth - pos.left[5] - 8, kCardHeight - 8);
+        // Just left of card 4 and along the top of its visible strip.
+        const QRect leftEdge(cardTop.x() - 2, cardTop.y() + 20, 3, kCardHeight - 40);
+        const QRect topOfStrip(cardTop.x() + 6, cardTop.y() - 2, pos.left[5] - pos.left[4] - 10, 4);
+        for (const OutlineCase& c : cases) {
+            c.show();
+            const QImage shot = widget_->snapshot();
+            QVERIFY2(count(shot, leftEdge, c.colour) > 20, c.what);
+            QVERIFY2(count(shot, topOfStrip, c.colour) > 5, c.what);
+            QVERIFY2(count(shot, above, c.colour) == 0, c.what);
+            widget_->setFocusedCard(-1);
+            widget_->clearHint();
+        }
+
+        // The Deck's hint hugs the pile: the top card's far corner is inside
+        // the outline, and nothing is drawn a card's width away.
+        for (int layer : {0, 3}) {
+            widget_->setDeckLayer(layer);
+            widget_->setHint(-1, true);
+            const QImage shot = widget_->snapshot();
+            const int steps = 3 - layer;
+            const QRect pile(t.deck.topLeft(), QSize(kCardWidth + 2 * steps, kCardHeight + steps));
+            const QRect rightEdge(pile.right() - 1, pile.top() + 20, 3, pile.height() - 40);
+            const QRect leftEdgeOfPile(pile.left() - 1, pile.top() + 20, 3, pile.height() - 40);
+            QVERIFY(count(shot, rightEdge, kHintColour) > 20);
+            QVERIFY(count(shot, leftEdgeOfPile, kHintColour) > 20);
+            QCOMPARE(count(shot, pile.adjusted(6, 6, -6, -6), kHintColour), 0);
+            QCOMPARE(count(shot, pile.translated(pile.width() + 8, 0), kHintColour), 0);
+            widget_->clearHint();
+        }
+    }
+
+private:
+    std::unique_ptr<CardImages> images_;
+    std::unique_ptr<GinTableWidget> widget_;
 };
 
 QTEST_MAIN(TableWidgetTest)

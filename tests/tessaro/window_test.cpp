@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -18,15 +19,19 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
+#include <random>
+#include <set>
 
 #include "cardkit/ProgramFolder.h"
 #include "cardkit/SiteLinks.h"
 #include "cards/Random.h"
 #include "poker/Category.h"
+#include "poker/PayTable.h"
 #include "poker/analysis/HoldValues.h"
 #include "records/SettingsStore.h"
 #include "tessaro/AboutDialog.h"
 #include "tessaro/AnalysisPanel.h"
+#include "tessaro/CountUp.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/ExitDialog.h"
 #include "tessaro/OptionsDialog.h"
@@ -54,17 +59,33 @@ QColor labelBack(TessaroWindow& w, int category) {
     return w.strategyPanel()->label(category - 1)->palette().color(QPalette::Window);
 }
 
-void clickCard(TessaroWindow& w, int slot, Qt::MouseButton button = Qt::LeftButton) {
-    QTest::mouseClick(w.table(), button, {}, w.table()->slotPlace(slot).center());
+// Waits until the table has shown everything the round did: nothing in the
+// window waits, so input returns at once and its animations follow.
+void settle(TessaroWindow& w) {
+    if (!QTest::qWaitFor([&] { return !w.isAnimating(); }, 20000)) qWarning("the table is still animating");
 }
 
-void clickDeck(TessaroWindow& w) { QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center()); }
+void clickCard(TessaroWindow& w, int slot, Qt::MouseButton button = Qt::LeftButton) {
+    QTest::mouseClick(w.table(), button, {}, w.table()->slotPlace(slot).center());
+    settle(w);
+}
+
+void clickDeck(TessaroWindow& w) {
+    QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center());
+    settle(w);
+}
+
+void pressKey(TessaroWindow& w, Qt::Key key) {
+    QTest::keyClick(&w, key);
+    settle(w);
+}
 
 // A click where the player sees a point of the table, in the scaled window.
 void clickScaled(TessaroWindow& w, QPoint onTable) {
     tutor::ScaledView* view = w.scaledView();
     const QPoint inContent = w.table()->mapTo(view->content(), onTable);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewportPoint(inContent));
+    settle(w);
 }
 
 // What the player's hold gives up against the best hold, in credits of the
@@ -83,16 +104,40 @@ void savePicture(const QString& path, QSize size) {
     QVERIFY(picture.save(path));
 }
 
+// Chooses a row of the Statistics dialog's latest mistakes with a click.
+void clickMistake(tutor::StatisticsDialog* dialog, int row) {
+    QListWidget* list = dialog->mistakesList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// Answers the question asked before a replay throws away the hand in play.
+void answerReplay(QMessageBox::StandardButton answer) {
+    QMessageBox* box = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() == "msgReplay" && top->isVisible()) box = qobject_cast<QMessageBox*>(top);
+        }
+        return box != nullptr;
+    });
+    if (!box) {
+        qWarning("no question before the replay");
+        return;
+    }
+    box->button(answer)->click();
+}
+
 // Every distinct text the credit total shows while `action` runs.
 QStringList totalsShownDuring(TessaroWindow& w, const std::function<void()>& action) {
     QStringList seen;
     QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
+    const auto look = [&] {
         const QString t = w.strategyPanel()->totalValue()->text();
         if (seen.isEmpty() || seen.back() != t) seen << t;
-    });
+    };
+    QObject::connect(&poll, &QTimer::timeout, look);
     poll.start(1);
     action();
+    look();  // the table may have come to rest between two looks
     return seen;
 }
 
@@ -124,6 +169,7 @@ class TessaroWindowTest : public QObject {
         w->Form_Load();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("the window did not become active");
+        settle(*w);
         return w;
     }
 
@@ -193,7 +239,7 @@ private slots:
         QCOMPARE(labelBack(*w, poker::kHighPair), QColor(0xFF, 0x00, 0x00));
         QCOMPARE(w->table()->faceOf(4), pokertest::cardsOf("9S")[0]);
 
-        QTest::keyClick(w.get(), Qt::Key_5);  // let the nine go
+        pressKey(*w, Qt::Key_5);  // let the nine go
         QVERIFY(!w->round().isHeld(4));
         const QStringList pairPaid = totalsShownDuring(*w, [&] { clickDeck(*w); });
         QVERIFY(!w->round().isDrawPending());
@@ -205,11 +251,11 @@ private slots:
         QCOMPARE(labelBack(*w, poker::kHighPair), QColor(0x00, 0xC0, 0x00));
 
         // Automatic dealing is off: Space deals the next hand, keys hold, Enter draws.
-        QTest::keyClick(w.get(), Qt::Key_Space);
+        pressKey(*w, Qt::Key_Space);
         QCOMPARE(w->round().bestCategory(), int16_t(poker::kFullHouse));
         QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-5"));
-        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) QTest::keyClick(w.get(), k);
-        const QStringList fullHouse = totalsShownDuring(*w, [&] { QTest::keyClick(w.get(), Qt::Key_Return); });
+        for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5}) pressKey(*w, k);
+        const QStringList fullHouse = totalsShownDuring(*w, [&] { pressKey(*w, Qt::Key_Return); });
         QCOMPARE(fullHouse, (QStringList{"-5", "20", "40"}));
         QCOMPARE(w->strategyPanel()->wonValue()->text(), QString("2"));
         QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
@@ -352,7 +398,7 @@ private slots:
             w->analysisAction()->trigger();
             w->setTimeScale(1.0);
             QTimer::singleShot(1500, w.get(), [&] { w->grab().save(dir + "/tessaro-flight.png"); });
-            QTest::keyClick(w.get(), Qt::Key_Space);  // a deal at its real pace
+            pressKey(*w, Qt::Key_Space);  // a deal at its real pace
             tutor::CardSprites sprites;
             tutor::ExitDialog offer(sprites);
             offer.show();
@@ -466,7 +512,7 @@ private slots:
         QVERIFY(w->round().isDrawPending());
         QTimer::singleShot(5, w.get(), [&] { w->close(); });
         clickDeck(*w);  // the draw and the automatic deal after it are cut short
-        QVERIFY(!w->round().isPokerBusy());
+        QVERIFY(!w->isAnimating());
         QVERIFY(!w->isVisible());
     }
 
@@ -476,6 +522,7 @@ private slots:
         auto w = openWindow();
         clickCard(*w, 0);
         w->findChild<QAction*>("mnuPoker")->trigger();
+        settle(*w);
         QVERIFY(!w->table()->holdMarksShown(0));
         QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
         QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-10"));
@@ -641,7 +688,7 @@ private slots:
             // Closing in the middle of a flight ends it at once.
             QTimer::singleShot(1, w.get(), [&] { w->close(); });
             clickDeck(*w);
-            QVERIFY(!w->round().isPokerBusy());
+            QVERIFY(!w->isAnimating());
         }
     }
 
@@ -717,7 +764,10 @@ private slots:
         QCOMPARE(dialog->gamesTable()->rowCount(), 1);
         QCOMPARE(dialog->gamesTable()->item(0, 5)->text(), QString("1"));
         QCOMPARE(dialog->mistakesList()->count(), 1);
-        dialog->mistakesList()->setCurrentRow(0);  // the hand comes back to the table
+        QVERIFY(w->round().isDrawPending());
+        clickMistake(dialog, 0);  // the hand comes back to the table, in place of the hand in play
+        answerReplay(QMessageBox::Yes);
+        settle(*w);
         QVERIFY(w->round().isDrawPending());
         for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), m.dealt[slot]);
         if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
@@ -736,6 +786,313 @@ private slots:
         QCOMPARE(dialog->mistakesList()->count(), 0);
         w->close();
         QVERIFY(openWindow()->stats().games().empty());
+    }
+
+    // While cards fly, the Deck and the cards take no input: a second deal
+    // or draw does not start, and no hold changes under a moving card.
+    void clicksDuringAnimationsAreRefused() {
+        storeSettings({{"prfAnimationDelay", "260"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        w->setTimeScale(0.25);  // slow enough that the clicks below land mid-flight
+        clickCard(*w, 0);
+        clickCard(*w, 1);
+        QTest::keyClick(w.get(), Qt::Key_Return);  // the draw begins
+        QVERIFY(w->isAnimating());
+        QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->deckPlace().center());
+        QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->slotPlace(2).center());
+        settle(*w);
+        QCOMPARE(w->round().counters().hands, 1);
+        QVERIFY(!w->round().isDrawPending());
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("1"));
+
+        QTest::keyClick(w.get(), Qt::Key_Space);  // the deal begins
+        QVERIFY(w->isAnimating());
+        QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->slotPlace(2).center());
+        QTest::keyClick(w.get(), Qt::Key_3);
+        QTest::keyClick(w.get(), Qt::Key_Space);
+        settle(*w);
+        QCOMPARE(w->round().counters().hands, 2);
+        QVERIFY(w->round().isDrawPending());
+        QVERIFY(!w->round().isHeld(2));
+        QVERIFY(!w->table()->holdMarksShown(2));
+    }
+
+    // The game and the coins belong to the hand from its deal: a change in
+    // Options during the hand pays it by its own table, lights that table's
+    // row, records it once in its own game, and applies from the next deal.
+    void aChangeOfGameDuringAHandAppliesFromTheNextDeal() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("KC KH 3S 3D KD"));
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        const auto changeGame = [&](const char* game, int coins) {
+            auto* options = w->showOptions();
+            auto* games = options->findChild<QComboBox*>("cboGame");
+            games->setCurrentIndex(games->findData(game));
+            options->findChild<QSpinBox*>("spnCoins")->setValue(coins);
+            options->close();
+        };
+        changeGame("double-double-bonus-9-6", 1);
+        QCOMPARE(w->payTable()->rows().front().credits, 4000);  // the hand's table stays up
+        for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("40"));
+        const int lit = w->payTable()->litRow();
+        QVERIFY(lit >= 0);
+        QCOMPARE(w->payTable()->rows()[lit].caption, QString("Full House"));
+        QCOMPARE(w->payTable()->rows()[lit].credits, 45);
+
+        // The next hand is bet and judged in the new game; a change back
+        // during it leaves its single refused hold as one mistake.
+        clickDeck(*w);
+        QCOMPARE(w->round().game(), poker::GameId::DoubleDoubleBonus96);
+        QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("39"));
+        QCOMPARE(w->payTable()->rows().front().credits, 250);
+        changeGame("job-9-6", 5);
+        clickCard(*w, 0);
+        clickDeck(*w);  // one jack of the pair: refused
+        QVERIFY(w->round().isDrawPending());
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        const auto& games = w->stats().games();
+        QCOMPARE(games.at("job-9-6").hands, int64_t(1));
+        QCOMPARE(games.at("job-9-6").mistakes, int64_t(0));
+        QCOMPARE(games.at("double-double-bonus-9-6").hands, int64_t(1));
+        QCOMPARE(games.at("double-double-bonus-9-6").creditsBet, int64_t(1));
+        QCOMPARE(games.at("double-double-bonus-9-6").mistakes, int64_t(1));
+        QCOMPARE(w->stats().mistakes().size(), size_t(1));
+        QCOMPARE(w->stats().mistakes().front().coins, 1);
+
+        clickDeck(*w);
+        QCOMPARE(w->round().game(), poker::GameId::JacksOrBetter96);
+        QCOMPARE(w->round().coins(), 5);
+        QCOMPARE(w->payTable()->rows().front().credits, 4000);
+    }
+
+    // However many steps a payout counts, its count-up ends within 3 s and
+    // its sounds keep their gap; small payouts keep every step and sound.
+    void countUpPlansStayShort_data() {
+        QTest::addColumn<QString>("dealt");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("milliseconds");
+        QTest::addColumn<int>("soundEvery");
+        QTest::newRow("full house") << "KC KH 3S 3D KD" << 2 << 1000.0 << 1;
+        QTest::newRow("royal") << "AH KH QH JH TH" << 160 << 3000.0 << 8;
+    }
+    void countUpPlansStayShort() {
+        QFETCH(QString, dealt);
+        QFETCH(int, steps);
+        QFETCH(double, milliseconds);
+        QFETCH(int, soundEvery);
+        const auto cards = pokertest::cardsOf(dealt.toStdString());
+        const auto payout =
+            poker::payoutIn(poker::kDefaultGame, {cards[0], cards[1], cards[2], cards[3], cards[4]}, poker::kMaxCoins);
+        QVERIFY(payout.has_value());
+        const tutor::CountUpPlan plan = tutor::planCountUp(-5, *payout, 500, 1.0);
+        QCOMPARE(int(plan.totals.size()), steps);
+        QCOMPARE(plan.totals.back(), -5 + payout->credits);
+        QCOMPARE(plan.milliseconds, milliseconds);
+        QVERIFY(plan.milliseconds <= tutor::kLongestCountUpMs);
+        QCOMPARE(plan.soundEvery, soundEvery);
+        QVERIFY(plan.milliseconds / steps * plan.soundEvery >= tutor::kCountUpSoundGapMs);
+        QCOMPARE(tutor::planCountUp(-5, *payout, 500, 0.0).milliseconds, 0.0);
+    }
+
+    // A royal's count-up runs at the window's own pace; a key completes it
+    // at once, and so does a click.
+    void anyKeyOrClickCompletesTheCountUp() {
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
+        random_->queue(pokertest::deckStartingWith("AH KH QH JH TH"));
+        random_->queue(pokertest::deckStartingWith("AS KS QS JS TS"));
+        auto w = openWindow();
+        const std::function<void()> completions[] = {
+            [&] { QTest::keyClick(w.get(), Qt::Key_A); },
+            [&] { QTest::mouseClick(w->table(), Qt::LeftButton, {}, w->table()->slotPlace(2).center()); },
+        };
+        int won = 0;
+        for (const auto& complete : completions) {
+            for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+            const int before = w->round().counters().total;
+            w->setTimeScale(1.0);
+            QTest::keyClick(w.get(), Qt::Key_Return);
+            QVERIFY(QTest::qWaitFor([&] {
+                const int shown = w->strategyPanel()->totalValue()->text().toInt();
+                return shown > before && shown < before + 4000;
+            }));
+            complete();
+            QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(before + 4000));
+            QCOMPARE(w->strategyPanel()->wonValue()->text(), QString::number(++won));
+            QCOMPARE(w->round().phase(), poker::RoundPhase::Drawn);
+            QVERIFY(!w->isAnimating());
+            QVERIFY(!w->round().isHeld(2));
+            w->setTimeScale(kFastPace);
+            clickDeck(*w);
+        }
+    }
+
+    // Bringing the Statistics dialog to the front, or its list taking the
+    // focus, replays nothing: the hand in play stays, and no bet is taken.
+    void statisticsInFrontReplayNothing() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        clickCard(*w, 0);
+        clickDeck(*w);  // refused: one mistake
+        clickDeck(*w);
+        clickDeck(*w);  // the hand in play
+        QCOMPARE(w->stats().mistakes().size(), size_t(1));
+        const std::array<int, 5> inPlay = {w->table()->faceOf(0), w->table()->faceOf(1), w->table()->faceOf(2),
+                                           w->table()->faceOf(3), w->table()->faceOf(4)};
+        auto* dialog = w->showStatistics();
+        w->activateWindow();
+        dialog->activateWindow();
+        dialog->raise();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        dialog->mistakesList()->setFocus();
+        w->showStatistics();
+        QTest::qWait(50);
+        settle(*w);
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
+        QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-10"));
+        for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), inPlay[slot]);
+        QVERIFY(!w->findChild<QMessageBox*>("msgReplay"));
+    }
+
+    // Replaying a mistake asks before it gives up the hand in play, and
+    // deals the mistake's hand in its own game and coins.
+    void aReplayAsksFirstAndDealsInTheMistakesGame() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"},
+                       {"prfPokerAutoDeal", "False"},
+                       {"prfGame", "double-double-bonus-9-6"},
+                       {"prfCoins", "2"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        {
+            auto w = openWindow();
+            clickCard(*w, 0);
+            clickDeck(*w);  // refused: one mistake
+            clickDeck(*w);
+            w->close();
+        }
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
+        auto w = openWindow();
+        QCOMPARE(w->stats().mistakes().size(), size_t(1));
+        const tutor::Mistake m = w->stats().mistakes().front();
+        QCOMPARE(m.game, std::string("double-double-bonus-9-6"));
+        auto* dialog = w->showStatistics();
+
+        clickMistake(dialog, 0);
+        answerReplay(QMessageBox::No);  // the hand in play stays
+        settle(*w);
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("1"));
+        QCOMPARE(w->table()->faceOf(0), pokertest::cardsOf("2S")[0]);
+        QCOMPARE(w->round().game(), poker::GameId::JacksOrBetter96);
+
+        QTest::qWait(QApplication::doubleClickInterval() + 50);  // a new click, not a double click
+        clickMistake(dialog, 0);
+        answerReplay(QMessageBox::Yes);
+        settle(*w);
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("2"));
+        QCOMPARE(w->strategyPanel()->totalValue()->text(), QString("-7"));
+        QCOMPARE(w->round().game(), poker::GameId::DoubleDoubleBonus96);
+        QCOMPARE(w->round().coins(), 2);
+        QCOMPARE(w->payTable()->rows().front().credits, 500);
+        QCOMPARE(w->advisor().mode(), tutor::TutorMode::Exact);
+        for (int slot = 0; slot < 5; ++slot) QCOMPARE(w->table()->faceOf(slot), m.dealt[slot]);
+
+        // With no hand in play the choice deals at once.
+        for (int slot = 0; slot < 5; ++slot) clickCard(*w, slot);
+        clickDeck(*w);
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        clickMistake(dialog, 0);
+        QVERIFY(QTest::qWaitFor([&] { return w->round().isDrawPending(); }));
+        settle(*w);
+        QCOMPARE(w->strategyPanel()->handsValue()->text(), QString("3"));
+        QVERIFY(!w->findChild<QMessageBox*>("msgReplay"));
+    }
+
+    // Closing the Statistics dialog after one of its mistakes was replayed
+    // and played leaves the window whole (this once crashed in Qt Widgets).
+    void closingStatisticsAfterAReplayedMistakeIsSafe() {
+        QFile::remove(tutor::statsFilePath());
+        storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", "False"}});
+        random_->queue(pokertest::deckStartingWith("JH JS 4D 7C 9S  2C 3D 5H 6S 8C"));
+        auto w = openWindow();
+        clickCard(*w, 0);
+        clickDeck(*w);  // refused: one mistake
+        clickDeck(*w);
+        QPointer<tutor::StatisticsDialog> dialog = w->showStatistics();
+        for (int round = 0; round < 2; ++round) {
+            clickMistake(dialog, 0);
+            QVERIFY(QTest::qWaitFor([&] { return w->round().isDrawPending(); }));
+            settle(*w);
+            clickCard(*w, 0);
+            clickDeck(*w);  // the same mistake again: recorded, the list refreshed
+            clickDeck(*w);
+            QVERIFY(!w->round().isDrawPending());
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+        }
+        QCOMPARE(dialog->mistakesList()->count(), 3);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->click();
+        QTRY_VERIFY(dialog.isNull());
+        clickDeck(*w);
+        QVERIFY(w->round().isDrawPending());
+        dialog = w->showStatistics();
+        clickMistake(dialog, 0);
+        answerReplay(QMessageBox::Yes);
+        settle(*w);
+        dialog->close();
+        QTRY_VERIFY(dialog.isNull());
+        w->close();
+    }
+
+    // Random input through the real window, with automatic dealing on and
+    // off: the counters on the table are the round's, the cards shown are
+    // the round's, and the credits move only by the bets and the payouts.
+    void randomInputKeepsTheTableTrue() {
+        std::mt19937 rng(13);
+        for (const char* autoDeal : {"False", "True"}) {
+            QFile::remove(tutor::statsFilePath());
+            storeSettings({{"prfAnimationDelay", "0"}, {"prfPokerAutoDeal", autoDeal}, {"prfSound", "False"}});
+            auto w = openWindow();
+            for (int input = 0; input < 40; ++input) {
+                const int what = static_cast<int>(rng() % 8);
+                if (what < 5) {
+                    clickCard(*w, what);
+                } else if (what == 5) {
+                    clickDeck(*w);
+                } else {
+                    pressKey(*w, what == 6 ? Qt::Key_Space : Qt::Key_Return);
+                }
+                const poker::Counters& c = w->round().counters();
+                QCOMPARE(w->strategyPanel()->handsValue()->text(), QString::number(c.hands));
+                QCOMPARE(w->strategyPanel()->totalValue()->text(), QString::number(c.total));
+                QCOMPARE(w->strategyPanel()->wonValue()->text(), QString::number(c.won));
+                std::set<int> shown;
+                for (int slot = 0; slot < 5; ++slot) {
+                    shown.insert(w->table()->faceOf(slot));
+                    QCOMPARE(w->table()->faceOf(slot), w->round().pokerHand()[slot].cardvalue);
+                    QCOMPARE(w->table()->holdMarksShown(slot), w->round().isHeld(slot));
+                }
+                QCOMPARE(shown.size(), size_t(5));
+                if (w->round().phase() == poker::RoundPhase::Drawn) {
+                    int64_t net = 0;
+                    for (const auto& [key, g] : w->stats().games()) net += g.creditsWon - g.creditsBet;
+                    QCOMPARE(int64_t(c.total), net);
+                }
+            }
+            w->close();
+        }
     }
 
     void unreadableStatisticsAreKeptAsBackup() {

@@ -167,10 +167,11 @@ void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly() {
     }
     auto* table = &window->tableWidget();
     const auto& layout = table->tableLayout();
-    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, layout.deck.center());
+    // Through the table's scale: the window may be smaller than the table.
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, table->tableToWidget(layout.deck.center()));
     QVERIFY(QTest::qWaitFor([&] { return !view.isAnimating(); }));
     QVERIFY(game.state().hasDrawn);
-    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, layout.playerDraw.center());
+    QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, table->tableToWidget(layout.playerDraw.center()));
     if (duringFlight) {
         QVERIFY(QTest::qWaitFor([&] { return table->hasFlight() || closed; }));
         if (!closed) closeNow();

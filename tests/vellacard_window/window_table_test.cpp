@@ -4,13 +4,24 @@
 // the end of a hand showing every card once and the computer's runs in order.
 #include <QApplication>
 #include <QImage>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <set>
 
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include "WindowDriver.h"
 #include "play/GinGame.h"
+#include "records/MatchFile.h"
 #include "records/VellacardSettings.h"
+#include "records/VersionedFile.h"
+#include "shell/MatchKeeper.h"
+#include "shell/MatchOverDialog.h"
+#include "shell/ScoreSheet.h"
+#include "shell/TableOverlays.h"
 #include "table/GinTableWidget.h"
 #include "table/HandKeyboard.h"
 #include "table/MeldArrangement.h"
@@ -84,6 +95,7 @@ private slots:
     void enterAfterArrangeMeldsThrowsTheOutlinedCard();
     void theDeadwoodFigureAtTheEndOfAHandCountsTheLayOffs();
     void theComputersGinShowsTheDrawnCardInItsMeldAndTheThrownCardOnTheStack();
+    void overlaysKeepTheirOwnPlacesAtEverySize();
 };
 
 void WindowTableTest::resizedAndMaximisedMidHandTheCardsStayClickableWhereDrawn() {
@@ -138,7 +150,7 @@ void WindowTableTest::firstWindowFitsTheScreenAndItsSizeIsKept() {
         QSize screen;
         bool scaledDown;
     };
-    for (const Case& c : {Case{{1366, 768}, true}, Case{{1920, 1080}, false}}) {
+    for (const Case& c : {Case{{800, 600}, true}, Case{{1366, 768}, true}, Case{{1920, 1080}, false}}) {
         shell::MainWindow window;
         window.setScreenArea(QRect(QPoint(0, 0), c.screen));
         window.setBackgroundPicture(picture);
@@ -161,6 +173,15 @@ void WindowTableTest::firstWindowFitsTheScreenAndItsSizeIsKept() {
         window.showMaximized();
         QTRY_VERIFY(window.isMaximized());
         QVERIFY(window.settingsToStore().prfWindowMaximized);
+        // Maximised on the screen it is on, the frame and the whole table, status line included, still show.
+        QTRY_VERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
+        QVERIFY(table.rect().contains(table.tableToWidget(QRect(QPoint(0, 0), table.tableSize()))));
+    }
+    // The smallest window still fits an 800 x 600 screen with a title bar.
+    {
+        shell::MainWindow window;
+        QVERIFY(window.minimumSize().width() <= 800 - 8);
+        QVERIFY(window.minimumSize().height() <= 600 - 38);
     }
     // A stored size comes back, bounded by the screen; a new background then
     // rescales the table instead of resizing the window.
@@ -173,7 +194,7 @@ void WindowTableTest::firstWindowFitsTheScreenAndItsSizeIsKept() {
     window.setBackgroundPicture(picture);
     QCOMPARE(window.width(), 1000);
     QVERIFY(window.height() < 768);
-    QCOMPARE(window.minimumSize(), QSize(800, 600));
+    QVERIFY(window.minimumSize().height() + 38 <= 600);
 }
 
 void WindowTableTest::keyboardPlaysAWholeHand() {
@@ -459,6 +480,90 @@ void WindowTableTest::theComputersGinShowsTheDrawnCardInItsMeldAndTheThrownCardO
     }
     QCOMPARE(kingsTogether, 4);
     QVERIFY(testing_window::allCardsAccountedFor(game));
+}
+
+// At the end of a hand of a match, on the three screens players use, the
+// result panel, the score sheet and the match-over dialog each have their own
+// place: none covers another, a hand or a draw slot, and each scales with the table.
+void WindowTableTest::overlaysKeepTheirOwnPlacesAtEverySize() {
+    const QSize screens[] = {{800, 600}, {1366, 768}, {1920, 1080}};
+    for (const QSize screen : screens) {
+        QTemporaryDir data;
+        QDir().mkpath(data.path() + "/Ann");
+        // The player is 96 up: the knock below ends the match.
+        QVERIFY(records::saveMatch(records::playerFilePath(data.path() + "/", "Ann", records::kMatchFileName),
+                                   {{40, 0, false}, {0, 30, false}, {56, 0, false}}));
+        WindowDriver d;
+        QImage cloth(1024, 768, QImage::Format_RGB32);
+        cloth.fill(kCloth);
+        d.window().setScreenArea(QRect(QPoint(0, 0), screen));
+        d.window().setBackgroundPicture(cloth);
+        records::VellacardSettings s = d.window().settings();
+        s.prfMatchPlay = true;
+        d.window().applySettings(s);
+        shell::MatchKeeper keeper(d.window(), data.path() + "/", "Ann");
+        d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(9, 3)}));
+        d.useStandardRules();
+        d.window().resize(screen - QSize(8, 38));  // maximised under a title bar
+        d.start();
+        d.click(d.deckPoint());
+
+        auto& window = d.window();
+        auto& table = window.tableWidget();
+        auto* sheet = table.findChild<shell::ScoreSheet*>();
+        QVERIFY(sheet && sheet->isVisible());
+        QRect dialogRect;
+        double dialogScale = 0;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* over = qobject_cast<shell::MatchOverDialog*>(QApplication::activeModalWidget())) {
+                dialogRect = QRect(table.mapFromGlobal(over->frameGeometry().topLeft()), over->frameGeometry().size());
+                dialogScale = over->scale();
+                over->accept();
+            }
+        });
+        watch.start();
+        d.trigger("mnuKnock");
+        QVERIFY(d.game().phase() == play::Phase::HandOver);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialogRect.isNull(), 10000);
+        watch.stop();
+
+        const auto& layout = table.tableLayout();
+        struct Named {
+            const char* name;
+            QRect rect;
+        };
+        const QRect panel = window.scorePanel().geometry();
+        QVERIFY(window.scorePanel().isVisible());
+        const std::vector<Named> places = {
+            {"result panel", panel},
+            {"score sheet", sheet->geometry()},
+            {"match-over dialog", dialogRect},
+            {"computer's hand", table.tableToWidget(layout.computerHand)},
+            {"computer's draw slot", table.tableToWidget(layout.computerDraw)},
+            {"player's hand", table.tableToWidget(layout.playerHand)},
+            {"player's draw slot", table.tableToWidget(layout.playerDraw)},
+            {"status line", table.tableToWidget(layout.status)},
+        };
+        const QString size = QString("%1x%2: ").arg(screen.width()).arg(screen.height());
+        for (std::size_t i = 0; i < 3; ++i) {
+            // Inside the table as the window shows it.
+            QVERIFY2(table.rect().contains(places[i].rect), qPrintable(size + places[i].name));
+            for (std::size_t j = i + 1; j < places.size(); ++j) {
+                QVERIFY2(!places[i].rect.intersects(places[j].rect),
+                         qPrintable(size + places[i].name + " covers the " + places[j].name));
+            }
+        }
+        // They scale with the table: the panel's size follows the table's scale.
+        const double scale = table.tableScale();
+        QVERIFY2(std::abs(panel.width() -
+                          table::ScorePanelWidget::kDesignSize.width() * scale * window.overlayPlaces().scale) <= 2,
+                 qPrintable(size + QString::number(panel.width())));
+        QVERIFY(std::abs(sheet->width() -
+                         shell::ScoreSheet::designSize().width() * scale * window.overlayPlaces().scale) <= 2);
+        QVERIFY(dialogScale > 0 && dialogScale <= scale + 0.01);
+    }
 }
 
 QTEST_MAIN(WindowTableTest)

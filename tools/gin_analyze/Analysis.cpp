@@ -213,7 +213,18 @@ void match(play::Contender a, play::Contender b, long hands, uint64_t seed, play
         out << std::fixed << std::setprecision(4) << "{\"a\": \"" << play::contenderName(a) << "\", \"b\": \""
             << play::contenderName(b) << "\", \"hands\": " << m.hands << ", \"points_a\": " << m.a.points
             << ", \"points_b\": " << m.b.points << ", \"share_a\": " << m.shareA << ", \"share_a_low\": " << m.shareLow
-            << ", \"share_a_high\": " << m.shareHigh << ", \"ties\": " << m.ties << "}\n";
+            << ", \"share_a_high\": " << m.shareHigh << ", \"ties\": " << m.ties;
+        // Knocks short of gin, gins, and the undercuts each side's knocks suffered.
+        const auto sideFields = [&](const char* suffix, const play::MatchSide& own, const play::MatchSide& other) {
+            out << ", \"knocks_" << suffix << "\": " << own.knocks + other.undercuts << ", \"gins_" << suffix
+                << "\": " << own.gins << ", \"undercuts_" << suffix << "\": " << other.undercuts << ", \"throws_"
+                << suffix << "\": " << own.audit.throws << ", \"feeds_" << suffix << "\": " << own.audit.feeds
+                << ", \"avoidable_feeds_" << suffix << "\": " << own.audit.avoidableFeeds << ", \"takes_" << suffix
+                << "\": " << own.audit.takes << ", \"idle_takes_" << suffix << "\": " << own.audit.idleTakes;
+        };
+        sideFields("a", m.a, m.b);
+        sideFields("b", m.b, m.a);
+        out << "}\n";
         return;
     }
     out << "match " << play::contenderName(a) << " (A) against " << play::contenderName(b) << " (B), " << m.hands

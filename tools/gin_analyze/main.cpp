@@ -4,7 +4,8 @@
 //   gin-analyze --limit 7 ...                         knock limit for the hand (default 10)
 //   gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]
 //   gin-analyze --compare N --seed S
-//   gin-analyze --match A B --hands N --seed S [--variant ...] [--json]   A, B: classic, expert, greedy
+//   gin-analyze --match A B --hands N --seed S [--variant ...] [--json]
+//                A, B: classic, expert, greedy, master (master-noinfer, master-nolook)
 //   gin-analyze --settle "KNOCKER CARDS" "DEFENDER CARDS" [--json]
 #include <bit>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "cards/CardText.h"
+#include "play/OptionNames.h"
 #include "rules/ExactSolver.h"
 #include "tools/gin_analyze/Analysis.h"
 
@@ -25,7 +27,8 @@ int usage() {
                  "       gin-analyze --compare N --seed S\n"
                  "       gin-analyze --settle \"KNOCKER (10 or 11 cards)\" \"DEFENDER (10 cards)\" [--json]\n"
                  "       gin-analyze --match A B --hands N --seed S [--variant simple|standard|oklahoma] [--json]\n"
-                 "                   (A and B each classic, expert or greedy)\n";
+                 "                   (A and B each classic, expert, greedy or master;\n"
+                 "                    master-noinfer and master-nolook leave out a part of the Master)\n";
     return 2;
 }
 
@@ -90,15 +93,9 @@ int main(int argc, char** argv) {
         } else if (a == "--limit" && hasValue) {
             if (!number(args[++i], limit)) return usage();
         } else if (a == "--variant" && hasValue) {
-            const std::string v = args[++i];
-            if (v == "simple")
-                variant = play::Variant::Simple;
-            else if (v == "standard")
-                variant = play::Variant::Standard;
-            else if (v == "oklahoma")
-                variant = play::Variant::Oklahoma;
-            else
-                return usage();
+            const std::optional<play::Variant> named = play::variantNamed(args[++i]);
+            if (!named) return usage();
+            variant = *named;
         } else if (a.rfind("--", 0) == 0) {
             return usage();
         } else {

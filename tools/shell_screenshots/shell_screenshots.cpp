@@ -7,20 +7,27 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "cardkit/CardImages.h"
 #include "cardkit/ProgramFolder.h"
 #include "play/GinGame.h"
+#include "records/MatchFile.h"
 #include "records/SettingsStore.h"
 #include "records/VellacardSettings.h"
+#include "records/VersionedFile.h"
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMenus.h"
 #include "shell/CardPictures.h"
 #include "shell/DataFolder.h"
 #include "shell/ExitDialog.h"
+#include "shell/FirstRunDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowLoad.h"
@@ -34,10 +41,86 @@
 
 namespace {
 
+// Lets the windows draw and the table's flights land before a picture.
+void settle(int milliseconds) { QTest::qWait(milliseconds); }
+
 void save(QWidget& widget, const QString& folder, const QString& name) {
     widget.show();
-    shell::shortDelay(50);
+    settle(50);
     widget.grab().save(folder + '/' + name + ".png");
+}
+
+int16_t card(int rank, int suit) { return static_cast<int16_t>((rank - 1) * 4 + suit); }
+
+// A hand the player knocks at once with 5 (three melds and a five), the
+// computer holding nothing; then the rest of the deck in order.
+std::vector<int16_t> knockDeck() {
+    std::vector<int16_t> d = {card(1, 1),  card(3, 3),  card(5, 2),  card(6, 1),  card(8, 1),  card(9, 0),
+                              card(10, 2), card(11, 3), card(12, 0), card(13, 2), card(2, 0),  card(3, 0),
+                              card(4, 0),  card(7, 0),  card(7, 1),  card(7, 2),  card(11, 1), card(12, 1),
+                              card(13, 1), card(5, 3),  card(13, 3), card(9, 3)};
+    for (int16_t i = 0; i < 52; ++i) {
+        if (std::find(d.begin(), d.end(), i) == d.end()) d.push_back(i);
+    }
+    return d;
+}
+
+// The end of the hand that ends a match, on the windows of three screens:
+// the result panel, the score sheet and the match-over dialog in their places.
+void matchHandEnds(const QString& out, bool spread, const std::vector<QSize>& screens) {
+    for (const QSize screen : screens) {
+        QTemporaryDir data;
+        QDir().mkpath(data.path() + "/Ann");
+        records::saveMatch(records::playerFilePath(data.path() + "/", "Ann", records::kMatchFileName),
+                           {{40, 0, false}, {0, 30, false}, {56, 0, false}});
+        shell::MainWindow window;
+        window.setPaceFactor(0.0);
+        window.setScreenArea(QRect(QPoint(0, 0), screen));
+        window.setBackgroundPicture(QImage(table::programFile("pics/tableau2.jpg")));
+        records::VellacardSettings settings = window.settings();
+        settings.prfMatchPlay = true;
+        settings.prfOpMondrel = false;
+        settings.prfOpStandard = true;
+        settings.prfSound = false;
+        settings.prfIsMondrelCustomCardBack = true;
+        settings.prfSpreadHand = spread;
+        window.applySettings(settings);
+        window.cardImages().loadFromProgramFolder();
+        window.cardImages().setBack(table::maskMagenta(shell::customBackPicture(settings)));
+        shell::MatchKeeper keeper(window, data.path() + "/", "Ann");
+        const std::vector<int16_t> deck = knockDeck();
+        window.game().options().prfDebugMode = true;
+        window.game().options().preparedDeck = [deck] { return deck; };
+        window.resize(screen - QSize(8, 38));  // maximised under a title bar
+        window.show();
+        window.layOutTable();
+        settle(800);
+        window.action("mnuDrawDeck")->trigger();
+        settle(300);
+        QImage shot;
+        QTimer grabber;
+        QObject::connect(&grabber, &QTimer::timeout, [&] {
+            auto* over = qobject_cast<shell::MatchOverDialog*>(QApplication::activeModalWidget());
+            if (!over) return;
+            grabber.stop();
+            // The window with the dialog drawn where it stands on it.
+            shot = window.grab().toImage();
+            QPainter painter(&shot);
+            painter.drawImage(window.mapFromGlobal(over->frameGeometry().topLeft()), over->grab().toImage());
+            painter.end();
+            over->accept();
+        });
+        grabber.start(50);
+        window.action("mnuKnock")->trigger();
+        settle(1500);
+        grabber.stop();
+        if (shot.isNull()) shot = window.grab().toImage();
+        shot.save(out + QString("/match-hand-end-%1x%2%3.png")
+                            .arg(screen.width())
+                            .arg(screen.height())
+                            .arg(spread ? "-spread" : ""));
+        window.close();
+    }
 }
 
 }  // namespace
@@ -64,6 +147,11 @@ int main(int argc, char* argv[]) {
     save(about, out, "about");
     shell::ExitDialog exitDialog("Germany", nullptr);
     save(exitDialog, out, "exit");
+    {
+        const records::VellacardSettings defaults;
+        shell::FirstRunDialog firstRun(defaults);
+        save(firstRun, out, "first-run");
+    }
 
     // The game's own messages ("Scoring will be disabled ...") are answered at once.
     QTimer answer;
@@ -76,7 +164,7 @@ int main(int argc, char* argv[]) {
     shell::MainWindow window;
     window.setPaceFactor(0.0);
     shell::loadMainWindow(window, *store, false);
-    shell::shortDelay(300);
+    settle(300);
 
     records::VellacardSettings& settings = window.settings();
     QList<QImage> faces = shell::currentCardFaces(window);
@@ -99,7 +187,7 @@ int main(int argc, char* argv[]) {
         shell::setCardFaces(window, court, shell::kFirstCourtCard);
         window.cardImages().setBack(table::maskMagenta(shell::customBackPicture(settings)));
         window.redrawTable();
-        shell::shortDelay(300);
+        settle(300);
         save(window, out, "table-" + look[1]);
     }
 
@@ -150,8 +238,10 @@ int main(int argc, char* argv[]) {
     for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
         if (size.width() > 1366) window.action("mnuShowComputerHand")->trigger();
         window.resize(size);
-        shell::shortDelay(300);
+        settle(300);
         save(window, out, QString("table-%1x%2").arg(size.width()).arg(size.height()));
     }
+    matchHandEnds(out, false, {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)});
+    matchHandEnds(out, true, {QSize(1366, 768)});
     return 0;
 }

@@ -18,19 +18,11 @@
 #include "poker/analysis/GameAnalysis.h"
 #include "poker/analysis/GameTables.h"
 #include "poker/analysis/ListJudgement.h"
-#include "tutor/Advisor.h"
 
 namespace vpanalyze {
 namespace {
 
 namespace an = poker::analysis;
-
-// The strategy list the analysis asks the advisor about; nobody sees it.
-struct NoStrategyList final : tutor::StrategyView {
-    void paintLabel(int, const tutor::LabelColours&) override {}
-};
-
-an::TutorFactory silentAdvisors() { return an::tutorsWithOwnScreen<tutor::PureListAdvisor, NoStrategyList>(); }
 
 std::string format(const char* pattern, auto... values) {
     char line[256];
@@ -79,7 +71,7 @@ bool isListGame(const GameChoice& choice) {
 
 void reportListHolds(const std::array<int, 5>& dealt, std::ostream& out) {
     const an::HoldValues holds = an::valueAllHolds(dealt);
-    const uint32_t accepted = an::holdsTutorAccepts(dealt, silentAdvisors());
+    const uint32_t accepted = an::holdsWrittenListAccepts(dealt);
     const int category = poker::EvaluatePokerHand(poker::handFromValues(dealt), false);
 
     out << "Dealt: " << holdText(dealt, 0x1F) << "   strategy list: " << poker::categoryCaption(category) << "\n";
@@ -116,7 +108,7 @@ void reportGameHolds(const GameChoice& choice, const std::array<int, 5>& dealt, 
 void reportListGame(std::ostream& out) {
     const auto start = std::chrono::steady_clock::now();
     const std::clock_t cpuStart = std::clock();
-    const an::GameReport report = an::analyzeWholeGame(an::acceptedByTutor(silentAdvisors()), 2);
+    const an::GameReport report = an::analyzeWholeGame(an::acceptedByWrittenList(), 2);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
 

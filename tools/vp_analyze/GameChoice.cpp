@@ -19,6 +19,17 @@ std::optional<int> coinCount(const std::string& word) {
     return coins;
 }
 
+std::optional<poker::GameId> customGameFrom(const std::string& path, std::ostream& err) {
+    const poker::PayTableRead read = poker::readPayTableFile(path);
+    if (!read.table) {
+        err << "vp-analyze: " << path << ": " << read.error->message() << '\n';
+        return std::nullopt;
+    }
+    const auto game = poker::registerCustomGame(*read.table);
+    if (!game) err << "vp-analyze: " << path << ": the name '" << read.table->name << "' belongs to a built-in game\n";
+    return game;
+}
+
 }  // namespace
 
 std::optional<GameChoice> readGameChoice(const std::vector<std::string>& args, std::ostream& err) {
@@ -26,13 +37,13 @@ std::optional<GameChoice> readGameChoice(const std::vector<std::string>& args, s
     bool seenGame = false, seenCoins = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& word = args[i];
-        if (word != "--paytable" && word != "--coins") {
+        if (word != "--paytable" && word != "--paytable-file" && word != "--coins") {
             choice.rest.push_back(word);
             continue;
         }
-        bool& seen = word == "--paytable" ? seenGame : seenCoins;
+        bool& seen = word == "--coins" ? seenCoins : seenGame;
         if (seen || i + 1 >= args.size()) {
-            err << "vp-analyze: " << word << (seen ? " given twice\n" : " needs a value\n");
+            err << "vp-analyze: " << word << (seen ? " given twice (or with another pay table)\n" : " needs a value\n");
             return std::nullopt;
         }
         seen = true;
@@ -44,6 +55,10 @@ std::optional<GameChoice> readGameChoice(const std::vector<std::string>& args, s
                 listPayTables(err);
                 return std::nullopt;
             }
+            choice.game = *game;
+        } else if (word == "--paytable-file") {
+            const auto game = customGameFrom(value, err);
+            if (!game) return std::nullopt;
             choice.game = *game;
         } else {
             const auto coins = coinCount(value);

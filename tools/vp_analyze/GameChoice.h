@@ -1,6 +1,6 @@
 #pragma once
-// vp-analyze's --paytable NAME and --coins N, which pick the game the exact
-// analysis (--holds, --game) works on.
+// vp-analyze's --paytable NAME (or --paytable-file FILE) and --coins N, which
+// pick the game the exact analysis (--holds, --game, --strategy) works on.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,9 +16,10 @@ struct GameChoice {
     std::vector<std::string> rest;  // the words that are not part of the choice, in order
 };
 
-// Takes --paytable and --coins out of `args` (each at most once, anywhere).
-// Says what is wrong on `err` and gives nothing for an unknown name, a coin
-// count outside 1-5 or an option without its value.
+// Takes --paytable NAME or --paytable-file FILE (one of them, once) and
+// --coins out of `args`, anywhere. A pay table file becomes a custom game.
+// Says what is wrong on `err` and gives nothing for an unknown name, a
+// malformed pay table file, a coin count outside 1-5 or an option without its value.
 std::optional<GameChoice> readGameChoice(const std::vector<std::string>& args, std::ostream& err);
 
 }  // namespace vpanalyze

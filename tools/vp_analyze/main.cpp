@@ -6,6 +6,7 @@
 #include "AllCounts.h"
 #include "ExactAnalysis.h"
 #include "HandReport.h"
+#include "StrategyReport.h"
 
 namespace {
 
@@ -16,8 +17,10 @@ void usage(std::ostream& out) {
            "       vp-analyze --holds CARD x5             the exact value of all 32 holds, best first,\n"
            "                                               marking the ones the strategy list accepts\n"
            "       vp-analyze --game                      optimal and strategy-list play over every deal\n"
-           "       --holds and --game take --paytable NAME (default job-9-6) and --coins 1-5 (default 5);\n"
-           "       the strategy list belongs to job-9-6 at 5 coins\n"
+           "       vp-analyze --strategy [--short]        the game's generated strategy list and its return\n"
+           "       --holds, --game and --strategy take --paytable NAME (default job-9-6) or\n"
+           "       --paytable-file FILE, and --coins 1-5 (default 5; --strategy is at 5 coins);\n"
+           "       the written strategy list belongs to job-9-6 at 5 coins\n"
            "cards: 0-51, or rank A23456789TJQK (or 10) and suit H S D C, e.g. AS KS QS JS TS\n";
 }
 
@@ -30,10 +33,11 @@ int main(int argc, char* argv[]) {
         return args.empty() ? 2 : 0;
     }
     if (args[0] == "--all") return vpanalyze::reportAllCounts(std::cout);
-    if (args[0] == "--holds" || args[0] == "--game") {
+    if (args[0] == "--holds" || args[0] == "--game" || args[0] == "--strategy") {
         auto choice = vpanalyze::readGameChoice({args.begin() + 1, args.end()}, std::cerr);
         if (!choice) return 2;
         if (args[0] == "--game") return vpanalyze::reportWholeGame(*choice, std::cout, std::cerr);
+        if (args[0] == "--strategy") return vpanalyze::reportStrategy(*choice, std::cout, std::cerr);
         choice->rest = vpanalyze::splitCardWords(choice->rest);
         return vpanalyze::reportHolds(*choice, std::cout, std::cerr);
     }

@@ -1,0 +1,48 @@
+#include "play/MasterHint.h"
+
+#include "opponent/MasterExplanation.h"
+#include "rules/ExactSolver.h"
+
+namespace play {
+
+namespace {
+
+int slotOf(const cards::Hand& hand, int cardvalue) {
+    for (int slot = 0; slot < cards::kHandSlots; ++slot) {
+        if (!hand[slot].isEmpty() && hand[slot].cardvalue == cardvalue) return slot;
+    }
+    return -1;
+}
+
+}  // namespace
+
+ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
+    const rules::HandState& s = game.state();
+    ExplainedHint explained;
+    if (game.phase() != Phase::PlayerDraws && game.phase() != Phase::PlayerDiscards) return explained;
+    opponent::Situation situation = game.situationOf(opponent::Seat::Player);
+    const cards::Hand& hand = s.cards.handplayer;
+    Hint& hint = explained.hint;
+    if (game.phase() == Phase::PlayerDiscards) {
+        // A card just taken from the Reject stack is kept.
+        const int drawn = hand[cards::kDrawnSlot].cardvalue;
+        if (game.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) {
+            situation.tookFromReject = drawn;
+        }
+    }
+    const opponent::MasterAdvice advice = opponent::masterAdvice(situation, seed);
+    explained.reason = advice.text;
+    if (advice.drawing) {
+        hint.action = advice.takeUpcard ? Hint::Action::TakeUpcard : Hint::Action::DrawFromDeck;
+        if (advice.takeUpcard) hint.cardvalue = situation.upcard;
+        return explained;
+    }
+    const int thrown = advice.choice.discard;
+    hint.deadwood = rules::exactMinimumDeadwood(situation.hand & ~opponent::bitOf(thrown), false);
+    hint.action = advice.choice.knock && game.knockOffer() ? Hint::Action::Knock : Hint::Action::Discard;
+    hint.cardvalue = thrown;
+    hint.slot = slotOf(hand, thrown);
+    return explained;
+}
+
+}  // namespace play

@@ -1,0 +1,101 @@
+#include "shell/FirstRunDialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "play/GinOptions.h"
+#include "records/VellacardSettings.h"
+#include "shell/RulesText.h"
+
+namespace shell {
+namespace {
+
+// A choice and its one line of explanation beneath it, indented.
+void addChoice(QVBoxLayout* column, QWidget* choice, const QString& explanation) {
+    column->addWidget(choice);
+    auto* line = new QLabel(explanation);
+    line->setObjectName("explanation");
+    line->setIndent(24);
+    line->setStyleSheet("color: #505050;");
+    QFont small = line->font();
+    small.setPointSizeF(small.pointSizeF() * 0.92);
+    line->setFont(small);
+    column->addWidget(line);
+}
+
+QVBoxLayout* addGroup(QVBoxLayout* layout, const QString& title, QWidget* parent) {
+    auto* group = new QGroupBox(title, parent);
+    auto* column = new QVBoxLayout(group);
+    column->setSpacing(2);
+    layout->addWidget(group);
+    return column;
+}
+
+}  // namespace
+
+FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmFirstRun");
+    setWindowTitle("Welcome to Vellacard");
+    auto* layout = new QVBoxLayout(this);
+    auto* intro = new QLabel("Choose how you want to play. Preferences > More Options changes it later.", this);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    auto* rules = addGroup(layout, "Rules", this);
+    auto* rulesGroup = new QButtonGroup(this);
+    const std::pair<play::Variant, const char*> variants[] = {{play::Variant::Simple, "Simple"},
+                                                              {play::Variant::Standard, "Standard"},
+                                                              {play::Variant::Oklahoma, "Oklahoma"}};
+    for (const auto& [variant, name] : variants) {
+        auto* button = new QRadioButton(QString::fromLatin1(name));
+        button->setObjectName(QStringLiteral("opFirstRun%1").arg(QString::fromLatin1(name)));
+        rulesGroup->addButton(button);
+        addChoice(rules, button, variantExplanation(variant));
+        variants_ << button;
+    }
+    variants_[0]->setChecked(settings.prfOpMondrel || (!settings.prfOpStandard && !settings.prfOpOklahoma));
+    variants_[1]->setChecked(settings.prfOpStandard && !settings.prfOpMondrel);
+    variants_[2]->setChecked(settings.prfOpOklahoma && !settings.prfOpMondrel && !settings.prfOpStandard);
+
+    // Every opponent the settings know, in their order.
+    auto* computer = addGroup(layout, "Computer", this);
+    auto* computerGroup = new QButtonGroup(this);
+    for (const QString& name : records::kDifficultyNames) {
+        auto* button = new QRadioButton(name);
+        button->setObjectName("opFirstRun" + name);
+        computerGroup->addButton(button);
+        addChoice(computer, button, difficultyExplanation(name));
+        button->setChecked(name == settings.prfDifficulty);
+        difficulties_ << button;
+    }
+    if (!computerGroup->checkedButton()) difficulties_.front()->setChecked(true);
+
+    auto* table = addGroup(layout, "Table", this);
+    spread_ = new QCheckBox("Spread the hand to fit the table", this);
+    spread_->setObjectName("ckFirstRunSpread");
+    spread_->setChecked(settings.prfSpreadHand);
+    addChoice(table, spread_, "Ten or eleven cards use the table's width, so every rank reads at once.");
+
+    play_ = new QPushButton("Play", this);
+    play_->setObjectName("cmdFirstRunPlay");
+    play_->setDefault(true);
+    connect(play_, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(play_, 0, Qt::AlignRight);
+}
+
+void FirstRunDialog::applyTo(records::VellacardSettings& settings) const {
+    settings.prfOpMondrel = variants_[0]->isChecked();
+    settings.prfOpStandard = variants_[1]->isChecked();
+    settings.prfOpOklahoma = variants_[2]->isChecked();
+    for (const QRadioButton* button : difficulties_) {
+        if (button->isChecked()) settings.prfDifficulty = button->text();
+    }
+    settings.prfSpreadHand = spread_->isChecked();
+}
+
+}  // namespace shell

@@ -1,0 +1,261 @@
+// The Master: its inference of the opponent's hand measured against the true
+// hands of self-play, its fairness (only what its seat sees, one random
+// stream), its knocks, and the lines that explain its moves.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <vector>
+
+#include "cards/CardText.h"
+#include "cards/Random.h"
+#include "opponent/Expert.h"
+#include "opponent/HandInference.h"
+#include "opponent/Master.h"
+#include "opponent/MasterExplanation.h"
+#include "opponent/TwoSeatHand.h"
+#include "rules/ExactSolver.h"
+
+namespace opponent {
+namespace {
+
+int card(const char* text) { return cards::parseCard(text)->cardvalue; }
+
+CardMask cardsOf(const char* text) {
+    CardMask mask = 0;
+    const std::vector<cards::Card> parsed = *cards::parseCards(text);
+    for (const cards::Card& c : parsed) mask |= bitOf(c.cardvalue);
+    return mask;
+}
+
+// Predicted chances against what the opponent truly held, in bins of 10%.
+struct CalibrationBin {
+    double predicted = 0;
+    long held = 0;
+    long count = 0;
+};
+
+TEST(HandInferenceTest, ChancesMatchTheTrueHandsOfSelfPlayInEveryBin) {
+    std::array<CalibrationBin, 10> bins{};
+    ExpertStrategy a, b;
+    std::mt19937_64 deal(2024);
+    for (int hand = 0; hand < 400; ++hand) {
+        const int limit = hand % 3 == 0 ? 0 : 10;
+        playTwoSeatHand({&a, &b}, limit, deal, [&](const Situation& s, CardMask opponentHand) {
+            const HandInference inference = inferOpponentHand(s);
+            double total = 0;
+            for (CardMask rest = inference.unseen; rest; rest &= rest - 1) {
+                const int v = std::countr_zero(rest);
+                const double p = inference.held[v];
+                total += p;
+                CalibrationBin& bin = bins[std::min(9, static_cast<int>(p * 10))];
+                bin.predicted += p;
+                bin.held += (opponentHand & bitOf(v)) ? 1 : 0;
+                ++bin.count;
+            }
+            // The chances add up to the cards it holds that we cannot name.
+            EXPECT_NEAR(total, std::popcount(opponentHand & ~inference.known), 1e-6);
+        });
+    }
+    int binsChecked = 0;
+    for (size_t i = 0; i < bins.size(); ++i) {
+        const CalibrationBin& bin = bins[i];
+        if (bin.count < 500) continue;
+        ++binsChecked;
+        const double predicted = bin.predicted / bin.count;
+        const double observed = static_cast<double>(bin.held) / bin.count;
+        SCOPED_TRACE(testing::Message() << "bin " << i * 10 << "%: " << bin.count << " cards");
+        EXPECT_NEAR(observed, predicted, 0.04);
+    }
+    EXPECT_GE(binsChecked, 3);  // the evidence spreads the chances beyond one bin
+}
+
+TEST(HandInferenceTest, TakesRaiseAndThrowsLowerTheChancesOfRelatedCards) {
+    Situation s;
+    s.hand = cardsOf("AH 2H 3H 4S 5S 6S 7D 7C 7H JS");
+    s.memory.took(Seat::Player, card("9C"));
+    s.memory.discarded(Seat::Player, card("KD"));
+    s.rejectStack = bitOf(card("KD"));
+    const HandInference inference = inferOpponentHand(s);
+    EXPECT_DOUBLE_EQ(inference.held[card("9C")], 1.0);
+    EXPECT_DOUBLE_EQ(inference.held[card("AH")], 0.0);
+    EXPECT_GT(inference.held[card("8C")], inference.held[card("4D")]);
+    EXPECT_LT(inference.held[card("QD")], inference.held[card("4D")]);
+    EXPECT_LT(inference.held[card("KS")], inference.held[card("4D")]);
+    const HandInference uniform = inferOpponentHand(s, false);
+    EXPECT_DOUBLE_EQ(uniform.held[card("8C")], uniform.held[card("4D")]);
+}
+
+// Master's decisions in self-play, asked again by a fresh Master with the
+// same stream while the program's generator runs elsewhere: the same moves.
+// The hidden cards reach it by no path: the observer's true hand is unused.
+TEST(MasterTest, SeesOnlyItsSeatAndRepeatsItsMovesFromTheSameStream) {
+    struct Decision {
+        Situation situation;
+        bool eleven;
+        bool take;
+        TurnChoice choice;
+    };
+    std::vector<Decision> decisions;
+    MasterStrategy master(11);
+    ExpertStrategy expert;
+    std::mt19937_64 deal(5);
+    // Record Master's situations; each is asked of a Master with stream 99.
+    for (int hand = 0; hand < 6; ++hand) {
+        playTwoSeatHand({&expert, &master}, 10, deal, [&](const Situation& s, CardMask) {
+            if (s.seat != Seat::Computer) return;
+            MasterStrategy probe(99);
+            Decision d{s, std::popcount(s.hand) == 11, false, {}};
+            if (d.eleven) {
+                d.choice = probe.finishTurn(s);
+            } else {
+                d.take = probe.takesUpcard(s);
+            }
+            decisions.push_back(d);
+        });
+    }
+    ASSERT_GT(decisions.size(), 20u);
+    cards::setProgramRandom(std::make_shared<cards::EngineRandom>(777));
+    for (const Decision& d : decisions) {
+        MasterStrategy probe(99);
+        if (d.eleven) {
+            const TurnChoice again = probe.finishTurn(d.situation);
+            EXPECT_EQ(again.discard, d.choice.discard);
+            EXPECT_EQ(again.knock, d.choice.knock);
+        } else {
+            EXPECT_EQ(probe.takesUpcard(d.situation), d.take);
+        }
+    }
+    cards::setProgramRandom(nullptr);
+}
+
+TEST(MasterTest, DiscardChoiceDoesNotDependOnWhereTheHiddenCardsLie) {
+    // Two tables that look the same from the Master's seat: the opponent's
+    // ten hidden cards and the Deck swapped. The Situation is all it gets.
+    Situation seen;
+    seen.seat = Seat::Computer;
+    seen.hand = cardsOf("AS 2C 4S 5S 5C 6S 7S 8S TS JS JC");
+    seen.rejectStack = cardsOf("9H KD 3D");
+    seen.upcard = card("3D");
+    seen.deckCount = 26;
+    seen.knockLimit = 10;
+    seen.memory.took(Seat::Player, card("JH"));
+    seen.memory.discarded(Seat::Player, card("KD"));
+    std::vector<TurnChoice> choices;
+    for (uint64_t table : {1u, 2u, 3u}) {
+        cards::setProgramRandom(std::make_shared<cards::EngineRandom>(table));
+        MasterStrategy master(42);
+        choices.push_back(master.finishTurn(seen));
+    }
+    cards::setProgramRandom(nullptr);
+    for (const TurnChoice& c : choices) {
+        EXPECT_EQ(c.discard, choices.front().discard);
+        EXPECT_EQ(c.knock, choices.front().knock);
+    }
+}
+
+TEST(MasterTest, NeverKnocksAboveTheLimitAndWithGinOnlyNeverShortOfGin) {
+    // Watches every throw the Master makes in self-play.
+    class Watched : public Strategy {
+    public:
+        explicit Watched(Strategy& inner) : inner_(inner) {}
+        bool takesUpcard(const Situation& s) override { return inner_.takesUpcard(s); }
+        TurnChoice finishTurn(const Situation& s) override {
+            const TurnChoice c = inner_.finishTurn(s);
+            if (c.knock) {
+                const int left = rules::exactMinimumDeadwood(s.hand & ~bitOf(c.discard), false);
+                EXPECT_LE(left, s.knockLimit);
+                ++knocks;
+            }
+            EXPECT_NE(c.discard, s.tookFromReject);
+            EXPECT_TRUE(s.hand & bitOf(c.discard));
+            return c;
+        }
+        int knocks = 0;
+
+    private:
+        Strategy& inner_;
+    };
+    for (int limit : {0, 10, 5}) {
+        SCOPED_TRACE(limit);
+        MasterStrategy master(3);
+        Watched watched(master);
+        ExpertStrategy expert;
+        std::mt19937_64 deal(17 + limit);
+        for (int hand = 0; hand < 12; ++hand) playTwoSeatHand({&expert, &watched}, limit, deal);
+        EXPECT_GT(watched.knocks, 0);
+    }
+}
+
+TEST(MasterTest, FeedsNoKnownMeldWithGinOnly) {
+    // The Expert's gin-only fault hand: the opponent holds two jacks.
+    Situation s;
+    s.seat = Seat::Computer;
+    s.hand = cardsOf("AS 2C 4S 5S 5C 6S 7S 8S TS JS JC");
+    s.tookFromReject = card("5S");
+    s.rejectStack = cardsOf("9H KD 3D");
+    s.deckCount = 24;
+    s.knockLimit = 0;
+    s.memory.took(Seat::Player, card("JH"));
+    s.memory.took(Seat::Player, card("JD"));
+    for (MasterParts parts : {MasterParts{}, MasterParts{false, true}, MasterParts{true, false}}) {
+        MasterStrategy master(1, parts);
+        const TurnChoice choice = master.finishTurn(s);
+        EXPECT_NE(choice.discard, card("JC"));
+        EXPECT_FALSE(choice.knock);
+    }
+}
+
+TEST(MasterExplanationTest, NamesTheMoveAndTheFiguresBehindIt) {
+    struct Case {
+        MasterReasoning reasoning;
+        const char* text;
+    };
+    MasterReasoning safe;
+    safe.move = MasterMove::Discard;
+    safe.card = card("JC");
+    safe.feedChance = 0.02;
+    safe.shownByOpponent = card("JD");
+    safe.keptForRun = cardsOf("7S 8S");
+    MasterReasoning knock;
+    knock.move = MasterMove::Knock;
+    knock.card = card("KH");
+    knock.couldKnock = true;
+    knock.opponentDeadwood = 14.6;
+    MasterReasoning playOn;
+    playOn.move = MasterMove::Discard;
+    playOn.card = card("2C");
+    playOn.couldKnock = true;
+    playOn.undercutChance = 0.6;
+    MasterReasoning deny;
+    deny.move = MasterMove::TakeUpcard;
+    deny.card = card("TH");
+    deny.upcardDenied = true;
+    for (const Case& c : std::vector<Case>{
+             {safe, "Discard J\u2663: the computer threw J\u2666, so it is safe; it keeps 7\u2660 8\u2660 for a run."},
+             {knock, "Knock now and discard K\u2665: the computer's deadwood is likely above 14."},
+             {playOn, "Play on: an undercut is likely. Discard 2\u2663."},
+             {deny, "Take 10\u2665: the computer would likely use it."},
+         }) {
+        EXPECT_EQ(explainMasterMove(c.reasoning), c.text);
+    }
+}
+
+TEST(MasterExplanationTest, AdviceFollowsTheMastersOwnChoice) {
+    Situation s;
+    s.seat = Seat::Player;
+    s.hand = cardsOf("AH 2H 3H 4S 5S 6S 7D 7C 7H 9S KS");
+    s.rejectStack = cardsOf("QD");
+    s.deckCount = 25;
+    s.knockLimit = 10;
+    const MasterAdvice advice = masterAdvice(s, 8);
+    MasterStrategy same(8);
+    const TurnChoice choice = same.finishTurn(s);
+    EXPECT_EQ(advice.choice.discard, choice.discard);
+    EXPECT_EQ(advice.choice.knock, choice.knock);
+    EXPECT_EQ(advice.text, explainMasterMove(same.reasoning()));
+    EXPECT_FALSE(advice.text.empty());
+}
+
+}  // namespace
+}  // namespace opponent

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+
+#include "cards/CardText.h"
+#include "poker/Games.h"
+#include "tutor/HoldClass.h"
+#include "tutor/StrategyGenerator.h"
+#include "tutor/StrategyList.h"
+
+namespace tutor {
+namespace {
+
+Hand handOf(const std::string& text) {
+    Hand hand{};
+    size_t slot = 0, start = 0;
+    while (slot < hand.size()) {
+        const size_t end = text.find(' ', start);
+        hand[slot++] = cards::parseCardValue(text.substr(start, end - start)).value();
+        start = end + 1;
+    }
+    return hand;
+}
+
+// The words of the widest class a hold belongs to that still names what the case is about.
+TEST(HoldClass, DescribesHoldsInTheWordsOfStrategyLists) {
+    struct Case {
+        poker::HandRules rules;
+        const char* dealt;
+        unsigned held;
+        const char* words;  // the hold's class without penalty cards
+    };
+    using R = poker::HandRules;
+    const Case cases[] = {
+        {R::JacksOrBetter, "AS KS QS JS 3D", 0b01111, "4 to a royal flush (A-K-Q-J)"},
+        {R::JacksOrBetter, "JS TS 3D 4C 9H", 0b00011, "Suited J-10"},
+        {R::JacksOrBetter, "KH QD JC 3D 8S", 0b00111, "K-Q-J unsuited"},
+        {R::JacksOrBetter, "5H 6H 7H KD 2C", 0b00111, "3 to a straight flush, fits 3 straights, no high card"},
+        {R::JacksOrBetter, "5H 6D 7C 8S KD", 0b01111, "4 to an open straight, no high card"},
+        {R::JacksOrBetter, "9H JD QC KS 2D", 0b01111, "4 to an inside straight, 3 high cards"},
+        {R::Bonus, "AH AD 3C 7S 9D", 0b00011, "Pair of aces"},
+        {R::JacksOrBetter, "4H 4D 3C 7S 9D", 0b00011, "Low pair (2-4)"},
+        {R::DeucesWild, "2H 2D 7C 8C 9D", 0b01111, "2 deuces: 4 to an open straight flush"},
+        {R::DeucesWild, "2H 2D 2C 8C 9D", 0b00111, "Three deuces"},
+        {R::DeucesWild, "2H 5H 5D KS 9D", 0b00111, "1 deuce: Three of a kind"},
+        {R::JacksOrBetter, "3H 8D TC KS 6D", 0b00000, "Nothing: draw five new cards"},
+    };
+    for (const Case& c : cases) {
+        const HoldKey key = holdKeyOf(c.rules, handOf(c.dealt), c.held);
+        const std::vector<HoldPattern> patterns = patternsOfHold(c.rules, key);
+        ASSERT_FALSE(patterns.empty()) << c.dealt;
+        std::set<std::string> words;
+        for (const HoldPattern& p : patterns) {
+            EXPECT_TRUE(p.matchesKey(key)) << c.dealt;
+            words.insert(patternText(c.rules, p));
+        }
+        EXPECT_TRUE(words.count(c.words)) << c.dealt << " has no line '" << c.words << "'";
+    }
+}
+
+TEST(HoldClass, KeptPairAndKickerBelongsToNoLine) {
+    const HoldKey key = holdKeyOf(poker::HandRules::JacksOrBetter, handOf("KH KD AC 7S 9D"), 0b00111);
+    EXPECT_TRUE(patternsOfHold(poker::HandRules::JacksOrBetter, key).empty());
+}
+
+// Every built-in game's short list meets its bound, scored afresh over every deal.
+TEST(StrategyLists, EveryGamesShortListIsWithinItsBound) {
+    for (int i = 0; i < poker::kBuiltInGameCount; ++i) {
+        const auto game = static_cast<poker::GameId>(i);
+        const StrategyList& list = strategyListFor(game, ListKind::Short);
+        const std::string key(poker::gameInfo(game).key);
+        EXPECT_LE(list.lines.size(), static_cast<size_t>(kLongestShortList)) << key;
+        EXPECT_NEAR(list.optimalReturn, optimalReturnOf(game), 1e-9) << key;
+        const double scored = scoreStrategyList(list, 2);
+        EXPECT_NEAR(scored, list.listReturn, 1e-9) << key;
+        EXPECT_GE(scored, list.optimalReturn - 0.003) << key;
+        std::set<std::string> words;
+        for (const StrategyLine& line : list.lines)
+            EXPECT_TRUE(words.insert(line.text).second) << key << ": " << line.text;
+        EXPECT_EQ(list.lines.back().text, "Nothing: draw five new cards") << key;
+    }
+}
+
+TEST(StrategyLists, ThePlayIsTheFirstLineAnyHoldMatches) {
+    const StrategyList& list = strategyListFor(poker::GameId::JacksOrBetter96, ListKind::Generated);
+    const Hand royalDraw = handOf("AS KS QS JS 3D");
+    const ListPlay play = list.playFor(royalDraw);
+    EXPECT_EQ(play.heldMask, 0b01111u);
+    EXPECT_EQ(list.lineOfHold(royalDraw, play.heldMask), play.line);
+    EXPECT_TRUE(list.holdsOfLine(royalDraw, play.line) & (1u << play.heldMask));
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        const int line = list.lineOfHold(royalDraw, mask);
+        EXPECT_TRUE(line < 0 || line >= play.line) << mask;
+    }
+    // Trash draws five: the last line.
+    const ListPlay trash = list.playFor(handOf("3H 8D TC 5S 6D"));
+    EXPECT_EQ(trash.heldMask, 0u);
+    EXPECT_EQ(trash.line, static_cast<int>(list.lines.size()) - 1);
+}
+
+TEST(StrategyLists, WrittenListKeepsItsLinesAndScoresAsBefore) {
+    EXPECT_EQ(listKindsOf(poker::GameId::JacksOrBetter96).front(), ListKind::Written);
+    EXPECT_EQ(listKindsOf(poker::GameId::DeucesWildFull).front(), ListKind::Generated);
+    const StrategyList& written = strategyListFor(poker::GameId::JacksOrBetter96, ListKind::Written);
+    EXPECT_EQ(keptStrategyList(poker::GameId::JacksOrBetter96, ListKind::Written), &written);
+    ASSERT_EQ(written.lines.size(), 21u);
+    EXPECT_EQ(written.lines[4].text, "4 To a Royal ");
+    // The return of the list played by its best accepted hold, as vp-analyze --game reports it.
+    EXPECT_NEAR(written.listReturn, 0.993315, 5e-7);
+    const ListPlay pair = written.playFor(handOf("JH JD 3C 7S 9D"));
+    EXPECT_EQ(pair.heldMask, 0b00011u);
+    EXPECT_EQ(written.lines[static_cast<size_t>(pair.line)].text, "High Pair");
+}
+
+}  // namespace
+}  // namespace tutor

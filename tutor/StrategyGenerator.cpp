@@ -1,0 +1,544 @@
+#include "tutor/StrategyGenerator.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <numeric>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "poker/EvaluatePokerHand.h"
+#include "poker/PokerHand.h"
+#include "poker/analysis/GameAnalysis.h"
+#include "poker/analysis/GameTables.h"
+#include "poker/analysis/SuitClasses.h"
+
+namespace tutor {
+namespace {
+
+namespace an = poker::analysis;
+
+constexpr double kNoGain = 1e-12;  // gains below this (per credit, summed over deals) are rounding
+
+// Every deal class with each hold's key and what it gives up against the deal's best hold.
+struct DealHolds {
+    int32_t weight = 0;
+    double best = 0;                 // per credit
+    std::array<HoldKey, 32> keys{};  // by held mask
+    std::array<double, 32> loss{};   // best minus the hold's value, per credit
+};
+
+// The classes of holds seen, each with a dense id.
+class PatternBook {
+public:
+    explicit PatternBook(poker::HandRules rules) : rules_(rules) {}
+
+    const std::vector<int>& idsOf(HoldKey key) {
+        auto [found, fresh] = byKey_.try_emplace(key);
+        if (fresh)
+            for (const HoldPattern& p : patternsOfHold(rules_, key)) found->second.push_back(idOf(p));
+        return found->second;
+    }
+    const HoldPattern& pattern(int id) const { return patterns_[static_cast<size_t>(id)]; }
+    int size() const { return static_cast<int>(patterns_.size()); }
+
+private:
+    int idOf(const HoldPattern& p) {
+        auto [found, fresh] = ids_.try_emplace({p.key, p.mask}, size());
+        if (fresh) patterns_.push_back(p);
+        return found->second;
+    }
+
+    poker::HandRules rules_;
+    std::vector<HoldPattern> patterns_;
+    std::map<std::pair<HoldKey, HoldKey>, int> ids_;
+    std::unordered_map<HoldKey, std::vector<int>> byKey_;
+};
+
+std::vector<DealHolds> valueEveryDeal(poker::GameId game) {
+    const poker::HandRules rules = poker::handRulesOf(game);
+    const auto pays = an::payPerCredit(game, poker::kMaxCoins);
+    const std::span<const int64_t> paid(pays.data(), static_cast<size_t>(an::nothingOutcome(game) + 1));
+    const an::DrawTables& tables = an::drawTablesFor(game);
+    const std::vector<an::DealClass> classes = an::suitDistinctDeals();
+    std::vector<DealHolds> deals(classes.size());
+    for (size_t d = 0; d < classes.size(); ++d) {
+        const an::AllDrawCounts holds = an::countAllDraws(tables, classes[d].cards);
+        DealHolds& deal = deals[d];
+        deal.weight = classes[d].weight;
+        int64_t bestUnits = 0;
+        std::array<int64_t, 32> units{};
+        for (unsigned mask = 0; mask < 32; ++mask) {
+            units[mask] = an::valueUnitsOf(holds[mask], paid);
+            bestUnits = std::max(bestUnits, units[mask]);
+            deal.keys[mask] = holdKeyOf(rules, classes[d].cards, mask);
+        }
+        deal.best = static_cast<double>(bestUnits) / an::kUnitsPerCredit;
+        for (unsigned mask = 0; mask < 32; ++mask)
+            deal.loss[mask] = static_cast<double>(bestUnits - units[mask]) / an::kUnitsPerCredit;
+    }
+    return deals;
+}
+
+// The ranking: every useful class in one order, the list being the classes
+// down to "draw five", which every deal has. Each deal is played by the
+// first class of the order it has; `first` and `second` follow that.
+class Ranking {
+public:
+    // Only the classes `allowed` lets through are ranked ("draw five" always is).
+    Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
+            const std::function<bool(const HoldPattern&)>& allowed);
+
+    // Moves classes one at a time to their best place while that gains; `inListOnly`
+    // keeps the list's length (classes below "draw five" stay there).
+    void improve(int rounds, bool inListOnly);
+    // Drops the classes that cost least until the list has `lines` lines.
+    void shrinkTo(int lines);
+    // Brings in left-out classes that gain more than the cheapest line costs.
+    void exchange(int rounds);
+    // Tries each listed wide class out of the way of its finer classes: they take
+    // their best places, then the wide class its own; kept when the list gains.
+    void refine(const PatternBook& book);
+
+    int lines() const { return pos_[static_cast<size_t>(drawFive_)] + 1; }
+    double loss() const;  // per credit bet
+    std::vector<HoldPattern> list(const PatternBook& book) const;
+
+private:
+    int patternOf(int entry) const { return entryPattern_[static_cast<size_t>(entry)]; }
+    int posOf(int entry) const { return pos_[static_cast<size_t>(patternOf(entry))]; }
+    void findTop(int deal);
+    // The best place for class c (ignoring places past `limit`) and what it gains against its own.
+    std::pair<int, double> bestPlace(int c, int limit);
+    void moveTo(int c, int place);
+    void moveNoting(int c, int place, std::vector<std::pair<int, int>>& journal) {
+        journal.emplace_back(c, pos_[static_cast<size_t>(c)]);
+        moveTo(c, place);
+    }
+    std::vector<double> removalCosts() const;
+
+    std::vector<int32_t> weight_;
+    std::vector<int> dealStart_, entryPattern_, entryDeal_;
+    std::vector<double> entryLoss_;
+    std::vector<int> classStart_, classEntries_;
+    std::vector<int> order_, pos_;
+    std::vector<int> first_, second_;
+    std::vector<double> bucket_;
+    std::vector<int> globalId_;     // dense class -> the book's id
+    std::vector<int> fieldsNamed_;  // by dense class: how many key bits its lines name (more: a finer class)
+    int drawFive_ = 0;
+    double totalWeight_ = 0;
+};
+
+Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
+                 const std::function<bool(const HoldPattern&)>& allowed) {
+    // Which classes ever hold a best play, and their typical value when they do.
+    std::vector<int> seen, stamp;
+    std::vector<double> classLoss;
+    std::vector<double> weightBest, valueBest;
+    auto touch = [&](int id) {
+        if (id >= static_cast<int>(stamp.size())) {
+            stamp.resize(static_cast<size_t>(id) + 1, -1);
+            classLoss.resize(stamp.size());
+            weightBest.resize(stamp.size());
+            valueBest.resize(stamp.size());
+        }
+    };
+    auto gather = [&](size_t d, auto&& visit) {
+        seen.clear();
+        const DealHolds& deal = deals[d];
+        for (unsigned mask = 0; mask < 32; ++mask)
+            for (int id : book.idsOf(deal.keys[mask])) {
+                touch(id);
+                if (stamp[static_cast<size_t>(id)] != static_cast<int>(d)) {
+                    stamp[static_cast<size_t>(id)] = static_cast<int>(d);
+                    classLoss[static_cast<size_t>(id)] = deal.loss[mask];
+                    seen.push_back(id);
+                } else {
+                    classLoss[static_cast<size_t>(id)] = std::min(classLoss[static_cast<size_t>(id)], deal.loss[mask]);
+                }
+            }
+        for (int id : seen) visit(id, classLoss[static_cast<size_t>(id)]);
+    };
+    for (size_t d = 0; d < deals.size(); ++d)
+        gather(d, [&](int id, double loss) {
+            if (loss > 0) return;
+            weightBest[static_cast<size_t>(id)] += deals[d].weight;
+            valueBest[static_cast<size_t>(id)] += deals[d].weight * deals[d].best;
+        });
+
+    std::vector<int> dense(stamp.size(), -1);
+    for (size_t id = 0; id < stamp.size(); ++id)
+        if ((weightBest[id] > 0 && allowed(book.pattern(static_cast<int>(id)))) || static_cast<int>(id) == drawFiveId) {
+            dense[id] = static_cast<int>(globalId_.size());
+            globalId_.push_back(static_cast<int>(id));
+        }
+    drawFive_ = dense[static_cast<size_t>(drawFiveId)];
+    const int classes = static_cast<int>(globalId_.size());
+    for (int id : globalId_) fieldsNamed_.push_back(std::popcount(book.pattern(id).mask));
+
+    std::fill(stamp.begin(), stamp.end(), -1);
+    for (size_t d = 0; d < deals.size(); ++d) {
+        dealStart_.push_back(static_cast<int>(entryPattern_.size()));
+        weight_.push_back(deals[d].weight);
+        totalWeight_ += deals[d].weight;
+        gather(d, [&](int id, double loss) {
+            const int c = dense[static_cast<size_t>(id)];
+            if (c < 0) return;
+            entryPattern_.push_back(c);
+            entryDeal_.push_back(static_cast<int>(d));
+            entryLoss_.push_back(loss);
+        });
+    }
+    dealStart_.push_back(static_cast<int>(entryPattern_.size()));
+
+    classStart_.assign(static_cast<size_t>(classes) + 1, 0);
+    for (int c : entryPattern_) ++classStart_[static_cast<size_t>(c) + 1];
+    std::partial_sum(classStart_.begin(), classStart_.end(), classStart_.begin());
+    classEntries_.resize(entryPattern_.size());
+    std::vector<int> fill(classStart_.begin(), classStart_.end() - 1);
+    for (size_t e = 0; e < entryPattern_.size(); ++e)
+        classEntries_[static_cast<size_t>(fill[static_cast<size_t>(entryPattern_[e])]++)] = static_cast<int>(e);
+
+    // First guess: classes by the value of the deals they play best, highest first.
+    order_.resize(static_cast<size_t>(classes));
+    std::iota(order_.begin(), order_.end(), 0);
+    std::vector<double> typical(static_cast<size_t>(classes));
+    for (int c = 0; c < classes; ++c) {
+        const auto id = static_cast<size_t>(globalId_[static_cast<size_t>(c)]);
+        typical[static_cast<size_t>(c)] = weightBest[id] > 0 ? valueBest[id] / weightBest[id] : 0;
+    }
+    std::stable_sort(order_.begin(), order_.end(),
+                     [&](int a, int b) { return typical[static_cast<size_t>(a)] > typical[static_cast<size_t>(b)]; });
+    pos_.resize(static_cast<size_t>(classes));
+    for (int i = 0; i < classes; ++i) pos_[static_cast<size_t>(order_[static_cast<size_t>(i)])] = i;
+    first_.assign(deals.size(), -1);
+    second_.assign(deals.size(), -1);
+    for (size_t d = 0; d < deals.size(); ++d) findTop(static_cast<int>(d));
+    bucket_.resize(static_cast<size_t>(classes) + 1);
+}
+
+void Ranking::findTop(int deal) {
+    int a = -1, b = -1;
+    for (int e = dealStart_[static_cast<size_t>(deal)]; e < dealStart_[static_cast<size_t>(deal) + 1]; ++e) {
+        if (a < 0 || posOf(e) < posOf(a)) {
+            b = a;
+            a = e;
+        } else if (b < 0 || posOf(e) < posOf(b)) {
+            b = e;
+        }
+    }
+    first_[static_cast<size_t>(deal)] = a;
+    second_[static_cast<size_t>(deal)] = b;
+}
+
+std::pair<int, double> Ranking::bestPlace(int c, int limit) {
+    const int classes = static_cast<int>(order_.size());
+    const int own = pos_[static_cast<size_t>(c)];
+    std::fill(bucket_.begin(), bucket_.end(), 0.0);
+    for (int k = classStart_[static_cast<size_t>(c)]; k < classStart_[static_cast<size_t>(c) + 1]; ++k) {
+        const int e = classEntries_[static_cast<size_t>(k)];
+        const int deal = entryDeal_[static_cast<size_t>(e)];
+        const int other = first_[static_cast<size_t>(deal)] == e ? second_[static_cast<size_t>(deal)]
+                                                                 : first_[static_cast<size_t>(deal)];
+        if (other < 0) continue;
+        int q = posOf(other);
+        if (q > own) --q;
+        bucket_[static_cast<size_t>(q)] +=
+            weight_[static_cast<size_t>(deal)] *
+            (entryLoss_[static_cast<size_t>(other)] - entryLoss_[static_cast<size_t>(e)]);
+    }
+    // Placed at p (among the others), c plays every deal whose other class sits at p or below.
+    std::vector<double> gain(static_cast<size_t>(classes) + 1, 0.0);
+    for (int p = classes - 1; p >= 0; --p)
+        gain[static_cast<size_t>(p)] = gain[static_cast<size_t>(p) + 1] + bucket_[static_cast<size_t>(p)];
+    int best = own;
+    for (int p = 0; p <= std::min(limit, classes - 1); ++p)
+        if (gain[static_cast<size_t>(p)] > gain[static_cast<size_t>(best)] + kNoGain) best = p;
+    return {best, gain[static_cast<size_t>(best)] - gain[static_cast<size_t>(own)]};
+}
+
+void Ranking::moveTo(int c, int place) {
+    const int own = pos_[static_cast<size_t>(c)];
+    if (place == own) return;
+    order_.erase(order_.begin() + own);
+    order_.insert(order_.begin() + place, c);
+    for (int i = std::min(own, place); i <= std::max(own, place); ++i)
+        pos_[static_cast<size_t>(order_[static_cast<size_t>(i)])] = i;
+    for (int k = classStart_[static_cast<size_t>(c)]; k < classStart_[static_cast<size_t>(c) + 1]; ++k)
+        findTop(entryDeal_[static_cast<size_t>(classEntries_[static_cast<size_t>(k)])]);
+}
+
+void Ranking::improve(int rounds, bool inListOnly) {
+    const int classes = static_cast<int>(order_.size());
+    for (int round = 0; round < rounds; ++round) {
+        double gained = 0;
+        for (int c = 0; c < classes; ++c) {
+            const int own = pos_[static_cast<size_t>(c)];
+            const int end = pos_[static_cast<size_t>(drawFive_)];
+            if (inListOnly && (c == drawFive_ || own > end)) continue;
+            const int limit = inListOnly ? end - 1 : classes - 1;
+            const auto [place, gain] = bestPlace(c, limit);
+            if (gain > kNoGain) {
+                moveTo(c, place);
+                gained += gain;
+            }
+        }
+        if (gained / totalWeight_ < 1e-9) break;
+    }
+}
+
+std::vector<double> Ranking::removalCosts() const {
+    std::vector<double> cost(order_.size(), 0.0);
+    for (size_t d = 0; d < weight_.size(); ++d) {
+        const int a = first_[d], b = second_[d];
+        if (b < 0) continue;
+        cost[static_cast<size_t>(patternOf(a))] +=
+            weight_[d] * (entryLoss_[static_cast<size_t>(b)] - entryLoss_[static_cast<size_t>(a)]);
+    }
+    return cost;
+}
+
+void Ranking::shrinkTo(int lines) {
+    int sinceImproved = 0;
+    while (this->lines() > lines) {
+        const std::vector<double> cost = removalCosts();
+        // The cheapest line goes; among lines that cost the same, the finer class, so wider lines stay.
+        int cheapest = -1;
+        const double same = 1e-9 * totalWeight_;
+        for (int i = 0; i < pos_[static_cast<size_t>(drawFive_)]; ++i) {
+            const int c = order_[static_cast<size_t>(i)];
+            if (cheapest < 0) {
+                cheapest = c;
+                continue;
+            }
+            const double a = cost[static_cast<size_t>(c)], b = cost[static_cast<size_t>(cheapest)];
+            const bool finer = fieldsNamed_[static_cast<size_t>(c)] > fieldsNamed_[static_cast<size_t>(cheapest)];
+            if (a < b - same || (a <= b + same && finer)) cheapest = c;
+        }
+        moveTo(cheapest, static_cast<int>(order_.size()) - 1);
+        if (++sinceImproved >= 8 || this->lines() <= lines + 4) {
+            improve(1, true);
+            sinceImproved = 0;
+        }
+    }
+    improve(4, true);
+}
+
+void Ranking::exchange(int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+        bool changed = false;
+        const int classes = static_cast<int>(order_.size());
+        for (int c = 0; c < classes; ++c) {
+            const int end = pos_[static_cast<size_t>(drawFive_)];
+            if (pos_[static_cast<size_t>(c)] <= end) continue;
+            const auto [place, gain] = bestPlace(c, end);
+            if (gain <= kNoGain) continue;
+            const std::vector<double> cost = removalCosts();
+            double cheapest = -1;
+            for (int i = 0; i < end; ++i) {
+                const double x = cost[static_cast<size_t>(order_[static_cast<size_t>(i)])];
+                if (cheapest < 0 || x < cheapest) cheapest = x;
+            }
+            if (gain <= cheapest + kNoGain) continue;
+            const int lines = this->lines();
+            moveTo(c, place);
+            shrinkTo(lines);
+            changed = true;
+        }
+        if (!changed) break;
+    }
+}
+
+void Ranking::refine(const PatternBook& book) {
+    const int classes = static_cast<int>(order_.size());
+    std::vector<std::vector<int>> finer(static_cast<size_t>(classes));
+    for (int c = 0; c < classes; ++c) {
+        const HoldPattern& wide = book.pattern(globalId_[static_cast<size_t>(c)]);
+        for (int f = 0; f < classes; ++f) {
+            const HoldPattern& narrow = book.pattern(globalId_[static_cast<size_t>(f)]);
+            if (f != c && (narrow.mask & wide.mask) == wide.mask && narrow.mask != wide.mask &&
+                (narrow.key & wide.mask) == wide.key)
+                finer[static_cast<size_t>(c)].push_back(f);
+        }
+    }
+    const std::vector<int> listed(order_.begin(), order_.begin() + pos_[static_cast<size_t>(drawFive_)]);
+    for (int c : listed) {
+        if (finer[static_cast<size_t>(c)].empty() ||
+            pos_[static_cast<size_t>(c)] > pos_[static_cast<size_t>(drawFive_)])
+            continue;
+        const double before = loss();
+        std::vector<std::pair<int, int>> journal;
+        moveNoting(c, classes - 1, journal);
+        for (int f : finer[static_cast<size_t>(c)]) {
+            const auto [place, gain] = bestPlace(f, classes - 1);
+            if (gain > kNoGain) moveNoting(f, place, journal);
+        }
+        const auto [place, gain] = bestPlace(c, classes - 1);
+        if (gain > kNoGain) moveNoting(c, place, journal);
+        if (loss() < before - 1e-12) continue;
+        for (auto undo = journal.rbegin(); undo != journal.rend(); ++undo) moveTo(undo->first, undo->second);
+    }
+}
+
+double Ranking::loss() const {
+    double sum = 0;
+    for (size_t d = 0; d < weight_.size(); ++d) sum += weight_[d] * entryLoss_[static_cast<size_t>(first_[d])];
+    return sum / totalWeight_;
+}
+
+std::vector<HoldPattern> Ranking::list(const PatternBook& book) const {
+    std::vector<HoldPattern> lines;
+    for (int i = 0; i <= pos_[static_cast<size_t>(drawFive_)]; ++i)
+        lines.push_back(book.pattern(globalId_[static_cast<size_t>(order_[static_cast<size_t>(i)])]));
+    return lines;
+}
+
+StrategyList listOf(poker::GameId game, ListKind kind, const std::vector<HoldPattern>& patterns, double optimal,
+                    double loss) {
+    StrategyList list;
+    list.game = game;
+    list.kind = kind;
+    const poker::HandRules rules = poker::handRulesOf(game);
+    for (const HoldPattern& p : patterns) list.lines.push_back({patternText(rules, p), p});
+    list.optimalReturn = optimal;
+    list.listReturn = optimal - loss;
+    return list;
+}
+
+}  // namespace
+
+double optimalReturnOf(poker::GameId game) {
+    return poker::analysis::analyzeGame(game, poker::kMaxCoins, 1).returnPerCredit();
+}
+
+GeneratedLists generateLists(poker::GameId game) {
+    const poker::HandRules rules = poker::handRulesOf(game);
+    const std::vector<DealHolds> deals = valueEveryDeal(game);
+    double optimal = 0, weights = 0;
+    for (const DealHolds& deal : deals) {
+        optimal += deal.weight * deal.best;
+        weights += deal.weight;
+    }
+    optimal /= weights;
+
+    PatternBook book(rules);
+    const int drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
+    Ranking ranking(deals, book, drawFive, [](const HoldPattern&) { return true; });
+    ranking.improve(12, false);
+    ranking.refine(book);
+    ranking.improve(4, false);
+    ranking.shrinkTo(kLongestList);
+    ranking.exchange(2);
+    GeneratedLists lists;
+    lists.fullList = listOf(game, ListKind::Generated, ranking.list(book), optimal, ranking.loss());
+    ranking.shrinkTo(kLongestShortList);
+    ranking.exchange(2);
+    lists.shortList = listOf(game, ListKind::Short, ranking.list(book), optimal, ranking.loss());
+
+    // A short list does better with wide classes from the start: rank once more without the finest.
+    Ranking wide(deals, book, drawFive, [](const HoldPattern& p) { return !isFinestClass(p); });
+    wide.improve(12, false);
+    wide.refine(book);
+    wide.improve(4, false);
+    wide.shrinkTo(kLongestShortList);
+    wide.exchange(2);
+    if (wide.loss() < ranking.loss())
+        lists.shortList = listOf(game, ListKind::Short, wide.list(book), optimal, wide.loss());
+    return lists;
+}
+
+namespace {
+
+// Which line of the list each hold of a deal matches first.
+class LineFinder {
+public:
+    explicit LineFinder(const StrategyList& list) : list_(list), rules_(poker::handRulesOf(list.game)) {
+        written_ = !list.lines.empty() && list.lines.front().pattern.writtenCategory != 0;
+        for (size_t i = 0; i < list.lines.size(); ++i)
+            if (list.lines[i].pattern.writtenCategory != 0)
+                byCategory_[static_cast<size_t>(list.lines[i].pattern.writtenCategory)] = static_cast<int>(i);
+    }
+
+    int lineOf(const Hand& dealt, const poker::PokerHand& hand, unsigned mask) {
+        if (written_) {
+            const int16_t category = poker::EvaluatePokerHand(poker::heldSet(hand, mask), false);
+            if (poker::CardsToHand(category) != std::popcount(mask)) return kNone;
+            const int line = byCategory_[static_cast<size_t>(category)];
+            return line >= 0 ? line : kNone;
+        }
+        const HoldKey key = holdKeyOf(rules_, dealt, mask);
+        auto [found, fresh] = byKey_.try_emplace(key, kNone);
+        if (fresh)
+            for (size_t i = 0; i < list_.lines.size(); ++i)
+                if (list_.lines[i].pattern.matchesKey(key)) {
+                    found->second = static_cast<int>(i);
+                    break;
+                }
+        return found->second;
+    }
+
+    static constexpr int kNone = 1 << 20;
+
+private:
+    const StrategyList& list_;
+    poker::HandRules rules_;
+    bool written_ = false;
+    std::array<int, poker::kCategoryCount + 1> byCategory_ = [] {
+        std::array<int, poker::kCategoryCount + 1> lines{};
+        lines.fill(-1);
+        return lines;
+    }();
+    std::unordered_map<HoldKey, int> byKey_;
+};
+
+int64_t scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& classes, size_t first, size_t step) {
+    const auto pays = an::payPerCredit(list.game, poker::kMaxCoins);
+    const std::span<const int64_t> paid(pays.data(), static_cast<size_t>(an::nothingOutcome(list.game) + 1));
+    const an::DrawTables& tables = an::drawTablesFor(list.game);
+    LineFinder finder(list);
+    int64_t total = 0;
+    for (size_t d = first; d < classes.size(); d += step) {
+        const Hand& dealt = classes[d].cards;
+        const poker::PokerHand hand = poker::handFromValues(dealt);
+        int bestLine = LineFinder::kNone;
+        uint32_t holds = 0;
+        for (unsigned mask = 0; mask < 32; ++mask) {
+            const int line = finder.lineOf(dealt, hand, mask);
+            if (line < bestLine) {
+                bestLine = line;
+                holds = 0;
+            }
+            if (line == bestLine) holds |= 1u << mask;
+        }
+        const an::AllDrawCounts counts = an::countAllDraws(tables, dealt);
+        int64_t units = 0;
+        if (bestLine == LineFinder::kNone) holds = 1u;  // no line at all: draw five
+        for (unsigned mask = 0; mask < 32; ++mask)
+            if (holds & (1u << mask)) units = std::max(units, an::valueUnitsOf(counts[mask], paid));
+        total += units * classes[d].weight;
+    }
+    return total;
+}
+
+}  // namespace
+
+double scoreStrategyList(const StrategyList& list, int threads) {
+    an::drawTablesFor(list.game);  // built once, before the workers start
+    const std::vector<an::DealClass> classes = an::suitDistinctDeals();
+    const size_t workers = static_cast<size_t>(std::max(1, threads));
+    std::vector<int64_t> parts(workers, 0);
+    {
+        std::vector<std::jthread> pool;
+        for (size_t w = 1; w < workers; ++w)
+            pool.emplace_back([&, w] { parts[w] = scoreSlice(list, classes, w, workers); });
+        parts[0] = scoreSlice(list, classes, 0, workers);
+    }
+    const int64_t total = std::accumulate(parts.begin(), parts.end(), int64_t{0});
+    return static_cast<double>(total) / static_cast<double>(an::kTotalUnits);
+}
+
+}  // namespace tutor

@@ -1,0 +1,19 @@
+#pragma once
+// Ranks hold classes into a strategy list from the exact value of every hold
+// of every deal (one deal per class of suit renamings, weighted).
+#include "tutor/StrategyList.h"
+
+namespace tutor {
+
+struct GeneratedLists {
+    StrategyList fullList;   // at most kLongestList lines
+    StrategyList shortList;  // at most kLongestShortList lines
+};
+
+// Both lists of the game at five coins, with their returns filled in. One thread.
+GeneratedLists generateLists(poker::GameId game);
+
+// The game played perfectly at five coins, per credit bet.
+double optimalReturnOf(poker::GameId game);
+
+}  // namespace tutor

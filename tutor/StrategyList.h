@@ -1,0 +1,77 @@
+#pragma once
+// A game's strategy list: ranked lines, each a class of holds in the words
+// players know ("4 to a royal flush", "high pair", "suited J-10"). Playing
+// the list means taking the first line that some hold of the dealt hand
+// matches; when several holds match that line, the one worth most.
+//
+// Every game has a generated list (at most kLongestList lines) and a short
+// one (at most kLongestShortList lines), both ranked from the exact value of
+// every hold of every deal. Jacks or Better 9/6 also has its written 21-line
+// list, which stays its default.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "poker/Games.h"
+#include "tutor/HoldClass.h"
+
+namespace tutor {
+
+using Hand = std::array<int, 5>;  // card values 0-51: rank index v / 4 (0 the ace), suit v % 4
+
+inline constexpr int kLongestList = 50;
+inline constexpr int kLongestShortList = 20;
+
+enum class ListKind {
+    Written,    // the 21 lines of Jacks or Better 9/6 (other games: their generated list)
+    Generated,  // at most kLongestList lines
+    Short,      // at most kLongestShortList lines
+};
+
+struct StrategyLine {
+    std::string text;  // "3 to a straight flush with 1 high card"
+    HoldPattern pattern;
+};
+
+struct ListPlay {
+    int line = -1;          // index into lines; -1 when no line matches (never for a finished list)
+    unsigned heldMask = 0;  // bit i = keep slot i
+};
+
+struct StrategyList {
+    poker::GameId game = poker::kDefaultGame;
+    ListKind kind = ListKind::Generated;
+    std::vector<StrategyLine> lines;
+    double optimalReturn = 0;  // per credit bet at five coins
+    double listReturn = 0;     // the list played as above, per credit bet at five coins
+
+    // The first line the hold `heldMask` of `dealt` matches; -1 for none.
+    int lineOfHold(const Hand& dealt, unsigned heldMask) const;
+    // The play the list makes (values the holds exactly to choose among holds of one line).
+    ListPlay playFor(const Hand& dealt) const;
+    // Bit h set: the hold with heldMask h matches the line (any hold the line admits).
+    uint32_t holdsOfLine(const Hand& dealt, int line) const;
+};
+
+// The kinds a game offers, its default first: Written, Generated, Short for
+// Jacks or Better 9/6; Generated, Short for every other game.
+std::vector<ListKind> listKindsOf(poker::GameId game);
+
+// The list of the game, made on first use and kept (thread-safe). Generating
+// takes a few seconds of processor time: windows ask from a worker thread.
+// A custom game re-registered with other pays gets a fresh list.
+const StrategyList& strategyListFor(poker::GameId game, ListKind kind);
+// The list if it is already kept, else nothing: never waits for a generation.
+const StrategyList* keptStrategyList(poker::GameId game, ListKind kind);
+
+// Generates without keeping: the full or the short list of the game.
+StrategyList generateStrategyList(poker::GameId game, bool shortList);
+
+// The written 21-line list of Jacks or Better 9/6, its returns filled in.
+StrategyList writtenJacksOrBetterList();
+
+// The list's return per credit at five coins over all 2,598,960 deals, on `threads` threads.
+double scoreStrategyList(const StrategyList& list, int threads = 1);
+
+}  // namespace tutor
