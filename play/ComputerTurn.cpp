@@ -6,7 +6,6 @@
 #include <array>
 
 #include "cards/Random.h"
-#include "opponent/Expert.h"
 #include "opponent/KeepValues.h"
 #include "opponent/KnockPatterns.h"
 #include "play/ComputerOpponent.h"

@@ -23,7 +23,6 @@
 
 namespace opponent {
 struct KnockFinding;
-class ExpertStrategy;
 }  // namespace opponent
 namespace rules {
 struct SettledHand;
