@@ -1,6 +1,9 @@
 #include "opponent/KnockPatterns.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <span>
 #include <utility>
 
 #include "diag/ErrorTail.h"
@@ -128,8 +131,7 @@ struct PairSearch {
           recMeldB(sizeB),
           recRest(kFullHand - sizeA - sizeB) {}
 
-    template <typename OnRecord>
-    bool run(const CardArray& sorted, std::initializer_list<Trial> trials, OnRecord&& onRecord) {
+    bool run(const CardArray& sorted, std::span<const Trial> trials) {
         bool found = false;
         for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
             for (const Trial& trial : trials) {
@@ -139,7 +141,6 @@ struct PairSearch {
                 if (!rules::isLowerDeadWood(recRest, restB)) continue;
                 swapValues(recRest, recMeldA, recMeldB, restB, meldA, meldB);
                 found = true;
-                onRecord();
             }
         }
         swapValuesReverse(recRest, recMeldA, recMeldB, restB, meldA, meldB);
@@ -255,59 +256,103 @@ bool CanKnock333(HandState& state, Cards hand, KnockFinding& f) {
     });
 }
 
-bool canKnock541(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock541", [&](bool& found) {
+namespace {
+
+// The four tests of two melds, each meld searched on the rest of the one
+// before, differ only in the data of their row.
+struct PairShape {
+    KnockTest id;
+    int sizeA;
+    int sizeB;
+    std::array<Trial, 4> trials;
+    int trialCount;
+    bool groupMelds;  // the computer's melds move to the left of its hand
+    int listSlots;    // the side's deadwood list: its slots, and the leftovers copied
+    int listCopied;
+    int counted;  // leftovers that count toward the knock
+    GinRule ginRule;
+    PanelOrder order;
+};
+
+constexpr PairShape kPairShapes[] = {
+    {KnockTest::canKnock541,
+     5,
+     4,
+     {{{S5, R4}, {S5, S4}}},
+     2,
+     false,
+     2,
+     1,
+     1,
+     GinRule::AfterOffer541,
+     PanelOrder::HandOverFirst},
+    {KnockTest::canKnock532, 5, 3, {{{S5, R3}, {S5, S3}}}, 2, false, 3, 3, 2, GinRule::None, PanelOrder::PanelFirst},
+    {KnockTest::canKnock442,
+     4,
+     4,
+     {{{S4, R4}, {R4, S4}, {S4, S4}, {R4, R4}}},
+     4,
+     true,
+     3,
+     3,
+     2,
+     GinRule::None,
+     PanelOrder::PanelFirst},
+    {KnockTest::canKnock433,
+     4,
+     3,
+     {{{S4, R3}, {S4, S3}, {R4, R3}, {R4, S3}}},
+     4,
+     true,
+     4,
+     4,
+     3,
+     GinRule::None,
+     PanelOrder::PanelFirst},
+};
+
+// A run of five and four whose leftover extends one of its runs is a gin.
+bool leftoverExtendsARun(const PairSearch& p) {
+    const bool fourIsRun = p.meldB[0].suit == p.meldB[1].suit;
+    for (int i = 0; i < 2; ++i) {
+        const Card& left = p.restB[i];
+        if (extendsRun(p.meldA, left) || (fourIsRun && extendsRun(p.meldB, left))) return true;
+    }
+    return false;
+}
+
+bool pairTest(KnockTest id, HandState& state, Cards hand, KnockFinding& f) {
+    const PairShape& shape =
+        *std::find_if(std::begin(kPairShapes), std::end(kPairShapes), [id](const PairShape& s) { return s.id == id; });
+    return runTest(testName(id), [&](bool& found) {
         const CardArray sorted = rules::sortedByRank(hand);
-        PairSearch p(5, 4);
-        found = p.run(sorted, {{S5, R4}, {S5, S4}},
-                      [&] { assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB); });
+        PairSearch p(shape.sizeA, shape.sizeB);
+        found = p.run(sorted, std::span<const Trial>(shape.trials.data(), static_cast<size_t>(shape.trialCount)));
         if (!found) return;
-        const bool fourIsRun = p.meldB[0].suit == p.meldB[1].suit;
-        for (int i = 0; i < 2; ++i) {
-            const Card& left = p.restB[i];
-            if (extendsRun(p.meldA, left) || (fourIsRun && extendsRun(p.meldB, left))) f.isGin = true;
-        }
-        fillDeadwoodList(state, p.restB, 2, 1);
-        recordPair(state, sorted, f, p, 1, GinRule::AfterOffer541, PanelOrder::HandOverFirst, false);
+        assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB);
+        if (shape.ginRule == GinRule::AfterOffer541 && leftoverExtendsARun(p)) f.isGin = true;
+        if (shape.groupMelds) group(state, f, {&p.meldA, &p.meldB});
+        fillDeadwoodList(state, p.restB, shape.listSlots, shape.listCopied);
+        recordPair(state, sorted, f, p, shape.counted, shape.ginRule, shape.order, false);
     });
+}
+
+}  // namespace
+
+bool canKnock541(HandState& state, Cards hand, KnockFinding& f) {
+    return pairTest(KnockTest::canKnock541, state, hand, f);
 }
 
 bool canKnock532(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock532", [&](bool& found) {
-        const CardArray sorted = rules::sortedByRank(hand);
-        PairSearch p(5, 3);
-        found = p.run(sorted, {{S5, R3}, {S5, S3}}, [] {});
-        if (!found) return;
-        assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB);
-        fillDeadwoodList(state, p.restB, 3, 3);
-        recordPair(state, sorted, f, p, 2, GinRule::None, PanelOrder::PanelFirst, false);
-    });
+    return pairTest(KnockTest::canKnock532, state, hand, f);
 }
 
 bool canKnock442(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock442", [&](bool& found) {
-        const CardArray sorted = rules::sortedByRank(hand);
-        PairSearch p(4, 4);
-        found = p.run(sorted, {{S4, R4}, {R4, S4}, {S4, S4}, {R4, R4}}, [] {});
-        if (!found) return;
-        assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB);
-        group(state, f, {&p.meldA, &p.meldB});
-        fillDeadwoodList(state, p.restB, 3, 3);
-        recordPair(state, sorted, f, p, 2, GinRule::None, PanelOrder::PanelFirst, false);
-    });
+    return pairTest(KnockTest::canKnock442, state, hand, f);
 }
 
 bool canKnock433(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock433", [&](bool& found) {
-        const CardArray sorted = rules::sortedByRank(hand);
-        PairSearch p(4, 3);
-        found = p.run(sorted, {{S4, R3}, {S4, S3}, {R4, R3}, {R4, S3}}, [] {});
-        if (!found) return;
-        assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB);
-        group(state, f, {&p.meldA, &p.meldB});
-        fillDeadwoodList(state, p.restB, 4, 4);
-        recordPair(state, sorted, f, p, 3, GinRule::None, PanelOrder::PanelFirst, false);
-    });
+    return pairTest(KnockTest::canKnock433, state, hand, f);
 }
 
 bool canKnock33(HandState& state, Cards hand, KnockFinding& f) {
@@ -453,6 +498,25 @@ rules::MeldShapes possibleShapes(Cards hand) {
 }
 }  // namespace
 
+namespace {
+// The shapes can claim a knock or a gin the exact count does not allow: a
+// gin whose discard breaks a run, say. The computer never knocks above the
+// limit by the exact count; where the two disagree it plays on.
+void holdToTheExactCount(const HandState& state, Cards hand, KnockFinding& f) {
+    if (f.settlement != Settlement::ComputerKnock && f.settlement != Settlement::ComputerGin) return;
+    const uint64_t mask = rules::cardMask(hand);
+    int exact = 0;
+    if (f.settlement == Settlement::ComputerGin) {
+        exact = rules::exactMinimum(mask, std::popcount(mask) > 10).deadwood;
+    } else {
+        const int discard = f.knockDiscard.cardvalue;
+        const uint64_t bit = discard >= 0 && discard < 52 ? uint64_t{1} << discard : 0;
+        exact = (mask & bit) ? rules::exactMinimumDeadwood(mask & ~bit, false) : state.MAXDEADWOOD + 1;
+    }
+    if (exact > state.MAXDEADWOOD) f.settlement = Settlement::None;
+}
+}  // namespace
+
 KnockFinding evaluateHand(HandState& state, Cards hand) {
     using Test = bool (*)(HandState&, Cards, KnockFinding&);
     const rules::MeldShapes shapes = possibleShapes(hand);
@@ -482,6 +546,7 @@ KnockFinding evaluateHand(HandState& state, Cards hand) {
         }
     }
     // A test that fails leaves the finding as it was: nothing found.
+    holdToTheExactCount(state, hand, finding);
     return finding;
 }
 

@@ -1,128 +1,222 @@
-// The computer's turn: the upcard or the Deck, the re-evaluation, the discard.
-#include "play/GinGame.h"
-
+// The computer's turn: the upcard or the Deck, the re-evaluation, the
+// discard. The Classic computer decides by its keep values and knock
+// patterns; a strategy (the Expert, the Master, or a policy of the match tool)
+// decides from an exact count of the hand, with the same draws, moves and sounds.
 #include <algorithm>
 #include <array>
 
+#include "cards/Random.h"
 #include "opponent/KeepValues.h"
 #include "opponent/KnockPatterns.h"
-#include "play/GameProcedures.h"
+#include "play/ComputerOpponent.h"
+#include "play/GinGame.h"
+#include "rules/Deadwood.h"
+#include "rules/ExactSolver.h"
 
 namespace play {
 
 using cards::Card;
-using detail::kDealSound;
-using detail::kDropSound;
+using opponent::CardMask;
 
-// --- The computer's turn ---
+namespace {
 
-void GinGame::computerPlay2() {
+constexpr const char* kDealSound = "wavs/deal.wav";
+constexpr const char* kDropSound = "wavs/drop.wav";
+constexpr int kComputerPauseMs = 500;
+constexpr int kUpcardPauseMs = 200;
+
+CardMask maskOf(const cards::Hand& hand, int count) {
+    CardMask mask = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!hand[i].isEmpty()) mask |= opponent::bitOf(hand[i].cardvalue);
+    }
+    return mask;
+}
+
+}  // namespace
+
+opponent::Strategy* GinGame::computerStrategy() {
+    if (strategyOverride_) return strategyOverride_;
+    if (options_.difficulty == Difficulty::Classic) return nullptr;
+    if (!computer_ || computerDifficulty_ != options_.difficulty) {
+        computer_ = strategyForDifficulty(options_.difficulty, cards::programRandom().below(UINT32_MAX));
+        computerDifficulty_ = options_.difficulty;
+    }
+    return computer_.get();
+}
+
+opponent::Situation GinGame::situationOf(opponent::Seat seat) const {
+    const rules::HandState& s = state_;
+    const bool computer = seat == opponent::Seat::Computer;
+    const cards::Hand& hand = computer ? s.cards.handComputer : s.cards.handplayer;
+    // The player holds eleven cards from the draw to the discard; the
+    // computer only inside its own turn, which the caller knows.
+    const bool holdsEleven = computer ? false : s.hasDrawn;
+    opponent::Situation situation;
+    situation.seat = seat;
+    situation.hand = maskOf(hand, holdsEleven ? cards::kHandSlots : 10);
+    for (size_t i = 1; i < s.cards.rejectStack.size(); ++i) {
+        situation.rejectStack |= opponent::bitOf(s.cards.rejectStack[i].cardvalue);
+    }
+    if (!s.cards.rejectEmpty()) situation.upcard = s.cards.rejectStack.back().cardvalue;
+    situation.deckCount = static_cast<int>(s.cards.dealDeck.size());
+    situation.knockLimit = s.MAXDEADWOOD;
+    situation.memory = memory_;
+    return situation;
+}
+
+// --- The turn ---
+
+void GinGame::computerTurn() {
+    setPhase(Phase::ComputerTurn);
+    state_.isComputerTurn = true;
+    cards::Hand& hand = state_.cards.handComputer;
+    // The upcard waits in the drawn slot while the computer weighs it.
+    hand[cards::kDrawnSlot] = state_.cards.rejectStack.back();
+    hand[cards::kDrawnSlot].mark = 0;
     if (computerStrategy()) {
-        strategyPlay();
+        strategyTurn();
+    } else {
+        classicTurn();
+    }
+    state_.isComputerTurn = false;
+    if (phase_ == Phase::ComputerTurn) setPhase(Phase::PlayerDraws);
+}
+
+void GinGame::classicTurn() {
+    cards::Hand& hand = state_.cards.handComputer;
+    evaluateHand(hand.data(), cards::kHandSlots);
+    if (opponent::takesUpcard(hand)) {
+        computerTakesUpcard();
+    } else {
+        computerDrawsFromDeck();
+    }
+    const int discard = opponent::chooseDiscard(hand);
+    if (phase_ != Phase::HandOver) {
+        events_->paused(kComputerPauseMs);
+        computerDiscards(discard);
+    }
+}
+
+void GinGame::strategyTurn() {
+    cards::Hand& hand = state_.cards.handComputer;
+    opponent::Strategy* strategy = computerStrategy();
+    strategyPlaying_ = true;
+    const bool takeUpcard = strategy->takesUpcard(situationOf(opponent::Seat::Computer));
+    const int upcard = state_.cards.rejectStack.back().cardvalue;
+    if (takeUpcard) {
+        computerTakesUpcard();
+    } else {
+        computerDrawsFromDeck();
+    }
+    strategyPlaying_ = false;
+    if (phase_ == Phase::HandOver) return;
+    opponent::Situation eleven = situationOf(opponent::Seat::Computer);
+    eleven.hand = maskOf(hand, cards::kHandSlots);
+    eleven.tookFromReject = takeUpcard ? upcard : -1;
+    const opponent::TurnChoice choice = strategy->finishTurn(eleven);
+    if (choice.knock) {
+        strategyKnocks(choice.discard);
+    } else {
+        events_->paused(kComputerPauseMs);
+        computerDiscards(rules::GetKnockDiscard(state_, static_cast<int16_t>(choice.discard)));
+    }
+}
+
+void GinGame::strategyKnocks(int discardValue) {
+    // Eleven cards that all meld go down without a throw.
+    if (rules::exactMinimumDeadwood(maskOf(state_.cards.handComputer, cards::kHandSlots), false) == 0) {
+        computerGin();
         return;
     }
-    procedure("computerPlay2", [&] {
-        rules::HandState& s = state_;
-        cards::Hand& hand = s.cards.handComputer;
-        s.isComputerTurn = true;
-        hand[cards::kDrawnSlot] = s.cards.rejectStack.back();
-        hand[cards::kDrawnSlot].mark = 0;
-        GetMeldSets(hand.data(), cards::kHandSlots);
-        if (opponent::takesUpcard(hand)) {
-            ComputerDrawFromReject();
-        } else {
-            ComputerDrawFromDeck();
-        }
-        const int discard = opponent::chooseDiscard(hand);
-        if (!s.isHandOver) {
-            wait(500);
-            ComputerDiscardCard(discard);
-        }
-        s.isComputerTurn = false;
-    });
+    // The settlement counts the ten cards left exactly, a gin included.
+    opponent::KnockFinding finding;
+    finding.settlement = opponent::Settlement::ComputerKnock;
+    finding.knockDiscard = Card::fromValue(discardValue);
+    computerKnocks(finding);
 }
 
-void GinGame::ComputerDrawFromDeck() {
-    procedure("ComputerDrawFromDeck", [&] {
-        rules::HandState& s = state_;
-        // The computer never takes one of the Deck's last three cards: the hand is a tie.
-        if (s.deckUpperBound() < 3) s.isDeckOut = true;
-        if (s.isDeckOut && !s.isHandOver) {
-            s.isHandOver = true;
-            s.isHandInProgress = false;
-            publishTie();
-            message(texts::kTie);
-        }
-        wait(500);
-        if (!s.isDeckOut && !s.isHandOver) {
-            sound(kDealSound);
-            const int upperBound = s.deckUpperBound();
-            if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Computer, s.cards.rejectStack.back().cardvalue);
-            s.cards.handComputer[cards::kDrawnSlot].takeIdentityOf(s.cards.dealDeck.back());
-            view_->hideDrawnCard(true);
-            view_->thinDeck(upperBound);
-            s.cards.dealDeck.pop_back();
-            fly({Spot::Deck, 0}, {Spot::ComputerDraw, 0}, kFaceDown, kNoCard, true);
-            view_->showDrawnCard(true, !options_.prfShowHide);
-        }
-        // A strategy decides on its knock itself, after the evaluation.
-        s.mayComputerKnock = !strategyTurn_;
-        GetMeldSets(s.cards.handComputer.data(), cards::kHandSlots);
-    });
+// --- Draws and the discard ---
+
+void GinGame::computerDrawsFromDeck() {
+    rules::HandState& s = state_;
+    // The computer never takes one of the Deck's last three cards: the hand is a tie.
+    if (static_cast<int>(s.cards.dealDeck.size()) - 1 < 3) deckOut_ = true;
+    if (deckOut_ && phase_ != Phase::HandOver) {
+        setPhase(Phase::HandOver);
+        endInTie();
+        events_->messageShown(texts::kTie);
+    }
+    events_->paused(kComputerPauseMs);
+    if (!deckOut_ && phase_ != Phase::HandOver) {
+        sound(kDealSound);
+        const int upperBound = static_cast<int>(s.cards.dealDeck.size()) - 1;
+        record(opponent::Seat::Computer, MoveRecord::Kind::DrawFromDeck, -1);
+        if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Computer, s.cards.rejectStack.back().cardvalue);
+        s.cards.handComputer[cards::kDrawnSlot].takeIdentityOf(s.cards.dealDeck.back());
+        events_->drawnCardHidden(true);
+        events_->deckThinned(upperBound);
+        s.cards.dealDeck.pop_back();
+        events_->cardMoved({Spot::Deck, 0}, {Spot::ComputerDraw, 0}, kFaceDown, kNoCard, true);
+        events_->drawnCardShown(true, !options_.prfShowHide);
+    }
+    // A strategy decides on its knock itself, after the evaluation.
+    s.mayComputerKnock = !strategyPlaying_;
+    evaluateHand(s.cards.handComputer.data(), cards::kHandSlots);
 }
 
-void GinGame::ComputerDrawFromReject() {
-    procedure("ComputerDrawFromReject", [&] {
-        rules::HandState& s = state_;
-        cards::Hand& hand = s.cards.handComputer;
-        if (s.isComputerTurn && !s.isHandOver) {
-            wait(200);
-            sound(kDealSound);
-            const int upperBound = s.rejectUpperBound();
-            const Place from = rejectTakeOff(upperBound);
-            if (upperBound > 0) {
-                hand[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());
-                memory_.took(opponent::Seat::Computer, s.cards.rejectStack.back().cardvalue);
-                s.cards.rejectStack.pop_back();
-            }
-            view_->hideDrawnCard(true);
-            view_->redrawRejectStack();
-            fly(from, {Spot::ComputerDraw, 0}, hand[cards::kDrawnSlot].cardvalue, kNoCard, true);
-            view_->showDrawnCard(true, true);
+void GinGame::computerTakesUpcard() {
+    rules::HandState& s = state_;
+    cards::Hand& hand = s.cards.handComputer;
+    if (phase_ != Phase::HandOver) {
+        events_->paused(kUpcardPauseMs);
+        sound(kDealSound);
+        const int upperBound = s.rejectUpperBound();
+        const Place from = rejectTakeOff(upperBound);
+        if (upperBound > 0) {
+            const int upcard = s.cards.rejectStack.back().cardvalue;
+            record(opponent::Seat::Computer, MoveRecord::Kind::TakeUpcard, upcard);
+            hand[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());
+            memory_.took(opponent::Seat::Computer, upcard);
+            s.cards.rejectStack.pop_back();
         }
-        s.mayComputerKnock = !strategyTurn_;
-        GetMeldSets(hand.data(), cards::kHandSlots);
-    });
+        events_->drawnCardHidden(true);
+        events_->rejectStackChanged();
+        events_->cardMoved(from, {Spot::ComputerDraw, 0}, hand[cards::kDrawnSlot].cardvalue, kNoCard, true);
+        events_->drawnCardShown(true, true);
+    }
+    s.mayComputerKnock = !strategyPlaying_;
+    evaluateHand(hand.data(), cards::kHandSlots);
 }
 
-void GinGame::ComputerDiscardCard(int index) {
-    procedure("ComputerDiscardCard", [&] {
-        rules::HandState& s = state_;
-        cards::Hand& hand = s.cards.handComputer;
-        const Card card = hand.at(index);
-        const bool drawn = index == cards::kDrawnSlot;
-        const Place to = rejectLanding();
-        if (!drawn) view_->refreshHand(index, true, true);
-        fly(drawn ? Place{Spot::ComputerDraw, 0} : Place{Spot::ComputerHand, index}, to, card.cardvalue, index, true);
+void GinGame::computerDiscards(int index) {
+    rules::HandState& s = state_;
+    cards::Hand& hand = s.cards.handComputer;
+    const Card card = hand.at(index);
+    record(opponent::Seat::Computer, MoveRecord::Kind::Discard, card.cardvalue);
+    const bool drawn = index == cards::kDrawnSlot;
+    const Place to = rejectLanding();
+    if (!drawn) events_->handChanged(index, true, true);
+    events_->cardMoved(drawn ? Place{Spot::ComputerDraw, 0} : Place{Spot::ComputerHand, index}, to, card.cardvalue,
+                       index, true);
 
-        Card discarded;
-        discarded.takeIdentityOf(card);
-        s.cards.rejectStack.push_back(discarded);
-        memory_.discarded(opponent::Seat::Computer, card.cardvalue);
-        view_->redrawRejectStack();
-        hand[index].takeIdentityOf(hand[cards::kDrawnSlot]);
-        hand[index].mark = hand[cards::kDrawnSlot].mark;
+    Card discarded;
+    discarded.takeIdentityOf(card);
+    s.cards.rejectStack.push_back(discarded);
+    memory_.discarded(opponent::Seat::Computer, card.cardvalue);
+    events_->rejectStackChanged();
+    hand[index].takeIdentityOf(hand[cards::kDrawnSlot]);
+    hand[index].mark = hand[cards::kDrawnSlot].mark;
 
-        if (!s.isHandOver) {
-            std::array<Card, 10> tenCards;
-            std::copy_n(hand.begin(), 10, tenCards.begin());
-            s.mayComputerKnock = false;
-            GetMeldSets(tenCards.data(), 10);
-        }
-        view_->hideDrawnCard(true);
-        view_->refreshHand(kNoCard, false, true);
-        sound(kDropSound);
-    });
+    if (phase_ != Phase::HandOver) {
+        std::array<Card, 10> tenCards;
+        std::copy_n(hand.begin(), 10, tenCards.begin());
+        s.mayComputerKnock = false;
+        evaluateHand(tenCards.data(), 10);
+    }
+    events_->drawnCardHidden(true);
+    events_->handChanged(kNoCard, false, true);
+    sound(kDropSound);
 }
 
 // --- Places on the table ---

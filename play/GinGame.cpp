@@ -1,31 +1,91 @@
-// The course of a hand: the deal, the player's draws, discard and knock
-// commands, and the menu commands that touch the hand.
+// The engine's commands and phases, and the course of a hand: the deal, the
+// player's draws, discard and knock, and the menu commands that touch the hand.
 #include "play/GinGame.h"
 
 #include <algorithm>
 #include <array>
 
 #include "cards/Random.h"
-#include "cards/Superseded.h"
+#include "diag/ErrorTail.h"
 #include "opponent/KeepValues.h"
 #include "opponent/KnockPatterns.h"
-#include "play/GameProcedures.h"
-#include "play/ResultPanel.h"
+#include "rules/Bank.h"
 #include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
 #include "rules/HandSettlement.h"
-#include "rules/ScoreText.h"
 
 namespace play {
 
 using cards::Card;
-using detail::kDealSound;
-using detail::kDropSound;
-using detail::number;
+
+namespace {
+
+constexpr const char* kModule = "frmMain";
+constexpr const char* kDealSound = "wavs/deal.wav";
+constexpr const char* kDropSound = "wavs/drop.wav";
+constexpr int kPeeksPerHand = 2;
+
+std::string number(long long value) { return std::to_string(value); }
+
+constexpr Command kAllCommands[] = {
+    Command::NewHand,        Command::DrawFromDeck,     Command::TakeUpcard,         Command::Discard,
+    Command::Knock,          Command::AcceptKnockOffer, Command::AnswerQuestion,     Command::SortByRank,
+    Command::SortBySuit,     Command::ArrangeHand,      Command::ToggleComputerHand, Command::Peek,
+    Command::AdjustDeadwood,
+};
+
+}  // namespace
+
+const char* phaseName(Phase phase) {
+    switch (phase) {
+        case Phase::Idle: return "idle";
+        case Phase::Dealing: return "dealing";
+        case Phase::PlayerDraws: return "player draws";
+        case Phase::PlayerDiscards: return "player discards";
+        case Phase::TieOffered: return "tie offered";
+        case Phase::ComputerTurn: return "computer's turn";
+        case Phase::HandOver: return "hand over";
+    }
+    return "?";
+}
+
+const char* commandName(Command command) {
+    switch (command) {
+        case Command::NewHand: return "new hand";
+        case Command::DrawFromDeck: return "draw from the Deck";
+        case Command::TakeUpcard: return "take the upcard";
+        case Command::Discard: return "discard";
+        case Command::Knock: return "knock";
+        case Command::AcceptKnockOffer: return "accept the knock offered";
+        case Command::AnswerQuestion: return "answer the question";
+        case Command::SortByRank: return "sort by rank";
+        case Command::SortBySuit: return "sort by suit";
+        case Command::ArrangeHand: return "arrange the hand";
+        case Command::ToggleComputerHand: return "show or hide the computer's hand";
+        case Command::Peek: return "peek";
+        case Command::AdjustDeadwood: return "adjust the deadwood";
+    }
+    return "?";
+}
+
+const char* refusalText(Refusal refusal) {
+    switch (refusal) {
+        case Refusal::None: return "accepted";
+        case Refusal::Busy: return "another command is running";
+        case Refusal::Closing: return "the window is closing";
+        case Refusal::NotNow: return "not in this phase of the hand";
+        case Refusal::NoKnockOffered: return "no knock is on offer";
+        case Refusal::DeadwoodTooHigh: return "too much deadwood to knock";
+        case Refusal::NoSuchCard: return "no such card in the player's hand";
+        case Refusal::NoPeeksLeft: return "two peeks a hand";
+        case Refusal::PeekHidden: return "the computer's hand is already shown";
+    }
+    return "?";
+}
 
 GinGame::GinGame(GinOptions options) : options_(std::move(options)) {}
 
-void GinGame::attachView(TableView* view) { view_ = view ? view : &quiet_; }
+void GinGame::attachEvents(GameEvents* events) { events_ = events ? events : &quiet_; }
 
 void GinGame::setVariant(Variant variant) {
     options_.variant = variant;
@@ -33,67 +93,141 @@ void GinGame::setVariant(Variant variant) {
     if (variant == Variant::Standard) state_.MAXDEADWOOD = 10;
 }
 
-void GinGame::closing() {
-    closing_ = true;
-    ++handSerial_;
+bool GinGame::isHandInProgress() const {
+    return phase_ == Phase::PlayerDraws || phase_ == Phase::PlayerDiscards || phase_ == Phase::TieOffered ||
+           phase_ == Phase::ComputerTurn;
 }
 
-// --- Waits and everything else that lets events through ---
-
-void GinGame::checkHandStillCurrent() const { cards::throwIfSuperseded(handSerial_, expectedSerial_); }
-
-void GinGame::wait(int milliseconds) {
-    view_->shortDelay(milliseconds);
-    checkHandStillCurrent();
+void GinGame::setPhase(Phase phase) {
+    phase_ = phase;
+    // The player holds eleven from the draw until the discard; a gin on the
+    // draw keeps them.
+    if (phase == Phase::PlayerDiscards) state_.hasDrawn = true;
+    if (phase == Phase::Dealing || phase == Phase::PlayerDraws || phase == Phase::ComputerTurn) state_.hasDrawn = false;
 }
 
-void GinGame::fly(Place from, Place to, int cardNumber, int handPosition, bool merge) {
-    view_->AnimateCard(from, to, cardNumber, handPosition, merge);
-    checkHandStillCurrent();
+// --- Commands and their phases ---
+
+Refusal GinGame::phaseRefusal(Command command) const {
+    const cards::GinCards& c = state_.cards;
+    const bool draws = phase_ == Phase::PlayerDraws;
+    const bool discards = phase_ == Phase::PlayerDiscards;
+    bool allowed = false;
+    switch (command) {
+        case Command::NewHand:
+        case Command::SortByRank:
+        case Command::SortBySuit:
+        case Command::ToggleComputerHand:
+        case Command::Peek: allowed = true; break;
+        // With the Deck down to its last cards a click on a pile offers the tie again.
+        case Command::DrawFromDeck:
+            allowed = (draws && (deckOut_ || !c.dealDeck.empty())) || (discards && deckOut_);
+            break;
+        case Command::TakeUpcard: allowed = (draws && (deckOut_ || !c.rejectEmpty())) || (discards && deckOut_); break;
+        case Command::Discard:
+        case Command::Knock: allowed = discards; break;
+        case Command::AcceptKnockOffer:
+            if (discards && !knockOffer_) return Refusal::NoKnockOffered;
+            allowed = discards;
+            break;
+        case Command::AnswerQuestion: allowed = phase_ == Phase::TieOffered; break;
+        case Command::ArrangeHand: allowed = draws || discards || phase_ == Phase::HandOver; break;
+        // The figure is corrected on the score panel, which shows only after a settled hand.
+        case Command::AdjustDeadwood: allowed = phase_ == Phase::HandOver && sheet_.settlement.has_value(); break;
+    }
+    return allowed ? Refusal::None : Refusal::NotNow;
+}
+
+CommandResult GinGame::check(Command command) const {
+    if (closing_) return {Refusal::Closing};
+    if (running_) return {Refusal::Busy};
+    const Refusal phase = phaseRefusal(command);
+    if (phase != Refusal::None) return {phase};
+    if (command == Command::Knock && rules::exactMinimum(state_.cards.handplayer).deadwood > state_.MAXDEADWOOD) {
+        return {Refusal::DeadwoodTooHigh};
+    }
+    if (command == Command::Peek) {
+        if (!options_.prfShowHide) return {Refusal::PeekHidden};
+        if (peekCount >= kPeeksPerHand) return {Refusal::NoPeeksLeft};
+    }
+    return {};
+}
+
+std::vector<Command> GinGame::legalCommands() const {
+    std::vector<Command> legal;
+    for (Command command : kAllCommands) {
+        if (check(command)) legal.push_back(command);
+    }
+    return legal;
+}
+
+// Marks the engine busy for the length of a command.
+class GinGame::Running {
+public:
+    explicit Running(GinGame& game) : game_(game) { game.running_ = true; }
+    ~Running() { game_.running_ = false; }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    GinGame& game_;
+};
+
+template <typename Body>
+CommandResult GinGame::run(Command command, const char* name, Body&& body, bool showError) {
+    if (closing_) return {Refusal::Closing};
+    if (running_) return {Refusal::Busy};
+    const Refusal phase = phaseRefusal(command);
+    if (phase != Refusal::None) return {phase};
+    Running running(*this);
+    Refusal refusal = Refusal::None;
+    diag::guarded(
+        kModule, name, [&] { refusal = body(); }, showError ? diag::Report::Show : diag::Report::Save);
+    return {refusal};
 }
 
 void GinGame::status(const std::string& text) {
-    view_->ShowStatus(text);
-    checkHandStillCurrent();
-}
-
-void GinGame::message(const std::string& text) {
-    view_->MsgBox(text);
-    checkHandStillCurrent();
-}
-
-bool GinGame::ask(const std::string& text, const std::string& title) {
-    const bool yes = view_->askYesNo(text, title);
-    checkHandStillCurrent();
-    return yes;
+    status_ = text;
+    events_->statusChanged(text);
 }
 
 void GinGame::sound(const std::string& file) {
-    if (options_.prfSound) view_->playSound(file);
+    if (options_.prfSound) events_->soundPlayed(file);
+}
+
+void GinGame::record(opponent::Seat seat, MoveRecord::Kind kind, int card) {
+    MoveRecord move;
+    move.seat = seat;
+    move.kind = kind;
+    move.card = card;
+    move.before = situationOf(seat);
+    moves_.push_back(std::move(move));
 }
 
 // --- The deal ---
 
-void GinGame::shuffleCards() {
-    procedure("shuffleCards", [&] {
-        cards::GinCards& c = state_.cards;
-        state_.isDealPending = true;
-        cards::buildDeck(c);
-        if (options_.prfDebugMode) {
-            if (options_.preparedDeck) cards::applyPreparedOrder(c, options_.preparedDeck());
-        } else {
-            cards::shuffleDeck(c, cards::programRandom());
-        }
-        cards::deriveRankAndSuit(c);
-        cards::dealHands(c, cards::DealLayout{options_.cardSpacing, options_.cardRaise, options_.cWidth});
-        cards::buildDealDeck(c, false);
-        cards::resetRejectStack(c);
-        upcardTurned_ = false;
-        state_.hasDrawn = false;
-        state_.isDeckOut = false;
-        state_.isComputerTurn = false;
-        state_.isHandOver = false;
+CommandResult GinGame::newHand() {
+    return run(Command::NewHand, "newHand", [&] {
+        dealNewHand();
+        return Refusal::None;
     });
+}
+
+void GinGame::shuffleCards() {
+    cards::GinCards& c = state_.cards;
+    cards::buildDeck(c);
+    if (options_.prfDebugMode) {
+        if (options_.preparedDeck) cards::applyPreparedOrder(c, options_.preparedDeck());
+    } else {
+        cards::shuffleDeck(c, cards::programRandom());
+    }
+    cards::deriveRankAndSuit(c);
+    cards::dealHands(c, cards::DealLayout{options_.cardSpacing, options_.cardRaise, options_.cWidth});
+    cards::buildDealDeck(c, false);
+    cards::resetRejectStack(c);
+    upcardTurned_ = false;
+    deckOut_ = false;
+    state_.isComputerTurn = false;
 }
 
 void GinGame::turnUpcard() {
@@ -106,338 +240,349 @@ void GinGame::turnUpcard() {
     }
 }
 
-void GinGame::mnuPlayRummy_Click() {
-    if (closing_) return;
-    ++handSerial_;
-    command("mnuPlayRummy_Click", [&] { newHand(); });
-}
-
-void GinGame::newHand() {
+void GinGame::dealNewHand() {
     rules::HandState& s = state_;
+    ++handSerial_;
+    setPhase(Phase::Dealing);
     s.MAXDEADWOOD = knockLimitAtNewHand(options_.variant, s.MAXDEADWOOD);
     isScoring = options_.prfShowHide;
-
-    s.isDealing = true;
+    question_.clear();
     cards::resetRejectStack(s.cards);
     s.playerDeadwood.assign(1, Card{});
     s.computerDeadwood.assign(1, Card{});
     knockOffer_.reset();
     memory_.clear();
+    moves_.clear();
     peekCount = 0;
-    s.isDealPending = true;
     // Nothing of the last hand may knock at this deal.
     s.mayComputerKnock = false;
-    panel_ = ScorePanel{};
-    view_->setScorePanelVisible(false);
-    view_->prepareNewHand();
+    sheet_.settlement.reset();
+    sheet_.settled = false;
+    sheet_.deadwoodAdjustment = 0;
+    sheet_.banksShown = false;
+    events_->scorePanelShown(false);
+    events_->scorePanelChanged();
+    events_->handStarting();
 
     shuffleCards();
-    view_->resetGraphics();
-    checkHandStillCurrent();
+    events_->cardsDealt();
     turnUpcard();
-    s.isDealing = false;
-    s.isDealPending = false;
+    events_->upcardTurned();
     if (options_.prfMondrelAutoSort) sortPlayerHand(false);
-    view_->dealFinished();
 
     s.computerDeadwood.assign(s.cards.handComputer.begin(), s.cards.handComputer.end());
     s.playerDeadwood.assign(s.cards.handplayer.begin(), s.cards.handplayer.end());
 
+    // The deal is over before it is judged: a dealt gin ends the hand at once.
+    setPhase(Phase::PlayerDraws);
     s.isComputerTurn = false;
-    GetMeldSets(s.cards.handplayer.data(), cards::kHandSlots);
+    evaluateHand(s.cards.handplayer.data(), cards::kHandSlots);
     s.isComputerTurn = true;
-    GetMeldSets(s.cards.handComputer.data(), cards::kHandSlots);
+    evaluateHand(s.cards.handComputer.data(), cards::kHandSlots);
     s.isComputerTurn = false;
     if (options_.prfMondrelAutoSort) sortPlayerHand(false);
+    events_->dealFinished();
 
-    view_->setCaption("Welcome  " + options_.currentPlayer);
+    events_->captionChanged("Welcome  " + options_.currentPlayer);
 
     // The opener alternates from hand to hand, whatever becomes of this one.
     const bool computerOpens = computerStartsNext;
     computerStartsNext = !computerStartsNext;
-    // A dealt gin has already ended the hand.
-    if (s.isHandOver) return;
-    s.isHandInProgress = true;
+    if (phase_ == Phase::HandOver) return;
     if (computerOpens) {
-        s.isComputerTurn = true;
         status(texts::kComputerStarts);
-        computerPlay2();
+        computerTurn();
         // The computer has opened; tell the player it is now their move.
-        if (!s.isHandOver && !s.isComputerTurn) status(texts::kPlayerStarts);
+        if (phase_ == Phase::PlayerDraws) status(texts::kPlayerStarts);
     } else {
         status(texts::kPlayerStarts);
     }
 }
 
-void GinGame::cmdPlayAgain_Click() {
-    view_->setScorePanelVisible(false);
-    mnuPlayRummy_Click();
-}
-
 // --- The player's draws ---
 
-void GinGame::picDeal_Click() {
-    playerCommand(
-        "picDeal_Click", [&] { drawFromDeck(); }, true);
+CommandResult GinGame::drawFromDeck() {
+    return run(Command::DrawFromDeck, "drawFromDeck", [&] {
+        if (deckOut_) {
+            offerTie(texts::kDeckDownTie);
+        } else {
+            playerDrawsFromDeck();
+        }
+        return Refusal::None;
+    });
 }
 
-void GinGame::drawFromDeck() {
+void GinGame::playerDrawsFromDeck() {
     rules::HandState& s = state_;
-    if (s.isComputerTurn || s.isHandOver || dealStillRunning()) return;
-    if (s.isDeckOut) {
-        offerTie(texts::kDeckDownTie);
-        return;
-    }
-    if (s.hasDrawn || s.cards.dealDeck.empty()) return;
-
-    const int upperBound = s.deckUpperBound();
+    const int upperBound = static_cast<int>(s.cards.dealDeck.size()) - 1;
+    record(opponent::Seat::Player, MoveRecord::Kind::DrawFromDeck, s.cards.dealDeck.back().cardvalue);
     if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Player, s.cards.rejectStack.back().cardvalue);
     s.cards.handplayer[cards::kDrawnSlot].takeIdentityOf(s.cards.dealDeck.back());
     // The card always leaves the Deck; with two cards left under it the hand is a tie.
     s.cards.dealDeck.pop_back();
-    if (upperBound < 3) s.isDeckOut = true;
-    view_->thinDeck(upperBound);
-    s.hasDrawn = true;
+    if (upperBound < 3) deckOut_ = true;
+    events_->deckThinned(upperBound);
+    setPhase(Phase::PlayerDiscards);
     sound(kDealSound);
-    fly({Spot::Deck, 0}, {Spot::PlayerDraw, 0}, kFaceDown, kNoCard, false);
-    view_->showDrawnCard(false, true);
+    events_->cardMoved({Spot::Deck, 0}, {Spot::PlayerDraw, 0}, kFaceDown, kNoCard, false);
+    events_->drawnCardShown(false, true);
     if (!discardHintShown_) {
         discardHintShown_ = true;
         status(texts::kDiscardHint);
     }
 
-    GetMeldSets(s.cards.handplayer.data(), cards::kHandSlots);
-    if (s.isDeckOut && !s.isHandOver) offerTie(texts::kDeckDownTie);
+    evaluateHand(s.cards.handplayer.data(), cards::kHandSlots);
+    if (deckOut_ && phase_ != Phase::HandOver) offerTie(texts::kDeckDownTie);
 }
 
-// Until the upcard is turned the piles are not yet the hand's: a draw would
-// take the upcard-to-be or the empty placeholder.
-bool GinGame::dealStillRunning() const { return state_.isDealing || state_.isDealPending; }
-
-void GinGame::picReject_Click() {
-    playerCommand(
-        "picReject_Click", [&] { drawFromReject(); }, true);
+CommandResult GinGame::takeUpcard() {
+    return run(Command::TakeUpcard, "takeUpcard", [&] {
+        if (phase_ == Phase::PlayerDiscards || state_.cards.rejectEmpty()) {
+            // Holding the card that left the Deck down to two, the tie is offered again.
+            offerTie(texts::kRejectTie);
+        } else {
+            playerTakesUpcard();
+        }
+        return Refusal::None;
+    });
 }
 
-void GinGame::drawFromReject() {
+void GinGame::playerTakesUpcard() {
     rules::HandState& s = state_;
-    if (s.isComputerTurn || s.isHandOver || dealStillRunning()) return;
-    if (s.hasDrawn || s.cards.rejectEmpty()) {
-        // Holding the card that left the Deck down to two, the tie is offered again.
-        if (s.isDeckOut) offerTie(texts::kRejectTie);
-        return;
-    }
-
     const int upperBound = s.rejectUpperBound();
+    const int upcard = s.cards.rejectStack.back().cardvalue;
+    record(opponent::Seat::Player, MoveRecord::Kind::TakeUpcard, upcard);
     s.cards.handplayer[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());
-    memory_.took(opponent::Seat::Player, s.cards.rejectStack.back().cardvalue);
+    memory_.took(opponent::Seat::Player, upcard);
     s.cards.rejectStack.pop_back();
-    view_->redrawRejectStack();
-    s.hasDrawn = true;
+    events_->rejectStackChanged();
+    setPhase(Phase::PlayerDiscards);
     sound(kDealSound);
-    fly(rejectTakeOff(upperBound), {Spot::PlayerDraw, 0}, s.cards.handplayer[cards::kDrawnSlot].cardvalue, kNoCard,
-        false);
-    view_->showDrawnCard(false, true);
+    events_->cardMoved(rejectTakeOff(upperBound), {Spot::PlayerDraw, 0}, upcard, kNoCard, false);
+    events_->drawnCardShown(false, true);
 
-    GetMeldSets(s.cards.handplayer.data(), cards::kHandSlots);
-    if (s.isDeckOut && !s.isHandOver) offerTie(texts::kRejectTie);
+    evaluateHand(s.cards.handplayer.data(), cards::kHandSlots);
+    if (deckOut_ && phase_ != Phase::HandOver) offerTie(texts::kRejectTie);
 }
 
 void GinGame::offerTie(const char* text) {
-    if (!ask(text, texts::kNewGameTitle)) return;
-    if (!state_.isHandOver) publishTie();
-    cards::resetRejectStack(state_.cards);
-    mnuPlayRummy_Click();
+    questionReturn_ = phase_;
+    question_ = text;
+    phase_ = Phase::TieOffered;
+    events_->questionAsked(text, texts::kNewGameTitle);
+}
+
+CommandResult GinGame::answerQuestion(bool yes) {
+    return run(Command::AnswerQuestion, "answerQuestion", [&] {
+        question_.clear();
+        if (!yes) {
+            setPhase(questionReturn_);
+            return Refusal::None;
+        }
+        endInTie();
+        cards::resetRejectStack(state_.cards);
+        dealNewHand();
+        return Refusal::None;
+    });
 }
 
 // --- The player's discard ---
 
-void GinGame::DiscardPlayerCard(int slot) {
-    playerCommand(
-        "DiscardPlayerCard",
+CommandResult GinGame::discard(int slot) {
+    return run(
+        Command::Discard, "discard",
         [&] {
-            // After a gin the eleven cards stay as they are; only a knock discards from a settled hand.
-            if (!state_.isHandOver) discardPlayerCard(slot);
+            if (slot < 0 || slot > cards::kDrawnSlot) return Refusal::NoSuchCard;
+            playerDiscards(slot);
+            return Refusal::None;
         },
         false);
 }
 
-void GinGame::discardPlayerCard(int slot) {
-    procedure("DiscardPlayerCard", [&] {
-        rules::HandState& s = state_;
-        cards::Hand& hand = s.cards.handplayer;
-        const Card card = hand.at(slot);
-        // Only a drawn card gives the player eleven cards to discard from.
-        if (!s.hasDrawn) return;
-        s.hasDrawn = false;
-        knockOffer_.reset();
+CommandResult GinGame::discardCard(int cardvalue) {
+    for (int slot = 0; slot < cards::kHandSlots; ++slot) {
+        const Card& card = state_.cards.handplayer[slot];
+        if (!card.isEmpty() && card.cardvalue == cardvalue) return discard(slot);
+    }
+    if (const CommandResult refused = check(Command::Discard); !refused) return refused;
+    return {Refusal::NoSuchCard};
+}
 
-        sound(kDropSound);
-        const bool drawn = slot == cards::kDrawnSlot;
-        if (!drawn) view_->refreshHand(slot, true, false);
-        fly(drawn ? Place{Spot::PlayerDraw, 0} : Place{Spot::PlayerHand, slot}, rejectLanding(), card.cardvalue,
-            drawn ? kNoCard : slot, false);
+// The card flies to the Reject stack and the drawn card takes its slot.
+void GinGame::throwPlayerCard(int slot) {
+    rules::HandState& s = state_;
+    cards::Hand& hand = s.cards.handplayer;
+    const Card card = hand.at(slot);
+    record(opponent::Seat::Player, MoveRecord::Kind::Discard, card.cardvalue);
+    knockOffer_.reset();
+    sound(kDropSound);
+    const bool drawn = slot == cards::kDrawnSlot;
+    if (!drawn) events_->handChanged(slot, true, false);
+    events_->cardMoved(drawn ? Place{Spot::PlayerDraw, 0} : Place{Spot::PlayerHand, slot}, rejectLanding(),
+                       card.cardvalue, drawn ? kNoCard : slot, false);
 
-        Card discarded;
-        discarded.takeIdentityOf(card);
-        s.cards.rejectStack.push_back(discarded);
-        memory_.discarded(opponent::Seat::Player, card.cardvalue);
-        view_->redrawRejectStack();
-        hand[slot].takeIdentityOf(hand[cards::kDrawnSlot]);
-        view_->hideDrawnCard(false);
-        view_->refreshHand(kNoCard, false, false);
-        if (s.isHandOver) return;
+    Card discarded;
+    discarded.takeIdentityOf(card);
+    s.cards.rejectStack.push_back(discarded);
+    memory_.discarded(opponent::Seat::Player, card.cardvalue);
+    events_->rejectStackChanged();
+    hand[slot].takeIdentityOf(hand[cards::kDrawnSlot]);
+    s.hasDrawn = false;
+    events_->drawnCardHidden(false);
+    events_->handChanged(kNoCard, false, false);
+}
 
-        std::array<Card, 10> tenCards;
-        std::copy_n(hand.begin(), 10, tenCards.begin());
-        GetMeldSets(tenCards.data(), 10);
-        if (s.isHandOver) return;  // the discard completed a gin
+void GinGame::playerDiscards(int slot) {
+    rules::HandState& s = state_;
+    throwPlayerCard(slot);
+    setPhase(Phase::ComputerTurn);
+    std::array<Card, 10> tenCards;
+    std::copy_n(s.cards.handplayer.begin(), 10, tenCards.begin());
+    evaluateHand(tenCards.data(), 10);
+    if (phase_ == Phase::HandOver) return;  // the discard completed a gin
 
-        showVariantStatus();
-        s.mayComputerKnock = false;
-        s.isComputerTurn = true;
-        computerPlay2();
-    });
+    showVariantStatus();
+    s.mayComputerKnock = false;
+    computerTurn();
 }
 
 void GinGame::showVariantStatus() {
-    const std::string shown = view_->statusText();
     switch (options_.variant) {
         case Variant::Oklahoma:
-            if (shown.find("Oklahoma Gin Rummy") == std::string::npos) {
+            if (status_.find("Oklahoma Gin Rummy") == std::string::npos) {
                 status("Playing Oklahoma Gin Rummy.." + number(state_.MAXDEADWOOD) + " or less to knock");
             }
             break;
         case Variant::Standard:
-            if (shown.find("Standard Gin Rummy") == std::string::npos) status("Playing Standard Gin Rummy.");
+            if (status_.find("Standard Gin Rummy") == std::string::npos) status("Playing Standard Gin Rummy.");
             break;
         case Variant::Simple:
-            if (shown != "Playing Simple Gin Rummy.") status("Playing Simple Gin Rummy.");
+            if (status_ != "Playing Simple Gin Rummy.") status("Playing Simple Gin Rummy.");
             break;
     }
 }
 
 // --- Knocking ---
 
-void GinGame::PlayerKnocks() {
-    playerCommand(
-        "PlayerKnocks", [&] { playerKnocks(); }, false);
+CommandResult GinGame::knock() {
+    // Knocking before the draw is answered with a reminder; it changes nothing.
+    if (phase_ == Phase::PlayerDraws && !running_ && !closing_) {
+        events_->messageShown(texts::kKnockBeforeDiscard);
+        return {Refusal::NotNow};
+    }
+    return run(Command::Knock, "knock", [&] { return playerKnocks(); });
 }
 
-void GinGame::mnuKnock_Click() {
-    playerCommand(
-        "mnuKnock_Click", [&] { playerKnocks(); }, true);
+CommandResult GinGame::acceptKnockOffer() {
+    return run(Command::AcceptKnockOffer, "acceptKnockOffer", [&] { return playerKnocks(); });
 }
 
-void GinGame::Form_DblClick() {
-    playerCommand(
-        "Form_DblClick", [&] { playerKnocks(); }, false);
-}
-
-void GinGame::lblstatus_Click() {
-    playerCommand(
-        "lblStatus_Click",
-        [&] {
-            if (knockOffer_) playerKnocks();
-        },
-        true);
-}
-
-void GinGame::playerKnocks() {
-    procedure(
-        "PlayerKnocks",
-        [&] {
-            rules::HandState& s = state_;
-            if (s.isHandOver) return;  // a hand is settled once
-            if (!s.hasDrawn) {
-                message(texts::kKnockBeforeDiscard);
-                return;
-            }
-            // The deadwood of the best arrangement, after the best discard.
-            const int deadwood = rules::exactMinimum(s.cards.handplayer).deadwood;
-            if (deadwood > s.MAXDEADWOOD) {
-                const std::string head = "Your current preference setting for Gin Rummy is ";
-                switch (options_.variant) {
-                    case Variant::Simple: message(head + "(simple).\r\nYou can only Knock Gin."); return;
-                    case Variant::Standard:
-                    case Variant::Oklahoma:
-                        message(head + (options_.variant == Variant::Standard ? "(standard)." : "(Oklahoma).") +
-                                "\r\nYou can knock with " + number(s.MAXDEADWOOD) + " deadwood or less.\r\n" +
-                                " Your current deadwood count is " + number(deadwood));
-                        return;
-                }
-            }
-            const rules::SettledHand settled =
-                rules::settleHand(s.cards.handplayer, std::span<const Card>(s.cards.handComputer.data(), 10));
-            rules::HandResult result = rules::resultOf(settled, rules::Side::Player);
-            s.isHandOver = true;
-            s.playerKnockDiscard = Card::fromValue(settled.knockDiscard);
-            discardPlayerCard(rules::GetKnockDiscard(s, 0));
-            markDeadwood(settled, rules::Side::Player);
-            writeSettlement(panel_, result);
-            publishPanel();
-            view_->setScorePanelVisible(true);
-            view_->showComputerDeadWood();
-            view_->ShowPlayerDeadWood();
-            // The offer to knock has been taken: the status line says what happened.
-            status(panel_.lblKnock);
-            if (result.winner == rules::Side::Player) {
-                if (isScoring && addToBank(prfPlayerBank, result.points)) result.playerBankChange = result.points;
-                publishResult(result);
-                WinnerPlayerHoopla();
-            } else {
-                // An undercut knock changes neither bank.
-                publishResult(result);
-                WinnerComputerHoopla();
-            }
-        },
-        false);
+Refusal GinGame::playerKnocks() {
+    rules::HandState& s = state_;
+    // The deadwood of the best arrangement, after the best discard.
+    const int deadwood = rules::exactMinimum(s.cards.handplayer).deadwood;
+    if (deadwood > s.MAXDEADWOOD) {
+        const std::string head = "Your current preference setting for Gin Rummy is ";
+        switch (options_.variant) {
+            case Variant::Simple: events_->messageShown(head + "(simple).\r\nYou can only Knock Gin."); break;
+            case Variant::Standard:
+            case Variant::Oklahoma:
+                events_->messageShown(head + (options_.variant == Variant::Standard ? "(standard)." : "(Oklahoma).") +
+                                      "\r\nYou can knock with " + number(s.MAXDEADWOOD) + " deadwood or less.\r\n" +
+                                      " Your current deadwood count is " + number(deadwood));
+                break;
+        }
+        return Refusal::DeadwoodTooHigh;
+    }
+    const rules::SettledHand settled =
+        rules::settleHand(s.cards.handplayer, std::span<const Card>(s.cards.handComputer.data(), 10));
+    rules::HandResult result = rules::resultOf(settled, rules::Side::Player);
+    s.playerKnockDiscard = Card::fromValue(settled.knockDiscard);
+    int slot = 0;
+    for (int i = 0; i < cards::kHandSlots; ++i) {
+        if (s.cards.handplayer[i].cardvalue == settled.knockDiscard) slot = i;
+    }
+    record(opponent::Seat::Player, MoveRecord::Kind::Knock, settled.knockDiscard);
+    throwPlayerCard(slot);
+    setPhase(Phase::HandOver);
+    markDeadwood(settled, rules::Side::Player);
+    sheet_.settlement = result;
+    sheet_.settled = true;
+    events_->scorePanelChanged();
+    events_->scorePanelShown(true);
+    events_->handEndShown(true);
+    events_->handEndShown(false);
+    // The offer to knock has been taken: the status line says what happened.
+    status(knockTitle(result));
+    if (result.winner == rules::Side::Player) {
+        if (isScoring && rules::addToBank(prfPlayerBank, result.points, "settleKnock")) {
+            result.playerBankChange = result.points;
+        }
+        endHand(result);
+        playerWinsShow();
+    } else {
+        // An undercut knock changes neither bank.
+        endHand(result);
+        computerWinsShow();
+    }
+    return Refusal::None;
 }
 
 // --- The player's menu commands ---
 
-void GinGame::mnuShowComputerHand_Click() {
-    command(
-        "mnuShowComputerHand_Click",
+CommandResult GinGame::toggleComputerHand() {
+    return run(
+        Command::ToggleComputerHand, "toggleComputerHand",
         [&] {
             if (options_.prfShowHide) {
-                if (state_.isHandInProgress) message(texts::kScoringDisabled);
+                if (isHandInProgress()) events_->messageShown(texts::kScoringDisabled);
                 options_.prfShowHide = false;
                 isScoring = false;
             } else {
-                message(texts::kEnableScoring);
+                events_->messageShown(texts::kEnableScoring);
                 options_.prfShowHide = true;
             }
-            view_->computerHandVisibilityChanged();
+            events_->computerHandVisibilityChanged();
+            return Refusal::None;
         },
         false);
 }
 
-void GinGame::mnuPeek_Click() {
-    command(
-        "mnuPeek_Click",
+CommandResult GinGame::peek() {
+    return run(
+        Command::Peek, "peek",
         [&] {
-            if (!options_.prfShowHide) return;
-            if (peekCount >= 2) {
-                message(texts::kOnlyTwoPeeks);
-                return;
+            if (!options_.prfShowHide) return Refusal::PeekHidden;
+            if (peekCount >= kPeeksPerHand) {
+                events_->messageShown(texts::kOnlyTwoPeeks);
+                return Refusal::NoPeeksLeft;
             }
             ++peekCount;
             if (cards::programRandom().below(5) + 1 == 3) sound("wavs/peek.wav");
-            view_->peekComputerHand();
-            checkHandStillCurrent();
+            events_->computerHandPeeked();
+            return Refusal::None;
         },
         false);
 }
 
-void GinGame::mnuSortRank_Click() {
-    command(
-        "mnuSortRank_Click", [&] { sortPlayerHand(false); }, false);
+CommandResult GinGame::sortByRank() {
+    return run(
+        Command::SortByRank, "sortByRank",
+        [&] {
+            sortPlayerHand(false);
+            return Refusal::None;
+        },
+        false);
 }
 
-void GinGame::mnuSortSuit_Click() {
-    command(
-        "mnuSortSuit_Click", [&] { sortPlayerHand(true); }, false);
+CommandResult GinGame::sortBySuit() {
+    return run(
+        Command::SortBySuit, "sortBySuit",
+        [&] {
+            sortPlayerHand(true);
+            return Refusal::None;
+        },
+        false);
 }
 
 void GinGame::sortPlayerHand(bool bySuit) {
@@ -452,7 +597,47 @@ void GinGame::sortPlayerHand(bool bySuit) {
         if (i == 2 || i == 5) x = cards::addHalfStep(x, options_.cardSpacing);
         hand[i].right = i == 9 ? hand[i].left + options_.cWidth : x;
     }
-    view_->refreshHand(kNoCard, false, false);
+    events_->handChanged(kNoCard, false, false);
+}
+
+CommandResult GinGame::arrangeHand(const std::vector<int>& order) {
+    return run(
+        Command::ArrangeHand, "arrangeHand",
+        [&] {
+            cards::Hand& hand = state_.cards.handplayer;
+            std::vector<int> held;
+            for (int i = 0; i < 10; ++i) held.push_back(hand[i].cardvalue);
+            std::vector<int> wanted = order;
+            std::sort(held.begin(), held.end());
+            std::sort(wanted.begin(), wanted.end());
+            if (held != wanted) return Refusal::NoSuchCard;
+            for (int i = 0; i < 10; ++i) {
+                if (hand[i].cardvalue == order[static_cast<size_t>(i)]) continue;
+                for (int j = i + 1; j < 10; ++j) {
+                    if (hand[j].cardvalue != order[static_cast<size_t>(i)]) continue;
+                    Card moved;
+                    moved.takeIdentityOf(hand[i]);
+                    hand[i].takeIdentityOf(hand[j]);
+                    hand[j].takeIdentityOf(moved);
+                    break;
+                }
+            }
+            return Refusal::None;
+        },
+        false);
+}
+
+CommandResult GinGame::adjustDeadwood(int step) {
+    return run(
+        Command::AdjustDeadwood, "adjustDeadwood",
+        [&] {
+            const int change = step < 0 ? -1 : 1;
+            sheet_.deadwoodAdjustment += change;
+            rules::addToBank(prfComputerBank, change, "adjustDeadwood");
+            events_->scorePanelChanged();
+            return Refusal::None;
+        },
+        false);
 }
 
 }  // namespace play

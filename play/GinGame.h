@@ -1,8 +1,10 @@
 #pragma once
-// One game of gin rummy against the computer: the hand flow, the player's
-// commands, the computer's turn and the settlement of each hand. The table
-// forwards clicks and menu commands to the handlers below and draws what the
-// engine asks through TableView.
+// One game of gin rummy against the computer, as an engine with an explicit
+// phase. The table, the keyboard, hints, self-play and tests give it
+// commands in the game's words; each is checked against the phase, and one
+// the phase does not allow changes nothing and says why. A command runs to
+// its end at once (the computer's answer included) and tells the table what
+// happened through GameEvents; the engine never waits for the table.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,14 +16,13 @@
 #include "cards/GinCards.h"
 #include "opponent/CardMemory.h"
 #include "opponent/Strategy.h"
+#include "play/GameEvents.h"
 #include "play/GinOptions.h"
-#include "play/TableView.h"
 #include "rules/HandResult.h"
 #include "rules/HandState.h"
 
 namespace opponent {
 struct KnockFinding;
-class ExpertStrategy;
 }  // namespace opponent
 namespace rules {
 struct SettledHand;
@@ -50,15 +51,83 @@ inline constexpr const char* kScoringDisabled = "Scoring will be disabled for th
 inline constexpr const char* kEnableScoring = "To enable scoring, please start a new hand";
 }  // namespace texts
 
+// Where a hand stands.
+enum class Phase {
+    Idle,            // no hand dealt yet
+    Dealing,         // the cards go out; only inside the new-hand command
+    PlayerDraws,     // the player takes the upcard or the top of the Deck
+    PlayerDiscards,  // the player holds eleven: discard or knock
+    TieOffered,      // the Deck is down to its last cards: the player answers the question
+    ComputerTurn,    // the computer plays; only inside the command that handed it the turn
+    HandOver,        // settled or tied; a new hand may be dealt
+};
+const char* phaseName(Phase phase);
+
+enum class Command {
+    NewHand,
+    DrawFromDeck,
+    TakeUpcard,
+    Discard,
+    Knock,
+    AcceptKnockOffer,  // the status line's offer to knock
+    AnswerQuestion,
+    SortByRank,
+    SortBySuit,
+    ArrangeHand,  // the player orders the ten cards between draws
+    ToggleComputerHand,
+    Peek,
+    AdjustDeadwood,
+};
+const char* commandName(Command command);
+
+// Why a command changed nothing.
+enum class Refusal {
+    None,
+    Busy,             // another command is still running (an event handler gave it)
+    Closing,          // the window is closing
+    NotNow,           // the phase does not take this command
+    NoKnockOffered,   // nothing to accept: the status line offers no knock
+    DeadwoodTooHigh,  // a knock with more deadwood than the variant allows
+    NoSuchCard,       // a slot or an order that does not name the player's cards
+    NoPeeksLeft,      // two peeks a hand
+    PeekHidden,       // peeking needs the computer's hand face down
+};
+const char* refusalText(Refusal refusal);
+
+struct CommandResult {
+    Refusal refusal = Refusal::None;
+    bool accepted() const { return refusal == Refusal::None; }
+    explicit operator bool() const { return accepted(); }
+};
+
+// One draw or discard of a hand, with what the mover held before it: the
+// record an undo or a review of the hand reads.
+struct MoveRecord {
+    enum class Kind { DrawFromDeck, TakeUpcard, Discard, Knock };
+    opponent::Seat seat = opponent::Seat::Player;
+    Kind kind = Kind::DrawFromDeck;
+    int card = -1;  // the card taken or thrown (-1: a card from the Deck the other side cannot see)
+    opponent::Situation before;
+};
+
+// What the score panel shows, as data; the table formats it.
+struct ScoreSheet {
+    std::optional<rules::HandResult> settlement;  // the hand as settled, or the knock on offer
+    bool settled = false;                         // the settlement ended the hand
+    int deadwoodAdjustment = 0;                   // the player's corrections of their deadwood figure
+    bool banksShown = false;                      // the banks were shown at the end of a hand
+    int32_t playerBank = 0;                       // as shown then
+    int32_t computerBank = 0;
+};
+
 class GinGame {
 public:
     explicit GinGame(GinOptions options = {});
     GinGame(const GinGame&) = delete;
     GinGame& operator=(const GinGame&) = delete;
 
-    // The table that shows the game; nullptr puts back a quiet one.
-    void attachView(TableView* view);
-    TableView& view() { return *view_; }
+    // The table that is told what happens; nullptr puts back a quiet one.
+    void attachEvents(GameEvents* events);
 
     GinOptions& options() { return options_; }
     const GinOptions& options() const { return options_; }
@@ -67,11 +136,21 @@ public:
     void setVariant(Variant variant);
 
     // --- State the table draws and the shell stores ---
-    rules::HandState& state() { return state_; }
+    Phase phase() const { return phase_; }
     const rules::HandState& state() const { return state_; }
-    cards::GinCards& cards() { return state_.cards; }
     const cards::GinCards& cards() const { return state_.cards; }
-    const ScorePanel& scorePanel() const { return panel_; }
+    // The Deck is down to its last cards: the hand is a tie once a side must draw again.
+    bool isDeckOut() const { return deckOut_; }
+    // A hand has been dealt and is not settled yet.
+    bool isHandInProgress() const;
+    int knockLimit() const { return state_.MAXDEADWOOD; }
+    const ScoreSheet& scoreSheet() const { return sheet_; }
+    const std::string& statusText() const { return status_; }
+    // The question the player is to answer (TieOffered), else empty.
+    const std::string& pendingQuestion() const { return question_; }
+    // The player's cards as the table arranges them (positions included).
+    cards::Hand& playerCardsForLayout() { return state_.cards.handplayer; }
+    cards::Hand& computerCardsForLayout() { return state_.cards.handComputer; }
 
     int32_t prfPlayerBank = 0;
     int32_t prfComputerBank = 0;
@@ -80,48 +159,50 @@ public:
     bool computerStartsNext = false;
     std::string undercutSound;  // played when the computer's knock is undercut
 
-    // Grows with every new hand and when the window closes. A procedure
-    // suspended in a wait or flight gives up once it has changed.
+    // Grows with every new hand.
     uint64_t handSerial() const { return handSerial_; }
-    // The window is closing: a suspended turn or deal unwinds quietly.
-    void closing();
+    // The window is closing: every later command is refused.
+    void closing() { closing_ = true; }
     bool isClosing() const { return closing_; }
 
-    // --- The player's commands ---
-    void mnuPlayRummy_Click();         // Play Gin-Rummy: a new hand
-    void cmdPlayAgain_Click();         // Play Again on the score panel
-    void picDeal_Click();              // a click on the Deck
-    void picReject_Click();            // a click on the Reject stack
-    void DiscardPlayerCard(int slot);  // 0-9 a card of the hand, 10 the drawn card
-    void PlayerKnocks();
-    void mnuKnock_Click();
-    void Form_DblClick();
-    void lblstatus_Click();                      // knocks when the line offers it
-    void lblYourDeadWood_MouseDown(int button);  // 1 takes a point off, others add one
-    void mnuShowComputerHand_Click();
-    void mnuPeek_Click();
-    void mnuSortRank_Click();
-    void mnuSortSuit_Click();
+    // --- Commands ---
+    // Whether the command would be taken now, and the commands that would.
+    CommandResult check(Command command) const;
+    std::vector<Command> legalCommands() const;
+
+    CommandResult newHand();
+    CommandResult drawFromDeck();
+    CommandResult takeUpcard();
+    CommandResult discard(int slot);  // 0-9 a card of the hand, 10 the drawn card
+    CommandResult discardCard(int cardvalue);
+    // Knocks (or goes gin) with the card the exact count lets go.
+    CommandResult knock();
+    // The status line offers the knock: take it.
+    CommandResult acceptKnockOffer();
+    // Yes to the tie offer ends the hand as a tie and deals a new one.
+    CommandResult answerQuestion(bool yes);
+    CommandResult sortByRank();
+    CommandResult sortBySuit();
+    // The ten cards of the hand in this order (card values), between draws or
+    // while holding eleven (the drawn card stays apart).
+    CommandResult arrangeHand(const std::vector<int>& order);
+    CommandResult toggleComputerHand();  // Show Hand / Hide Hand
+    CommandResult peek();
+    // The player corrects the deadwood figure of the panel: -1 or +1. The
+    // computer's bank follows.
+    CommandResult adjustDeadwood(int step);
+
     // Menu states the table mirrors.
     bool peekEnabled() const { return options_.prfShowHide; }
     const char* showHandCaption() const { return options_.prfShowHide ? "Show Hand" : "Hide Hand"; }
 
-    // --- Steps of the hand the table and tests may call ---
-    // Builds, orders and deals a new hand into the collections.
-    void shuffleCards();
-    // Turns the upcard during the deal animation (once per deal; later calls
-    // do nothing). In Oklahoma the upcard sets the knock limit.
-    void turnUpcard();
-    // Evaluates a hand: the ten knock-pattern tests, the settlement when a
-    // side may knock or has gin, then the computer's partner values.
-    // isComputerTurn tells whose hand it is.
-    void GetMeldSets(cards::Card* hand, int count);
-
-    // --- The computer's turn ---
-    void computerPlay2();
-    void ComputerDrawFromDeck();
-    void ComputerDrawFromReject();
-    void ComputerDiscardCard(int index);
+    // --- Evaluation, for tools and benchmarks ---
+    // Evaluates a hand as the Classic computer does: the ten knock-pattern
+    // tests, the settlement when a side may knock or has gin, then the
+    // computer's partner values. isComputerTurn of the state tells whose hand it is.
+    void evaluateHand(cards::Card* hand, int count);
+    // The cards and evaluation state, writable: tools and tests set up a position (a Deck run down).
+    rules::HandState& positionForSetUp() { return state_; }
 
     // --- Strategies ---
     // The strategy that plays the computer's side: the Expert at that
@@ -133,10 +214,8 @@ public:
     const opponent::CardMemory& memory() const { return memory_; }
     // The table as one side sees it now.
     opponent::Situation situationOf(opponent::Seat seat) const;
-
-    // --- End of hand ---
-    void WinnerComputerHoopla();
-    void WinnerPlayerHoopla();
+    // Every draw and discard of this hand, in order.
+    const std::vector<MoveRecord>& moves() const { return moves_; }
 
     // --- Results ---
     // The latest hand that ended in this game; empty before the first.
@@ -144,44 +223,44 @@ public:
     // The knock the player may make now, as it would settle; empty when no
     // knock is on offer.
     const std::optional<rules::HandResult>& knockOffer() const { return knockOffer_; }
+    // The card the knock on offer lets go.
+    int knockOfferDiscard() const { return state_.playerKnockDiscard.cardvalue; }
     // Called once for every hand that ends: knock, gin, undercut or tie.
     void setResultListener(std::function<void(const rules::HandResult&)> listener) {
         resultListener_ = std::move(listener);
     }
 
 private:
-    class EntryScope;
-    class PlayerActionScope;
-    // The player's draw, discard or knock is still running in this hand (it
-    // let events through); another one arriving meanwhile is refused.
-    bool playerActionRunning() const;
+    class Running;
     template <typename Body>
-    void playerCommand(const char* name, Body&& body, bool showError);
-    template <typename Body>
-    void procedure(const char* name, Body&& body, bool showError = false);
-    template <typename Body>
-    void command(const char* name, Body&& body, bool showError = true);
-    // Throws cards::Superseded when a new hand began (or the window closed)
-    // while the current procedure let events through.
-    void checkHandStillCurrent() const;
-    void wait(int milliseconds);
-    void fly(Place from, Place to, int cardNumber, int handPosition, bool merge);
+    CommandResult run(Command command, const char* name, Body&& body, bool showError = true);
+    Refusal phaseRefusal(Command command) const;
+    void setPhase(Phase phase);
+
     void status(const std::string& text);
-    void message(const std::string& text);
-    bool ask(const std::string& text, const std::string& title);
     void sound(const std::string& file);
 
-    void newHand();
-    bool dealStillRunning() const;
-    void drawFromDeck();
-    void drawFromReject();
-    void discardPlayerCard(int slot);
-    void playerKnocks();
+    void dealNewHand();
+    void shuffleCards();
+    void turnUpcard();
+    void playerDrawsFromDeck();
+    void playerTakesUpcard();
     void offerTie(const char* text);
+    void throwPlayerCard(int slot);
+    void playerDiscards(int slot);
+    Refusal playerKnocks();
+    void record(opponent::Seat seat, MoveRecord::Kind kind, int card);
+
+    void computerTurn();
+    void classicTurn();
+    void strategyTurn();
+    void computerDrawsFromDeck();
+    void computerTakesUpcard();
+    void computerDiscards(int index);
+    void strategyKnocks(int discardValue);
+
     void settleKnock(const opponent::KnockFinding& finding, std::span<const cards::Card> hand);
     void settlePlayersHand(std::span<const cards::Card> hand);
-    void strategyPlay();
-    void strategyKnocks(int discardValue);
     void computerKnocks(const opponent::KnockFinding& finding);
     void computerGin();
     void playerGin(std::span<const cards::Card> hand);
@@ -189,11 +268,11 @@ private:
     // Both sides' deadwood lists from the settled arrangements, laid-off
     // cards kept in the defender's list with cardvalue -1 and rank 0.
     void markDeadwood(const rules::SettledHand& settled, rules::Side knocker);
-    bool addToBank(int32_t& bank, long long change);
-    void showStats();
-    void publishResult(const rules::HandResult& result);
-    void publishTie();
-    void publishPanel();
+    void endHand(rules::HandResult result);
+    void endInTie();
+    void computerWinsShow();
+    void playerWinsShow();
+    void showBanks();
     void layOutComputerHand();
     void sortPlayerHand(bool bySuit);
     void showVariantStatus();
@@ -201,15 +280,17 @@ private:
     Place rejectTakeOff(int upperBound) const;
 
     GinOptions options_;
-    QuietTable quiet_;
-    TableView* view_ = &quiet_;
+    QuietEvents quiet_;
+    GameEvents* events_ = &quiet_;
     rules::HandState state_;
-    ScorePanel panel_;
+    Phase phase_ = Phase::Idle;
+    Phase questionReturn_ = Phase::PlayerDraws;  // where the hand goes on when the tie is declined
+    bool deckOut_ = false;
+    ScoreSheet sheet_;
+    std::string status_;
+    std::string question_;
     uint64_t handSerial_ = 0;
-    uint64_t expectedSerial_ = 0;  // the hand the running command belongs to
-    int commandDepth_ = 0;         // commands running, nested ones included
-    bool playerActing_ = false;
-    uint64_t playerActingSerial_ = 0;
+    bool running_ = false;
     bool closing_ = false;
     bool upcardTurned_ = false;
     bool discardHintShown_ = false;
@@ -217,10 +298,14 @@ private:
     std::optional<rules::HandResult> lastResult_;
     std::function<void(const rules::HandResult&)> resultListener_;
     opponent::CardMemory memory_;
+    std::vector<MoveRecord> moves_;
     std::shared_ptr<opponent::Strategy> computer_;  // none while Classic plays
     Difficulty computerDifficulty_ = Difficulty::Classic;
     opponent::Strategy* strategyOverride_ = nullptr;
-    bool strategyTurn_ = false;  // a strategy plays the computer's turn now
+    bool strategyPlaying_ = false;  // a strategy plays the computer's turn now
 };
+
+// The title the score panel and the status line give a settled hand.
+const char* knockTitle(const rules::HandResult& result);
 
 }  // namespace play

@@ -19,11 +19,11 @@ int slotOf(const cards::Hand& hand, int cardvalue) {
 Hint expertHint(const GinGame& game) {
     const rules::HandState& s = game.state();
     Hint hint;
-    if (!s.isHandInProgress || s.isHandOver || s.isComputerTurn || s.isDealing || s.isDealPending) return hint;
+    if (game.phase() != Phase::PlayerDraws && game.phase() != Phase::PlayerDiscards) return hint;
     opponent::ExpertStrategy expert;
     opponent::Situation situation = game.situationOf(opponent::Seat::Player);
     const cards::Hand& hand = s.cards.handplayer;
-    if (!s.hasDrawn) {
+    if (game.phase() == Phase::PlayerDraws) {
         const bool take = expert.takesUpcard(situation);
         hint.action = take ? Hint::Action::TakeUpcard : Hint::Action::DrawFromDeck;
         if (take) hint.cardvalue = situation.upcard;
@@ -36,7 +36,7 @@ Hint expertHint(const GinGame& game) {
     // The knock command settles the game's offer and throws the card it names.
     if (choice.knock && game.knockOffer()) {
         hint.action = Hint::Action::Knock;
-        hint.cardvalue = s.playerKnockDiscard.cardvalue;
+        hint.cardvalue = game.knockOfferDiscard();
         hint.deadwood = game.knockOffer()->knockerDeadwood;
     } else {
         hint.action = Hint::Action::Discard;

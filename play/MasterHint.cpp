@@ -19,11 +19,11 @@ int slotOf(const cards::Hand& hand, int cardvalue) {
 ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
     const rules::HandState& s = game.state();
     ExplainedHint explained;
-    if (!s.isHandInProgress || s.isHandOver || s.isComputerTurn || s.isDealing || s.isDealPending) return explained;
+    if (game.phase() != Phase::PlayerDraws && game.phase() != Phase::PlayerDiscards) return explained;
     opponent::Situation situation = game.situationOf(opponent::Seat::Player);
     const cards::Hand& hand = s.cards.handplayer;
     Hint& hint = explained.hint;
-    if (s.hasDrawn) {
+    if (game.phase() == Phase::PlayerDiscards) {
         // A card just taken from the Reject stack is kept.
         const int drawn = hand[cards::kDrawnSlot].cardvalue;
         if (game.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) {

@@ -82,12 +82,16 @@ SelfPlay::SelfPlay(uint64_t seed, Variant variant) {
     cards::setProgramRandom(std::make_shared<cards::EngineRandom>(seed));
     game_.options().prfSound = false;
     game_.setVariant(variant);
-    game_.attachView(&table_);
 }
 
 SelfPlay::~SelfPlay() { cards::setProgramRandom(nullptr); }
 
 void SelfPlay::playerTurn() {
+    // The tie on offer is always accepted.
+    if (game_.phase() == Phase::TieOffered) {
+        game_.answerQuestion(true);
+        return;
+    }
     switch (policy_) {
         case PlayerPolicy::Greedy: simpleTurn(policyTakesUpcard, policyDiscard); break;
         case PlayerPolicy::Expert: expertTurn(); break;
@@ -95,61 +99,55 @@ void SelfPlay::playerTurn() {
     }
 }
 
-bool SelfPlay::knockOffered() { return game_.knockOffer().has_value(); }
-
 // A turn of a policy that sees only its own hand and the upcard: draw, then
 // knock when offered or throw the card the policy picks.
 void SelfPlay::simpleTurn(bool (*takesUpcard)(const cards::Hand&, const cards::Card&),
                           int (*discard)(const cards::Hand&)) {
     GinGame& g = game_;
-    const rules::HandState& s = g.state();
-    if (!s.hasDrawn) {
-        if (!s.cards.rejectEmpty() && takesUpcard(s.cards.handplayer, s.cards.rejectStack.back())) {
-            g.picReject_Click();
+    const cards::GinCards& c = g.cards();
+    if (g.phase() == Phase::PlayerDraws) {
+        if (g.check(Command::TakeUpcard) && takesUpcard(c.handplayer, c.rejectStack.back())) {
+            g.takeUpcard();
         } else {
-            g.picDeal_Click();
+            g.drawFromDeck();
         }
         return;
     }
-    if (knockOffered()) {
-        g.lblstatus_Click();
+    if (g.check(Command::AcceptKnockOffer)) {
+        g.acceptKnockOffer();
         return;
     }
-    g.DiscardPlayerCard(discard(s.cards.handplayer));
+    g.discard(discard(c.handplayer));
 }
 
 void SelfPlay::expertTurn() {
     GinGame& g = game_;
-    const rules::HandState& s = g.state();
+    const cards::GinCards& c = g.cards();
     if (!expert_) expert_ = std::make_unique<opponent::ExpertStrategy>();
     opponent::Strategy& strategy = playerStrategy_ ? *playerStrategy_ : *expert_;
     opponent::Situation situation = g.situationOf(opponent::Seat::Player);
-    if (!s.hasDrawn) {
+    if (g.phase() == Phase::PlayerDraws) {
         if (strategy.takesUpcard(situation)) {
-            g.picReject_Click();
+            g.takeUpcard();
         } else {
-            g.picDeal_Click();
+            g.drawFromDeck();
         }
         return;
     }
-    const int drawn = s.cards.handplayer[cards::kDrawnSlot].cardvalue;
+    const int drawn = c.handplayer[cards::kDrawnSlot].cardvalue;
     if (g.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) situation.tookFromReject = drawn;
     const opponent::TurnChoice choice = strategy.finishTurn(situation);
-    // The Expert's knock goes by the game's own count of the hand.
+    // A strategy set for the player knocks by its own choice; the built-in
+    // Expert's knock goes by the game's own count of the hand.
+    const bool knockOffered = g.check(Command::AcceptKnockOffer).accepted();
     const bool knocks = playerStrategy_
                             ? choice.knock
-                            : knockOffered() && opponent::expertKnocks(situation, g.knockOffer()->knockerDeadwood);
-    if (knocks && knockOffered()) {
-        g.lblstatus_Click();
+                            : knockOffered && opponent::expertKnocks(situation, g.knockOffer()->knockerDeadwood);
+    if (knocks && knockOffered) {
+        g.acceptKnockOffer();
         return;
     }
-    for (int slot = 0; slot < cards::kHandSlots; ++slot) {
-        if (s.cards.handplayer[slot].cardvalue == choice.discard) {
-            g.DiscardPlayerCard(slot);
-            return;
-        }
-    }
-    g.DiscardPlayerCard(cards::kDrawnSlot);
+    if (!g.discardCard(choice.discard)) g.discard(cards::kDrawnSlot);
 }
 
 void SelfPlay::recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t computerBefore) const {
@@ -171,10 +169,10 @@ SelfPlayStats SelfPlay::run(long hands, const std::function<void(const GinGame&)
     while (stats.hands < hands) {
         int32_t playerBefore = g.prfPlayerBank;
         int32_t computerBefore = g.prfComputerBank;
-        g.mnuPlayRummy_Click();
+        g.newHand();
         if (afterStep) afterStep(g);
         int actions = 0;
-        while (!g.state().isHandOver) {
+        while (!(g.phase() == Phase::HandOver)) {
             const uint64_t serial = g.handSerial();
             playerTurn();
             if (afterStep) afterStep(g);
@@ -193,7 +191,7 @@ SelfPlayStats SelfPlay::run(long hands, const std::function<void(const GinGame&)
                 break;
             }
         }
-        if (g.state().isHandOver) recordOutcome(stats, playerBefore, computerBefore);
+        if ((g.phase() == Phase::HandOver)) recordOutcome(stats, playerBefore, computerBefore);
         ++stats.hands;
     }
     return stats;

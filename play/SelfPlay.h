@@ -6,15 +6,14 @@
 // The greedy policy (the default): take the upcard when it lowers the exact
 // minimum deadwood, otherwise draw from the Deck; discard the card that
 // leaves the lowest minimum, the highest rank on ties; knock when offered;
-// accept a tie. The Expert policy asks the Expert strategy from the player's
-// seat; the Classic policy judges the player's cards by the Classic
-// computer's keep values and knocks whenever the game offers it.
+// accept a tie. Every move goes through the engine's commands. The Expert policy asks the Expert strategy from the
+// player's seat; the Classic policy judges the player's cards by the Classic computer's keep values and knocks whenever
+// the game offers it.
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "play/GinGame.h"
-#include "play/TableView.h"
 
 namespace play {
 
@@ -30,12 +29,6 @@ struct SelfPlayStats {
     long stuck = 0;                // hands abandoned after too many turns (should stay 0)
     long long computerPoints = 0;  // what the banks gained over the run
     long long playerPoints = 0;
-};
-
-// The quiet table of self-play: answers Yes to the tie prompt.
-class SelfPlayTable : public QuietTable {
-public:
-    bool askYesNo(const std::string&, const std::string&) override { return true; }
 };
 
 enum class PlayerPolicy { Greedy, Expert, Classic };
@@ -63,10 +56,8 @@ private:
     void playerTurn();
     void simpleTurn(bool (*takesUpcard)(const cards::Hand&, const cards::Card&), int (*discard)(const cards::Hand&));
     void expertTurn();
-    bool knockOffered();
     void recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t computerBefore) const;
 
-    SelfPlayTable table_;
     GinGame game_;
     PlayerPolicy policy_ = PlayerPolicy::Greedy;
     std::unique_ptr<opponent::Strategy> expert_;

@@ -1,26 +1,24 @@
 // Evaluating a hand and settling it: the knock and gin cases, the knock
-// offer, the score panel and the end-of-hand procedures.
-#include "play/GinGame.h"
-
+// offer, the score sheet and the end of a hand.
 #include "cards/Random.h"
+#include "diag/ErrorTail.h"
 #include "opponent/KeepValues.h"
 #include "opponent/KnockPatterns.h"
-#include "play/GameProcedures.h"
-#include "play/ResultPanel.h"
+#include "play/GinGame.h"
 #include "rules/Bank.h"
 #include "rules/Deadwood.h"
 #include "rules/ExactSolver.h"
 #include "rules/HandSettlement.h"
-#include "rules/ScoreText.h"
 
 namespace play {
 
 using cards::Card;
-using detail::number;
 using opponent::KnockFinding;
 using opponent::Settlement;
 
 namespace {
+
+constexpr int kFanfarePauseMs = 500;
 
 std::span<const Card> tenOf(const cards::Hand& hand) { return {hand.data(), 10}; }
 
@@ -39,15 +37,21 @@ std::vector<Card> deadwoodList(uint64_t unmelded, uint64_t laidOff) {
 
 }  // namespace
 
+const char* knockTitle(const rules::HandResult& r) {
+    const bool gin = r.end == rules::HandEnd::Gin;
+    if (r.knocker == rules::Side::Computer) return gin ? texts::kComputerKnocksGin : texts::kComputerKnocks;
+    return gin ? texts::kYouKnockGin : texts::kYouKnock;
+}
+
 // --- Evaluation and settlement ---
 
-void GinGame::GetMeldSets(Card* hand, int count) {
-    procedure("GetMeldSets", [&] {
+void GinGame::evaluateHand(Card* hand, int count) {
+    diag::guarded("frmMain", "evaluateHand", [&] {
         const std::span<const Card> cards{hand, static_cast<size_t>(count)};
         const KnockFinding finding = opponent::evaluateHand(state_, cards);
         if (finding.grouped.size() > 0) {
             layOutComputerHand();
-            view_->refreshHand(kNoCard, false, true);
+            events_->handChanged(kNoCard, false, true);
         }
         settleKnock(finding, cards);
         opponent::assignPairValues(state_.cards.handComputer, state_.isComputerTurn);
@@ -56,19 +60,17 @@ void GinGame::GetMeldSets(Card* hand, int count) {
 
 void GinGame::settleKnock(const KnockFinding& finding, std::span<const Card> hand) {
     // A hand is settled at most once, however often it is evaluated afterwards.
-    if (state_.isHandOver) return;
-    procedure("settleKnock", [&] {
-        if (!state_.isComputerTurn) {
-            settlePlayersHand(hand);
-            return;
-        }
-        // The computer decides by its own shapes; the count is exact.
-        switch (finding.settlement) {
-            case Settlement::ComputerKnock: computerKnocks(finding); break;
-            case Settlement::ComputerGin: computerGin(); break;
-            default: break;
-        }
-    });
+    if (phase_ == Phase::HandOver) return;
+    if (!state_.isComputerTurn) {
+        settlePlayersHand(hand);
+        return;
+    }
+    // The computer decides by its own shapes; the count is exact.
+    switch (finding.settlement) {
+        case Settlement::ComputerKnock: computerKnocks(finding); break;
+        case Settlement::ComputerGin: computerGin(); break;
+        default: break;
+    }
 }
 
 // The player's hand is judged by its best arrangement: no deadwood is a gin
@@ -92,64 +94,80 @@ void GinGame::markDeadwood(const rules::SettledHand& settled, rules::Side knocke
     state_.playerDeadwood = computerKnocked ? std::move(defenderList) : std::move(knockerList);
 }
 
-bool GinGame::addToBank(int32_t& bank, long long change) { return rules::addToBank(bank, change, "settleKnock"); }
-
 void GinGame::computerKnocks(const KnockFinding& f) {
     rules::HandState& s = state_;
-    s.isHandOver = true;
+    setPhase(Phase::HandOver);
     const int slot = rules::GetKnockDiscard(s, f.knockDiscard.cardvalue);
-    if (f.panelBeforeDiscard) view_->setScorePanelVisible(true);
-    ComputerDiscardCard(slot);
-    if (!f.panelBeforeDiscard) view_->setScorePanelVisible(true);
+    if (f.panelBeforeDiscard) events_->scorePanelShown(true);
+    computerDiscards(slot);
+    if (!f.panelBeforeDiscard) events_->scorePanelShown(true);
 
     const rules::SettledHand settled = rules::settleHand(tenOf(s.cards.handComputer), tenOf(s.cards.handplayer));
     rules::HandResult result = rules::resultOf(settled, rules::Side::Computer);
     markDeadwood(settled, rules::Side::Computer);
-    writeSettlement(panel_, result);
+    sheet_.settlement = result;
+    sheet_.settled = true;
     if (result.end == rules::HandEnd::Undercut && !undercutSound.empty()) sound(undercutSound);
-    publishPanel();
-    status(panel_.lblKnock);
-    view_->ShowPlayerDeadWood();
-    view_->showComputerDeadWood();
+    events_->scorePanelChanged();
+    status(knockTitle(result));
+    events_->handEndShown(false);
+    events_->handEndShown(true);
     // An undercut comes off the computer's bank; the player's stays.
     const long long change = result.winner == rules::Side::Computer ? result.points : -result.points;
-    if (isScoring && addToBank(prfComputerBank, change)) result.computerBankChange = static_cast<int32_t>(change);
-    publishResult(result);
-    WinnerComputerHoopla();
+    if (isScoring && rules::addToBank(prfComputerBank, change, "settleKnock")) {
+        result.computerBankChange = static_cast<int32_t>(change);
+    }
+    endHand(result);
+    computerWinsShow();
 }
 
-// The computer keeps its eleven cards: there is no discard after a gin.
+// A gin found right after the computer's draw. When ten of its eleven cards
+// meld, the eleventh is thrown as with any knock; only eleven cards that all
+// meld stay in the hand.
 void GinGame::computerGin() {
     rules::HandState& s = state_;
-    s.isHandOver = true;
-    view_->setScorePanelVisible(true);
-    const rules::SettledHand settled = rules::settleHand(s.cards.handComputer, tenOf(s.cards.handplayer));
+    setPhase(Phase::HandOver);
+    events_->scorePanelShown(true);
+    const bool elevenMeld = rules::exactMinimumDeadwood(rules::cardMask(s.cards.handComputer), false) == 0;
+    if (!elevenMeld) {
+        const rules::SettledHand thrown = rules::settleHand(s.cards.handComputer, tenOf(s.cards.handplayer));
+        computerDiscards(rules::GetKnockDiscard(s, static_cast<int16_t>(thrown.knockDiscard)));
+    }
+    const std::span<const Card> knocker =
+        elevenMeld ? std::span<const Card>(s.cards.handComputer) : tenOf(s.cards.handComputer);
+    const rules::SettledHand settled = rules::settleHand(knocker, tenOf(s.cards.handplayer));
     rules::HandResult result = rules::resultOf(settled, rules::Side::Computer);
     markDeadwood(settled, rules::Side::Computer);
-    writeSettlement(panel_, result);
-    publishPanel();
-    status(panel_.lblKnock);
-    if (isScoring && addToBank(prfComputerBank, result.points)) result.computerBankChange = result.points;
-    publishResult(result);
-    WinnerComputerHoopla();
-    view_->showComputerDeadWood();
-    view_->ShowPlayerDeadWood();
+    sheet_.settlement = result;
+    sheet_.settled = true;
+    events_->scorePanelChanged();
+    status(knockTitle(result));
+    if (isScoring && rules::addToBank(prfComputerBank, result.points, "settleKnock")) {
+        result.computerBankChange = result.points;
+    }
+    endHand(result);
+    computerWinsShow();
+    events_->handEndShown(true);
+    events_->handEndShown(false);
 }
 
 void GinGame::playerGin(std::span<const Card> hand) {
     rules::HandState& s = state_;
-    s.isHandOver = true;
-    view_->setScorePanelVisible(true);
+    setPhase(Phase::HandOver);
+    events_->scorePanelShown(true);
     const rules::SettledHand settled = rules::settleHand(hand, tenOf(s.cards.handComputer));
     rules::HandResult result = rules::resultOf(settled, rules::Side::Player);
     markDeadwood(settled, rules::Side::Player);
-    writeSettlement(panel_, result);
-    publishPanel();
-    status(panel_.lblKnock);
-    view_->showComputerDeadWood();
-    if (isScoring && addToBank(prfPlayerBank, result.points)) result.playerBankChange = result.points;
-    publishResult(result);
-    WinnerPlayerHoopla();
+    sheet_.settlement = result;
+    sheet_.settled = true;
+    events_->scorePanelChanged();
+    status(knockTitle(result));
+    events_->handEndShown(true);
+    if (isScoring && rules::addToBank(prfPlayerBank, result.points, "settleKnock")) {
+        result.playerBankChange = result.points;
+    }
+    endHand(result);
+    playerWinsShow();
 }
 
 // The hand goes on; the panel is prepared with the knock it offers.
@@ -161,77 +179,51 @@ void GinGame::playerKnockOffer(std::span<const Card> hand) {
     // The player's list: the deadwood, then the card the knock lets go.
     s.playerDeadwood = rules::cardsOfMask(settled.knockerUnmelded);
     s.playerDeadwood.push_back(s.playerKnockDiscard);
-    writeSettlement(panel_, *knockOffer_);
-    publishPanel();
+    sheet_.settlement = knockOffer_;
+    events_->scorePanelChanged();
     // The offer goes up once the panel holds the knock it offers.
-    status(texts::kKnockOfferStart + std::string("(deadwood ") + number(settled.knockerDeadwood) + ")");
-}
-
-void GinGame::lblYourDeadWood_MouseDown(int button) {
-    command(
-        "lblYourDeadWood_MouseDown",
-        [&] {
-            const int step = button == 1 ? -1 : 1;
-            panel_.lblYourDeadWood = rules::countText(rules::labelValue(panel_.lblYourDeadWood) + step);
-            panel_.lblTotal = rules::countText(rules::labelValue(panel_.lblTotal) + step);
-            rules::addToBank(prfComputerBank, step, "lblYourDeadWood_MouseDown");
-            publishPanel();
-        },
-        false);
+    status(texts::kKnockOfferStart + std::string("(deadwood ") + std::to_string(settled.knockerDeadwood) + ")");
 }
 
 // --- End of hand ---
 
-void GinGame::showStats() {
-    panel_.statsBehind = prfPlayerBank < prfComputerBank;
-    panel_.lblStatsLost = rules::countText(prfComputerBank);
-    panel_.lblStatsWon = rules::countText(prfPlayerBank);
-    const long long sum = static_cast<long long>(prfPlayerBank) + prfComputerBank;
-    // With no points on either side the share cannot be formed: show none.
-    panel_.lblStatsWonPercent =
-        sum == 0 ? "00.0%" : rules::wonPercentText(static_cast<double>(prfPlayerBank) / static_cast<double>(sum));
-    publishPanel();
+void GinGame::showBanks() {
+    sheet_.banksShown = true;
+    sheet_.playerBank = prfPlayerBank;
+    sheet_.computerBank = prfComputerBank;
+    events_->scorePanelChanged();
 }
 
-void GinGame::publishPanel() { view_->updateScorePanel(panel_); }
-
-void GinGame::publishResult(const rules::HandResult& result) {
+void GinGame::endHand(rules::HandResult result) {
+    result.scored = isScoring;
     lastResult_ = result;
-    lastResult_->scored = isScoring;
+    events_->handEnded(*lastResult_);
     if (resultListener_) resultListener_(*lastResult_);
 }
 
-void GinGame::publishTie() {
+void GinGame::endInTie() {
     rules::HandResult tie;
     tie.end = rules::HandEnd::Tie;
-    publishResult(tie);
+    endHand(tie);
 }
 
-void GinGame::WinnerComputerHoopla() {
-    procedure("WinnerComputerHoopla", [&] {
-        showStats();
-        cards::RandomSource& random = cards::programRandom();
-        static const char* const kUndercutSounds[] = {"wavs/ohdear.wav", "wavs/doh.wav", "wavs/peek.wav"};
-        undercutSound = kUndercutSounds[random.below(3)];
-        if (random.below(10) + 1 == 7) {
-            sound(random.below(2) == 0 ? "wavs/lost1.wav" : "wavs/lost2.wav");
-        } else {
-            sound("wavs/wrong.wav");
-        }
-        wait(500);
-        state_.isHandInProgress = false;
-        if (options_.prfShowHide) view_->showDrawnCard(true, true);
-        view_->refreshWindow();
-    });
+void GinGame::computerWinsShow() {
+    showBanks();
+    cards::RandomSource& random = cards::programRandom();
+    static const char* const kUndercutSounds[] = {"wavs/ohdear.wav", "wavs/doh.wav", "wavs/peek.wav"};
+    undercutSound = kUndercutSounds[random.below(3)];
+    if (random.below(10) + 1 == 7) {
+        sound(random.below(2) == 0 ? "wavs/lost1.wav" : "wavs/lost2.wav");
+    } else {
+        sound("wavs/wrong.wav");
+    }
+    events_->paused(kFanfarePauseMs);
+    if (options_.prfShowHide) events_->drawnCardShown(true, true);
 }
 
-void GinGame::WinnerPlayerHoopla() {
-    procedure("WinnerPlayerHoopla", [&] {
-        showStats();
-        sound("wavs/pokerwin1.wav");
-        state_.isHandInProgress = false;
-        view_->refreshWindow();
-    });
+void GinGame::playerWinsShow() {
+    showBanks();
+    sound("wavs/pokerwin1.wav");
 }
 
 }  // namespace play

@@ -1,7 +1,8 @@
 #pragma once
-// Everything one gin rummy hand keeps between events: the cards, the
-// hand-state flags, the knock limit and the latest evaluation of each side.
-// The rules, the opponent and the hand flow all read and write it.
+// The cards of a gin rummy hand and what the Classic computer's evaluation
+// of a hand reads and leaves: whose hand it judges, whether that side holds
+// eleven, whether it may knock, the knock limit and each side's deadwood
+// list. Where the hand stands (its phase) is the engine's alone.
 #include <cstdint>
 #include <vector>
 
@@ -13,14 +14,9 @@ namespace rules {
 struct HandState {
     cards::GinCards cards;
 
-    bool isComputerTurn = false;    // the computer acts; an evaluation concerns its hand
-    bool hasDrawn = false;          // the player has drawn and must discard; may knock
-    bool isHandOver = false;        // settled or tied; draws are refused
-    bool isDeckOut = false;         // the Deck is down to its last cards: a tie is pending
+    bool isComputerTurn = false;    // an evaluation concerns the computer's hand
+    bool hasDrawn = false;          // the player holds eleven and may be offered the knock
     bool mayComputerKnock = false;  // the evaluation after the computer's draw may knock
-    bool isHandInProgress = false;  // dealt and not yet settled
-    bool isDealPending = false;     // a fresh deal waits to be animated
-    bool isDealing = false;         // the deal animation runs
 
     int16_t MAXDEADWOOD = 0;  // the highest deadwood a side may knock with
 

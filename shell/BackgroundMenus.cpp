@@ -74,8 +74,7 @@ void mnuBackgoundSelected_Click(MainWindow& window, int index) {
     QAction* entry = backgroundItem(window, index);
     if (!entry || entry->text().isEmpty()) return;
     LoadBackGroundPic(window, entry->text());
-    window.resetGraphics();
-    window.DealGraphics2();
+    window.redrawTable();
 }
 
 void mnuFullScreenImage_Click(MainWindow& window, DesktopCover& cover, int index) {

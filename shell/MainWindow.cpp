@@ -169,12 +169,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
     hooks.backgroundName = [this] { return impl_->settings.prfMondrelBackground; };
     impl_->view = std::make_unique<table::QtTableView>(impl_->game, *impl_->table, *impl_->panel, *this, impl_->sound,
                                                        std::move(hooks));
-    impl_->game.attachView(impl_->view.get());
+    impl_->game.attachEvents(impl_->view.get());
     // After the view's own placing: the panel takes its place beside the
     // score sheet, at the table's scale.
     connect(impl_->table, &table::GinTableWidget::layoutChanged, this, &MainWindow::placeResultPanel);
     impl_->table->setRulesSource(
-        [this] { return rulesInForce(impl_->game.options().variant, impl_->game.state().MAXDEADWOOD); });
+        [this] { return rulesInForce(impl_->game.options().variant, impl_->game.knockLimit()); });
     impl_->hand = std::make_unique<table::PlayerHandControl>(impl_->game, *impl_->view, *impl_->table, [this] {
         if (auto* m = menu("mnuAction")) m->popup(QCursor::pos());
     });
@@ -185,19 +185,25 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
     applySettings(impl_->settings);
 }
 
-MainWindow::~MainWindow() { impl_->game.attachView(nullptr); }
+MainWindow::~MainWindow() {
+    impl_->view->stopAnimations();
+    impl_->game.attachEvents(nullptr);
+}
 
 void MainWindow::connectCommands() {
     auto& game = impl_->game;
-    // Commands wait for a flying card to land, as clicks do.
+    // Hand commands wait for the table to show what went before, as clicks do.
     auto on = [this](const char* name, auto slot) {
         if (auto* a = action(QString::fromLatin1(name))) {
             connect(a, &QAction::triggered, this, [this, slot] {
-                if (!impl_->view->isFlying()) slot();
+                if (!impl_->view->isAnimating()) slot();
             });
         }
     };
-    on("mnuPlayRummy", [this] { startNewHand(); });
+    // A new hand may be dealt at any time: what the table still had to show is dropped.
+    if (auto* a = action(QStringLiteral("mnuPlayRummy"))) {
+        connect(a, &QAction::triggered, this, [this] { startNewHand(); });
+    }
     using table::Area;
     on("mnuDrawDeck", [this] { drawFrom(Area::Deck); });
     on("mnuTakeReject", [this] { drawFrom(Area::Reject); });
@@ -208,67 +214,66 @@ void MainWindow::connectCommands() {
     on("mnuMoveCardLeft", [this] { impl_->keys->moveFocusedCard(-1); });
     on("mnuMoveCardRight", [this] { impl_->keys->moveFocusedCard(+1); });
     on("mnuExit", [this] { close(); });
-    on("mnuKnock", [&game] { game.mnuKnock_Click(); });
+    on("mnuKnock", [&game] { game.knock(); });
     on("mnuHint", [this] { showHint(); });
-    on("mnuPeek", [&game] { game.mnuPeek_Click(); });
-    on("mnuSortRank", [&game] { game.mnuSortRank_Click(); });
-    on("mnuSortSuit", [&game] { game.mnuSortSuit_Click(); });
-    on("mnuShowComputerHand", [&game] { game.mnuShowComputerHand_Click(); });
+    on("mnuPeek", [&game] { game.peek(); });
+    on("mnuSortRank", [&game] { game.sortByRank(); });
+    on("mnuSortSuit", [&game] { game.sortBySuit(); });
+    on("mnuShowComputerHand", [&game] { game.toggleComputerHand(); });
 
     connect(impl_->table, &table::GinTableWidget::clicked, this, [this, &game](Area area, Qt::MouseButton, QPoint) {
-        if (impl_->view->isFlying()) return;
+        if (impl_->view->isAnimating()) return;
         if (area == Area::Deck || area == Area::Reject) drawFrom(area);
-        if (area == Area::Status) game.lblstatus_Click();
+        if (area == Area::Status) game.acceptKnockOffer();
     });
     // A hint stays up until the player does something.
     connect(impl_->table, &table::GinTableWidget::pressed, impl_->table, &table::GinTableWidget::clearHint);
     connect(impl_->table, &table::GinTableWidget::doubleClicked, this, [this, &game](Area area, QPoint) {
-        if (!impl_->view->isFlying() && area == Area::Table) game.Form_DblClick();
+        if (!impl_->view->isAnimating() && area == Area::Table) game.knock();
     });
-    connect(impl_->panel, &table::ScorePanelWidget::playAgainClicked, this, [this, &game] {
-        if (impl_->view->isFlying()) return;
-        impl_->hand->reset();
-        game.cmdPlayAgain_Click();
+    connect(impl_->panel, &table::ScorePanelWidget::playAgainClicked, this, [this] {
+        if (impl_->view->isAnimating()) return;
+        startNewHand();
     });
     connect(impl_->panel, &table::ScorePanelWidget::yourDeadWoodPressed, this, [this, &game](int button) {
-        if (!impl_->view->isFlying()) game.lblYourDeadWood_MouseDown(button);
+        if (!impl_->view->isAnimating()) game.adjustDeadwood(button == 1 ? -1 : 1);
     });
 }
 
 void MainWindow::startNewHand() {
+    auto& game = impl_->game;
+    if (!game.check(play::Command::NewHand)) return;
+    impl_->view->stopAnimations();
     impl_->table->clearHint();
     impl_->hand->reset();
     impl_->keys->reset();
-    impl_->game.mnuPlayRummy_Click();
+    game.newHand();
 }
 
 void MainWindow::drawFrom(table::Area area) {
     auto& game = impl_->game;
-    if (impl_->view->isFlying()) return;
-    // The Deck and the Reject stack are not there for the taking until the
-    // deal has turned the upcard: a draw inside the deal's pauses would
-    // take the upcard-to-be or the empty placeholder.
-    const auto& state = game.state();
-    if (state.isDealing || state.isDealPending) return;
-    const uint64_t serial = game.handSerial();
-    if (area == table::Area::Deck) game.picDeal_Click();
-    if (area == table::Area::Reject) game.picReject_Click();
-    if (game.handSerial() == serial && game.state().hasDrawn) arrangeMeldsAutomatically();
+    if (impl_->view->isAnimating()) return;
+    const play::CommandResult result = area == table::Area::Deck ? game.drawFromDeck() : game.takeUpcard();
+    if (result && game.phase() == play::Phase::PlayerDiscards) arrangeMeldsAutomatically();
 }
 
 void MainWindow::arrangeMelds() {
     auto& game = impl_->game;
-    const auto& state = game.state();
-    if (impl_->view->isFlying() || !state.isHandInProgress || state.isHandOver || state.isDealing) return;
+    const play::Phase phase = game.phase();
+    if (impl_->view->isAnimating() || (phase != play::Phase::PlayerDraws && phase != play::Phase::PlayerDiscards)) {
+        return;
+    }
     const auto& o = game.options();
-    auto& hand = game.cards().handplayer;
+    auto& hand = game.playerCardsForLayout();
     const std::vector<int> groups = table::arrangeMelds(hand);
     table::groupedLayout(hand, groups, o.cardSpacing, o.cardRaise, o.cWidth);
-    impl_->view->refreshHand(play::kNoCard, false, false);
+    impl_->view->showPlayerHand(play::kNoCard);
 }
 
 void MainWindow::arrangeMeldsAutomatically() {
-    if (impl_->settings.prfArrangeMelds) arrangeMelds();
+    if (!impl_->settings.prfArrangeMelds) return;
+    // Once the table has shown the turn to its end.
+    impl_->view->whenIdle([this] { arrangeMelds(); });
 }
 
 void MainWindow::setScreenArea(const QRect& available) { impl_->screenArea = available; }
@@ -331,7 +336,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     restoreWindowSize(settings);
     if (auto* a = action("mnuShowComputerHand")) a->setText(impl_->game.showHandCaption());
     if (auto* a = action("mnuPeek")) a->setEnabled(impl_->game.peekEnabled());
-    if (impl_->firstInitDone && !impl_->game.state().isDealing) resetGraphics();
+    if (impl_->firstInitDone) redrawTable();
     emit settingsApplied();
 }
 
@@ -387,54 +392,40 @@ void MainWindow::setBackgroundPicture(const QImage& picture) {
 
 void MainWindow::setCurrentPlayer(const QString& name) { impl_->game.options().currentPlayer = name.toStdString(); }
 
-void MainWindow::FirstInit() {
-    impl_->view->FirstInit();
+void MainWindow::layOutTable() {
+    impl_->view->layOutFirst();
     emit tableLaidOut();
     if (impl_->firstInitDone) return;
     impl_->firstInitDone = true;
-    // The first hand starts once the event loop runs, so that its waits and
-    // flights always have a running loop around them.
+    // The first hand starts once the event loop runs.
     QTimer::singleShot(0, this, [this] { startNewHand(); });
 }
 
-void MainWindow::resetGraphics() {
-    if (impl_->game.state().isDealing) return;
-    impl_->view->resetGraphics();
-    // The hand goes on where it was: the drawn card and the end of the hand
-    // are drawn again over the fresh layout.
-    const auto& state = impl_->game.state();
-    if (state.hasDrawn) impl_->view->showDrawnCard(false, true);
-    if (state.isHandOver) {
-        impl_->view->showComputerDeadWood();
-        impl_->view->ShowPlayerDeadWood();
-    }
+void MainWindow::redrawTable() {
+    impl_->view->redrawTable();
     emit tableLaidOut();
 }
 
-void MainWindow::DealGraphics2() { impl_->view->DealGraphics2(); }
-void MainWindow::DrawDealDeck() { impl_->view->DrawDealDeck(); }
+void MainWindow::redrawDeck() { impl_->view->redrawDeck(); }
+
 void MainWindow::showHint() {
     const play::Hint hint = play::expertHint(impl_->game);
     const QString text = hintText(hint);
     if (text.isEmpty()) return;
-    ShowStatus(text);
+    showStatus(text);
     const bool deck = hint.action == play::Hint::Action::DrawFromDeck;
     impl_->table->setHint(deck ? -1 : hint.cardvalue, deck);
 }
 
-void MainWindow::ShowStatus(const QString& text) { impl_->view->ShowStatus(text.toStdString()); }
+void MainWindow::showStatus(const QString& text) { impl_->view->showStatus(text); }
 void MainWindow::setPaceFactor(double factor) { impl_->view->setPaceFactor(factor); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closed while a flight or wait of the table lets events through: the
-    // window goes once that procedure has unwound, not under it.
-    if (testAttribute(Qt::WA_DeleteOnClose) && impl_->view->isBusy()) {
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        impl_->view->whenIdle([this] { deleteLater(); });
-    }
+    // Whatever the table was still showing stops at once.
+    impl_->view->stopAnimations();
     if (!impl_->unloaded) {
         impl_->unloaded = true;
-        // A turn or deal suspended in a wait unwinds instead of going on.
+        // No command is taken any more.
         impl_->game.closing();
         emit unloading();
     }

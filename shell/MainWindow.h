@@ -74,20 +74,18 @@ public:
 
     // First layout; on the first call of a run it also starts the first hand,
     // as soon as the event loop runs.
-    void FirstInit();
+    void layOutTable();
     // Lays the table out again for the current background and spacing and
     // redraws it (after a background, spacing or card back change).
-    void resetGraphics();
-    // Prepares the Deck spot for flights after resetGraphics().
-    void DealGraphics2();
+    void redrawTable();
     // Draws the Deck again (after a new card back).
-    void DrawDealDeck();
-    void ShowStatus(const QString& text);
+    void redrawDeck();
+    void showStatus(const QString& text);
     // Hint: what the Expert would do now, on the status line with the card
     // (or the Deck) outlined. Changes nothing in the game.
     void showHint();
 
-    // Flight and wait durations are multiplied by `factor` (tests use a small one).
+    // Move and pause durations are multiplied by `factor` (tests use a small one).
     void setPaceFactor(double factor);
 
     // "Arrange Melds": the player's hand in its best exact arrangement.

@@ -125,7 +125,7 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
             if (offerFirstRunChoiceNow && result.record == records::RecordLoad::NoRecord) {
                 offerFirstRunChoice(window, store);
             }
-            window.FirstInit();
+            window.layOutTable();
         },
         diag::Report::Show);
     return result;

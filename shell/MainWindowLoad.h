@@ -20,7 +20,7 @@ struct LoadResult {
 
 // Form_Load of frmMain, up to the first hand: settings (with the card
 // pictures and the custom back), the background, the player's totals and the
-// picture menus, then FirstInit. `hideDesktop` comes from the start-up.
+// picture menus, then the table laid out. `hideDesktop` comes from the start-up.
 // When a card picture is missing the message is shown, "prfTheme" is
 // written as "cats" and the load stops.
 // A new player (no record yet) is offered the first-run choice before the

@@ -105,7 +105,7 @@ void MatchKeeper::showMatchOverWhenIdle(const play::MatchSummary& summary) {
     // The hand's own end (sounds, waits, flights) runs to its finish first:
     // the dialog opens from the event loop, never inside the game's procedures.
     QTimer::singleShot(kMatchOverRetryMs, this, [this, summary] {
-        if (window_.tableView().isBusy()) {
+        if (window_.tableView().isAnimating()) {
             showMatchOverWhenIdle(summary);
             return;
         }
@@ -141,7 +141,7 @@ void MatchKeeper::showSheet() {
 
 void MatchKeeper::saveStatistics() {
     const store::SaveResult saved = records::saveStatistics(statisticsPath_, statistics_);
-    if (!saved.ok()) window_.ShowStatus("Your statistics could not be saved.");
+    if (!saved.ok()) window_.showStatus("Your statistics could not be saved.");
     tellIfNotSaved(saved, "statistics");
 }
 
@@ -159,7 +159,7 @@ void MatchKeeper::tellIfNotSaved(const store::SaveResult& result, const QString&
 // Like the match-over dialog, the message waits for the hand's own end.
 void MatchKeeper::tellWhenIdle(const QString& message) {
     QTimer::singleShot(kMatchOverRetryMs, this, [this, message] {
-        if (window_.tableView().isBusy()) {
+        if (window_.tableView().isAnimating()) {
             tellWhenIdle(message);
             return;
         }

@@ -114,7 +114,7 @@ void MenuCommands::mnuMoreOptions_Click() {
         QList<QImage> faces = currentCardFaces(window_);
         PreferenceEffects effects;
         effects.setCustomBack = [&](const QImage& back) { window_.cardImages().setBack(table::maskMagenta(back)); };
-        effects.DrawDealDeck = [&] { window_.DrawDealDeck(); };
+        effects.DrawDealDeck = [&] { window_.redrawDeck(); };
         effects.courtCardsChanged = [&] { setCardFaces(window_, faces, kFirstCourtCard); };
         effects.variantChosen = [&] { window_.game().setVariant(chosenVariant(settings)); };
 
@@ -130,9 +130,8 @@ void MenuCommands::mnuMoreOptions_Click() {
         }
         if (dialog.result() == QDialog::Accepted) emit preferencesSaved();
         if (relayout) {
-            window_.FirstInit();
-            window_.resetGraphics();
-            window_.DealGraphics2();
+            window_.layOutTable();
+            window_.redrawTable();
         }
     });
 }

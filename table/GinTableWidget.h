@@ -89,6 +89,7 @@ public:
     int hintCard() const { return hintCard_; }
     bool hintsDeck() const { return hintDeck_; }
     void setRejectCards(std::vector<int> topCards);  // up to three, bottom first
+    const std::vector<int>& rejectShown() const { return reject_; }
     void setRejectVisible(bool visible);
     // The Deck pile: layer 0 (four backs) to 3 (one back); -1 hides it.
     void setDeckLayer(int layer);
@@ -124,6 +125,8 @@ public:
         bool landed = false;
     };
     void setFlight(std::optional<Flight> flight);
+    // A card is on its way (not yet landed).
+    bool hasFlight() const { return flight_.has_value() && !flight_->landed; }
     // Paints the table now, only the rectangle that changed.
     void paintNow(const QRect& rect);
 

@@ -19,64 +19,79 @@ HandKeyboard::HandKeyboard(play::GinGame& game, QtTableView& view, GinTableWidge
     : QObject(parent), game_(game), view_(view), table_(table) {}
 
 void HandKeyboard::reset() {
-    focus_ = -1;
+    focusCard_ = -1;
     table_.setFocusedCard(-1);
 }
 
 bool HandKeyboard::handTakesKeys() const {
-    const auto& s = game_.state();
-    return s.isHandInProgress && !s.isHandOver && !s.isDealing && !s.isDealPending && !view_.isFlying();
+    const play::Phase phase = game_.phase();
+    return (phase == play::Phase::PlayerDraws || phase == play::Phase::PlayerDiscards) && !view_.isAnimating();
 }
 
-int HandKeyboard::lastSlot() const { return game_.state().hasDrawn ? kDrawnSlot : 9; }
+int HandKeyboard::lastSlot() const { return game_.phase() == play::Phase::PlayerDiscards ? kDrawnSlot : 9; }
+
+// The focus stays on its card wherever the card goes: a sort, Arrange Melds
+// or a drag moves the outline and what Enter throws alike.
+int HandKeyboard::focusedSlot() const {
+    if (focusCard_ < 0) return -1;
+    const auto& hand = game_.cards().handplayer;
+    for (int slot = 0; slot <= lastSlot(); ++slot) {
+        if (hand[slot].cardvalue == focusCard_ && !hand[slot].isEmpty()) return slot;
+    }
+    return -1;
+}
+
+void HandKeyboard::focusSlot(int slot) {
+    const auto& hand = game_.cards().handplayer;
+    focusCard_ = slot < 0 ? -1 : hand[std::min(slot, lastSlot())].cardvalue;
+}
 
 void HandKeyboard::showFocus() {
-    if (focus_ > lastSlot()) focus_ = lastSlot();
-    const auto& hand = game_.cards().handplayer;
-    table_.setFocusedCard(focus_ < 0 ? -1 : hand[focus_].cardvalue);
+    const int slot = focusedSlot();
+    table_.setFocusedCard(slot < 0 ? -1 : focusCard_);
     // While a discard is due the focused card of the hand is the lifted one.
-    view_.refreshHand(focus_ >= 0 && focus_ < kDrawnSlot ? focus_ : play::kNoCard, false, false);
+    view_.showPlayerHand(slot >= 0 && slot < kDrawnSlot ? slot : play::kNoCard);
 }
 
 void HandKeyboard::focusNext(int direction) {
-    diag::guarded(kModule, "HandKeyboard_Focus", [&] {
+    diag::guarded(kModule, "focusNext", [&] {
         if (!handTakesKeys()) return;
-        if (focus_ < 0) {
-            focus_ = direction > 0 ? 0 : lastSlot();
-        } else {
-            focus_ = std::clamp(focus_ + direction, 0, lastSlot());
-        }
+        const int slot = focusedSlot();
+        focusSlot(slot < 0 ? (direction > 0 ? 0 : lastSlot()) : std::clamp(slot + direction, 0, lastSlot()));
         showFocus();
     });
 }
 
 void HandKeyboard::discardFocused() {
-    diag::guarded(kModule, "HandKeyboard_Discard", [&] {
-        const auto& s = game_.state();
-        if (!handTakesKeys() || !s.hasDrawn || s.isComputerTurn || focus_ < 0) return;
-        const uint64_t serial = game_.handSerial();
-        if (focus_ < kDrawnSlot) view_.refreshHand(focus_, false, false);
-        game_.DiscardPlayerCard(focus_);
-        if (game_.handSerial() != serial) return;
+    diag::guarded(kModule, "discardFocused", [&] {
+        const int slot = focusedSlot();
+        if (!handTakesKeys() || game_.phase() != play::Phase::PlayerDiscards || slot < 0) return;
+        if (slot < kDrawnSlot) view_.showPlayerHand(slot);
+        if (!game_.discard(slot)) return;
         if (afterDiscard_) afterDiscard_();
-        if (handTakesKeys()) showFocus();
+        // The focus goes on to the card that now holds the slot, once the
+        // computer's turn has been shown.
+        focusSlot(std::min(slot, 9));
+        view_.whenIdle([this] {
+            if (handTakesKeys()) showFocus();
+        });
     });
 }
 
 void HandKeyboard::moveFocusedCard(int direction) {
-    diag::guarded(kModule, "HandKeyboard_Move", [&] {
-        if (!handTakesKeys() || focus_ < 0 || focus_ >= kDrawnSlot) return;
-        const int to = focus_ + direction;
+    diag::guarded(kModule, "moveFocusedCard", [&] {
+        const int from = focusedSlot();
+        if (!handTakesKeys() || from < 0 || from >= kDrawnSlot) return;
+        const int to = from + direction;
         if (to < 0 || to > 9) return;
-        auto& hand = game_.cards().handplayer;
+        auto& hand = game_.playerCardsForLayout();
         cards::Card moving;
-        moving.takeIdentityOf(hand[focus_]);
-        hand[focus_].takeIdentityOf(hand[to]);
+        moving.takeIdentityOf(hand[from]);
+        hand[from].takeIdentityOf(hand[to]);
         hand[to].takeIdentityOf(moving);
         const auto& o = game_.options();
         evenLayout(hand, o.cardSpacing, o.cardRaise, o.cWidth);
         smartSpacer(hand, o.cardSpacing, o.cardRaise, o.cWidth);
-        focus_ = to;
         showFocus();
     });
 }

@@ -29,7 +29,7 @@ public:
     void discardFocused();
     void moveFocusedCard(int direction);
     // Slot 0-9 of the hand, 10 the drawn card, -1 none.
-    int focusedSlot() const { return focus_; }
+    int focusedSlot() const;
     // A new hand starts without a focus.
     void reset();
 
@@ -37,12 +37,13 @@ private:
     bool handTakesKeys() const;
     int lastSlot() const;
     void showFocus();
+    void focusSlot(int slot);
 
     play::GinGame& game_;
     QtTableView& view_;
     GinTableWidget& table_;
     std::function<void()> afterDiscard_;
-    int focus_ = -1;
+    int focusCard_ = -1;  // the focused card's value, -1 none
 };
 
 }  // namespace table

@@ -1,6 +1,5 @@
 #include "table/PlayerHandControl.h"
 
-#include <QCoreApplication>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -46,43 +45,43 @@ void PlayerHandControl::reset() {
 // --- Routing from the table ---
 
 void PlayerHandControl::onPressed(Area area, Qt::MouseButton button, QPoint local) {
-    if (view_.isFlying()) return;
+    if (view_.isAnimating()) return;
     const int code = buttonCode(button);
-    if (area == Area::PlayerHand) picPlayerHand_MouseDown(code, local.x());
-    if (area == Area::PlayerDraw) picPlayerDraw_MouseDown(code);
-    if (area == Area::Table) Form_MouseDown(code);
+    if (area == Area::PlayerHand) pressOnHand(code, local.x());
+    if (area == Area::PlayerDraw) pressOnDrawnCard(code);
+    if (area == Area::Table) pressOnTable(code);
 }
 
 void PlayerHandControl::onMoved(Area area, Qt::MouseButtons, QPoint local) {
-    if (view_.isFlying()) return;
-    if (area == Area::PlayerHand) picPlayerHand_MouseMove(local.x());
-    if (area == Area::Table) Form_MouseMove();
+    if (view_.isAnimating()) return;
+    if (area == Area::PlayerHand) moveOverHand(local.x());
+    if (area == Area::Table) moveOverTable();
 }
 
 void PlayerHandControl::onReleased(Area area, Qt::MouseButton, QPoint local) {
-    if (view_.isFlying()) return;
-    if (area == Area::PlayerHand) picPlayerHand_MouseUp(local.x());
-    if (area == Area::Table) Form_MouseUp();
+    if (view_.isAnimating()) return;
+    if (area == Area::PlayerHand) releaseOnHand(local.x());
+    if (area == Area::Table) releaseOnTable();
 }
 
 void PlayerHandControl::onClicked(Area area, Qt::MouseButton, QPoint) {
-    if (view_.isFlying()) return;
-    if (area == Area::PlayerHand) picPlayerHand_Click();
-    if (area == Area::PlayerDraw) picPlayerDraw_Click();
+    if (view_.isAnimating()) return;
+    if (area == Area::PlayerHand) clickOnHand();
+    if (area == Area::PlayerDraw) clickOnDrawnCard();
 }
 
 // --- The hand ---
 
 int PlayerHandControl::hitTest(int x) const {
-    const auto& hand = game_.cards().handplayer;
+    const auto& hand = game_.playerCardsForLayout();
     for (int i = 0; i < 10; ++i) {
         if (hand[i].left < x && x < hand[i].right) return i;
     }
     return -1;
 }
 
-void PlayerHandControl::picPlayerHand_MouseDown(int button, int x) {
-    diag::guarded(kModule, "picPlayerHand_MouseDown", [&] {
+void PlayerHandControl::pressOnHand(int button, int x) {
+    diag::guarded(kModule, "pressOnHand", [&] {
         isLeftButton_ = button == 1;
         isMouseDown_ = true;
         isDragging_ = false;
@@ -93,71 +92,71 @@ void PlayerHandControl::picPlayerHand_MouseDown(int button, int x) {
         // discard.
         const int card = hitTest(x);
         if (card >= 0) {
-            const auto& hand = game_.cards().handplayer;
+            const auto& hand = game_.playerCardsForLayout();
             dragCardValue_ = hand[card].cardvalue;
             grabOffset_ = x - hand[card].left;
         }
     });
 }
 
-void PlayerHandControl::picPlayerHand_MouseMove(int x) {
-    diag::guarded(kModule, "picPlayerHand_MouseMove", [&] {
-        const auto& state = game_.state();
-        if (state.isHandOver) return;
-        if (isMouseDown_ && !state.hasDrawn && std::abs(x - mouseDownX_) > 5) isDragging_ = true;
+void PlayerHandControl::moveOverHand(int x) {
+    diag::guarded(kModule, "moveOverHand", [&] {
+        const bool discardDue = game_.phase() == play::Phase::PlayerDiscards;
+        if (game_.phase() == play::Phase::HandOver) return;
+        if (isMouseDown_ && !discardDue && std::abs(x - mouseDownX_) > 5) isDragging_ = true;
         const int card = hitTest(x);
         if (card < 0) return;
         hoverCard_ = card;
         selectedCard_ = card;
         isOverHand_ = true;
-        const auto& hand = game_.cards().handplayer;
+        const auto& hand = game_.playerCardsForLayout();
         if (!isMouseDown_) {
             dragCardValue_ = hand[card].cardvalue;
             grabOffset_ = x - hand[card].left;
         }
-        if (isMouseDown_ && !state.hasDrawn) {
-            view_.refreshHand(card, false, false);
+        if (isMouseDown_ && !discardDue) {
+            view_.showPlayerHand(card);
             if (dragCardValue_ >= 0 && dragCardValue_ <= 51) {
                 view_.showDraggedCard(dragCardValue_, QPoint(x - grabOffset_, hand[card].top));
             }
         }
         if (hoverCard_ != lastHoverCard_) {
             lastHoverCard_ = hoverCard_;
-            if (!isMouseDown_ && !isDragging_) view_.refreshHand(lastHoverCard_, false, false);
+            if (!isMouseDown_ && !isDragging_) view_.showPlayerHand(lastHoverCard_);
         }
     });
 }
 
-void PlayerHandControl::picPlayerHand_MouseUp(int x) {
-    diag::guarded(kModule, "picPlayerHand_MouseUp", [&] {
+void PlayerHandControl::releaseOnHand(int x) {
+    diag::guarded(kModule, "releaseOnHand", [&] {
         const int card = hitTest(x);
         if (card >= 0) selectedCard_ = card;
         if (isDragging_ && isMouseDown_) {
             const int target = hitTest(x - grabOffset_);
-            if (target >= 0) MoveCardDragging(target);
+            if (target >= 0) dropHeldCardAfter(target);
         }
         isMouseDown_ = false;
         mouseDownX_ = 0;
     });
 }
 
-void PlayerHandControl::picPlayerHand_Click() {
-    diag::guarded(kModule, "picPlayerHand_Click", [&] {
-        const auto& state = game_.state();
-        if (state.isHandOver) return;
+void PlayerHandControl::clickOnHand() {
+    diag::guarded(kModule, "clickOnHand", [&] {
+        const bool discardDue = game_.phase() == play::Phase::PlayerDiscards;
+        if (game_.phase() == play::Phase::HandOver) return;
         // A click on the border between two cards, before the pointer was ever
         // over a card, has no card to act on: it is not a failure of the hand.
         if (selectedCard_ < 0) return;
-        if (!isMouseDown_ && !isDragging_ && !state.hasDrawn) {
+        if (!isMouseDown_ && !isDragging_ && !discardDue) {
             if (isLeftButton_ == mouseRightLeft_) {
-                MoveCardBack(selectedCard_);
+                moveCardToFront(selectedCard_);
             } else {
-                MoveCardForward(selectedCard_);
+                moveCardToEnd(selectedCard_);
             }
-            view_.refreshHand(selectedCard_, false, false);
+            view_.showPlayerHand(selectedCard_);
             return;
         }
-        if (state.hasDrawn && selectedCard_ == view_.raisedCard()) {
+        if (discardDue && selectedCard_ == view_.raisedCard()) {
             if (isLeftButton_) {
                 discard(selectedCard_);
             } else if (showActionMenu_) {
@@ -168,25 +167,20 @@ void PlayerHandControl::picPlayerHand_Click() {
 }
 
 void PlayerHandControl::discard(int slot) {
-    const uint64_t serial = game_.handSerial();
-    game_.DiscardPlayerCard(slot);
-    if (game_.handSerial() == serial && afterDiscard_) afterDiscard_();
+    if (game_.discard(slot) && afterDiscard_) afterDiscard_();
 }
 
 // --- The draw slot ---
 
-void PlayerHandControl::picPlayerDraw_MouseDown(int button) {
-    diag::guarded(kModule, "picPlayerDraw_MouseDown", [&] { isLeftButton_ = button == 1; });
+void PlayerHandControl::pressOnDrawnCard(int button) {
+    diag::guarded(kModule, "pressOnDrawnCard", [&] { isLeftButton_ = button == 1; });
 }
 
-void PlayerHandControl::picPlayerDraw_Click() {
-    diag::guarded(kModule, "picPlayerDraw_Click", [&] {
-        auto& state = game_.state();
-        if (state.isHandOver || !state.hasDrawn) return;
+void PlayerHandControl::clickOnDrawnCard() {
+    diag::guarded(kModule, "clickOnDrawnCard", [&] {
+        if (game_.phase() != play::Phase::PlayerDiscards) return;
         if (isLeftButton_) {
-            // The discard clears hasDrawn itself; clearing it again afterwards
-            // could reach into a newer hand dealt during the computer's turn.
-            discard(10);
+            discard(cards::kDrawnSlot);
         } else if (showActionMenu_) {
             showActionMenu_();
         }
@@ -195,23 +189,23 @@ void PlayerHandControl::picPlayerDraw_Click() {
 
 // --- The table ---
 
-void PlayerHandControl::Form_MouseDown(int button) {
-    diag::guarded(kModule, "Form_MouseDown", [&] {
+void PlayerHandControl::pressOnTable(int button) {
+    diag::guarded(kModule, "pressOnTable", [&] {
         if (button == 2 && showActionMenu_) showActionMenu_();
     });
 }
 
-void PlayerHandControl::Form_MouseMove() {
-    diag::guarded(kModule, "Form_MouseMove", [&] {
-        if (game_.state().isHandOver || !isOverHand_) return;
-        view_.refreshHand(play::kNoCard, false, false);
+void PlayerHandControl::moveOverTable() {
+    diag::guarded(kModule, "moveOverTable", [&] {
+        if (game_.phase() == play::Phase::HandOver || !isOverHand_) return;
+        view_.showPlayerHand(play::kNoCard);
         isOverHand_ = false;
         lastHoverCard_ = -1;
     });
 }
 
-void PlayerHandControl::Form_MouseUp() {
-    diag::guarded(kModule, "Form_MouseUp", [&] {
+void PlayerHandControl::releaseOnTable() {
+    diag::guarded(kModule, "releaseOnTable", [&] {
         isMouseDown_ = false;
         isDragging_ = false;
     });
@@ -221,45 +215,39 @@ void PlayerHandControl::Form_MouseUp() {
 
 void PlayerHandControl::arrangeAfterMove() {
     const auto& o = game_.options();
-    smartSpacer(game_.cards().handplayer, o.cardSpacing, o.cardRaise, o.cWidth);
+    smartSpacer(game_.playerCardsForLayout(), o.cardSpacing, o.cardRaise, o.cWidth);
 }
 
-void PlayerHandControl::MoveCardForward(int index) {
-    diag::guarded(kModule, "MoveCardForward", [&] {
+void PlayerHandControl::moveCardToEnd(int index) {
+    diag::guarded(kModule, "moveCardToEnd", [&] {
         const auto& o = game_.options();
-        const uint64_t serial = game_.handSerial();
-        moveCardForward(game_.cards().handplayer, index);
-        evenLayout(game_.cards().handplayer, o.cardSpacing, o.cardRaise, o.cWidth);
-        {
-            QtTableView::BusyScope busy(view_);
-            QCoreApplication::processEvents();
-        }
-        if (game_.handSerial() != serial) return;
+        moveCardForward(game_.playerCardsForLayout(), index);
+        evenLayout(game_.playerCardsForLayout(), o.cardSpacing, o.cardRaise, o.cWidth);
         arrangeAfterMove();
     });
 }
 
-void PlayerHandControl::MoveCardBack(int index) {
-    diag::guarded(kModule, "MoveCardBack", [&] {
+void PlayerHandControl::moveCardToFront(int index) {
+    diag::guarded(kModule, "moveCardToFront", [&] {
         const auto& o = game_.options();
-        moveCardBack(game_.cards().handplayer, index);
-        evenLayout(game_.cards().handplayer, o.cardSpacing, o.cardRaise, o.cWidth);
+        moveCardBack(game_.playerCardsForLayout(), index);
+        evenLayout(game_.playerCardsForLayout(), o.cardSpacing, o.cardRaise, o.cWidth);
         arrangeAfterMove();
     });
 }
 
-void PlayerHandControl::MoveCardDragging(int target) {
-    diag::guarded(kModule, "MoveCardDragging", [&] {
+void PlayerHandControl::dropHeldCardAfter(int target) {
+    diag::guarded(kModule, "dropHeldCardAfter", [&] {
         const auto& o = game_.options();
-        auto& hand = game_.cards().handplayer;
+        auto& hand = game_.playerCardsForLayout();
         // Nothing picked up: nothing to move.
         if (dragCardValue_ < 0 || !moveCardDragging(hand, dragCardValue_, target)) {
-            view_.refreshHand(play::kNoCard, false, false);
+            view_.showPlayerHand(play::kNoCard);
             return;
         }
         evenLayout(hand, o.cardSpacing, o.cardRaise, o.cWidth);
         arrangeAfterMove();
-        view_.refreshHand(0, false, false);
+        view_.showPlayerHand(0);
         dragCardValue_ = -1;
     });
 }

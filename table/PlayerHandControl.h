@@ -32,19 +32,19 @@ public:
     void setMouseRightLeft(bool usualOrder) { mouseRightLeft_ = usualOrder; }
 
     // Button codes: 1 primary, 2 secondary. x, y in pixels of the place.
-    void picPlayerHand_MouseDown(int button, int x);
-    void picPlayerHand_MouseMove(int x);
-    void picPlayerHand_MouseUp(int x);
-    void picPlayerHand_Click();
-    void picPlayerDraw_MouseDown(int button);
-    void picPlayerDraw_Click();
-    void Form_MouseDown(int button);
-    void Form_MouseMove();
-    void Form_MouseUp();
+    void pressOnHand(int button, int x);
+    void moveOverHand(int x);
+    void releaseOnHand(int x);
+    void clickOnHand();
+    void pressOnDrawnCard(int button);
+    void clickOnDrawnCard();
+    void pressOnTable(int button);
+    void moveOverTable();
+    void releaseOnTable();
 
-    void MoveCardForward(int index);
-    void MoveCardBack(int index);
-    void MoveCardDragging(int target);
+    void moveCardToEnd(int index);
+    void moveCardToFront(int index);
+    void dropHeldCardAfter(int target);
 
     int selectedCard() const { return selectedCard_; }
     bool isDragging() const { return isDragging_; }

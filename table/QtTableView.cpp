@@ -1,11 +1,8 @@
 #include "table/QtTableView.h"
 
-#include <QCoreApplication>
 #include <QMessageBox>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <vector>
@@ -14,17 +11,19 @@
 #include "cardkit/SoundPlayer.h"
 #include "cards/Random.h"
 #include "diag/ErrorTail.h"
+#include "rules/ExactSolver.h"
 #include "table/MeldArrangement.h"
 #include "table/ScorePanel.h"
+#include "table/ScoreSheetText.h"
 
 namespace table {
 
 namespace {
 
-// A flight moves at a steady 1.25 pixels per millisecond, painted about
-// sixty times a second.
+// A move goes at a steady 1.25 pixels per millisecond.
 constexpr double kFlightPixelsPerMs = 1.25;
-constexpr qint64 kFrameNs = 16'666'667;
+constexpr int kPeekMs = 2000;
+constexpr int kAfterDealMs = 1000;
 const char* const kModule = "frmMain";
 const QPoint kDeckTakeOff(8, 4);
 const QPoint kRejectFan[3] = {{0, 0}, {5, 1}, {10, 2}};
@@ -56,94 +55,255 @@ QtTableView::QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelW
     // The score panel rides on the table wherever the window scales it.
     connect(&table_, &GinTableWidget::layoutChanged, this,
             [this] { table_.placeChild(panel_, table_.tableLayout().scorePanel); });
+    pauseTimer_.setSingleShot(true);
+    pauseTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&pauseTimer_, &QTimer::timeout, this, [this] { stepDone(); });
+    moveAnimation_.setStartValue(0.0);
+    moveAnimation_.setEndValue(1.0);
+    connect(&moveAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        if (!flying_) return;
+        const FlightPath path(flying_->start, flying_->end);
+        const int step =
+            std::clamp(static_cast<int>(std::lround(value.toDouble() * path.stepCount())), 1, path.stepCount());
+        table_.setFlight(GinTableWidget::Flight{flying_->cardNumber, path.at(step), path.isMaskedStep(step),
+                                                flying_->coverComputer, flying_->coverFromX, false});
+        ++flightFrames_;
+    });
+    connect(&moveAnimation_, &QVariantAnimation::finished, this, [this] {
+        if (!flying_) return;
+        const Move landed = *flying_;
+        lastFlight_ = FlightStats{flightFrames_, static_cast<double>(moveAnimation_.duration()),
+                                  FlightPath(landed.start, landed.end).stepCount()};
+        flying_.reset();
+        // Arrival: the card rests at the end, masked, until its place is redrawn.
+        table_.setFlight(
+            GinTableWidget::Flight{landed.cardNumber, landed.end, true, landed.coverComputer, landed.coverFromX, true});
+        if (landed.keepDeckLayer) table_.setDeckLayer(deckLayer_);
+        stepDone();
+    });
+}
+
+QtTableView::~QtTableView() { stopAnimations(); }
+
+// --- The steps ---
+
+void QtTableView::enqueue(Step step) {
+    // A redraw with nothing before it shows at once; everything else waits
+    // its turn and starts from the event loop, never inside the engine.
+    if (step.kind == Step::Kind::Show && !isAnimating() && !playing_) {
+        diag::guarded(kModule, "showStep", step.show);
+        return;
+    }
+    steps_.push_back(std::move(step));
+    if (!stepRunning_ && !playing_) {
+        stepRunning_ = true;  // the start is pending
+        QTimer::singleShot(0, this, [this] { stepDone(); });
+    }
+}
+
+void QtTableView::show(std::function<void()> action) {
+    Step step;
+    step.show = std::move(action);
+    enqueue(std::move(step));
+}
+
+void QtTableView::stepDone() {
+    stepRunning_ = false;
+    playSteps();
+}
+
+void QtTableView::playSteps() {
+    if (playing_) return;  // re-entered from a step: the outer loop goes on
+    playing_ = true;
+    while (!stepRunning_ && !steps_.empty()) {
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        switch (step.kind) {
+            case Step::Kind::Show: diag::guarded(kModule, "showStep", step.show); break;
+            case Step::Kind::Pause: startPause(step.milliseconds); break;
+            case Step::Kind::Move: startMove(step.move); break;
+            case Step::Kind::Message: startMessage(step.text); break;
+            case Step::Kind::Question: startQuestion(step.text, step.title); break;
+        }
+    }
+    playing_ = false;
+    if (isAnimating()) return;
+    auto idle = std::move(whenIdle_);
+    whenIdle_.clear();
+    for (auto& action : idle) action();
 }
 
 void QtTableView::whenIdle(std::function<void()> action) {
-    if (busy_ == 0) {
+    if (!isAnimating()) {
         action();
-    } else {
-        whenIdle_ = std::move(action);
+        return;
     }
+    whenIdle_.push_back(std::move(action));
+}
+
+void QtTableView::stopAnimations() {
+    ++generation_;
+    steps_.clear();
+    pauseTimer_.stop();
+    flying_.reset();
+    moveAnimation_.stop();
+    if (box_) {
+        box_->disconnect(this);
+        box_->close();
+        box_->deleteLater();
+    }
+    table_.setFlight(std::nullopt);
+    stepRunning_ = false;
+}
+
+void QtTableView::startPause(int milliseconds) {
+    const uint64_t generation = generation_;
+    if (pauseProbe_) pauseProbe_();
+    if (generation != generation_) return;  // the probe stopped the animations
+    const int scaled = static_cast<int>(std::lround(milliseconds * paceFactor_));
+    if (scaled <= 0) return;
+    stepRunning_ = true;
+    pauseTimer_.start(scaled);
+}
+
+void QtTableView::startMove(const Move& move) {
+    table_.setDrawSlot(false, std::nullopt);
+    table_.setDrawSlot(true, std::nullopt);
+    const FlightPath path(move.start, move.end);
+    const double durationMs = path.stepCount() / kFlightPixelsPerMs * paceFactor_;
+    if (move.animationOff || path.stepCount() == 0 || durationMs < 1.0 || !table_.isVisible()) {
+        table_.setFlight(
+            GinTableWidget::Flight{move.cardNumber, move.end, true, move.coverComputer, move.coverFromX, true});
+        if (move.keepDeckLayer) table_.setDeckLayer(deckLayer_);
+        return;
+    }
+    stepRunning_ = true;
+    flying_ = move;
+    flightFrames_ = 0;
+    moveAnimation_.setDuration(static_cast<int>(std::lround(durationMs)));
+    moveAnimation_.start();
+}
+
+void QtTableView::startMessage(const QString& text) {
+    if (answerer_) {
+        answerer_(text, QStringLiteral("Vellacard"), false);
+        return;
+    }
+    stepRunning_ = true;
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Vellacard"), text, QMessageBox::Ok, &window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box_ = box;
+    connect(box, &QMessageBox::finished, this, [this] { stepDone(); });
+    box->open();
+}
+
+void QtTableView::startQuestion(const QString& text, const QString& title) {
+    stepRunning_ = true;
+    // The answer is a command of its own, given from the event loop.
+    auto answer = [this](bool yes) {
+        QTimer::singleShot(0, this, [this, yes] {
+            stepDone();
+            game_.answerQuestion(yes);
+        });
+    };
+    if (answerer_) {
+        answer(answerer_(text, title, true));
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, &window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box_ = box;
+    connect(box, &QMessageBox::finished, this, [answer](int result) { answer(result == QMessageBox::Yes); });
+    box->open();
 }
 
 // --- Status line, caption, messages ---
 
-void QtTableView::ShowStatus(const std::string& text) {
-    diag::guarded(kModule, "ShowStatus", [&] {
-        const QString next = q(text);
-        const QString shown = table_.status();
-        if (next == shown) return;
-        if (next.isEmpty() && shown == QLatin1String("Double-Click the screen to Knock")) return;
-        table_.setStatus(next);
-    });
+void QtTableView::showStatus(const QString& next) {
+    const QString shown = table_.status();
+    if (next == shown) return;
+    if (next.isEmpty() && shown == QLatin1String("Double-Click the screen to Knock")) return;
+    table_.setStatus(next);
 }
 
-std::string QtTableView::statusText() const { return table_.status().toStdString(); }
-
-void QtTableView::setCaption(const std::string& caption) { window_.setWindowTitle(q(caption)); }
-
-void QtTableView::MsgBox(const std::string& text) {
-    BusyScope busy(*this);
-    if (answerer_) {
-        answerer_(q(text), QStringLiteral("Vellacard"), false);
-        return;
-    }
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Vellacard"), q(text), QMessageBox::Ok, &window_);
-    box.exec();
+void QtTableView::statusChanged(const std::string& text) {
+    show([this, next = q(text)] { showStatus(next); });
 }
 
-bool QtTableView::askYesNo(const std::string& text, const std::string& title) {
-    BusyScope busy(*this);
-    if (answerer_) return answerer_(q(text), q(title), true);
-    QMessageBox box(QMessageBox::Question, q(title), q(text), QMessageBox::Yes | QMessageBox::No, &window_);
-    return box.exec() == QMessageBox::Yes;
+void QtTableView::captionChanged(const std::string& caption) {
+    show([this, text = q(caption)] { window_.setWindowTitle(text); });
+}
+
+void QtTableView::messageShown(const std::string& text) {
+    Step step;
+    step.kind = Step::Kind::Message;
+    step.text = q(text);
+    enqueue(std::move(step));
+}
+
+void QtTableView::questionAsked(const std::string& text, const std::string& title) {
+    Step step;
+    step.kind = Step::Kind::Question;
+    step.text = q(text);
+    step.title = q(title);
+    enqueue(std::move(step));
 }
 
 // --- Score panel ---
 
-void QtTableView::setScorePanelVisible(bool visible) {
-    panel_.setVisible(visible);
-    if (visible) panel_.raise();
+void QtTableView::scorePanelShown(bool visible) {
+    show([this, visible] {
+        panel_.setVisible(visible);
+        if (visible) panel_.raise();
+    });
 }
 
-void QtTableView::updateScorePanel(const play::ScorePanel& p) {
-    panel_.setTexts({q(p.lblKnock), q(p.lblGin), q(p.lblUndercut), q(p.lblYourDeadWood), q(p.lblComputerDeadwood),
-                     q(p.lblTotal), q(p.lblStatsWon), q(p.lblStatsLost), q(p.lblStatsWonPercent), p.statsBehind});
+void QtTableView::scorePanelChanged() {
+    const ScoreSheetText t = scoreSheetText(game_.scoreSheet());
+    const ScoreTexts texts{q(t.knock), q(t.gin),      q(t.undercut),  q(t.yourDeadwood),    q(t.computerDeadwood),
+                           q(t.total), q(t.statsWon), q(t.statsLost), q(t.statsWonPercent), t.statsBehind};
+    show([this, texts] { panel_.setTexts(texts); });
 }
 
-// --- Layout ---
+void QtTableView::handEnded(const rules::HandResult&) {}
 
-void QtTableView::prepareNewHand() {
+// --- Layout and the deal ---
+
+void QtTableView::handStarting() {
     handDealt_ = true;
-    table_.setDeadwoodFigure(std::nullopt);
-    showScoringNotice();
-    table_.setDeckLayer(-1);
-    panel_.hide();
-    for (const char* name : {"mnuPeek", "mnuShowComputerHand", "mnuSortRank", "mnuSortSuit"}) {
-        if (hooks_.enableAction) hooks_.enableAction(QString::fromLatin1(name), true);
-    }
-    if (!window_.isVisible()) window_.show();
+    const QString notice = scoringNotice();
+    show([this, notice] {
+        table_.setDeadwoodFigure(std::nullopt);
+        table_.setNotice(notice);
+        table_.setDeckLayer(-1);
+        panel_.hide();
+        for (const char* name : {"mnuPeek", "mnuShowComputerHand", "mnuSortRank", "mnuSortSuit"}) {
+            if (hooks_.enableAction) hooks_.enableAction(QString::fromLatin1(name), true);
+        }
+        if (!window_.isVisible()) window_.show();
+    });
 }
 
 bool QtTableView::computerHandHidden() const { return game_.options().prfShowHide; }
 
-void QtTableView::showScoringNotice() {
-    if (!handDealt_ || game_.isScoring) {
-        table_.setNotice(QString());
-        return;
-    }
-    table_.setNotice(QString::fromLatin1(computerHandHidden() ? kNotScoredThisHand : kNotScoredWhileShown));
+QString QtTableView::scoringNotice() const {
+    if (!handDealt_ || game_.isScoring) return QString();
+    return QString::fromLatin1(computerHandHidden() ? kNotScoredThisHand : kNotScoredWhileShown);
 }
 
-void QtTableView::showPlayerDeadwood() {
-    const auto& state = game_.state();
-    if (state.isDealing || state.isDealPending) {
-        table_.setDeadwoodFigure(std::nullopt);
-        return;
+// The exact deadwood of the hand while it is played; once it is settled, the
+// count after the lay-offs, as the score panel has it.
+std::optional<int> QtTableView::playerDeadwoodFigure() const {
+    const play::Phase phase = game_.phase();
+    if (phase == play::Phase::Dealing || phase == play::Phase::Idle) return std::nullopt;
+    const play::ScoreSheet& sheet = game_.scoreSheet();
+    if (phase == play::Phase::HandOver && sheet.settled && sheet.settlement) {
+        const rules::HandResult& r = *sheet.settlement;
+        return r.knocker == rules::Side::Player ? r.knockerDeadwood : r.defenderDeadwood;
     }
     const auto& hand = game_.cards().handplayer;
-    const bool drawn = state.hasDrawn && !hand[cards::kDrawnSlot].isEmpty();
-    table_.setDeadwoodFigure(exactHandDeadwood(hand, drawn));
+    const bool drawn = game_.state().hasDrawn && !hand[cards::kDrawnSlot].isEmpty();
+    return exactHandDeadwood(hand, drawn);
 }
 
 void QtTableView::layOut(bool first) {
@@ -154,162 +314,203 @@ void QtTableView::layOut(bool first) {
     table_.setTableLayout(layout);
     if (hooks_.setShowHandCaption) hooks_.setShowHandCaption(QString::fromLatin1(game_.showHandCaption()));
     if (hooks_.enableAction) hooks_.enableAction(QStringLiteral("mnuPeek"), game_.peekEnabled());
-    showScoringNotice();
+    table_.setNotice(scoringNotice());
 }
 
-void QtTableView::FirstInit() {
-    diag::guarded(kModule, "FirstInit", [&] {
+void QtTableView::layOutFirst() {
+    diag::guarded(kModule, "layOutFirst", [&] {
         layOut(true);
-        redrawRejectStack();
-        DrawDealDeck();
+        table_.setRejectCards(rejectTop());
+        redrawDeck();
     });
 }
 
-void QtTableView::resetGraphics() {
-    diag::guarded(kModule, "resetGraphics", [&] {
-        auto& state = game_.state();
-        table_.setDrawSlot(false, std::nullopt);
-        table_.setDrawSlot(true, std::nullopt);
-        table_.setFlight(std::nullopt);
-        layOut(false);
-        redrawRejectStack();
-        table_.setRejectVisible(true);
-        table_.setDeckLayer(state.isHandInProgress || state.isDealPending ? deckLayer_ : 0);
-        if (state.isDealPending) {
-            table_.setHandsVisible(true);
-            if (!DealGraphics()) return;  // a newer hand has taken over the table
-            state.isDealPending = false;
-        }
-        drawComputerHand(play::kNoCard);
-        drawPlayerHandStandard();
-    });
-}
-
-void QtTableView::drawComputerHand(int special) {
-    auto& hand = game_.cards().handComputer;
-    const HandPositions pos = handPositions(game_.options().cardSpacing);
-    std::vector<ShownCard> shown;
-    for (int i = 0; i < 10; ++i) {
-        hand[i].left = pos.left[i];
-        const bool face = !computerHandHidden() || i == special;
-        shown.push_back(ShownCard{face ? hand[i].cardvalue : -1, QPoint(pos.left[i], 0), false});
+void QtTableView::redrawDeck() {
+    table_.setDeckLayer(deckLayer_);
+    if (game_.phase() != play::Phase::Dealing && computerHandHidden()) {
+        table_.setComputerHand(computerHandShown(play::kNoCard, false));
     }
-    table_.setComputerHand(std::move(shown));
 }
 
-void QtTableView::drawPlayerHandStandard() {
-    auto& hand = game_.cards().handplayer;
+void QtTableView::layOutComputerHandStandard() {
+    auto& hand = game_.computerCardsForLayout();
+    const HandPositions pos = handPositions(game_.options().cardSpacing);
+    for (int i = 0; i < 10; ++i) hand[i].left = pos.left[i];
+}
+
+void QtTableView::layOutPlayerHandStandard() {
+    auto& hand = game_.playerCardsForLayout();
     const HandPositions pos = handPositions(game_.options().cardSpacing);
     const int raise = game_.options().cardRaise;
-    std::vector<ShownCard> shown;
     for (int i = 0; i < 10; ++i) {
         hand[i].left = pos.left[i];
         hand[i].top = raise;
         hand[i].right = pos.right[i];
-        shown.push_back(ShownCard{hand[i].cardvalue, QPoint(pos.left[i], raise), false});
     }
-    table_.setPlayerHand(std::move(shown));
-    showPlayerDeadwood();
+}
+
+void QtTableView::redrawTable() {
+    if (game_.phase() == play::Phase::Dealing) return;
+    stopAnimations();
+    diag::guarded(kModule, "redrawTable", [&] {
+        table_.setDrawSlot(false, std::nullopt);
+        table_.setDrawSlot(true, std::nullopt);
+        table_.setFlight(std::nullopt);
+        layOut(false);
+        table_.setRejectCards(rejectTop());
+        table_.setRejectVisible(true);
+        table_.setDeckLayer(game_.isHandInProgress() ? deckLayer_ : 0);
+        layOutComputerHandStandard();
+        layOutPlayerHandStandard();
+        table_.setComputerHand(computerHandShown(play::kNoCard, false));
+        table_.setPlayerHand(playerHandShown(play::kNoCard, false));
+        table_.setDeadwoodFigure(playerDeadwoodFigure());
+        // The hand goes on where it was: the drawn card and the end of the
+        // hand are drawn again over the fresh layout.
+        if (game_.state().hasDrawn) {
+            table_.setDrawSlot(false, ShownCard{game_.cards().handplayer[cards::kDrawnSlot].cardvalue, {}, false});
+        }
+        if (game_.phase() == play::Phase::HandOver) {
+            table_.setComputerHand(handEndShownCards(true));
+            table_.setPlayerHand(handEndShownCards(false));
+        }
+    });
+}
+
+void QtTableView::cardsDealt() {
+    const bool scoring = game_.isScoring;
+    const bool first = firstDeal_;
+    firstDeal_ = false;
+    deckLayer_ = 0;
+    show([this, scoring, first] {
+        table_.setDrawSlot(false, std::nullopt);
+        table_.setDrawSlot(true, std::nullopt);
+        table_.setFlight(std::nullopt);
+        layOut(false);
+        table_.setRejectCards({});
+        table_.setRejectVisible(true);
+        table_.setDeckLayer(0);
+        table_.setHandsVisible(true);
+        showStatus(QString::fromLatin1(!scoring ? kNotScoredWhileShown : first ? "Welcome to Gin-Rummy" : "Dealing.."));
+        table_.setComputerHand({});
+        table_.setPlayerHand({});
+    });
+    const auto& cards = game_.cards();
+    const int raise = game_.options().cardRaise;
+    std::vector<ShownCard> computer;
+    std::vector<ShownCard> player;
+    for (int i = 0; i < 10; ++i) {
+        Step toComputer;
+        toComputer.kind = Step::Kind::Move;
+        toComputer.move =
+            moveOf({play::Spot::Deck, 0}, {play::Spot::ComputerHand, i}, play::kFaceDown, play::kNoCard, true, true);
+        enqueue(std::move(toComputer));
+        computer.push_back(ShownCard{-1, QPoint(cards.handComputer[i].left, 0), false});
+        show([this, computer] { table_.setComputerHand(computer); });
+        if (soundOn()) show([this] { sound_.play(QStringLiteral("wavs/deal.wav")); });
+        Step toPlayer;
+        toPlayer.kind = Step::Kind::Move;
+        toPlayer.move =
+            moveOf({play::Spot::Deck, 0}, {play::Spot::PlayerHand, i}, play::kFaceDown, play::kNoCard, false, true);
+        enqueue(std::move(toPlayer));
+        player.push_back(ShownCard{-1, QPoint(cards.handplayer[i].left, raise), false});
+        show([this, player] { table_.setPlayerHand(player); });
+    }
+    Step upcard;
+    upcard.kind = Step::Kind::Move;
+    upcard.move =
+        moveOf({play::Spot::Deck, 0}, {play::Spot::RejectStack, 0}, play::kFaceDown, play::kNoCard, false, true);
+    enqueue(std::move(upcard));
+}
+
+void QtTableView::upcardTurned() {
+    const std::vector<int> top = rejectTop();
+    show([this, top] {
+        table_.setRejectCards(top);
+        table_.setRejectVisible(true);
+    });
+    const QString background = hooks_.backgroundName ? hooks_.backgroundName() : QString();
+    if (soundOn()) {
+        QString ambient;
+        if (background == QLatin1String("beach2.jpg") || background == QLatin1String("beach.gif")) {
+            ambient = QStringLiteral("wavs/beach.wav");
+        } else if (background == QLatin1String("winter.jpg")) {
+            const int r = static_cast<int>(2 * cards::programRandom().uniform()) + 1;
+            ambient = r == 1 ? QStringLiteral("wavs/wolf.wav") : QStringLiteral("wavs/bird.wav");
+        }
+        if (!ambient.isEmpty()) show([this, ambient] { sound_.play(ambient); });
+    }
+    paused(kAfterDealMs);
+    // The hands as dealt, face down for the computer while Show Hand is off.
+    layOutComputerHandStandard();
+    layOutPlayerHandStandard();
+    const auto computer = computerHandShown(play::kNoCard, false);
+    const auto player = playerHandShown(play::kNoCard, false);
+    show([this, computer, player] {
+        table_.setComputerHand(computer);
+        table_.setPlayerHand(player);
+    });
 }
 
 void QtTableView::dealFinished() {
-    if (hooks_.hideVideoPokerBackgrounds) hooks_.hideVideoPokerBackgrounds();
     deckLayer_ = 0;
-    table_.setDeckLayer(0);
-}
-
-void QtTableView::DrawDealDeck() {
-    diag::guarded(kModule, "DrawDealDeck", [&] {
-        table_.setDeckLayer(deckLayer_);
-        if (!game_.state().isDealing && computerHandHidden()) drawComputerHand(play::kNoCard);
-    });
-}
-
-void QtTableView::DealGraphics2() {
-    diag::guarded(kModule, "DealGraphics2", [&] { table_.setDeckLayer(deckLayer_); });
-}
-
-bool QtTableView::DealGraphics() {
-    bool completed = false;
-    diag::guarded(kModule, "DealGraphics", [&] {
-        const uint64_t serial = game_.handSerial();
-        auto& state = game_.state();
-        if (!game_.isScoring) {
-            ShowStatus(kNotScoredWhileShown);
-        } else {
-            ShowStatus(firstDeal_ ? "Welcome to Gin-Rummy" : "Dealing..");
-        }
-        firstDeal_ = false;
-        deckLayer_ = 0;
+    const std::optional<int> figure = playerDeadwoodFigure();
+    show([this, figure] {
+        if (hooks_.hideVideoPokerBackgrounds) hooks_.hideVideoPokerBackgrounds();
         table_.setDeckLayer(0);
-        table_.setComputerHand({});
-        table_.setPlayerHand({});
-        table_.setRejectCards({});
-        std::vector<ShownCard> computer;
-        std::vector<ShownCard> player;
-        const auto& cards = game_.cards();
-        const int raise = game_.options().cardRaise;
-        for (int i = 0; i < 10; ++i) {
-            AnimateCard({play::Spot::Deck, 0}, {play::Spot::ComputerHand, i}, play::kFaceDown, play::kNoCard, true);
-            if (game_.handSerial() != serial) return;
-            computer.push_back(ShownCard{-1, QPoint(cards.handComputer[i].left, 0), false});
-            table_.setComputerHand(computer);
-            play("wavs/deal.wav");
-            AnimateCard({play::Spot::Deck, 0}, {play::Spot::PlayerHand, i}, play::kFaceDown, play::kNoCard, false);
-            if (game_.handSerial() != serial) return;
-            player.push_back(ShownCard{-1, QPoint(cards.handplayer[i].left, raise), false});
-            table_.setPlayerHand(player);
-            if (!wait(0)) return;
-        }
-        AnimateCard({play::Spot::Deck, 0}, {play::Spot::RejectStack, 0}, play::kFaceDown, play::kNoCard, false);
-        if (game_.handSerial() != serial) return;
-        game_.turnUpcard();
-        redrawRejectStack();
-        table_.setRejectVisible(true);
-        state.isDealing = false;
-        const QString background = hooks_.backgroundName ? hooks_.backgroundName() : QString();
-        if (soundOn()) {
-            if (background == QLatin1String("beach2.jpg") || background == QLatin1String("beach.gif")) {
-                play("wavs/beach.wav");
-            } else if (background == QLatin1String("winter.jpg")) {
-                const int r = static_cast<int>(2 * cards::programRandom().uniform()) + 1;
-                play(r == 1 ? "wavs/wolf.wav" : "wavs/bird.wav");
-            }
-        }
-        completed = wait(1000);
+        table_.setDeadwoodFigure(figure);
     });
-    return completed;
 }
 
 // --- Redraws ---
 
-void QtTableView::refreshHand(int special, bool skip, bool computer) {
-    diag::guarded(kModule, "refreshHand", [&] {
-        auto& state = game_.state();
-        if (state.isDealing) return;
+std::vector<ShownCard> QtTableView::computerHandShown(int special, bool skip) const {
+    const auto& hand = game_.cards().handComputer;
+    std::vector<ShownCard> shown;
+    for (int i = 0; i < 10; ++i) {
+        if (i == special && skip) continue;
+        const bool face = !computerHandHidden() || i == special;
+        shown.push_back(ShownCard{face ? hand[i].cardvalue : -1, QPoint(hand[i].left, 0), false});
+    }
+    return shown;
+}
+
+std::vector<ShownCard> QtTableView::playerHandShown(int special, bool skip) {
+    const auto& hand = game_.cards().handplayer;
+    const bool drawn = game_.state().hasDrawn;
+    if (drawn) raisedCard_ = special;
+    std::vector<ShownCard> shown;
+    for (int i = 0; i < 10; ++i) {
+        if (hand[i].cardvalue < 0 || hand[i].cardvalue > 51) throw std::out_of_range("Invalid card");
+        if (i == special && skip) continue;
+        const bool lifted = i == special && drawn;
+        shown.push_back(ShownCard{hand[i].cardvalue, QPoint(hand[i].left, lifted ? 0 : hand[i].top), false});
+    }
+    return shown;
+}
+
+void QtTableView::handChanged(int special, bool skip, bool computer) {
+    diag::guarded(kModule, "handChanged", [&] {
+        if (game_.phase() == play::Phase::Dealing) return;
         if (computer) {
-            const auto& hand = game_.cards().handComputer;
-            std::vector<ShownCard> shown;
-            for (int i = 0; i < 10; ++i) {
-                if (i == special && skip) continue;
-                const bool face = !computerHandHidden() || i == special;
-                shown.push_back(ShownCard{face ? hand[i].cardvalue : -1, QPoint(hand[i].left, 0), false});
-            }
-            table_.setComputerHand(std::move(shown));
+            show([this, shown = computerHandShown(special, skip)] { table_.setComputerHand(shown); });
             return;
         }
-        const auto& hand = game_.cards().handplayer;
-        if (state.hasDrawn) raisedCard_ = special;
-        std::vector<ShownCard> shown;
-        for (int i = 0; i < 10; ++i) {
-            if (hand[i].cardvalue < 0 || hand[i].cardvalue > 51) throw std::out_of_range("Invalid card");
-            if (i == special && skip) continue;
-            const bool lifted = i == special && state.hasDrawn;
-            shown.push_back(ShownCard{hand[i].cardvalue, QPoint(hand[i].left, lifted ? 0 : hand[i].top), false});
-        }
+        const auto shown = playerHandShown(special, skip);
+        const std::optional<int> figure = playerDeadwoodFigure();
+        show([this, shown, figure] {
+            table_.setDragImage(std::nullopt);
+            table_.setPlayerHand(shown);
+            table_.setDeadwoodFigure(figure);
+        });
+    });
+}
+
+void QtTableView::showPlayerHand(int lifted) {
+    diag::guarded(kModule, "showPlayerHand", [&] {
         table_.setDragImage(std::nullopt);
-        table_.setPlayerHand(std::move(shown));
-        showPlayerDeadwood();
+        table_.setPlayerHand(playerHandShown(lifted, false));
+        table_.setDeadwoodFigure(playerDeadwoodFigure());
     });
 }
 
@@ -317,29 +518,40 @@ void QtTableView::showDraggedCard(int cardNumber, QPoint handPos) {
     table_.setDragImage(ShownCard{cardNumber, handPos, false});
 }
 
-void QtTableView::redrawRejectStack() {
+std::vector<int> QtTableView::rejectTop() const {
     const auto& stack = game_.cards().rejectStack;
     const int ub = static_cast<int>(stack.size()) - 1;
     std::vector<int> top;
     for (int i = std::max(1, ub - 2); i <= ub; ++i) top.push_back(stack[i].cardvalue);
-    table_.setRejectCards(std::move(top));
+    return top;
 }
 
-void QtTableView::thinDeck(int upperBound) {
+void QtTableView::rejectStackChanged() {
+    show([this, top = rejectTop()] { table_.setRejectCards(top); });
+}
+
+void QtTableView::deckThinned(int upperBound) {
     deckLayer_ = layerForRemaining(upperBound);
-    table_.setDeckLayer(deckLayer_);
+    show([this, layer = deckLayer_] { table_.setDeckLayer(layer); });
 }
 
-void QtTableView::showDrawnCard(bool computer, bool faceUp) {
-    diag::guarded(kModule, "showDrawnCard", [&] {
+void QtTableView::drawnCardShown(bool computer, bool faceUp) {
+    diag::guarded(kModule, "drawnCardShown", [&] {
         const auto& card = computer ? game_.cards().handComputer[10] : game_.cards().handplayer[10];
-        table_.setFlight(std::nullopt);
         if (computer && drawnCardShownElsewhere()) {
-            table_.setDrawSlot(true, std::nullopt);
+            show([this] {
+                table_.setFlight(std::nullopt);
+                table_.setDrawSlot(true, std::nullopt);
+            });
             return;
         }
-        table_.setDrawSlot(computer, ShownCard{faceUp ? card.cardvalue : -1, {}, false});
-        if (!computer) showPlayerDeadwood();
+        const ShownCard shown{faceUp ? card.cardvalue : -1, {}, false};
+        const std::optional<int> figure = computer ? std::nullopt : playerDeadwoodFigure();
+        show([this, computer, shown, figure] {
+            table_.setFlight(std::nullopt);
+            table_.setDrawSlot(computer, shown);
+            if (!computer) table_.setDeadwoodFigure(figure);
+        });
     });
 }
 
@@ -354,12 +566,15 @@ bool QtTableView::drawnCardShownElsewhere() const {
     return inHand || onReject;
 }
 
-void QtTableView::hideDrawnCard(bool computer) {
-    table_.setDrawSlot(computer, std::nullopt);
-    if (!computer) showPlayerDeadwood();
+void QtTableView::drawnCardHidden(bool computer) {
+    const std::optional<int> figure = computer ? std::nullopt : playerDeadwoodFigure();
+    show([this, computer, figure] {
+        table_.setDrawSlot(computer, std::nullopt);
+        if (!computer) table_.setDeadwoodFigure(figure);
+    });
 }
 
-void QtTableView::showHandEnd(bool computer) {
+std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
     const auto& state = game_.state();
     const auto& hand = computer ? game_.cards().handComputer : game_.cards().handplayer;
     const auto& deadwood = computer ? state.computerDeadwood : state.playerDeadwood;
@@ -382,51 +597,54 @@ void QtTableView::showHandEnd(bool computer) {
                                           [&](const cards::Card& d) { return d.rank > 0 && d.cardvalue == value; });
         shown.push_back(ShownCard{value, QPoint(left[i], top), unmelded});
     }
-    if (computer) {
-        table_.setComputerHand(std::move(shown));
-    } else {
-        table_.setDragImage(std::nullopt);
-        table_.setPlayerHand(std::move(shown));
-    }
+    return shown;
 }
 
-void QtTableView::showComputerDeadWood() {
-    diag::guarded(kModule, "showComputerDeadWood", [&] {
-        showHandEnd(true);
-        if (hooks_.enableAction) hooks_.enableAction(QStringLiteral("mnuShowComputerHand"), true);
+void QtTableView::handEndShown(bool computer) {
+    diag::guarded(kModule, "handEndShown", [&] {
+        const auto shown = handEndShownCards(computer);
+        if (computer) {
+            show([this, shown] {
+                table_.setComputerHand(shown);
+                if (hooks_.enableAction) hooks_.enableAction(QStringLiteral("mnuShowComputerHand"), true);
+            });
+            return;
+        }
+        const std::optional<int> figure = playerDeadwoodFigure();
+        show([this, shown, figure] {
+            table_.setDragImage(std::nullopt);
+            table_.setPlayerHand(shown);
+            table_.setDeadwoodFigure(figure);
+        });
     });
-}
-
-void QtTableView::ShowPlayerDeadWood() {
-    diag::guarded(kModule, "ShowPlayerDeadWood", [&] { showHandEnd(false); });
 }
 
 void QtTableView::computerHandVisibilityChanged() {
-    diag::guarded(kModule, "mnuShowComputerHand_Click", [&] {
+    const QString notice = scoringNotice();
+    const auto computer = computerHandShown(play::kNoCard, false);
+    show([this, notice, computer] {
         if (hooks_.setShowHandCaption) hooks_.setShowHandCaption(QString::fromLatin1(game_.showHandCaption()));
         if (hooks_.enableAction) hooks_.enableAction(QStringLiteral("mnuPeek"), game_.peekEnabled());
-        showScoringNotice();
-        drawComputerHand(play::kNoCard);
+        table_.setNotice(notice);
+        table_.setComputerHand(computer);
     });
 }
 
-void QtTableView::peekComputerHand() {
-    diag::guarded(kModule, "mnuPeek_Click", [&] {
-        const auto& hand = game_.cards().handComputer;
-        const HandPositions pos = handPositions(game_.options().cardSpacing);
-        std::vector<ShownCard> faces;
-        for (int i = 0; i < 10; ++i) faces.push_back(ShownCard{hand[i].cardvalue, QPoint(pos.left[i], 0), false});
-        table_.setComputerHand(std::move(faces));
-        if (!wait(2000)) return;
-        std::vector<ShownCard> backs;
-        for (int i = 0; i < 10; ++i) backs.push_back(ShownCard{-1, QPoint(pos.left[i], 0), false});
-        table_.setComputerHand(std::move(backs));
-    });
+void QtTableView::computerHandPeeked() {
+    const auto& hand = game_.cards().handComputer;
+    const HandPositions pos = handPositions(game_.options().cardSpacing);
+    std::vector<ShownCard> faces;
+    std::vector<ShownCard> backs;
+    for (int i = 0; i < 10; ++i) {
+        faces.push_back(ShownCard{hand[i].cardvalue, QPoint(pos.left[i], 0), false});
+        backs.push_back(ShownCard{-1, QPoint(pos.left[i], 0), false});
+    }
+    show([this, faces] { table_.setComputerHand(faces); });
+    paused(kPeekMs);
+    show([this, backs] { table_.setComputerHand(backs); });
 }
 
-void QtTableView::refreshWindow() { table_.update(); }
-
-// --- Flights ---
+// --- Moves ---
 
 QPoint QtTableView::placePoint(play::Place place) const {
     const TableLayout& t = table_.tableLayout();
@@ -446,124 +664,49 @@ QPoint QtTableView::placePoint(play::Place place) const {
     return {};
 }
 
-void QtTableView::AnimateCard(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge) {
-    diag::guarded(kModule, "AnimateCard", [&] {
-        const QPoint start = placePoint(from);
-        const QPoint end = placePoint(to);
-        const bool down = start.y() < end.y();
-        // A card leaving a hand passes beneath the cards to its right.
-        bool coverComputer = false;
-        int coverFromX = -1;
-        if (handPosition < 8 && !down && from.spot == play::Spot::PlayerHand) {
-            coverFromX = game_.cards().handplayer[handPosition + 1].left;
-        } else if (merge && handPosition < 8 && down && from.spot == play::Spot::ComputerHand) {
-            coverComputer = true;
-            coverFromX = game_.cards().handComputer[handPosition + 1].left;
-        }
-        showFlight(start, end, cardNumber, coverComputer, coverFromX);
+QtTableView::Move QtTableView::moveOf(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge,
+                                      bool deal) const {
+    Move move;
+    move.start = placePoint(from);
+    move.end = placePoint(to);
+    move.cardNumber = cardNumber;
+    const bool down = move.start.y() < move.end.y();
+    // A card leaving a hand passes beneath the cards to its right.
+    if (handPosition < 8 && !down && from.spot == play::Spot::PlayerHand) {
+        move.coverFromX = game_.cards().handplayer[handPosition + 1].left;
+    } else if (merge && handPosition < 8 && down && from.spot == play::Spot::ComputerHand) {
+        move.coverComputer = true;
+        move.coverFromX = game_.cards().handComputer[handPosition + 1].left;
+    }
+    // During the deal the deal's own switch decides.
+    const auto& options = game_.options();
+    move.animationOff = deal ? options.prfDealAnimation : options.prfAnimation;
+    move.keepDeckLayer = !game_.isDeckOut();
+    return move;
+}
+
+void QtTableView::cardMoved(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge) {
+    diag::guarded(kModule, "cardMoved", [&] {
+        Step step;
+        step.kind = Step::Kind::Move;
+        step.move = moveOf(from, to, cardNumber, handPosition, merge, false);
+        enqueue(std::move(step));
     });
 }
 
-void QtTableView::waitFrame(qint64 untilNs, const QElapsedTimer& clock) {
-    const qint64 remainingMs = (untilNs - clock.nsecsElapsed()) / 1'000'000;
-    if (remainingMs <= 0) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        return;
-    }
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(static_cast<int>(remainingMs));
-    while (wake.isActive()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
-    }
-}
-
-void QtTableView::showFlight(QPoint start, QPoint end, int cardNumber, bool coverComputer, int coverFromX) {
-    BusyScope busy(*this);
-    ++flying_;
-    struct Landed {
-        int& flying;
-        ~Landed() { --flying; }
-    } landed{flying_};
-    const FlightPath path(start, end);
-    const auto& state = game_.state();
-    const auto& options = game_.options();
-    // During the deal the deal's own switch decides.
-    const bool animationOff = state.isDealing ? options.prfDealAnimation : options.prfAnimation;
-    const uint64_t serial = game_.handSerial();
-    table_.setDrawSlot(false, std::nullopt);
-    table_.setDrawSlot(true, std::nullopt);
-
-    auto frame = [&](QPoint at, bool masked, bool landed = false) {
-        table_.setFlight(GinTableWidget::Flight{cardNumber, at, masked, coverComputer, coverFromX, landed});
-    };
-
-    const double durationMs = path.stepCount() / kFlightPixelsPerMs * paceFactor_;
-    if (!animationOff && path.stepCount() > 0 && durationMs >= 1.0 && table_.isVisible()) {
-        QElapsedTimer clock;
-        clock.start();
-        int frames = 0;
-        QRect last;
-        for (;;) {
-            const double elapsedMs = clock.nsecsElapsed() / 1e6;
-            const int step = std::clamp(static_cast<int>(std::lround(elapsedMs / durationMs * path.stepCount())), 1,
-                                        path.stepCount());
-            const QPoint at = path.at(step);
-            frame(at, path.isMaskedStep(step));
-            const QRect now = path.trailRect(at, QSize(kCardWidth, kCardHeight));
-            table_.paintNow(now | last);
-            last = now;
-            ++frames;
-            if (step >= path.stepCount()) break;
-            waitFrame(static_cast<qint64>(frames) * kFrameNs, clock);
-            if (game_.handSerial() != serial) {
-                table_.setFlight(std::nullopt);
-                return;
-            }
-        }
-        lastFlight_ = FlightStats{frames, clock.nsecsElapsed() / 1e6, path.stepCount()};
-    }
-    // Arrival: the card rests at the end, masked, until its place is redrawn.
-    frame(end, true, true);
-    if (!state.isDeckOut) table_.setDeckLayer(deckLayer_);
-}
-
-// --- Sounds and waits ---
+// --- Sounds and pauses ---
 
 bool QtTableView::soundOn() const { return game_.options().prfSound; }
 
-void QtTableView::play(const QString& file) {
-    if (soundOn()) sound_.play(file);
+void QtTableView::soundPlayed(const std::string& file) {
+    show([this, file = q(file)] { sound_.play(file); });
 }
 
-void QtTableView::playSound(const std::string& file) { sound_.play(q(file)); }
-
-void QtTableView::shortDelay(int milliseconds) {
-    diag::guarded(kModule, "shortDelay", [&] { wait(milliseconds); });
-}
-
-bool QtTableView::wait(int milliseconds) {
-    BusyScope busy(*this);
-    const uint64_t serial = game_.handSerial();
-    const qint64 limit = static_cast<qint64>(milliseconds * paceFactor_);
-    QElapsedTimer clock;
-    clock.start();
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    do {
-        const qint64 remaining = limit - clock.elapsed();
-        if (remaining > 0) {
-            wake.start(static_cast<int>(remaining) + 1);
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-        } else {
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-        }
-        if (waitProbe_ && game_.handSerial() == serial) waitProbe_();
-        if (game_.handSerial() != serial || game_.isClosing()) return false;
-    } while (limit > 0 && clock.elapsed() <= limit);
-    return true;
+void QtTableView::paused(int milliseconds) {
+    Step step;
+    step.kind = Step::Kind::Pause;
+    step.milliseconds = milliseconds;
+    enqueue(std::move(step));
 }
 
 }  // namespace table

@@ -1,20 +1,31 @@
 #pragma once
-// The gin table as the engine sees it: status line, messages, score panel,
-// layout and redraws, card flights, sounds and waits, drawn on a
-// GinTableWidget. Flights and waits let events through; each watches the
-// game's hand serial and stops early once a new hand (or the window closing)
-// has superseded the procedure that started it.
-#include <QElapsedTimer>
+// The gin table as the engine's events show it: status line, messages and
+// questions, score panel, layout and redraws, card moves, sounds and pauses,
+// drawn on a GinTableWidget.
+//
+// The engine runs each command to its end at once. Every event is recorded
+// here as a step, with what it shows taken from the engine at that moment,
+// and the steps are played in order: redraws at once, pauses on a timer,
+// card moves as animations, messages and questions as window-modal boxes
+// opened without a nested event loop. While steps remain the table is
+// animating: the window takes no draws, discards or other hand commands
+// then. A new hand or the window closing stops the animations at once.
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QVariantAnimation>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "play/GameEvents.h"
 #include "play/GinGame.h"
-#include "play/TableView.h"
 #include "table/GinTableWidget.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace table {
@@ -22,7 +33,7 @@ namespace table {
 class ScorePanelWidget;
 class SoundPlayer;
 
-class QtTableView : public QObject, public play::TableView {
+class QtTableView : public QObject, public play::GameEvents {
     Q_OBJECT
 
 public:
@@ -38,76 +49,67 @@ public:
 
     QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelWidget& panel, QWidget& window,
                 SoundPlayer& sound, WindowHooks hooks);
+    ~QtTableView() override;
 
-    // --- play::TableView ---
-    void ShowStatus(const std::string& text) override;
-    std::string statusText() const override;
-    void setCaption(const std::string& caption) override;
-    void MsgBox(const std::string& text) override;
-    bool askYesNo(const std::string& text, const std::string& title) override;
-    void setScorePanelVisible(bool visible) override;
-    void updateScorePanel(const play::ScorePanel& panel) override;
-    void prepareNewHand() override;
-    void resetGraphics() override;
+    // --- play::GameEvents ---
+    void statusChanged(const std::string& text) override;
+    void captionChanged(const std::string& caption) override;
+    void messageShown(const std::string& text) override;
+    void questionAsked(const std::string& text, const std::string& title) override;
+    void scorePanelShown(bool visible) override;
+    void scorePanelChanged() override;
+    void handStarting() override;
+    void cardsDealt() override;
+    void upcardTurned() override;
     void dealFinished() override;
-    void refreshHand(int special, bool skip, bool computer) override;
-    void redrawRejectStack() override;
-    void thinDeck(int upperBound) override;
-    void showDrawnCard(bool computer, bool faceUp) override;
-    void hideDrawnCard(bool computer) override;
-    void showComputerDeadWood() override;
-    void ShowPlayerDeadWood() override;
+    void handChanged(int special, bool skip, bool computer) override;
+    void rejectStackChanged() override;
+    void deckThinned(int upperBound) override;
+    void drawnCardShown(bool computer, bool faceUp) override;
+    void drawnCardHidden(bool computer) override;
+    void handEndShown(bool computer) override;
     void computerHandVisibilityChanged() override;
-    void peekComputerHand() override;
-    void refreshWindow() override;
-    void AnimateCard(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge) override;
-    void playSound(const std::string& file) override;
-    void shortDelay(int milliseconds) override;
+    void computerHandPeeked() override;
+    void cardMoved(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge) override;
+    void soundPlayed(const std::string& file) override;
+    void paused(int milliseconds) override;
+    void handEnded(const rules::HandResult& result) override;
 
-    // --- The rest of the table's operations ---
+    // --- The table outside the hand's events ---
     // The first layout of a run (the player's hand a little lower).
-    void FirstInit();
-    void DealGraphics2();
-    void DrawDealDeck();
-    // Waits up to `milliseconds`, letting events through; false when the
-    // hand changed or the window is closing meanwhile.
-    bool wait(int milliseconds);
+    void layOutFirst();
+    // Lays the table out again and draws both hands where the hand stands.
+    void redrawTable();
+    // Draws the Deck again (after a new card back).
+    void redrawDeck();
+    // Shows a text on the status line now (the hint).
+    void showStatus(const QString& text);
 
-    // True while a flight, a wait or a message box of the table lets events
-    // through: the window must not be deleted under it.
-    bool isBusy() const { return busy_ > 0; }
-    // A card is in flight: the table takes no clicks and no commands until
-    // it has landed, as if the flight held the window.
-    bool isFlying() const { return flying_ > 0; }
-    // Runs `action` once nothing of the table lets events through any more.
+    // Steps remain to be played: a card moves, a pause or a message runs.
+    bool isAnimating() const { return !steps_.empty() || stepRunning_; }
+    // Drops every step not yet played and stops the one running: a new hand
+    // is about to be dealt or the window closes.
+    void stopAnimations();
+    // Runs `action` once every step has been played (at once when none remain).
     void whenIdle(std::function<void()> action);
-    class BusyScope {
-    public:
-        explicit BusyScope(QtTableView& view) : view_(view) { ++view_.busy_; }
-        ~BusyScope() {
-            if (--view_.busy_ == 0 && view_.whenIdle_) std::exchange(view_.whenIdle_, nullptr)();
-        }
-        BusyScope(const BusyScope&) = delete;
-        BusyScope& operator=(const BusyScope&) = delete;
-
-    private:
-        QtTableView& view_;
-    };
 
     // The index of the card last drawn lifted (raisedCard), 99 for none.
     int raisedCard() const { return raisedCard_; }
+    // Draws the player's hand with one card lifted (the pointer or the
+    // keyboard is on it), or none with kNoCard.
+    void showPlayerHand(int lifted);
     // Shows the player's hand with the held card following the pointer.
     void showDraggedCard(int cardNumber, QPoint handPos);
 
-    // Flights and waits take `factor` times their time; 0 lands cards at once.
+    // Moves and pauses take `factor` times their time; 0 lands cards at once.
     void setPaceFactor(double factor) { paceFactor_ = factor; }
     double paceFactor() const { return paceFactor_; }
     void setPromptAnswerer(PromptAnswerer answerer) { answerer_ = std::move(answerer); }
-    // Called inside every wait after the pending events went through: tests
-    // use it to give commands at exactly those moments.
-    void setWaitProbe(std::function<void()> probe) { waitProbe_ = std::move(probe); }
+    // Called whenever a pause of the table begins: tests give commands at
+    // exactly those moments.
+    void setPauseProbe(std::function<void()> probe) { pauseProbe_ = std::move(probe); }
 
-    // The last animated flight: frames painted and milliseconds taken.
+    // The last animated move: frames painted and milliseconds taken.
     struct FlightStats {
         int frames = 0;
         double milliseconds = 0;
@@ -115,23 +117,51 @@ public:
     };
     FlightStats lastFlight() const { return lastFlight_; }
 
-    // Window point of a place a card flies from or to.
+    // Window point of a place a card moves from or to.
     QPoint placePoint(play::Place place) const;
 
 private:
+    struct Move {
+        QPoint start;
+        QPoint end;
+        int cardNumber = -1;
+        bool coverComputer = false;
+        int coverFromX = -1;
+        bool animationOff = false;
+        bool keepDeckLayer = true;
+    };
+    struct Step {
+        enum class Kind { Show, Pause, Move, Message, Question };
+        Kind kind = Kind::Show;
+        std::function<void()> show;
+        int milliseconds = 0;
+        Move move;
+        QString text;
+        QString title;
+    };
+
+    void enqueue(Step step);
+    void show(std::function<void()> action);
+    void playSteps();
+    void startPause(int milliseconds);
+    void startMove(const Move& move);
+    void startMessage(const QString& text);
+    void startQuestion(const QString& text, const QString& title);
+    void stepDone();
+
     void layOut(bool first);
-    bool DealGraphics();
-    void drawComputerHand(int special);
-    void drawPlayerHandStandard();
-    void showFlight(QPoint start, QPoint end, int cardNumber, bool coverComputer, int coverFromX);
-    void showHandEnd(bool computer);
+    std::vector<ShownCard> computerHandShown(int special, bool skip) const;
+    std::vector<ShownCard> playerHandShown(int special, bool skip);
+    void layOutPlayerHandStandard();
+    void layOutComputerHandStandard();
+    std::vector<ShownCard> handEndShownCards(bool computer) const;
+    std::vector<int> rejectTop() const;
     bool computerHandHidden() const;
     bool drawnCardShownElsewhere() const;
-    void showScoringNotice();
-    void showPlayerDeadwood();
+    QString scoringNotice() const;
+    std::optional<int> playerDeadwoodFigure() const;
     bool soundOn() const;
-    void play(const QString& file);
-    void waitFrame(qint64 untilNs, const QElapsedTimer& clock);
+    Move moveOf(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge, bool deal) const;
 
     play::GinGame& game_;
     GinTableWidget& table_;
@@ -140,16 +170,24 @@ private:
     SoundPlayer& sound_;
     WindowHooks hooks_;
     PromptAnswerer answerer_;
-    std::function<void()> waitProbe_;
+    std::function<void()> pauseProbe_;
     double paceFactor_ = 1.0;
     int raisedCard_ = play::kNoCard;
-    int busy_ = 0;
-    std::function<void()> whenIdle_;
-    int flying_ = 0;
     int deckLayer_ = 0;
     bool firstDeal_ = true;
     bool handDealt_ = false;
     FlightStats lastFlight_;
+
+    std::deque<Step> steps_;
+    bool stepRunning_ = false;
+    uint64_t generation_ = 0;  // grows whenever the animations are stopped
+    bool playing_ = false;
+    std::vector<std::function<void()>> whenIdle_;
+    QTimer pauseTimer_;
+    QVariantAnimation moveAnimation_;
+    QPointer<QMessageBox> box_;
+    std::optional<Move> flying_;
+    int flightFrames_ = 0;
 };
 
 }  // namespace table

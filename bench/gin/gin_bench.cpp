@@ -31,21 +31,21 @@ std::vector<cards::Hand> randomHands(int count) {
     return hands;
 }
 
-// GetMeldSets as the computer's turn calls it: the candidate evaluation, which
+// The evaluation as the computer's turn calls it: the candidate evaluation, which
 // cannot knock, with the keep values that follow.
-void BM_GetMeldSets11(benchmark::State& state) {
+void BM_EvaluateHand11(benchmark::State& state) {
     const std::vector<cards::Hand> hands = randomHands(1024);
     play::GinGame game;
-    game.state().isComputerTurn = true;
+    game.positionForSetUp().isComputerTurn = true;
     size_t i = 0;
     for (auto _ : state) {
-        game.state().cards.handComputer = hands[i++ & 1023];
-        game.GetMeldSets(game.state().cards.handComputer.data(), cards::kHandSlots);
+        game.positionForSetUp().cards.handComputer = hands[i++ & 1023];
+        game.evaluateHand(game.positionForSetUp().cards.handComputer.data(), cards::kHandSlots);
         benchmark::DoNotOptimize(game.state().cards.handComputer[0].mark);
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_GetMeldSets11);
+BENCHMARK(BM_EvaluateHand11);
 
 void BM_ExactSolver11(benchmark::State& state) {
     const std::vector<cards::Hand> hands = randomHands(1024);

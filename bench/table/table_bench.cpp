@@ -32,8 +32,8 @@ shell::MainWindow& window() {
         const QImage background(table::programFile("pics/tableau2.jpg"));
         made->setBackgroundPicture(background.isNull() ? QImage(900, 660, QImage::Format_RGB32) : background);
         made->show();
-        made->FirstInit();
-        (void)QTest::qWaitFor([made] { return made->game().state().isHandInProgress; }, 20000);
+        made->layOutTable();
+        (void)QTest::qWaitFor([made] { return made->game().isHandInProgress(); }, 20000);
         return made;
     }();
     return *w;
@@ -64,7 +64,8 @@ void BM_FlightFramesPerSecond(benchmark::State& state) {
     double ms = 0;
     double pixels = 0;
     for (auto _ : state) {
-        view.AnimateCard({play::Spot::Deck, 0}, {play::Spot::PlayerDraw, 0}, 7, play::kNoCard, false);
+        view.cardMoved({play::Spot::Deck, 0}, {play::Spot::PlayerDraw, 0}, 7, play::kNoCard, false);
+        (void)QTest::qWaitFor([&view] { return !view.isAnimating(); }, 20000);
         const auto flight = view.lastFlight();
         frames += flight.frames;
         ms += flight.milliseconds;

@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "TestHands.h"
 #include "cards/CardText.h"
 #include "opponent/KeepValues.h"
+#include "tests/common/TestCards.h"
 
 namespace opponent {
 namespace {
 
-using testing::computerHand;
-using testing::markOf;
-using testing::slotOf;
+using testcards::computerHand;
+using testcards::markOf;
+using testcards::slotOf;
 
 struct PairCase {
     const char* name;

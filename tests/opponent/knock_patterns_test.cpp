@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "TestHands.h"
 #include "cards/CardText.h"
 #include "opponent/KnockPatterns.h"
+#include "tests/common/TestCards.h"
 
 namespace opponent {
 namespace {
 
-using testing::computerHand;
-using testing::markOf;
+using testcards::computerHand;
+using testcards::markOf;
 
 // The computer's hand after its draw, with the knock allowed.
 struct ComputerEvaluation {
@@ -135,7 +135,7 @@ TEST(KnockPatternsTest, ThePlayersDrawOffersTheKnockAndItsDealtGinSettlesAtOnce)
     rules::HandState state;
     state.MAXDEADWOOD = 10;
     state.hasDrawn = true;
-    const auto cards = testing::hand("2H 2S 2D 7H 7S 7D QH QS QD 4C 9C");
+    const auto cards = testcards::hand("2H 2S 2D 7H 7S 7D QH QS QD 4C 9C");
     KnockFinding f = evaluateHand(state, cards);
     EXPECT_EQ(f.settlement, Settlement::PlayerKnockOffer);
     EXPECT_EQ(text(f.knockDiscard), "9C");
@@ -146,15 +146,15 @@ TEST(KnockPatternsTest, ThePlayersDrawOffersTheKnockAndItsDealtGinSettlesAtOnce)
     EXPECT_EQ(evaluateHand(state, cards).settlement, Settlement::None);
 
     // Ten dealt cards that are gin settle without a draw.
-    const auto gin = testing::hand("2H 2S 2D 7H 7S 7D QH QS QD QC");
+    const auto gin = testcards::hand("2H 2S 2D 7H 7S 7D QH QS QD QC");
     EXPECT_EQ(evaluateHand(state, gin).settlement, Settlement::PlayerGin);
 }
 
 TEST(KnockPatternsTest, SwapValuesCopiesOverTheDestinationRange) {
     rules::CardArray a(2), b(3), c(1);
-    const rules::CardArray d = rules::CardArray(testing::hand("AH 2H")),
-                           e = rules::CardArray(testing::hand("3H 4H 5H")),
-                           f = rules::CardArray(testing::hand("6H 7H"));
+    const rules::CardArray d = rules::CardArray(testcards::hand("AH 2H")),
+                           e = rules::CardArray(testcards::hand("3H 4H 5H")),
+                           f = rules::CardArray(testcards::hand("6H 7H"));
     swapValues(a, b, c, d, e, f);
     EXPECT_EQ(text(a[1]), "2H");
     EXPECT_EQ(text(b[2]), "5H");
@@ -164,6 +164,21 @@ TEST(KnockPatternsTest, SwapValuesCopiesOverTheDestinationRange) {
     swapValuesReverse(a, b, c, d2, e2, f2);
     EXPECT_EQ(text(e2[0]), "3H");
     EXPECT_EQ(f2[1].rank, 0);  // only the source's range is copied
+}
+
+// The shapes see a gin in A-5 of spades, 8-Q of clubs and the 4C, throwing
+// the 8C; the exact count needs the 4C thrown for gin and leaves 4 after the
+// 8C. The Classic computer knocks by what the exact count allows: never
+// with the Simple limit of 0, as before within the Standard limit of 10.
+TEST(ClassicKnockTest, NeverKnocksAboveTheLimitByTheExactCount) {
+    const char* hand = "4S 3S 2S AS QC JC TC 9C 5S 4C 8C";
+    ComputerEvaluation simple(hand, 5, 0);
+    const KnockFinding strict = simple.run();
+    EXPECT_EQ(strict.settlement, Settlement::None);
+    ComputerEvaluation standard(hand, 5, 10);
+    const KnockFinding loose = standard.run();
+    EXPECT_EQ(loose.settlement, Settlement::ComputerKnock);
+    EXPECT_EQ(text(loose.knockDiscard), "8C");
 }
 
 }  // namespace

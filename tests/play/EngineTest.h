@@ -3,6 +3,7 @@
 // generator, and a check at the end that no procedure logged a failure.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 
@@ -19,7 +20,7 @@ protected:
 
     void SetUp() override {
         cards::setProgramRandom(std::make_shared<cards::EngineRandom>(42));
-        game.attachView(&table);
+        game.attachEvents(&table);
         game.setVariant(Variant::Standard);
     }
     void TearDown() override {
@@ -30,18 +31,26 @@ protected:
 
     void deal(const std::string& cards) {
         useDebugDeal(game, cards);
-        game.mnuPlayRummy_Click();
+        game.newHand();
+    }
+    // Answers the tie on offer with the next scripted answer (No when none is left).
+    void answerQuestion() {
+        if (game.phase() != Phase::TieOffered) return;
+        const bool yes = !answers.empty() && answers.front();
+        if (!answers.empty()) answers.pop_front();
+        game.answerQuestion(yes);
     }
     const rules::HandState& state() const { return game.state(); }
     // The player draws from the Deck and lets the drawn card go.
     void playerDrawsAndThrowsIt() {
-        game.picDeal_Click();
-        game.DiscardPlayerCard(cards::kDrawnSlot);
+        game.drawFromDeck();
+        game.discard(cards::kDrawnSlot);
     }
 
     LogWatch log_;
     bool failureExpected = false;  // a test that provokes a logged failure sets it
     FakeTable table;
+    std::deque<bool> answers;  // Yes/No replies to the tie, in order
     GinGame game;
 };
 

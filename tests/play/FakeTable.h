@@ -13,76 +13,61 @@
 #include "cards/CardText.h"
 #include "cards/Random.h"
 #include "play/GinGame.h"
+#include "table/ScoreSheetText.h"
+#include "tests/common/TestCards.h"
 
 namespace play::testing {
 
 // Everything it does not record stays as quiet as the headless table.
-class FakeTable : public QuietTable {
+class FakeTable : public QuietEvents {
 public:
     std::string status;
     std::vector<std::string> statuses;
     std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    std::deque<bool> answers;  // Yes/No replies in order; No when empty
+    std::vector<std::string> questions;  // title|text
     std::vector<std::string> sounds;
-    ScorePanel panel;
+    std::vector<rules::HandResult> results;
     bool panelVisible = false;
     std::string caption;
     int flights = 0;
-    int waits = 0;
-    std::function<void()> onWait;    // runs inside shortDelay
-    std::function<void()> onFlight;  // runs inside AnimateCard
-    std::function<void()> onResetGraphics;
+    int pauses = 0;
+    std::function<void()> onPause;  // runs inside a pause event
+    std::function<void()> onMove;   // runs inside a card's move
+    std::function<void()> onDeal;   // runs when the cards are dealt
 
-    void ShowStatus(const std::string& text) override {
+    void statusChanged(const std::string& text) override {
         status = text;
         statuses.push_back(text);
     }
-    std::string statusText() const override { return status; }
-    void setCaption(const std::string& text) override { caption = text; }
-    void MsgBox(const std::string& text) override { messages.push_back(text); }
-    bool askYesNo(const std::string& text, const std::string& title) override {
+    void captionChanged(const std::string& text) override { caption = text; }
+    void messageShown(const std::string& text) override { messages.push_back(text); }
+    void questionAsked(const std::string& text, const std::string& title) override {
         questions.push_back(title + "|" + text);
-        if (answers.empty()) return false;
-        const bool yes = answers.front();
-        answers.pop_front();
-        return yes;
     }
-    void setScorePanelVisible(bool visible) override { panelVisible = visible; }
-    void updateScorePanel(const ScorePanel& p) override { panel = p; }
-    void resetGraphics() override {
-        if (onResetGraphics) onResetGraphics();
+    void scorePanelShown(bool visible) override { panelVisible = visible; }
+    void cardsDealt() override {
+        if (onDeal) onDeal();
     }
-    void AnimateCard(Place, Place, int, int, bool) override {
+    void cardMoved(Place, Place, int, int, bool) override {
         ++flights;
-        if (onFlight) onFlight();
+        if (onMove) onMove();
     }
-    void playSound(const std::string& file) override { sounds.push_back(file); }
-    void shortDelay(int) override {
-        ++waits;
-        if (onWait) onWait();
+    void soundPlayed(const std::string& file) override { sounds.push_back(file); }
+    void paused(int) override {
+        ++pauses;
+        if (onPause) onPause();
     }
+    void handEnded(const rules::HandResult& result) override { results.push_back(result); }
 };
 
-// A debug deal: these cards first (the computer 0-9, the player 10-19, the
-// upcard 20, then the Deck from the top), every other card after them.
-inline std::vector<int16_t> deckOrder(const std::string& firstCards) {
-    std::vector<int16_t> order;
-    std::set<int> used;
-    const auto parsed = cards::parseCards(firstCards);
-    if (!parsed) throw std::invalid_argument("bad card text");
-    for (const cards::Card& card : *parsed) {
-        if (!used.insert(card.cardvalue).second) throw std::invalid_argument("card twice in the deal");
-        order.push_back(card.cardvalue);
-    }
-    for (int v = 0; v < 52; ++v) {
-        if (!used.count(v)) order.push_back(static_cast<int16_t>(v));
-    }
-    return order;
-}
+// The score panel's labels as the table writes them.
+inline table::ScoreSheetText panel(const GinGame& game) { return table::scoreSheetText(game.scoreSheet()); }
+
+using testcards::fullDeck;
+using testcards::value;
 
 inline void useDebugDeal(GinGame& game, const std::string& firstCards) {
-    const std::vector<int16_t> order = deckOrder(firstCards);
+    const std::vector<int16_t> order = testcards::deckStartingWith(firstCards);
     game.options().prfDebugMode = true;
     game.options().preparedDeck = [order] { return order; };
 }
@@ -101,13 +86,5 @@ inline std::vector<int> cardsInPlay(const GinGame& game, bool computerHoldsEleve
     std::sort(values.begin(), values.end());
     return values;
 }
-
-inline std::vector<int> fullDeck() {
-    std::vector<int> all(52);
-    for (int i = 0; i < 52; ++i) all[i] = i;
-    return all;
-}
-
-inline int16_t value(const std::string& card) { return cards::parseCard(card)->cardvalue; }
 
 }  // namespace play::testing

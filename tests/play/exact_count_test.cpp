@@ -7,12 +7,13 @@
 
 #include "EngineTest.h"
 #include "FakeTable.h"
-#include "play/ResultPanel.h"
+#include "table/ScoreSheetText.h"
 
 namespace play {
 namespace {
 
 using testing::FakeTable;
+using testing::panel;
 using testing::useDebugDeal;
 using testing::value;
 
@@ -44,16 +45,16 @@ class KnockLimit : public ExactCountTest, public ::testing::WithParamInterface<L
 TEST_P(KnockLimit, TheMessageCountsTheBestArrangement) {
     const LimitCase& c = GetParam();
     deal(std::string("KC KD QC 2H 3C 4D 6C 9C AH 5S  ") + c.ten + "  TC " + c.drawn);
-    game.picDeal_Click();
+    game.drawFromDeck();
     EXPECT_FALSE(game.knockOffer().has_value());
     EXPECT_EQ(table.status.find("here to knock"), std::string::npos);
-    game.Form_DblClick();
+    game.knock();
     ASSERT_EQ(table.messages.size(), 1u);
     EXPECT_EQ(table.messages[0],
               "Your current preference setting for Gin Rummy is (standard).\r\nYou can knock with 10 deadwood or "
               "less.\r\n Your current deadwood count is " +
                   std::to_string(c.deadwood));
-    EXPECT_FALSE(state().isHandOver);
+    EXPECT_FALSE((game.phase() == Phase::HandOver));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,13 +71,13 @@ class DealtGin : public ExactCountTest, public ::testing::WithParamInterface<con
 TEST_P(DealtGin, SettlesAtTheDeal) {
     // The computer's 6-7-8 of diamonds melds; the rest counts 39.
     deal(std::string("KC QC 9C 8D 7D 4C 3D 2C AC 6D  ") + GetParam() + "  JD QH");
-    ASSERT_TRUE(state().isHandOver);
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(result().end, rules::HandEnd::Gin);
     EXPECT_EQ(result().knocker, rules::Side::Player);
     EXPECT_EQ(result().defenderDeadwood, 39);
     EXPECT_TRUE(result().laidOff.empty());
-    EXPECT_EQ(game.scorePanel().lblKnock, "You Knock Gin");
-    EXPECT_EQ(game.scorePanel().lblTotal, "64 ");
+    EXPECT_EQ(panel(game).knock, "You Knock Gin");
+    EXPECT_EQ(panel(game).total, "64 ");
     EXPECT_EQ(game.prfPlayerBank, 64);
 }
 
@@ -87,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, DealtGin,
 TEST_F(ExactCountTest, TheDefenderLaysOffChainedOntoARunAndOntoAGroup) {
     deal(kLayOffDeal);
     letTheComputerKnock();
-    ASSERT_TRUE(state().isHandOver);
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(result().end, rules::HandEnd::Knock);
     EXPECT_EQ(result().knocker, rules::Side::Computer);
     EXPECT_EQ(result().knockerDeadwood, 1);
@@ -95,10 +96,10 @@ TEST_F(ExactCountTest, TheDefenderLaysOffChainedOntoARunAndOntoAGroup) {
     EXPECT_EQ(cards::cardsText(result().laidOff), "3S 8S 9S");
     EXPECT_EQ(result().points, 55);
     EXPECT_EQ(result().computerBankChange, 55);
-    const ScorePanel& panel = game.scorePanel();
-    EXPECT_EQ(panel.lblYourDeadWood, "56 ");
-    EXPECT_EQ(panel.lblComputerDeadwood, "1 ");
-    EXPECT_EQ(panel.lblTotal, "55 ");
+    const table::ScoreSheetText shown = panel(game);
+    EXPECT_EQ(shown.yourDeadwood, "56 ");
+    EXPECT_EQ(shown.computerDeadwood, "1 ");
+    EXPECT_EQ(shown.total, "55 ");
     EXPECT_EQ(game.prfComputerBank, 55);
     // The table inverts what still counts; the laid-off cards are kept apart.
     std::vector<int> counted;
@@ -120,39 +121,39 @@ TEST_F(ExactCountTest, TheDefenderLaysOffChainedOntoARunAndOntoAGroup) {
 TEST_F(ExactCountTest, TheKnockerKeepsTheArrangementThatLeavesTheDefenderMost) {
     // The group of threes lets only the 3C lay off (61 left); the run would take the 5S and 6S (53).
     deal(kChoiceDeal);
-    game.picDeal_Click();
+    game.drawFromDeck();
     EXPECT_EQ(table.status, "Click here to knock (deadwood 8)");
     ASSERT_TRUE(game.knockOffer().has_value());
     const rules::HandResult offered = *game.knockOffer();
     EXPECT_EQ(offered.defenderDeadwood, 61);
     EXPECT_EQ(cards::cardsText(offered.laidOff), "3C");
 
-    game.lblstatus_Click();
-    ASSERT_TRUE(state().isHandOver);
+    game.acceptKnockOffer();
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_FALSE(game.knockOffer().has_value());
     EXPECT_EQ(result().end, rules::HandEnd::Knock);
     EXPECT_EQ(result().points, 53);
     EXPECT_EQ(result().laidOff.size(), 1u);
     EXPECT_EQ(result().playerBankChange, 53);
     EXPECT_EQ(cards::cardsText(result().knockerUnmelded), "AH AD 2S 4S");
-    EXPECT_EQ(game.scorePanel().lblComputerDeadwood, "61 ");
-    EXPECT_EQ(game.scorePanel().lblYourDeadWood, "8 ");
-    EXPECT_EQ(game.scorePanel().lblTotal, "53 ");
+    EXPECT_EQ(panel(game).computerDeadwood, "61 ");
+    EXPECT_EQ(panel(game).yourDeadwood, "8 ");
+    EXPECT_EQ(panel(game).total, "53 ");
     EXPECT_EQ(game.prfPlayerBank, 53);
     EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("9H"));
 }
 
 TEST_F(ExactCountTest, TheOfferEndsWithTheDiscardAndTheStatusLineIsNotAskedAgain) {
     deal(kChoiceDeal);
-    game.picDeal_Click();
+    game.drawFromDeck();
     ASSERT_TRUE(game.knockOffer().has_value());
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.discard(cards::kDrawnSlot);
     EXPECT_FALSE(game.knockOffer().has_value());
-    ASSERT_FALSE(state().isHandOver);
+    ASSERT_FALSE((game.phase() == Phase::HandOver));
     // The offer's words on the status line knock no more once the offer is gone.
     table.status = "Click here to knock (deadwood 8)";
-    game.lblstatus_Click();
-    EXPECT_FALSE(state().isHandOver);
+    game.acceptKnockOffer();
+    EXPECT_FALSE((game.phase() == Phase::HandOver));
     EXPECT_TRUE(table.messages.empty());
 }
 
@@ -173,13 +174,13 @@ TEST_P(BankLimit, StaysWithinThirtyTwoBits) {
     failureExpected = !c.fits;
     if (c.playerKnocks) {
         deal(kChoiceDeal);
-        game.picDeal_Click();
-        game.mnuKnock_Click();
+        game.drawFromDeck();
+        game.knock();
     } else {
         deal(kLayOffDeal);
         letTheComputerKnock();
     }
-    ASSERT_TRUE(state().isHandOver);
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
     const int points = c.playerKnocks ? 53 : 55;
     const int32_t change = c.playerKnocks ? result().playerBankChange : result().computerBankChange;
     if (c.fits) {
@@ -204,8 +205,11 @@ INSTANTIATE_TEST_SUITE_P(Banks, BankLimit,
 
 TEST_F(ExactCountTest, TheManualCorrectionStopsAtTheLimitToo) {
     failureExpected = true;
+    // The correction is made on the panel of a settled hand: a dealt gin.
+    deal("AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D QH QS QD QC  3H 9C");
+    ASSERT_EQ(game.phase(), Phase::HandOver);
     game.prfComputerBank = std::numeric_limits<int32_t>::min();
-    game.lblYourDeadWood_MouseDown(1);
+    game.adjustDeadwood(-1);
     EXPECT_EQ(game.prfComputerBank, std::numeric_limits<int32_t>::min());
     EXPECT_NE(log_.logged().find("theErrNum-6]"), std::string::npos);
 }
@@ -220,7 +224,7 @@ struct PanelCase {
     int defenderDeadwood;
     int points;
     const char* knockerUnmelded;
-    ScorePanel expected;  // the six settlement labels
+    table::ScoreSheetText expected;  // the six settlement labels
 };
 
 class PanelTexts : public ::testing::TestWithParam<PanelCase> {};
@@ -234,25 +238,26 @@ TEST_P(PanelTexts, AreWrittenFromTheResult) {
     r.defenderDeadwood = c.defenderDeadwood;
     r.points = c.points;
     if (*c.knockerUnmelded) r.knockerUnmelded = *cards::parseCards(c.knockerUnmelded);
-    ScorePanel panel;
-    writeSettlement(panel, r);
-    EXPECT_EQ(panel.lblKnock, c.expected.lblKnock);
-    EXPECT_EQ(panel.lblGin, c.expected.lblGin);
-    EXPECT_EQ(panel.lblUndercut, c.expected.lblUndercut);
-    EXPECT_EQ(panel.lblYourDeadWood, c.expected.lblYourDeadWood);
-    EXPECT_EQ(panel.lblComputerDeadwood, c.expected.lblComputerDeadwood);
-    EXPECT_EQ(panel.lblTotal, c.expected.lblTotal);
+    ScoreSheet sheet;
+    sheet.settlement = r;
+    const table::ScoreSheetText shown = table::scoreSheetText(sheet);
+    EXPECT_EQ(shown.knock, c.expected.knock);
+    EXPECT_EQ(shown.gin, c.expected.gin);
+    EXPECT_EQ(shown.undercut, c.expected.undercut);
+    EXPECT_EQ(shown.yourDeadwood, c.expected.yourDeadwood);
+    EXPECT_EQ(shown.computerDeadwood, c.expected.computerDeadwood);
+    EXPECT_EQ(shown.total, c.expected.total);
 }
 
-ScorePanel labels(const char* knock, const char* gin, const char* undercut, const char* yours, const char* computers,
-                  const char* total) {
-    ScorePanel p;
-    p.lblKnock = knock;
-    p.lblGin = gin;
-    p.lblUndercut = undercut;
-    p.lblYourDeadWood = yours;
-    p.lblComputerDeadwood = computers;
-    p.lblTotal = total;
+table::ScoreSheetText labels(const char* knock, const char* gin, const char* undercut, const char* yours,
+                             const char* computers, const char* total) {
+    table::ScoreSheetText p;
+    p.knock = knock;
+    p.gin = gin;
+    p.undercut = undercut;
+    p.yourDeadwood = yours;
+    p.computerDeadwood = computers;
+    p.total = total;
     return p;
 }
 

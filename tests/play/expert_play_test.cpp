@@ -16,6 +16,7 @@ using opponent::Seat;
 using testing::cardsInPlay;
 using testing::FakeTable;
 using testing::fullDeck;
+using testing::panel;
 using testing::useDebugDeal;
 using testing::value;
 
@@ -39,10 +40,10 @@ protected:
 TEST_F(ExpertPlayTest, PassesAnUpcardThatOnlyPairsAHighCardAndKnocksWithTheExactCount) {
     deal(expertDeal("KD", "2S"));
     playerDrawsAndThrowsIt();
-    ASSERT_TRUE(state().isHandOver);
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_TRUE(game.memory().of(Seat::Computer).passed & bitOf(value("KD")));
     EXPECT_FALSE(game.memory().of(Seat::Computer).taken & bitOf(value("KD")));
-    EXPECT_EQ(table.panel.lblKnock, texts::kComputerKnocks);
+    EXPECT_EQ(panel(game).knock, texts::kComputerKnocks);
     EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("KS"));  // the knock's throw
     ASSERT_TRUE(game.lastResult());
     const rules::HandResult& r = *game.lastResult();
@@ -60,10 +61,10 @@ TEST_F(ExpertPlayTest, PassesAnUpcardThatOnlyPairsAHighCardAndKnocksWithTheExact
 TEST_F(ExpertPlayTest, TakesTheUpcardThatCompletesAMeldAndGoesGinWithTheBonus) {
     deal(expertDeal("4H", "2S"));
     playerDrawsAndThrowsIt();
-    ASSERT_TRUE(state().isHandOver);
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_TRUE(game.memory().of(Seat::Computer).taken & bitOf(value("4H")));
-    EXPECT_EQ(table.panel.lblKnock, texts::kComputerKnocksGin);
-    EXPECT_EQ(table.panel.lblGin, " 25");
+    EXPECT_EQ(panel(game).knock, texts::kComputerKnocksGin);
+    EXPECT_EQ(panel(game).gin, " 25");
     EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("KS"));
     ASSERT_TRUE(game.lastResult());
     EXPECT_EQ(game.lastResult()->end, rules::HandEnd::Gin);
@@ -84,9 +85,9 @@ TEST_F(ExpertPlayTest, TheClassicComputerStaysTheDefault) {
 TEST_F(ExpertPlayTest, MemoryRecordsWhatEachSideTookPassedAndThrew) {
     deal(expertDeal("KD", "QD"));
     const int upcard = value("KC");
-    game.picReject_Click();  // the player takes the KC
+    game.takeUpcard();  // the player takes the KC
     const int thrown = state().cards.handplayer[0].cardvalue;
-    game.DiscardPlayerCard(0);
+    game.discard(0);
     const opponent::SeatRecord& player = game.memory().of(Seat::Player);
     EXPECT_EQ(player.taken, bitOf(upcard));
     EXPECT_EQ(player.discarded, bitOf(thrown));
@@ -96,7 +97,7 @@ TEST_F(ExpertPlayTest, MemoryRecordsWhatEachSideTookPassedAndThrew) {
     EXPECT_TRUE((computer.passed | computer.taken) & bitOf(thrown));
     EXPECT_NE(computer.discarded, 0u);
     // A new hand forgets.
-    game.mnuPlayRummy_Click();
+    game.newHand();
     EXPECT_EQ(game.memory().of(Seat::Player).taken, 0u);
 }
 
@@ -121,7 +122,7 @@ TEST_F(ExpertPlayTest, HintAdvisesWithoutChangingTheGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.deal) + (c.drawFirst ? " after the draw" : ""));
         deal(std::string(playerMelds) + c.deal);
-        if (c.drawFirst) game.picDeal_Click();
+        if (c.drawFirst) game.drawFromDeck();
         const rules::HandState before = state();
         const std::string status = table.status;
         const Hint hint = expertHint(game);
@@ -133,7 +134,7 @@ TEST_F(ExpertPlayTest, HintAdvisesWithoutChangingTheGame) {
             ASSERT_GE(hint.slot, 0);
             EXPECT_EQ(state().cards.handplayer[hint.slot].cardvalue, hint.cardvalue);
         }
-        EXPECT_EQ(state().hasDrawn, before.hasDrawn);
+        EXPECT_EQ((game.phase() == Phase::PlayerDiscards), before.hasDrawn);
         EXPECT_EQ(state().cards.rejectStack.size(), before.cards.rejectStack.size());
         EXPECT_EQ(state().cards.dealDeck.size(), before.cards.dealDeck.size());
         EXPECT_EQ(table.status, status);
@@ -169,7 +170,7 @@ TEST(ExpertSelfPlayTest, InvariantsHoldThroughoutManyHands) {
             }
             // The computer's drawn slot holds a stale copy once it has thrown;
             // a gin on eleven cards keeps it as the eleventh.
-            const bool computerGin = g.state().isHandOver && g.scorePanel().lblKnock == texts::kComputerKnocksGin;
+            const bool computerGin = g.phase() == Phase::HandOver && panel(g).knock == texts::kComputerKnocksGin;
             const bool accounted = cardsInPlay(g) == fullDeck() || (computerGin && cardsInPlay(g, true) == fullDeck());
             ASSERT_TRUE(accounted) << "step " << steps;
             ASSERT_LE(settlements, 1) << "step " << steps;

@@ -9,6 +9,7 @@ namespace {
 using testing::cardsInPlay;
 using testing::FakeTable;
 using testing::fullDeck;
+using testing::panel;
 using testing::useDebugDeal;
 using testing::value;
 
@@ -29,31 +30,31 @@ TEST_F(HandFlowTest, PlayerDrawsKnocksAndScores) {
     EXPECT_EQ(table.status, texts::kPlayerStarts);
     EXPECT_EQ(table.caption, "Welcome  Guest");
     EXPECT_EQ(state().cards.dealDeck.size(), 31u);
-    EXPECT_TRUE(state().isHandInProgress);
+    EXPECT_TRUE(game.isHandInProgress());
 
-    game.picDeal_Click();
-    EXPECT_TRUE(state().hasDrawn);
+    game.drawFromDeck();
+    EXPECT_TRUE((game.phase() == Phase::PlayerDiscards));
     EXPECT_EQ(table.status, "Click here to knock (deadwood 4)");
     EXPECT_FALSE(table.panelVisible);
 
-    game.lblstatus_Click();
-    const ScorePanel& panel = game.scorePanel();
-    EXPECT_TRUE(state().isHandOver);
-    EXPECT_FALSE(state().isHandInProgress);
+    game.acceptKnockOffer();
+    const table::ScoreSheetText shown = panel(game);
+    EXPECT_TRUE((game.phase() == Phase::HandOver));
+    EXPECT_FALSE(game.isHandInProgress());
     EXPECT_TRUE(table.panelVisible);
-    EXPECT_EQ(panel.lblKnock, "You Knock");
-    EXPECT_EQ(panel.lblGin, " 0");
-    EXPECT_EQ(panel.lblUndercut, " 0");
-    EXPECT_EQ(panel.lblYourDeadWood, "4 ");
-    EXPECT_EQ(panel.lblComputerDeadwood, "66 ");
-    EXPECT_EQ(panel.lblTotal, "62 ");
+    EXPECT_EQ(shown.knock, "You Knock");
+    EXPECT_EQ(shown.gin, " 0");
+    EXPECT_EQ(shown.undercut, " 0");
+    EXPECT_EQ(shown.yourDeadwood, "4 ");
+    EXPECT_EQ(shown.computerDeadwood, "66 ");
+    EXPECT_EQ(shown.total, "62 ");
     EXPECT_EQ(table.status, "You Knock");  // the offer is gone once taken
     EXPECT_EQ(game.prfPlayerBank, 62);
     EXPECT_EQ(game.prfComputerBank, 0);
-    EXPECT_EQ(panel.lblStatsWon, "62 ");
-    EXPECT_EQ(panel.lblStatsLost, "0 ");
-    EXPECT_EQ(panel.lblStatsWonPercent, "100.0%");
-    EXPECT_FALSE(panel.statsBehind);
+    EXPECT_EQ(shown.statsWon, "62 ");
+    EXPECT_EQ(shown.statsLost, "0 ");
+    EXPECT_EQ(shown.statsWonPercent, "100.0%");
+    EXPECT_FALSE(shown.statsBehind);
     EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("9C"));
     EXPECT_EQ(table.sounds.back(), "wavs/pokerwin1.wav");
     EXPECT_EQ(cardsInPlay(game), fullDeck());
@@ -61,19 +62,19 @@ TEST_F(HandFlowTest, PlayerDrawsKnocksAndScores) {
 
 TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
     deal(kComputerKnockDeal);
-    game.picDeal_Click();
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.drawFromDeck();
+    game.discard(cards::kDrawnSlot);
 
-    const ScorePanel& panel = game.scorePanel();
-    EXPECT_TRUE(state().isHandOver);
+    const table::ScoreSheetText shown = panel(game);
+    EXPECT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(table.status, "Computer Knocks");
-    EXPECT_EQ(panel.lblKnock, "Computer Knocks");
-    EXPECT_EQ(panel.lblYourDeadWood, "64 ");
-    EXPECT_EQ(panel.lblComputerDeadwood, "1 ");
-    EXPECT_EQ(panel.lblTotal, "63 ");
+    EXPECT_EQ(shown.knock, "Computer Knocks");
+    EXPECT_EQ(shown.yourDeadwood, "64 ");
+    EXPECT_EQ(shown.computerDeadwood, "1 ");
+    EXPECT_EQ(shown.total, "63 ");
     EXPECT_EQ(game.prfComputerBank, 63);
     EXPECT_EQ(game.prfPlayerBank, 0);
-    EXPECT_TRUE(panel.statsBehind);
+    EXPECT_TRUE(shown.statsBehind);
     // The knock discards the 5C; the computer keeps its groups and the ace.
     EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("5C"));
     EXPECT_EQ(cardsInPlay(game), fullDeck());
@@ -86,30 +87,32 @@ TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
 TEST_F(HandFlowTest, AComputerGinPaysTheComputer25AndThePlayersDeadwood) {
     // The computer draws the KC to its three groups and goes gin, discarding the QC.
     deal("3H 3S 3D 8H 8S 8D KH KS KD QC  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH KC");
-    game.picDeal_Click();
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.drawFromDeck();
+    game.discard(cards::kDrawnSlot);
 
-    const ScorePanel& panel = game.scorePanel();
-    ASSERT_TRUE(state().isHandOver);
-    EXPECT_EQ(panel.lblKnock, texts::kComputerKnocksGin);
-    EXPECT_EQ(panel.lblGin, " 25");
-    EXPECT_EQ(panel.lblYourDeadWood, "64 ");
-    EXPECT_EQ(panel.lblComputerDeadwood, " 0");
-    EXPECT_EQ(panel.lblTotal, "89 ");
+    const table::ScoreSheetText shown = panel(game);
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
+    EXPECT_EQ(shown.knock, texts::kComputerKnocksGin);
+    EXPECT_EQ(shown.gin, " 25");
+    EXPECT_EQ(shown.yourDeadwood, "64 ");
+    EXPECT_EQ(shown.computerDeadwood, " 0");
+    EXPECT_EQ(shown.total, "89 ");
     EXPECT_EQ(game.prfComputerBank, 89);
     EXPECT_EQ(game.prfPlayerBank, 0);
-    EXPECT_EQ(panel.lblStatsLost, "89 ");
-    EXPECT_EQ(cardsInPlay(game, /*computerHoldsEleven=*/true), fullDeck());
+    EXPECT_EQ(shown.statsLost, "89 ");
+    // Ten cards meld: the QC is thrown as with any knock, the KC joins the kings.
+    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
 TEST_F(HandFlowTest, ASingleCourtCardOfDeadwoodShowsAsTen) {
     // Three groups and the QC; the computer draws the JC and knocks with 10, discarding the queen.
     deal("3H 3S 3D 8H 8S 8D KH KS KD QC  AS 2D 4H 6C 7S 9D TH JD QS 5H  2C AH JC");
-    game.picDeal_Click();
-    game.DiscardPlayerCard(cards::kDrawnSlot);
-    EXPECT_EQ(game.scorePanel().lblKnock, "Computer Knocks");
-    EXPECT_EQ(game.scorePanel().lblComputerDeadwood, " 10");
-    EXPECT_EQ(game.scorePanel().lblTotal, "54 ");
+    game.drawFromDeck();
+    game.discard(cards::kDrawnSlot);
+    EXPECT_EQ(panel(game).knock, "Computer Knocks");
+    EXPECT_EQ(panel(game).computerDeadwood, " 10");
+    EXPECT_EQ(panel(game).total, "54 ");
     EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
 }
 
@@ -118,16 +121,16 @@ TEST_F(HandFlowTest, AComputerKnockThatIsUndercutCostsTheComputer25) {
     // player's 6D: equal counts undercut the knocker.
     deal("3H 3S 3D 8H 8S 8D KH KS KD 6C  AS AD AC 4H 5H 6H 9S TS JS 6D  2C 9C QC");
     game.undercutSound = "wavs/doh.wav";
-    game.picDeal_Click();
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.drawFromDeck();
+    game.discard(cards::kDrawnSlot);
 
-    const ScorePanel& panel = game.scorePanel();
-    ASSERT_TRUE(state().isHandOver);
-    EXPECT_EQ(panel.lblKnock, "Computer Knocks");
-    EXPECT_EQ(panel.lblYourDeadWood, "6 ");
-    EXPECT_EQ(panel.lblComputerDeadwood, "6 ");
-    EXPECT_EQ(panel.lblUndercut, " 25");
-    EXPECT_EQ(panel.lblTotal, "-25");
+    const table::ScoreSheetText shown = panel(game);
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
+    EXPECT_EQ(shown.knock, "Computer Knocks");
+    EXPECT_EQ(shown.yourDeadwood, "6 ");
+    EXPECT_EQ(shown.computerDeadwood, "6 ");
+    EXPECT_EQ(shown.undercut, " 25");
+    EXPECT_EQ(shown.total, "-25");
     EXPECT_EQ(game.prfComputerBank, -25);
     EXPECT_EQ(game.prfPlayerBank, 0);
     EXPECT_NE(std::find(table.sounds.begin(), table.sounds.end(), "wavs/doh.wav"), table.sounds.end());
@@ -137,71 +140,81 @@ TEST_F(HandFlowTest, AComputerKnockThatIsUndercutCostsTheComputer25) {
 TEST_F(HandFlowTest, APlayerKnockThatIsUndercutScoresNothing) {
     // The player knocks with 9 against the computer's 9.
     deal("3H 3S 3D 8H 8S 8D KH KS KD 9H  2H 2S 2D 7H 7S 7D QH QS QD 9C  AC KC");
-    game.picDeal_Click();
+    game.drawFromDeck();
     EXPECT_EQ(table.status, "Click here to knock (deadwood 9)");
-    game.mnuKnock_Click();
-    EXPECT_TRUE(state().isHandOver);
-    EXPECT_EQ(game.scorePanel().lblUndercut, " 25");
-    EXPECT_EQ(game.scorePanel().lblTotal, "-25");
+    game.knock();
+    EXPECT_TRUE((game.phase() == Phase::HandOver));
+    EXPECT_EQ(panel(game).undercut, " 25");
+    EXPECT_EQ(panel(game).total, "-25");
     EXPECT_EQ(game.prfPlayerBank, 0);
     EXPECT_EQ(game.prfComputerBank, 0);
-    EXPECT_EQ(game.scorePanel().lblStatsWonPercent, "00.0%");  // no points yet on either side
-    EXPECT_FALSE(state().isHandInProgress);
+    EXPECT_EQ(panel(game).statsWonPercent, "00.0%");  // no points yet on either side
+    EXPECT_FALSE(game.isHandInProgress());
 }
 
 TEST_F(HandFlowTest, TheOpenerAlternatesWhateverTheOutcome) {
-    game.mnuPlayRummy_Click();
+    game.newHand();
     EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
-    EXPECT_FALSE(state().isComputerTurn);
-    game.mnuPlayRummy_Click();
+    EXPECT_FALSE((game.phase() == Phase::ComputerTurn));
+    game.newHand();
     EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
-    if (!state().isHandOver) {
+    if (!(game.phase() == Phase::HandOver)) {
         // The computer's opening turn has been played: it drew and discarded.
-        EXPECT_FALSE(state().isComputerTurn);
+        EXPECT_FALSE((game.phase() == Phase::ComputerTurn));
         EXPECT_EQ(state().cards.dealDeck.size() + state().cards.rejectStack.size(), 33u);
         EXPECT_EQ(cardsInPlay(game), fullDeck());
         // Once the computer has opened, the status line asks the player to draw.
         EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
     }
     table.statuses.clear();
-    game.mnuPlayRummy_Click();
+    game.newHand();
     EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
 }
 
 TEST_F(HandFlowTest, RefusedDrawsChangeNothing) {
     deal(kComputerKnockDeal);
-    game.picDeal_Click();
+    game.drawFromDeck();
     const rules::HandState before = state();
-    const ScorePanel panelBefore = game.scorePanel();
+    const table::ScoreSheetText panelBefore = panel(game);
 
-    game.picDeal_Click();  // a second draw
-    game.picReject_Click();
+    game.drawFromDeck();  // a second draw
+    game.takeUpcard();
     EXPECT_EQ(state().cards.dealDeck.size(), before.cards.dealDeck.size());
     EXPECT_EQ(state().cards.rejectStack.size(), before.cards.rejectStack.size());
     EXPECT_EQ(state().cards.handplayer[10].cardvalue, before.cards.handplayer[10].cardvalue);
 
-    // During the computer's turn a click must not evaluate the player's cards as the computer's.
-    game.state().isComputerTurn = true;
-    game.state().hasDrawn = false;
-    game.picReject_Click();
-    game.picDeal_Click();
-    EXPECT_EQ(state().computerDeadwood.size(), before.computerDeadwood.size());
-    for (size_t i = 0; i < before.computerDeadwood.size(); ++i) {
-        EXPECT_EQ(state().computerDeadwood[i].cardvalue, before.computerDeadwood[i].cardvalue);
-    }
-    EXPECT_EQ(game.scorePanel().lblTotal, panelBefore.lblTotal);
+    EXPECT_EQ(panel(game).total, panelBefore.total);
+
+    // During the computer's turn a click must not evaluate the player's cards
+    // as the computer's: the engine is busy with the turn and refuses it.
+    int refusals = 0;
+    table.onPause = [&] {
+        if (game.phase() != Phase::ComputerTurn) return;
+        const std::vector<cards::Card> deadwood = state().computerDeadwood;
+        const size_t deck = state().cards.dealDeck.size();
+        EXPECT_EQ(game.takeUpcard().refusal, Refusal::Busy);
+        EXPECT_EQ(game.drawFromDeck().refusal, Refusal::Busy);
+        EXPECT_EQ(state().computerDeadwood.size(), deadwood.size());
+        for (size_t i = 0; i < deadwood.size(); ++i) {
+            EXPECT_EQ(state().computerDeadwood[i].cardvalue, deadwood[i].cardvalue);
+        }
+        EXPECT_EQ(state().cards.dealDeck.size(), deck);
+        ++refusals;
+    };
+    game.discard(cards::kDrawnSlot);
+    EXPECT_GT(refusals, 0);
 }
 
 TEST_F(HandFlowTest, ASettledHandIsNeverScoredAgain) {
     deal(kPlayerKnockDeal);
-    game.picDeal_Click();
-    game.PlayerKnocks();
+    game.drawFromDeck();
+    game.knock();
     ASSERT_EQ(game.prfPlayerBank, 62);
-    game.picDeal_Click();
-    game.picReject_Click();
-    game.PlayerKnocks();
-    game.Form_DblClick();
-    game.mnuKnock_Click();
+    game.drawFromDeck();
+    game.takeUpcard();
+    game.knock();
+    game.knock();
+    game.knock();
     EXPECT_EQ(game.prfPlayerBank, 62);
     EXPECT_EQ(game.prfComputerBank, 0);
 }
@@ -230,11 +243,11 @@ TEST_F(HandFlowTest, KnockCommandsOutsideTheLimitExplainWhy) {
         table.messages.clear();
         game.setVariant(c.variant);
         deal(c.deal);
-        if (c.draw) game.picDeal_Click();
-        game.Form_DblClick();
+        if (c.draw) game.drawFromDeck();
+        game.knock();
         ASSERT_EQ(table.messages.size(), 1u) << c.name;
         EXPECT_EQ(table.messages[0], c.message) << c.name;
-        EXPECT_FALSE(state().isHandOver) << c.name;
+        EXPECT_FALSE((game.phase() == Phase::HandOver)) << c.name;
     }
 }
 
@@ -247,8 +260,8 @@ TEST_F(HandFlowTest, OklahomaUpcardSetsTheKnockLimit) {
     }
     // After the discard the status names the variant and its limit once.
     deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
-    game.picDeal_Click();
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.drawFromDeck();
+    game.discard(cards::kDrawnSlot);
     EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), "Playing Oklahoma Gin Rummy..7 or less to knock"),
               table.statuses.end());
 }
@@ -259,46 +272,49 @@ TEST_F(HandFlowTest, TheDiscardHintComesOnceAfterADeckDrawAndEachDiscardNamesThe
     };
     game.computerStartsNext = false;
     deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
-    game.picReject_Click();  // the upcard: no hint
+    game.takeUpcard();  // the upcard: no hint
     EXPECT_EQ(count(texts::kDiscardHint), 0);
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.discard(cards::kDrawnSlot);
     EXPECT_EQ(count("Playing Standard Gin Rummy."), 1);
-    ASSERT_FALSE(state().isHandOver);
+    ASSERT_FALSE((game.phase() == Phase::HandOver));
 
-    game.picDeal_Click();
+    game.drawFromDeck();
     EXPECT_EQ(table.status, texts::kDiscardHint);
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.discard(cards::kDrawnSlot);
     EXPECT_EQ(count("Playing Standard Gin Rummy."), 2);  // shown again once the hint replaced it
-    ASSERT_FALSE(state().isHandOver);
-    game.picDeal_Click();
+    ASSERT_FALSE((game.phase() == Phase::HandOver));
+    game.drawFromDeck();
     EXPECT_EQ(count(texts::kDiscardHint), 1);  // once in a run
 
     game.setVariant(Variant::Simple);
     game.computerStartsNext = false;
     deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
-    game.picDeal_Click();
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+    game.drawFromDeck();
+    game.discard(cards::kDrawnSlot);
     EXPECT_EQ(table.statuses.back(), "Playing Simple Gin Rummy.");
 }
 
 TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
     deal(kComputerKnockDeal);
     // Leave three cards in the Deck, the AH still on top.
-    auto& deck = game.state().cards.dealDeck;
+    auto& deck = game.positionForSetUp().cards.dealDeck;
     deck.erase(deck.begin(), deck.end() - 3);
-    table.answers = {false, false, false};
-    game.picDeal_Click();
+    answers = {false, false, false};
+    game.drawFromDeck();
+    answerQuestion();
     ASSERT_EQ(table.questions.size(), 1u);
     EXPECT_EQ(table.questions[0],
               "Start a new game...?|The Deck is down to 2 cards.\r\nThe game is a tie\r\nStart a new game?");
-    EXPECT_TRUE(state().isDeckOut);
-    EXPECT_FALSE(state().isHandOver);
+    EXPECT_TRUE(game.isDeckOut());
+    EXPECT_FALSE((game.phase() == Phase::HandOver));
     EXPECT_EQ(deck.size(), 2u);
 
     // Further clicks on either pile draw nothing but ask again.
     const size_t reject = state().cards.rejectStack.size();
-    game.picDeal_Click();
-    game.picReject_Click();
+    game.drawFromDeck();
+    answerQuestion();
+    game.takeUpcard();
+    answerQuestion();
     ASSERT_EQ(table.questions.size(), 3u);
     EXPECT_EQ(table.questions[1], table.questions[0]);
     EXPECT_EQ(table.questions[2], "Start a new game...?|The game is a tie..");
@@ -306,8 +322,8 @@ TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
     EXPECT_EQ(state().cards.rejectStack.size(), reject);
 
     // The computer will not draw from the last cards: the hand is a tie, nobody scores.
-    game.DiscardPlayerCard(cards::kDrawnSlot);
-    EXPECT_TRUE(state().isHandOver);
+    game.discard(cards::kDrawnSlot);
+    EXPECT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(table.messages, std::vector<std::string>{"The game is a tie"});
     EXPECT_EQ(game.prfComputerBank, 0);
     EXPECT_EQ(game.prfPlayerBank, 0);
@@ -315,13 +331,13 @@ TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
 
 TEST_F(HandFlowTest, TheComputerNeverDrawsOneOfTheLastThreeCards) {
     deal(kComputerKnockDeal);
-    auto& deck = game.state().cards.dealDeck;
+    auto& deck = game.positionForSetUp().cards.dealDeck;
     deck.erase(deck.begin(), deck.end() - 4);
-    game.picDeal_Click();  // four cards: the player may still draw, three stay
+    game.drawFromDeck();  // four cards: the player may still draw, three stay
     EXPECT_TRUE(table.questions.empty());
-    EXPECT_FALSE(state().isDeckOut);
-    game.DiscardPlayerCard(cards::kDrawnSlot);
-    EXPECT_TRUE(state().isHandOver);
+    EXPECT_FALSE(game.isDeckOut());
+    game.discard(cards::kDrawnSlot);
+    EXPECT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(table.messages, std::vector<std::string>{"The game is a tie"});
     EXPECT_EQ(deck.size(), 3u);
     EXPECT_EQ(game.prfComputerBank, 0);
@@ -329,46 +345,47 @@ TEST_F(HandFlowTest, TheComputerNeverDrawsOneOfTheLastThreeCards) {
 
 TEST_F(HandFlowTest, AcceptingTheTieDealsANewHand) {
     deal(kComputerKnockDeal);
-    auto& deck = game.state().cards.dealDeck;
+    auto& deck = game.positionForSetUp().cards.dealDeck;
     deck.erase(deck.begin(), deck.end() - 3);
     const uint64_t serial = game.handSerial();
-    table.answers = {true};
-    game.picDeal_Click();
+    answers = {true};
+    game.drawFromDeck();
+    answerQuestion();
     EXPECT_EQ(game.handSerial(), serial + 1);
-    EXPECT_FALSE(state().isDeckOut);
+    EXPECT_FALSE(game.isDeckOut());
     EXPECT_GE(state().cards.dealDeck.size(), 29u);
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
 TEST_F(HandFlowTest, PlayersDealtGinSettlesAtOnce) {
     deal("AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D QH QS QD QC  3H 9C");
-    EXPECT_TRUE(state().isHandOver);
-    EXPECT_FALSE(state().isHandInProgress);
-    EXPECT_EQ(game.scorePanel().lblKnock, "You Knock Gin");
-    EXPECT_EQ(game.scorePanel().lblGin, " 25");
-    EXPECT_EQ(game.scorePanel().lblYourDeadWood, " 0");
-    EXPECT_EQ(game.scorePanel().lblTotal, "91 ");  // 25 + the computer's 66
+    EXPECT_TRUE((game.phase() == Phase::HandOver));
+    EXPECT_FALSE(game.isHandInProgress());
+    EXPECT_EQ(panel(game).knock, "You Knock Gin");
+    EXPECT_EQ(panel(game).gin, " 25");
+    EXPECT_EQ(panel(game).yourDeadwood, " 0");
+    EXPECT_EQ(panel(game).total, "91 ");  // 25 + the computer's 66
     EXPECT_EQ(game.prfPlayerBank, 91);
     EXPECT_EQ(std::count(table.statuses.begin(), table.statuses.end(), texts::kPlayerStarts), 0);
 
     // The hand still counts for the turn order: the computer opens the next one.
     game.options().prfDebugMode = false;
-    game.mnuPlayRummy_Click();
+    game.newHand();
     EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
 }
 
 TEST_F(HandFlowTest, GinOnTheDrawEndsTheHandWithElevenCards) {
     deal("AH 2D 4H 6C 8D TH JC QH KC 5D  3S 4S 5S 6S 7S 9H 9S 9D 9C KD  2C 8S");
-    game.picDeal_Click();
-    ASSERT_TRUE(state().isHandOver);
-    EXPECT_EQ(game.scorePanel().lblKnock, "You Knock Gin");
+    game.drawFromDeck();
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
+    EXPECT_EQ(panel(game).knock, "You Knock Gin");
     const int32_t bank = game.prfPlayerBank;
     EXPECT_EQ(bank, 25 + 66);  // the computer's cards count in full after gin
 
     // The player keeps the eleven cards: no discard, no second settlement.
     const size_t reject = state().cards.rejectStack.size();
-    game.DiscardPlayerCard(cards::kDrawnSlot);
-    game.PlayerKnocks();
+    game.discard(cards::kDrawnSlot);
+    game.knock();
     EXPECT_EQ(state().cards.rejectStack.size(), reject);
     EXPECT_EQ(game.prfPlayerBank, bank);
     EXPECT_EQ(cardsInPlay(game), fullDeck());
@@ -396,7 +413,7 @@ TEST_F(HandFlowTest, TheComputerWeighsTheUpcardAndDiscardsItsWeakestHighestCard)
     for (const Case& c : cases) {
         game.computerStartsNext = false;  // the player opens each of these hands
         deal((std::string("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH 7S 4H 9H  2C ") + c.deckCards).c_str());
-        game.picDeal_Click();
+        game.drawFromDeck();
         const int discardSlot = [&] {
             for (int i = 0; i < 10; ++i) {
                 if (state().cards.handComputer[i].cardvalue == value(c.discard)) return i;
@@ -404,10 +421,10 @@ TEST_F(HandFlowTest, TheComputerWeighsTheUpcardAndDiscardsItsWeakestHighestCard)
             return -1;
         }();
         ASSERT_GE(discardSlot, 0) << c.name;
-        game.DiscardPlayerCard(cards::kDrawnSlot);
+        game.discard(cards::kDrawnSlot);
 
-        EXPECT_FALSE(state().isHandOver) << c.name;
-        EXPECT_FALSE(state().isComputerTurn) << c.name;
+        EXPECT_FALSE((game.phase() == Phase::HandOver)) << c.name;
+        EXPECT_FALSE((game.phase() == Phase::ComputerTurn)) << c.name;
         EXPECT_EQ(state().cards.dealDeck.size(), c.takesUpcard ? 30u : 29u) << c.name;
         EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value(c.discard)) << c.name;
         // The drawn card fills the gap; slot 10 keeps a copy of it.
@@ -421,12 +438,12 @@ TEST_F(HandFlowTest, GinAfterAKnockOfferCountsTheCardsTheOfferLaidOff) {
     // Two runs of five after drawing the 8H: gin at once. The computer's 7H and
     // KH would lay off on the hearts at a knock; against gin they count in full (63).
     deal("AC 2D 4C 6C 8D TD JC KH 7H 5D  3S 4S 5S 6S 7S 9H TH JH QH KD  2C 8H");
-    game.picDeal_Click();
-    ASSERT_TRUE(state().isHandOver);
-    const ScorePanel& panel = game.scorePanel();
-    EXPECT_EQ(panel.lblKnock, "You Knock Gin");
-    EXPECT_EQ(panel.lblComputerDeadwood, "63 ");
-    EXPECT_EQ(panel.lblTotal, "88 ");
+    game.drawFromDeck();
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
+    const table::ScoreSheetText shown = panel(game);
+    EXPECT_EQ(shown.knock, "You Knock Gin");
+    EXPECT_EQ(shown.computerDeadwood, "63 ");
+    EXPECT_EQ(shown.total, "88 ");
     EXPECT_EQ(game.prfPlayerBank, 88);
     // Nothing of the computer's is shown as laid off.
     for (const char* card : {"7H", "KH"}) {
@@ -436,41 +453,32 @@ TEST_F(HandFlowTest, GinAfterAKnockOfferCountsTheCardsTheOfferLaidOff) {
     }
 }
 
-TEST_F(HandFlowTest, StepsCalledOnTheirOwnRunLikeCommands) {
-    deal(kComputerKnockDeal);
-    // A step that waits, called straight from outside after a hand was dealt.
-    EXPECT_NO_THROW(game.WinnerComputerHoopla());
-    EXPECT_FALSE(state().isHandInProgress);
-    EXPECT_NO_THROW(game.ComputerDiscardCard(9));
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("5C"));
-}
-
 TEST_F(HandFlowTest, ManualCorrectionMovesOnePointAtATime) {
     deal(kPlayerKnockDeal);
-    game.picDeal_Click();
-    game.PlayerKnocks();
-    game.lblYourDeadWood_MouseDown(1);
-    EXPECT_EQ(game.scorePanel().lblYourDeadWood, "3 ");
-    EXPECT_EQ(game.scorePanel().lblTotal, "61 ");
+    game.drawFromDeck();
+    game.knock();
+    game.adjustDeadwood(-1);
+    EXPECT_EQ(panel(game).yourDeadwood, "3 ");
+    EXPECT_EQ(panel(game).total, "61 ");
     EXPECT_EQ(game.prfComputerBank, -1);
-    game.lblYourDeadWood_MouseDown(2);
-    game.lblYourDeadWood_MouseDown(2);
-    EXPECT_EQ(game.scorePanel().lblYourDeadWood, "5 ");
+    game.adjustDeadwood(+1);
+    game.adjustDeadwood(+1);
+    EXPECT_EQ(panel(game).yourDeadwood, "5 ");
     EXPECT_EQ(game.prfComputerBank, 1);
 }
 
 TEST_F(HandFlowTest, ShowingTheComputersHandStopsScoringUntilTheNextHand) {
     deal(kPlayerKnockDeal);
-    game.mnuShowComputerHand_Click();
+    game.toggleComputerHand();
     EXPECT_EQ(table.messages.back(), "Scoring will be disabled for this hand");
     EXPECT_FALSE(game.isScoring);
     EXPECT_STREQ(game.showHandCaption(), "Hide Hand");
-    game.picDeal_Click();
-    game.PlayerKnocks();
-    EXPECT_EQ(game.scorePanel().lblTotal, "62 ");
+    game.drawFromDeck();
+    game.knock();
+    EXPECT_EQ(panel(game).total, "62 ");
     EXPECT_EQ(game.prfPlayerBank, 0);
 
-    game.mnuShowComputerHand_Click();
+    game.toggleComputerHand();
     EXPECT_EQ(table.messages.back(), "To enable scoring, please start a new hand");
     EXPECT_FALSE(game.isScoring);
     deal(kPlayerKnockDeal);
@@ -479,10 +487,10 @@ TEST_F(HandFlowTest, ShowingTheComputersHandStopsScoringUntilTheNextHand) {
 
 TEST_F(HandFlowTest, TwoPeeksPerHand) {
     deal(kPlayerKnockDeal);
-    game.mnuPeek_Click();
-    game.mnuPeek_Click();
+    game.peek();
+    game.peek();
     EXPECT_TRUE(table.messages.empty());
-    game.mnuPeek_Click();
+    game.peek();
     EXPECT_EQ(table.messages, std::vector<std::string>{"Only 2 peeks per game.."});
     EXPECT_EQ(game.peekCount, 2);
     deal(kPlayerKnockDeal);
@@ -496,9 +504,9 @@ TEST_F(HandFlowTest, SortsBySuitAndByRankAtTheStandardPlaces) {
         std::vector<cards::Card> hand(state().cards.handplayer.begin(), state().cards.handplayer.begin() + 10);
         return cards::cardsText(hand);
     };
-    game.mnuSortSuit_Click();
+    game.sortBySuit();
     EXPECT_EQ(text(), "AH 9S 4S 6S 7D 3D 2C KC 5C 8C");  // suits 0-3, each in its old order
-    game.mnuSortRank_Click();
+    game.sortByRank();
     EXPECT_EQ(text(), "AH 2C 3D 4S 5C 6S 7D 8C 9S KC");
     const int lefts[] = {0, 25, 50, 88, 113, 138, 176, 201, 226, 251};
     for (int i = 0; i < 10; ++i) {

@@ -1,6 +1,9 @@
-// Waits and flights let window events through: a new hand (or the window
-// closing) can arrive while the computer's turn or the deal is suspended.
-// The suspended procedure must leave quietly, without touching the new hand.
+// The engine never waits, so nothing can arrive in the middle of a command
+// but from an event handler. A command given from there (a new hand during
+// the computer's turn or the deal, a second click while a draw runs) is
+// refused as busy and changes nothing; the running command goes on as if it
+// had never been given. The window queues or refuses input while it plays
+// the events; these tests hold the engine to its side of that.
 #include <gtest/gtest.h>
 
 #include "FakeTable.h"
@@ -12,6 +15,7 @@ namespace {
 using testing::cardsInPlay;
 using testing::FakeTable;
 using testing::fullDeck;
+using testing::panel;
 using testing::useDebugDeal;
 
 constexpr const char* kComputerKnockDeal = "3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC";
@@ -20,86 +24,86 @@ class ReentrancyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         cards::setProgramRandom(std::make_shared<cards::EngineRandom>(7));
-        game.attachView(&table);
+        game.attachEvents(&table);
         game.setVariant(Variant::Standard);
         useDebugDeal(game, kComputerKnockDeal);
     }
     void TearDown() override {
         const std::string text = log_.logged();
-        if (!text.empty())
-            ADD_FAILURE() << "an abandoned procedure was logged"
-                          << ":\n"
-                          << text;
+        if (!text.empty()) ADD_FAILURE() << "a refused command was logged:\n" << text;
         cards::setProgramRandom(nullptr);
     }
 
-    // The next wait (or flight) starts a fresh, shuffled hand, once.
+    // The next event tries to start a fresh, shuffled hand, once.
     std::function<void()> newHandOnce() {
         return [this] {
             if (fired_) return;
             fired_ = true;
             game.options().prfDebugMode = false;
-            game.mnuPlayRummy_Click();
+            refusal_ = game.newHand().refusal;
         };
     }
 
     bool fired_ = false;
+    Refusal refusal_ = Refusal::None;
     testing::LogWatch log_{"engine-reentry-"};
     FakeTable table;
     GinGame game;
 };
 
-TEST_F(ReentrancyTest, NewHandDuringTheComputersWaitAbandonsTheOldTurn) {
-    game.mnuPlayRummy_Click();
-    game.picDeal_Click();
-    table.onWait = newHandOnce();  // the computer's wait before its draw
-    game.DiscardPlayerCard(cards::kDrawnSlot);
+TEST_F(ReentrancyTest, NewHandDuringTheComputersPauseIsRefusedAndTheTurnGoesOn) {
+    game.newHand();
+    game.drawFromDeck();
+    table.onPause = newHandOnce();  // the computer's pause before its draw
+    game.discard(cards::kDrawnSlot);
     ASSERT_TRUE(fired_);
+    EXPECT_EQ(refusal_, Refusal::Busy);
 
-    // The old turn would have knocked for 63 points; it never got that far.
-    EXPECT_EQ(game.prfComputerBank + game.prfPlayerBank == 0, !game.state().isHandOver);
-    EXPECT_EQ(game.handSerial(), 2u);
-    if (!game.state().isHandOver) {
-        // The new hand was opened by the computer, which drew and discarded once.
-        EXPECT_FALSE(game.state().isComputerTurn);
-        EXPECT_TRUE(game.state().isHandInProgress);
-        EXPECT_EQ(game.state().cards.dealDeck.size() + game.state().cards.rejectStack.size(), 33u);
-        EXPECT_EQ(cardsInPlay(game), fullDeck());
-    }
-}
-
-TEST_F(ReentrancyTest, NewHandDuringThePlayersDrawFlightSkipsTheOldEvaluation) {
-    game.mnuPlayRummy_Click();
-    table.onFlight = newHandOnce();
-    game.picDeal_Click();
-    ASSERT_TRUE(fired_);
-    EXPECT_FALSE(game.state().hasDrawn);
-    EXPECT_EQ(game.state().cards.dealDeck.size() + game.state().cards.rejectStack.size(), 33u);
-    EXPECT_EQ(game.scorePanel().lblKnock, "");
-}
-
-TEST_F(ReentrancyTest, NewHandDuringTheEndOfHandWaitKeepsTheScoreOnce) {
-    game.mnuPlayRummy_Click();
-    game.picDeal_Click();
-    // The first wait comes before the computer's draw, the second inside the
-    // end-of-hand fanfare after the knock has been scored.
-    int waits = 0;
-    table.onWait = [&] {
-        if (++waits == 2) newHandOnce()();
-    };
-    game.DiscardPlayerCard(cards::kDrawnSlot);
-    ASSERT_TRUE(fired_);
-    // The knock was scored before the wait; the new hand leaves it alone.
+    // The turn knocked for 63 points, in the hand it belongs to.
     EXPECT_EQ(game.prfComputerBank, 63);
+    EXPECT_EQ(game.phase(), Phase::HandOver);
+    EXPECT_EQ(game.handSerial(), 1u);
+    EXPECT_EQ(table.results.size(), 1u);
+}
+
+TEST_F(ReentrancyTest, NewHandDuringThePlayersDrawMoveIsRefused) {
+    game.newHand();
+    table.onMove = newHandOnce();
+    game.drawFromDeck();
+    ASSERT_TRUE(fired_);
+    EXPECT_EQ(refusal_, Refusal::Busy);
+    EXPECT_EQ(game.phase(), Phase::PlayerDiscards);
+    EXPECT_EQ(game.state().cards.dealDeck.size() + game.state().cards.rejectStack.size(), 32u);
+    EXPECT_EQ(panel(game).knock, "");
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+}
+
+TEST_F(ReentrancyTest, NewHandDuringTheEndOfHandPauseKeepsTheScoreOnce) {
+    game.newHand();
+    game.drawFromDeck();
+    // The first pause comes before the computer's draw, the second inside the
+    // end-of-hand fanfare after the knock has been scored.
+    int pauses = 0;
+    table.onPause = [&] {
+        if (++pauses == 2) newHandOnce()();
+    };
+    game.discard(cards::kDrawnSlot);
+    ASSERT_TRUE(fired_);
+    EXPECT_EQ(refusal_, Refusal::Busy);
+    EXPECT_EQ(game.prfComputerBank, 63);
+    EXPECT_EQ(game.handSerial(), 1u);
+    // Once the command is over, the new hand is taken.
+    EXPECT_TRUE(game.newHand());
     EXPECT_EQ(game.handSerial(), 2u);
+    EXPECT_EQ(game.prfComputerBank, 63);
 }
 
 // A table whose status line lets clicks through while the text fades in.
 class ClickingTable : public FakeTable {
 public:
     std::function<void()> onStatus;
-    void ShowStatus(const std::string& text) override {
-        FakeTable::ShowStatus(text);
+    void statusChanged(const std::string& text) override {
+        FakeTable::statusChanged(text);
         if (onStatus) {
             auto once = std::move(onStatus);
             onStatus = nullptr;
@@ -110,57 +114,56 @@ public:
 
 TEST_F(ReentrancyTest, ASecondPlayerActionWhileTheDrawIsStillRunningIsRefused) {
     ClickingTable clicking;
-    game.attachView(&clicking);
-    game.mnuPlayRummy_Click();
+    game.attachEvents(&clicking);
+    game.newHand();
     // The discard hint fades in while the draw has not yet looked at the hand.
+    std::vector<Refusal> refusals;
     clicking.onStatus = [&] {
-        game.DiscardPlayerCard(cards::kDrawnSlot);
-        game.picDeal_Click();
-        game.PlayerKnocks();
+        refusals.push_back(game.discard(cards::kDrawnSlot).refusal);
+        refusals.push_back(game.drawFromDeck().refusal);
+        refusals.push_back(game.knock().refusal);
     };
-    game.picDeal_Click();
-    EXPECT_TRUE(game.state().hasDrawn);
-    EXPECT_FALSE(game.state().isComputerTurn);
+    game.drawFromDeck();
+    EXPECT_EQ(refusals, (std::vector<Refusal>{Refusal::Busy, Refusal::Busy, Refusal::Busy}));
+    EXPECT_EQ(game.phase(), Phase::PlayerDiscards);
     EXPECT_EQ(game.state().cards.dealDeck.size(), 30u);
     EXPECT_EQ(game.state().cards.rejectStack.size(), 2u);
     EXPECT_EQ(cardsInPlay(game), fullDeck());
     EXPECT_TRUE(clicking.messages.empty());
 
     // Once the draw is over the discard goes through.
-    game.DiscardPlayerCard(cards::kDrawnSlot);
-    EXPECT_FALSE(game.state().hasDrawn);
-    game.attachView(&table);
+    EXPECT_TRUE(game.discard(cards::kDrawnSlot));
+    EXPECT_NE(game.phase(), Phase::PlayerDiscards);
+    game.attachEvents(&table);
 }
 
 TEST_F(ReentrancyTest, DrawsDuringTheDealAreRefused) {
-    // A click on the piles while the cards are still flying out must not take
+    // A click on the piles while the cards are still going out must not take
     // the upcard-to-be from the Deck or the placeholder from the Reject stack.
-    table.onResetGraphics = [&] {
-        game.picDeal_Click();
-        game.picReject_Click();
+    table.onDeal = [&] {
+        EXPECT_EQ(game.phase(), Phase::Dealing);
+        EXPECT_FALSE(game.drawFromDeck());
+        EXPECT_FALSE(game.takeUpcard());
     };
-    game.mnuPlayRummy_Click();
-    EXPECT_FALSE(game.state().hasDrawn);
+    game.newHand();
+    EXPECT_EQ(game.phase(), Phase::PlayerDraws);
     EXPECT_TRUE(game.state().cards.handplayer[cards::kDrawnSlot].isEmpty());
     EXPECT_EQ(game.state().cards.dealDeck.size(), 31u);
     EXPECT_EQ(game.state().cards.rejectStack.size(), 2u);
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
-TEST_F(ReentrancyTest, ClosingDuringTheDealLeavesEverythingAlone) {
-    table.onResetGraphics = [&] { game.closing(); };
-    game.mnuPlayRummy_Click();
+TEST_F(ReentrancyTest, ClosingDuringTheDealRefusesEverythingAfterIt) {
+    table.onDeal = [&] { game.closing(); };
+    game.newHand();
     EXPECT_TRUE(game.isClosing());
-    // The deal was not evaluated and no side was asked to move.
-    EXPECT_EQ(game.state().playerDeadwood.size(), 1u);
-    EXPECT_FALSE(game.state().isHandInProgress);
-    EXPECT_TRUE(table.statuses.empty());
 
     const size_t deck = game.state().cards.dealDeck.size();
-    game.picDeal_Click();
-    game.mnuPlayRummy_Click();
+    EXPECT_EQ(game.drawFromDeck().refusal, Refusal::Closing);
+    EXPECT_EQ(game.newHand().refusal, Refusal::Closing);
     EXPECT_EQ(game.state().cards.dealDeck.size(), deck);
-    EXPECT_EQ(game.handSerial(), 2u);
+    EXPECT_EQ(game.handSerial(), 1u);
+    EXPECT_TRUE(game.legalCommands().empty());
 }
 
 }  // namespace

@@ -76,10 +76,10 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
         long steps = 0;
         const auto check = [&](const GinGame& g) {
             ++steps;
-            const rules::HandState& s = g.state();
+            const bool over = g.phase() == Phase::HandOver;
             // Only a gin found right after the computer's draw leaves it holding eleven.
             if (cardsInPlay(g) != fullDeck()) {
-                ASSERT_TRUE(s.isHandOver && g.lastResult() && g.lastResult()->end == rules::HandEnd::Gin &&
+                ASSERT_TRUE(over && g.lastResult() && g.lastResult()->end == rules::HandEnd::Gin &&
                             g.lastResult()->knocker == rules::Side::Computer)
                     << "step " << steps;
                 ASSERT_EQ(cardsInPlay(g, true), fullDeck()) << "step " << steps;
@@ -87,14 +87,14 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
             if (g.handSerial() != w.serial) w = Watch{g.handSerial(), false, w.playerBank, w.computerBank, false};
             const bool banksMoved = g.prfPlayerBank != w.playerBank || g.prfComputerBank != w.computerBank;
             if (banksMoved) {
-                ASSERT_TRUE(s.isHandOver) << "banks moved without a settlement, step " << steps;
+                ASSERT_TRUE(over) << "banks moved without a settlement, step " << steps;
                 ASSERT_FALSE(w.scored) << "a hand was scored twice, step " << steps;
                 w.scored = true;
             }
             if (w.wasOver) {
-                ASSERT_TRUE(s.isHandOver);
+                ASSERT_TRUE(over);
             }
-            w.wasOver = s.isHandOver;
+            w.wasOver = over;
             w.playerBank = g.prfPlayerBank;
             w.computerBank = g.prfComputerBank;
         };

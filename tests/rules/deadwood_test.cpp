@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "TestCards.h"
 #include "rules/Deadwood.h"
+#include "tests/common/TestCards.h"
 
 namespace rules {
 namespace {
 
-using testing::array;
-using testing::hand;
-using testing::texts;
+using testcards::array;
+using testcards::hand;
+using testcards::texts;
 
 TEST(DeadwoodTest, CardValues) {
     const std::pair<const char*, int> cases[] = {{"AH", 1}, {"7S", 7}, {"TD", 10}, {"JC", 10}, {"KH", 10}};

@@ -3,13 +3,13 @@
 #include <bit>
 #include <random>
 
-#include "TestCards.h"
 #include "rules/ExactSolver.h"
+#include "tests/common/TestCards.h"
 
 namespace rules {
 namespace {
 
-using testing::hand;
+using testcards::hand;
 
 struct ExactCase {
     const char* cards;

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "TestCards.h"
 #include "rules/ExactSolver.h"
 #include "rules/HandSettlement.h"
+#include "tests/common/TestCards.h"
 
 namespace rules {
 namespace {
 
-using testing::hand;
+using testcards::hand;
 
 uint64_t maskOf(const std::string& text) { return cardMask(hand(text)); }
 

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "TestCards.h"
 #include "rules/MeldSearch.h"
+#include "tests/common/TestCards.h"
 
 namespace rules {
 namespace {
 
-using testing::array;
-using testing::hand;
-using testing::texts;
+using testcards::array;
+using testcards::hand;
+using testcards::texts;
 
 using Search = bool (*)(Cards, CardArray&, CardArray&, int16_t);
 

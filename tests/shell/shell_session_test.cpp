@@ -33,6 +33,7 @@
 #include "shell/WebLinks.h"
 #include "store/SettingsStore.h"
 #include "table/GinTableWidget.h"
+#include "table/QtTableView.h"
 
 using namespace shelltest;
 
@@ -121,7 +122,7 @@ QStringList closeThroughExitDialog(shell::Session& session) {
 }
 
 void waitForTheDeal(shell::MainWindow& window) {
-    QTRY_VERIFY_WITH_TIMEOUT(window.game().state().isHandInProgress && !window.game().state().isDealing, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window.game().isHandInProgress() && !window.tableView().isAnimating(), 10000);
 }
 
 }  // namespace

@@ -69,17 +69,24 @@ void WindowDriver::useSimpleRules() {
 void WindowDriver::start() {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    window_->FirstInit();
+    window_->layOutTable();
     waitForPlayer();
 }
 
 bool WindowDriver::waitForPlayer(int timeoutMs) {
     return QTest::qWaitFor(
         [this] {
-            const auto& s = game().state();
-            return s.isHandOver || (s.isHandInProgress && !s.isComputerTurn && !s.isDealing);
+            const play::Phase phase = game().phase();
+            const bool settled = phase == play::Phase::HandOver || phase == play::Phase::PlayerDraws ||
+                                 phase == play::Phase::PlayerDiscards;
+            return settled && !window_->tableView().isAnimating();
         },
         timeoutMs);
+}
+
+void WindowDriver::settle() {
+    if (!autoSettle) return;
+    (void)QTest::qWaitFor([this] { return !window_->tableView().isAnimating(); }, 20000);
 }
 
 QPoint WindowDriver::deckPoint() const { return window_->tableWidget().tableLayout().deck.center(); }
@@ -108,11 +115,13 @@ void WindowDriver::hover(QPoint p) { QTest::mouseMove(&window_->tableWidget(), o
 void WindowDriver::click(QPoint p, Qt::MouseButton button) {
     hover(p);
     QTest::mouseClick(&window_->tableWidget(), button, Qt::NoModifier, onWidget(p));
+    settle();
 }
 
 void WindowDriver::doubleClick(QPoint p) {
     hover(p);
     QTest::mouseDClick(&window_->tableWidget(), Qt::LeftButton, Qt::NoModifier, onWidget(p));
+    settle();
 }
 
 void WindowDriver::drag(QPoint from, QPoint to) {
@@ -122,12 +131,14 @@ void WindowDriver::drag(QPoint from, QPoint to) {
     const int steps = 6;
     for (int i = 1; i <= steps; ++i) QTest::mouseMove(w, onWidget(from + (to - from) * i / steps));
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, onWidget(to));
+    settle();
 }
 
 void WindowDriver::trigger(const QString& actionName) {
     if (auto* a = window_->action(actionName)) {
         if (a->isEnabled()) a->trigger();
     }
+    settle();
 }
 
 void WindowDriver::discard(int slot) {
@@ -171,13 +182,10 @@ bool allCardsAccountedFor(const play::GinGame& game, QString* why) {
         *why += QString("\ndeck: %1 cards, top %2")
                     .arg(c.dealDeck.size())
                     .arg(c.dealDeck.empty() ? -1 : c.dealDeck.back().cardvalue);
-        const auto& st = game.state();
-        *why += QString("\nflags: computerTurn %1 hasDrawn %2 over %3 deckOut %4 inProgress %5")
-                    .arg(st.isComputerTurn)
-                    .arg(st.hasDrawn)
-                    .arg(st.isHandOver)
-                    .arg(st.isDeckOut)
-                    .arg(st.isHandInProgress);
+        *why += QString("\nphase: %1, player holds eleven %2, deck out %3")
+                    .arg(play::phaseName(game.phase()))
+                    .arg(game.state().hasDrawn)
+                    .arg(game.isDeckOut());
     }
     return noDuplicate && complete;
 }

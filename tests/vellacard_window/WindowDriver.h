@@ -1,7 +1,7 @@
 #pragma once
 // Drives frmMain offscreen the way a player would: clicks on the Deck, the
 // Reject stack and the cards, drags, double clicks and menu commands, with
-// short flights and waits and message boxes answered by a script.
+// short moves and pauses and message boxes answered by a script.
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -30,6 +30,11 @@ public:
     // Starts the first hand and waits for the player's or the end's turn.
     void start();
     bool waitForPlayer(int timeoutMs = 20000);
+    // Waits until the table has shown everything the last command did. Every
+    // click, drag and menu command below waits so.
+    void settle();
+    // False: input returns at once, as from inside a pause of the table.
+    bool autoSettle = true;
 
     // The widget point where a point of the table is drawn, at any scale.
     QPoint onWidget(QPoint tablePoint) const;

@@ -95,7 +95,7 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     d.start();
     auto& game = d.game();
     const auto& s = game.state();
-    QVERIFY(s.isHandInProgress && !s.isComputerTurn);
+    QVERIFY(game.isHandInProgress() && game.phase() != play::Phase::ComputerTurn);
 
     d.trigger("mnuSortSuit");
     const auto suits = suitsOf(game);
@@ -135,7 +135,7 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     QCOMPARE(game.cards().rejectStack.size(), std::size_t(1));
     d.click(d.drawSlotPoint());
     QVERIFY(d.waitForPlayer());
-    QVERIFY(!s.isHandOver);
+    QVERIFY((game.phase() != play::Phase::HandOver));
     QVERIFY(testing_window::allCardsAccountedFor(game));
 
     // Draw from the Deck; the knock is offered, and a double click on the table knocks.
@@ -145,7 +145,7 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     QCOMPARE(game.cards().dealDeck.size(), deckBefore - 1);
     QVERIFY(d.window().tableWidget().status().startsWith("Click here to knock (deadwood "));
     d.doubleClick(d.tablePoint());
-    QVERIFY(s.isHandOver);
+    QVERIFY((game.phase() == play::Phase::HandOver));
     QVERIFY(d.window().scorePanel().isVisible());
     QCOMPARE(d.label("lblKnock"), QString("You Knock"));
     const int mine = number(d.label("lblYourDeadWood"));
@@ -170,7 +170,7 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     QTest::mouseClick(d.window().scorePanel().playAgainButton(), Qt::LeftButton);
     QVERIFY(d.waitForPlayer());
     QVERIFY(!d.window().scorePanel().isVisible());
-    QVERIFY(s.isHandInProgress);
+    QVERIFY(game.isHandInProgress());
     QCOMPARE(game.cards().dealDeck.size() + game.cards().rejectStack.size(), std::size_t(31 + 2));
 }
 
@@ -184,10 +184,9 @@ void WindowPlayTest::computerKnocksThenHasGin() {
     d.useStandardRules();
     d.start();
     auto& game = d.game();
-    const auto& s = game.state();
     d.click(d.deckPoint());
     d.trigger("mnuKnock");
-    QVERIFY(s.isHandOver);
+    QVERIFY((game.phase() == play::Phase::HandOver));
     const int playerBank = game.prfPlayerBank;
 
     // Second hand, opened by the computer: three melds and an ace, it knocks with 1.
@@ -196,7 +195,7 @@ void WindowPlayTest::computerKnocksThenHasGin() {
                         {v(13, 0), v(12, 1)}));
     d.trigger("mnuPlayRummy");
     QVERIFY(d.waitForPlayer());
-    QVERIFY(s.isHandOver);
+    QVERIFY((game.phase() == play::Phase::HandOver));
     QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
     QCOMPARE(number(d.label("lblComputerDeadwood")), 1);
     const int total = number(d.label("lblTotal"));
@@ -213,12 +212,12 @@ void WindowPlayTest::computerKnocksThenHasGin() {
                         {v(9, 3), v(5, 0), v(7, 3)}));
     d.trigger("mnuPlayRummy");
     QVERIFY(d.waitForPlayer());
-    QVERIFY(!s.isHandOver);
+    QVERIFY((game.phase() != play::Phase::HandOver));
     d.click(d.deckPoint());
     QCOMPARE(int(game.cards().handplayer[10].cardvalue), int(v(5, 0)));
     d.click(d.drawSlotPoint());
     QVERIFY(d.waitForPlayer());
-    QVERIFY(s.isHandOver);
+    QVERIFY((game.phase() == play::Phase::HandOver));
     QCOMPARE(d.label("lblKnock"), QString("Computer Knocks Gin"));
     QCOMPARE(d.label("lblGin"), QString(" 25"));
     QCOMPARE(number(d.label("lblTotal")), 25 + number(d.label("lblYourDeadWood")));
@@ -243,7 +242,7 @@ void WindowPlayTest::handsOnTheTableCountIntoTheMatchAndStatisticsUnlessShown() 
     auto& game = d.game();
     d.click(d.deckPoint());
     d.trigger("mnuKnock");
-    QVERIFY(game.state().isHandOver);
+    QVERIFY(game.phase() == play::Phase::HandOver);
     const play::StatisticsLine counted = keeper.statistics().line({play::Variant::Standard, game.options().difficulty});
     QCOMPARE(counted.handsPlayed, 1);
     QCOMPARE(counted.knocks, 1);
@@ -258,7 +257,7 @@ void WindowPlayTest::handsOnTheTableCountIntoTheMatchAndStatisticsUnlessShown() 
                         {v(13, 0), v(12, 1)}));
     d.trigger("mnuPlayRummy");
     QVERIFY(d.waitForPlayer());
-    QVERIFY(game.state().isHandOver);
+    QVERIFY(game.phase() == play::Phase::HandOver);
     QCOMPARE(game.lastResult()->knocker, rules::Side::Computer);
     QVERIFY(!game.lastResult()->scored);
     QCOMPARE(keeper.statistics().line({play::Variant::Standard, game.options().difficulty}), counted);
@@ -295,7 +294,7 @@ void WindowPlayTest::tieAtTheEndOfTheDeckAsksForANewHand() {
         d.trigger("mnuPlayRummy");
         QVERIFY(d.waitForPlayer());
         const uint64_t serial = game.handSerial();
-        while (game.handSerial() == serial && !s.isHandOver) {
+        while (game.handSerial() == serial && (game.phase() != play::Phase::HandOver)) {
             d.click(d.deckPoint());
             if (game.handSerial() != serial) break;
             QVERIFY(s.hasDrawn);
@@ -307,7 +306,7 @@ void WindowPlayTest::tieAtTheEndOfTheDeckAsksForANewHand() {
     QCOMPARE(question, QString("The Deck is down to 2 cards.\r\nThe game is a tie\r\nStart a new game?"));
     // Yes dealt a new hand, and the tie scored nothing.
     QVERIFY(d.waitForPlayer());
-    QVERIFY(s.isHandInProgress && !s.isHandOver);
+    QVERIFY(game.isHandInProgress() && (game.phase() != play::Phase::HandOver));
     QCOMPARE(game.cards().dealDeck.size() + game.cards().rejectStack.size(), std::size_t(31 + 2));
     QCOMPARE(game.prfPlayerBank, 0);
 }
@@ -318,7 +317,7 @@ void WindowPlayTest::tableTakesTheSizeOfItsBackground() {
     QImage winter(1000, 720, QImage::Format_RGB32);
     winter.fill(qRgb(200, 210, 230));
     d.window().setBackgroundPicture(winter);
-    d.window().resetGraphics();
+    d.window().redrawTable();
     QCOMPARE(d.window().tableWidget().tableSize(), QSize(1000, 720));
     QCOMPARE(d.window().tableWidget().tableLayout().area, QSize(1000, 720));
     // Maximising scales the table; its layout keeps the picture's size.
@@ -327,7 +326,7 @@ void WindowPlayTest::tableTakesTheSizeOfItsBackground() {
     QCOMPARE(d.window().tableWidget().tableSize(), QSize(1000, 720));
     QCOMPARE(d.window().tableWidget().tableLayout().area, QSize(1000, 720));
     // The hand goes on over the new layout.
-    QVERIFY(d.game().state().isHandInProgress);
+    QVERIFY(d.game().isHandInProgress());
     d.click(d.deckPoint());
     QVERIFY(d.game().state().hasDrawn);
 }
@@ -444,9 +443,9 @@ void WindowPlayTest::wholeHandAgainstTheExpertFollowingItsHints() {
 
     int moves = 0;
     bool sawEveryKind[5] = {};
-    while (!s.isHandOver && moves++ < 120) {
+    while ((game.phase() != play::Phase::HandOver) && moves++ < 120) {
         QVERIFY(d.waitForPlayer());
-        if (s.isHandOver) break;
+        if ((game.phase() == play::Phase::HandOver)) break;
         const int rejectBefore = int(s.cards.rejectStack.size());
         const bool drawnBefore = s.hasDrawn;
         QTest::keyClick(&d.window(), Qt::Key_H);
@@ -485,7 +484,7 @@ void WindowPlayTest::wholeHandAgainstTheExpertFollowingItsHints() {
         QVERIFY(!table.hintsDeck());
     }
     QVERIFY(d.waitForPlayer());
-    QVERIFY(s.isHandOver);
+    QVERIFY((game.phase() == play::Phase::HandOver));
     QVERIFY(sawEveryKind[int(play::Hint::Action::Discard)]);
     QVERIFY(game.lastResult().has_value());
     QVERIFY(!d.label("lblKnock").isEmpty() || game.lastResult()->end == rules::HandEnd::Tie);

@@ -1,7 +1,7 @@
-// Commands arriving while another one waits: a new hand during the
-// computer's turn or the deal, the window closing during a flight or a wait,
-// and a long run of random clicks, drags and menu commands, some of them
-// fired from timers so that they land inside flights and waits.
+// Commands arriving while the table still shows what went before: a new hand
+// during the computer's turn or the deal, the window closing during a move
+// or a pause, and a long run of random clicks, drags and menu commands, some
+// of them given inside the table's pauses.
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -42,8 +42,12 @@ struct HandSnapshot {
         s.values.push_back(-200);
         for (const auto& card : c.rejectStack) s.values.push_back(card.cardvalue);
         const auto& st = game.state();
-        s.flags = {st.isComputerTurn,   st.hasDrawn,         st.isHandOver,    st.isDeckOut,
-                   st.mayComputerKnock, st.isHandInProgress, st.isDealPending, st.isDealing};
+        s.flags = {game.phase() == play::Phase::PlayerDraws,
+                   game.phase() == play::Phase::PlayerDiscards,
+                   game.phase() == play::Phase::HandOver,
+                   st.hasDrawn,
+                   st.mayComputerKnock,
+                   game.isDeckOut()};
         s.playerBank = game.prfPlayerBank;
         s.computerBank = game.prfComputerBank;
         s.status = status.toStdString();
@@ -51,18 +55,6 @@ struct HandSnapshot {
     }
     bool operator==(const HandSnapshot&) const = default;
 };
-
-// Runs `action` once, from a timer, as soon as `when` holds.
-void onceWhen(QObject* context, std::function<bool()> when, std::function<void()> action) {
-    auto* poll = new QTimer(context);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, when, action] {
-        if (!when()) return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start(2);
-}
 
 }  // namespace
 
@@ -74,6 +66,7 @@ private slots:
     void newHandDuringTheDealLeavesTheNewDealAlone();
     void closingDuringAFlightOrAWaitEndsCleanly_data();
     void closingDuringAFlightOrAWaitEndsCleanly();
+    void legalCommandsThroughTheWindowWithAnimations();
     void randomCommandsKeepEveryCardAndScoreEachHandOnce_data();
     void randomCommandsKeepEveryCardAndScoreEachHandOnce();
 };
@@ -82,24 +75,27 @@ void WindowStressTest::newHandDuringTheComputersTurnLeavesTheNewHandAlone() {
     WindowDriver d;
     d.start();
     auto& game = d.game();
-    d.window().setPaceFactor(1.0);  // real flights and waits
-    // Once the computer is on the move, the player deals a new hand, which the
-    // computer opens and plays; the player is to draw when the command returns.
+    d.window().setPaceFactor(1.0);  // real moves and pauses
+    // While the table shows the computer's turn, the player deals a new hand;
+    // nothing of the old turn shows any more once it is dealt.
     bool fired = false;
     HandSnapshot afterNewHand;
-    d.window().tableView().setWaitProbe([&] {
-        if (fired || !game.state().isComputerTurn) return;
-        fired = true;
-        d.trigger("mnuPlayRummy");
-        afterNewHand = HandSnapshot::of(game, d.window().tableWidget().status());
-    });
     d.click(d.deckPoint());
+    d.window().tableView().setPauseProbe([&] {
+        if (fired) return;
+        fired = true;
+        d.autoSettle = false;
+        d.trigger("mnuPlayRummy");
+        d.autoSettle = true;
+        afterNewHand = HandSnapshot::of(game, QString::fromStdString(game.statusText()));
+    });
     d.click(d.drawSlotPoint());
     QVERIFY(fired);
-    // The old turn has unwound without touching the new hand.
+    QVERIFY(d.waitForPlayer());
+    // The old turn left the new hand alone, on the table as in the engine.
     QCOMPARE(HandSnapshot::of(game, d.window().tableWidget().status()), afterNewHand);
     QVERIFY(testing_window::allCardsAccountedFor(game));
-    QVERIFY(!game.state().isComputerTurn);
+    QCOMPARE(game.phase(), play::Phase::PlayerDraws);
 }
 
 void WindowStressTest::newHandDuringTheDealLeavesTheNewDealAlone() {
@@ -114,12 +110,14 @@ void WindowStressTest::newHandDuringTheDealLeavesTheNewDealAlone() {
     QVERIFY(d.waitForPlayer());
     int newHands = 0;
     HandSnapshot afterNewHand;
-    // In a pause between two rounds of the deal, as a click would come.
-    d.window().tableView().setWaitProbe([&] {
-        if (newHands > 0 || !game.state().isDealing) return;
+    // In the pause that ends the deal, as a click would come.
+    d.window().tableView().setPauseProbe([&] {
+        if (newHands > 0) return;
         ++newHands;
+        d.autoSettle = false;
         d.trigger("mnuPlayRummy");
-        afterNewHand = HandSnapshot::of(game, d.window().tableWidget().status());
+        d.autoSettle = true;
+        afterNewHand = HandSnapshot::of(game, QString::fromStdString(game.statusText()));
     });
     const uint64_t serial = game.handSerial();
     d.trigger("mnuPlayRummy");
@@ -128,7 +126,7 @@ void WindowStressTest::newHandDuringTheDealLeavesTheNewDealAlone() {
     QVERIFY(d.waitForPlayer());
     QCOMPARE(HandSnapshot::of(game, d.window().tableWidget().status()), afterNewHand);
     QVERIFY(testing_window::allCardsAccountedFor(game));
-    QVERIFY(!game.state().isDealing && !game.state().isDealPending);
+    QVERIFY(game.phase() != play::Phase::Dealing);
 }
 
 void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly_data() {
@@ -148,32 +146,101 @@ void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly() {
     connect(window, &shell::MainWindow::unloading, this, [&] { ++unloads; });
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    window->FirstInit();
+    window->layOutTable();
     auto& game = window->game();
-    QVERIFY(QTest::qWaitFor([&] { return game.state().isHandInProgress && !game.state().isDealing; }));
+    auto& view = window->tableView();
+    QVERIFY(QTest::qWaitFor([&] { return game.phase() == play::Phase::PlayerDraws && !view.isAnimating(); }));
 
     // The player draws and discards; the close arrives inside the discard's
-    // flight, or inside a wait of the computer's turn.
+    // move, or inside a pause of the computer's turn.
     bool closed = false;
-    onceWhen(
-        this,
-        [&] {
-            return duringFlight ? !game.state().hasDrawn && !game.state().isComputerTurn : game.state().isComputerTurn;
-        },
-        [&] {
-            closed = true;
-            window->close();
+    bool stoppedAtOnce = false;
+    auto closeNow = [&] {
+        closed = true;
+        window->close();
+        stoppedAtOnce = !view.isAnimating() && !window->tableWidget().hasFlight();
+    };
+    if (!duringFlight) {
+        view.setPauseProbe([&] {
+            if (!closed) closeNow();
         });
+    }
     auto* table = &window->tableWidget();
     const auto& layout = table->tableLayout();
     // Through the table's scale: the window may be smaller than the table.
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, table->tableToWidget(layout.deck.center()));
+    QVERIFY(QTest::qWaitFor([&] { return !view.isAnimating(); }));
     QVERIFY(game.state().hasDrawn);
     QTest::mouseClick(table, Qt::LeftButton, Qt::NoModifier, table->tableToWidget(layout.playerDraw.center()));
-    QVERIFY(closed);
+    if (duringFlight) {
+        QVERIFY(QTest::qWaitFor([&] { return table->hasFlight() || closed; }));
+        if (!closed) closeNow();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return closed; }));
+    QVERIFY(stoppedAtOnce);
     QCOMPARE(unloads, 1);
     QVERIFY(game.isClosing());
-    QTRY_VERIFY(alive.isNull());  // deleted once the suspended procedures had unwound
+    QTRY_VERIFY(alive.isNull());
+}
+
+// Commands picked from the engine's legal-command query, given the way a
+// player gives them, with the moves animated: after each one has been shown
+// every card is in one place, the table is at rest, and the banks have moved
+// only when a hand ended.
+void WindowStressTest::legalCommandsThroughTheWindowWithAnimations() {
+    WindowDriver d;
+    d.useStandardRules();
+    d.window().setPaceFactor(0.05);
+    d.answerYes = true;
+    d.start();
+    auto& game = d.game();
+    std::mt19937 random(20261213u);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    int handsEnded = 0;
+    for (int i = 0; i < 150; ++i) {
+        const std::vector<play::Command> legal = game.legalCommands();
+        QVERIFY(!legal.empty());
+        play::Command command = legal[static_cast<size_t>(pick(static_cast<int>(legal.size())))];
+        // A new hand mid-hand now and then only, so that hands get to their end.
+        if (command == play::Command::NewHand && game.phase() != play::Phase::HandOver && pick(10) != 0) {
+            command = legal.back();
+        }
+        const int32_t playerBank = game.prfPlayerBank;
+        const int32_t computerBank = game.prfComputerBank;
+        const play::Phase before = game.phase();
+        switch (command) {
+            case play::Command::NewHand: d.trigger("mnuPlayRummy"); break;
+            case play::Command::DrawFromDeck: d.click(d.deckPoint()); break;
+            case play::Command::TakeUpcard: d.click(d.rejectPoint()); break;
+            case play::Command::Discard:
+                if (pick(3) == 0) {
+                    d.click(d.drawSlotPoint());
+                } else {
+                    d.discard(pick(10));
+                }
+                break;
+            case play::Command::Knock: d.trigger("mnuKnock"); break;
+            case play::Command::AcceptKnockOffer:
+                d.click(d.window().tableWidget().tableLayout().status.center());
+                break;
+            case play::Command::SortByRank: d.trigger("mnuSortRank"); break;
+            case play::Command::SortBySuit: d.trigger("mnuSortSuit"); break;
+            case play::Command::Peek: d.trigger("mnuPeek"); break;
+            default: break;  // answered by the driver, or not a player's click
+        }
+        QVERIFY(d.waitForPlayer());
+        QVERIFY(!d.window().tableView().isAnimating());
+        QString why;
+        QVERIFY2(testing_window::allCardsAccountedFor(game, &why),
+                 qPrintable(QString("step %1 (%2): %3").arg(i).arg(play::commandName(command), why)));
+        const bool banksMoved = game.prfPlayerBank != playerBank || game.prfComputerBank != computerBank;
+        if (banksMoved) {
+            QVERIFY(before != play::Phase::HandOver);
+            QVERIFY(game.phase() == play::Phase::HandOver || game.lastResult().has_value());
+            ++handsEnded;
+        }
+    }
+    QVERIFY(handsEnded > 0);
 }
 
 void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce_data() {
@@ -185,9 +252,8 @@ void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
     QFETCH(unsigned, seed);
     WindowDriver d;
     d.useStandardRules();
-    // Flights land at once and every wait lets events through once, so the
-    // run is the same every time; commands given inside waits come from the
-    // wait itself.
+    // Moves land at once and pauses take no time, so the run is the same
+    // every time; commands given inside pauses come from the pause itself.
     d.window().setPaceFactor(0);
     d.start();
     auto& game = d.game();
@@ -215,13 +281,7 @@ void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
     std::function<void()> act = [&] {
         const auto& layout = d.window().tableWidget().tableLayout();
         const int choice = pick(12);
-        const auto& st = game.state();
-        trail << QString("%1[hand %2%3%4%5]")
-                     .arg(choice)
-                     .arg(game.handSerial())
-                     .arg(st.hasDrawn ? " drawn" : "")
-                     .arg(st.isComputerTurn ? " computer" : "")
-                     .arg(st.isHandOver ? " over" : "");
+        trail << QString("%1[hand %2 %3]").arg(choice).arg(game.handSerial()).arg(play::phaseName(game.phase()));
         if (trail.size() > 24) trail.removeFirst();
         switch (choice) {
             case 0: d.click(d.deckPoint()); break;
@@ -249,7 +309,7 @@ void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
         }
     };
 
-    // Banks are looked at after every command and inside every wait, so that a
+    // Banks are looked at after every command and inside every pause, so that a
     // change is put down to the hand that was current when it happened.
     std::map<uint64_t, int> bankChanges;
     int32_t playerBank = game.prfPlayerBank;
@@ -262,19 +322,21 @@ void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
         computerBank = game.prfComputerBank;
     };
     int nested = 0;
-    d.window().tableView().setWaitProbe([&] {
+    d.window().tableView().setPauseProbe([&] {
         lookAtBanks();
         if (nested > 2 || pick(4) != 0) return;
         ++nested;
-        trail << "(in a wait:";
+        trail << "(in a pause:";
+        d.autoSettle = false;
         act();
+        d.autoSettle = nested > 1;
         trail << ")";
         --nested;
     });
 
     int hands = 0;
     for (int i = 0; i < 3000; ++i) {
-        // Some commands come from a timer, so that they run inside a flight or a wait.
+        // Some commands come from inside the table's pauses.
         act();
         QString why;
         QVERIFY2(testing_window::allCardsAccountedFor(game, &why),

@@ -24,8 +24,10 @@
 #include "shell/TableOverlays.h"
 #include "table/GinTableWidget.h"
 #include "table/HandKeyboard.h"
+#include "table/MeldArrangement.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
+#include "tests/common/TestCards.h"
 
 using testing_window::WindowDriver;
 
@@ -40,11 +42,7 @@ std::vector<int16_t> deck(std::vector<int16_t> computer, std::vector<int16_t> pl
     std::vector<int16_t> d = computer;
     d.insert(d.end(), player.begin(), player.end());
     d.insert(d.end(), upcardAndDeckTop.begin(), upcardAndDeckTop.end());
-    std::set<int16_t> used(d.begin(), d.end());
-    for (int16_t i = 0; i < 52; ++i) {
-        if (!used.count(i)) d.push_back(i);
-    }
-    return d;
+    return testcards::deckStartingWith(d);
 }
 
 // Computer: nothing melded. Player: 2-3-4 of clubs, three sevens, J-Q-K of
@@ -59,7 +57,14 @@ const std::vector<int> kArranged = {v(2, 0), v(3, 0),  v(4, 0),  v(7, 0),  v(7, 
 
 void key(WindowDriver& d, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(&d.window(), k, mods);
+    d.settle();
 }
+
+// A debug deck from card texts: the computer's ten, the player's ten, the
+// upcard and the top of the Deck; the rest follow in value order.
+std::vector<int16_t> deckOf(const char* text) { return testcards::deckStartingWith(text); }
+
+int16_t c(const char* text) { return testcards::value(text); }
 
 void activate(WindowDriver& d) {
     d.window().activateWindow();
@@ -87,6 +92,9 @@ private slots:
     void arrangeMeldsAndTheDeadwoodFigure();
     void unscoredHandsAreMarkedOnTheTable();
     void afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder();
+    void enterAfterArrangeMeldsThrowsTheOutlinedCard();
+    void theDeadwoodFigureAtTheEndOfAHandCountsTheLayOffs();
+    void theComputersGinShowsTheDrawnCardInItsMeldAndTheThrownCardOnTheStack();
     void overlaysKeepTheirOwnPlacesAtEverySize();
 };
 
@@ -131,7 +139,7 @@ void WindowTableTest::resizedAndMaximisedMidHandTheCardsStayClickableWhereDrawn(
         const auto values = d.playerValues();
         QVERIFY2(std::find(values.begin(), values.end(), leaving) == values.end(), step.name);
         QVERIFY(testing_window::allCardsAccountedFor(game));
-        if (s.isHandOver) break;
+        if ((game.phase() == play::Phase::HandOver)) break;
     }
 }
 
@@ -233,7 +241,7 @@ void WindowTableTest::keyboardPlaysAWholeHand() {
     const auto held = d.playerValues();
     key(d, Qt::Key_Return);
     QVERIFY(d.waitForPlayer());
-    QVERIFY(!s.isHandOver);
+    QVERIFY((game.phase() != play::Phase::HandOver));
     QCOMPARE(d.playerValues(), held);
 
     // The next draw; Space discards the focused card of the hand: the five.
@@ -247,7 +255,7 @@ void WindowTableTest::keyboardPlaysAWholeHand() {
     QCOMPARE(d.window().tableView().raisedCard(), five);  // the focused card is the lifted one
     key(d, Qt::Key_Space);
     QVERIFY(d.waitForPlayer());
-    QVERIFY(!s.isHandOver);
+    QVERIFY((game.phase() != play::Phase::HandOver));
     const auto after = d.playerValues();
     QVERIFY(std::find(after.begin(), after.end(), v(5, 3)) == after.end());
 
@@ -255,14 +263,14 @@ void WindowTableTest::keyboardPlaysAWholeHand() {
     key(d, Qt::Key_D);
     QVERIFY(s.hasDrawn);
     key(d, Qt::Key_K);
-    QVERIFY(s.isHandOver);
+    QVERIFY((game.phase() == play::Phase::HandOver));
     QVERIFY(d.label("lblKnock").startsWith("You Knock"));
     QVERIFY(testing_window::allCardsAccountedFor(game));
 
     // F2 deals the next hand.
     key(d, Qt::Key_F2);
     QVERIFY(d.waitForPlayer());
-    QVERIFY(s.isHandInProgress);
+    QVERIFY(game.isHandInProgress());
     QCOMPARE(table.focusedCard(), -1);
 }
 
@@ -316,7 +324,7 @@ void WindowTableTest::unscoredHandsAreMarkedOnTheTable() {
     d.window().applyLoadedSettings(s);
     d.useStandardRules();
     QStringList statuses;
-    d.window().tableView().setWaitProbe([&] {
+    d.window().tableView().setPauseProbe([&] {
         const QString now = d.window().tableWidget().status();
         if (statuses.isEmpty() || statuses.last() != now) statuses << now;
     });
@@ -346,7 +354,7 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
     auto& game = d.game();
     d.click(d.deckPoint());
     d.trigger("mnuKnock");
-    QVERIFY(game.state().isHandOver);
+    QVERIFY(game.phase() == play::Phase::HandOver);
 
     // The computer's runs of hearts and spades are dealt out of order, with
     // three eights and an ace: it knocks with 1 on its opening turn.
@@ -355,7 +363,7 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
                         {v(13, 0), v(12, 1)}));
     d.trigger("mnuPlayRummy");
     QVERIFY(d.waitForPlayer());
-    QVERIFY(game.state().isHandOver);
+    QVERIFY(game.phase() == play::Phase::HandOver);
     QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
 
     auto& table = d.window().tableWidget();
@@ -383,8 +391,96 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
     }
 }
 
-QTEST_MAIN(WindowTableTest)
-#include "window_table_test.moc"
+void WindowTableTest::enterAfterArrangeMeldsThrowsTheOutlinedCard() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3), v(9, 3), v(8, 2)}));
+    d.useStandardRules();
+    d.start();
+    activate(d);
+    auto& game = d.game();
+    auto& table = d.window().tableWidget();
+    d.trigger("mnuSortSuit");
+    key(d, Qt::Key_D);
+    QVERIFY(game.state().hasDrawn);
+    // The focus goes to the fourth card; Arrange Melds moves it elsewhere.
+    for (int i = 0; i < 4; ++i) key(d, Qt::Key_Right);
+    const int outlined = table.focusedCard();
+    const auto before = d.playerValues();
+    key(d, Qt::Key_A);
+    QVERIFY(d.playerValues() != before);
+    QCOMPARE(table.focusedCard(), outlined);  // the outline went with its card
+    QCOMPARE(int(game.cards().handplayer[d.window().handKeyboard().focusedSlot()].cardvalue), outlined);
+
+    key(d, Qt::Key_Return);
+    QVERIFY(d.waitForPlayer());
+    // The player's discard is the outlined card, wherever Arrange Melds put it.
+    const auto& moves = game.moves();
+    const auto discard = std::find_if(moves.rbegin(), moves.rend(), [](const play::MoveRecord& m) {
+        return m.seat == opponent::Seat::Player && m.kind == play::MoveRecord::Kind::Discard;
+    });
+    QVERIFY(discard != moves.rend());
+    QCOMPARE(discard->card, outlined);
+    const auto after = d.playerValues();
+    QVERIFY(std::find(after.begin(), after.end(), outlined) == after.end());
+}
+
+void WindowTableTest::theDeadwoodFigureAtTheEndOfAHandCountsTheLayOffs() {
+    WindowDriver d;
+    // The computer knocks with three groups; the player's 3C lays off on its threes.
+    d.setDebugDeck(deckOf("3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 3C 4H 6C 7S 9D TH JC QS 5H  2C AH AC"));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    auto& table = d.window().tableWidget();
+    d.click(d.deckPoint());
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.phase(), play::Phase::HandOver);
+    QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
+    const int panelFigure = d.label("lblYourDeadWood").trimmed().toInt();
+    const int unlaid = table::exactHandDeadwood(game.cards().handplayer, false).value_or(-1);
+    QVERIFY2(panelFigure < unlaid, qPrintable(QString("%1 vs %2").arg(panelFigure).arg(unlaid)));
+    // The figure beside the hand says what the panel says, after the lay-offs.
+    QCOMPARE(table.deadwoodFigure(), std::optional<int>(panelFigure));
+    // And again after the table is laid out anew.
+    d.window().redrawTable();
+    QCOMPARE(table.deadwoodFigure(), std::optional<int>(panelFigure));
+}
+
+void WindowTableTest::theComputersGinShowsTheDrawnCardInItsMeldAndTheThrownCardOnTheStack() {
+    WindowDriver d;
+    // The computer draws the KC to its three groups and the QC: gin, the QC thrown.
+    d.setDebugDeck(deckOf("3H 3S 3D 8H 8S 8D KH KS KD QC  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH KC"));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    auto& table = d.window().tableWidget();
+    d.click(d.deckPoint());
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.phase(), play::Phase::HandOver);
+    QCOMPARE(d.label("lblKnock"), QString("Computer Knocks Gin"));
+    QCOMPARE(int(game.cards().rejectStack.back().cardvalue), int(c("QC")));
+    QVERIFY(!table.rejectShown().empty());
+    QCOMPARE(table.rejectShown().back(), int(c("QC")));
+    // Nothing apart in the draw slot; the four kings lie together.
+    QVERIFY(!table.drawSlot(true).has_value());
+    std::vector<int> shown;
+    for (const auto& card : table.shownHand(true)) shown.push_back(card.cardNumber);
+    QCOMPARE(shown.size(), size_t(10));
+    QVERIFY(std::find(shown.begin(), shown.end(), c("QC")) == shown.end());
+    const auto kc = std::find(shown.begin(), shown.end(), c("KC"));
+    QVERIFY(kc != shown.end());
+    int kingsTogether = 0;
+    for (auto it = shown.begin(); it != shown.end(); ++it) {
+        if (*it / 4 == 12)
+            ++kingsTogether;
+        else if (kingsTogether > 0 && kingsTogether < 4)
+            break;
+    }
+    QCOMPARE(kingsTogether, 4);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+}
 
 // At the end of a hand of a match, on the three screens players use, the
 // result panel, the score sheet and the match-over dialog each have their own
@@ -429,7 +525,7 @@ void WindowTableTest::overlaysKeepTheirOwnPlacesAtEverySize() {
         });
         watch.start();
         d.trigger("mnuKnock");
-        QVERIFY(d.game().state().isHandOver);
+        QVERIFY(d.game().phase() == play::Phase::HandOver);
         QTRY_VERIFY_WITH_TIMEOUT(!dialogRect.isNull(), 10000);
         watch.stop();
 
@@ -469,3 +565,6 @@ void WindowTableTest::overlaysKeepTheirOwnPlacesAtEverySize() {
         QVERIFY(dialogScale > 0 && dialogScale <= scale + 0.01);
     }
 }
+
+QTEST_MAIN(WindowTableTest)
+#include "window_table_test.moc"

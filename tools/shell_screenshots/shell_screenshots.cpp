@@ -93,7 +93,7 @@ void matchHandEnds(const QString& out, bool spread, const std::vector<QSize>& sc
         window.game().options().preparedDeck = [deck] { return deck; };
         window.resize(screen - QSize(8, 38));  // maximised under a title bar
         window.show();
-        window.FirstInit();
+        window.layOutTable();
         settle(800);
         window.action("mnuDrawDeck")->trigger();
         settle(300);
@@ -186,7 +186,7 @@ int main(int argc, char* argv[]) {
         shell::reloadCourtCards(look[1], court);
         shell::setCardFaces(window, court, shell::kFirstCourtCard);
         window.cardImages().setBack(table::maskMagenta(shell::customBackPicture(settings)));
-        window.resetGraphics();
+        window.redrawTable();
         settle(300);
         save(window, out, "table-" + look[1]);
     }
