@@ -18,6 +18,7 @@
 #include "records/StatisticsFile.h"
 #include "records/VellacardSettings.h"
 #include "shell/ExitDialog.h"
+#include "shell/FirstRunDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/MatchKeeper.h"
@@ -100,10 +101,22 @@ private slots:
             login->nameBox()->setEditText("Ada");
             login->playButton()->click();
         });
+        // A new player is offered the choice of rules first: the defaults are played.
+        QTimer firstRun;
+        QObject::connect(&firstRun, &QTimer::timeout, [] {
+            if (auto* first = qobject_cast<shell::FirstRunDialog*>(QApplication::activeModalWidget())) {
+                first->playButton()->click();
+            }
+        });
+        firstRun.start(10);
         QVERIFY(session->start());
+        QTRY_VERIFY_WITH_TIMEOUT(session->isReady(), 10000);
+        firstRun.stop();
         shell::MainWindow& window = *session->window();
         window.setPaceFactor(0.0);
-        QTRY_VERIFY_WITH_TIMEOUT(window.game().state().isHandInProgress && !window.game().state().isDealing, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window.game().phase() == play::Phase::PlayerDraws || window.game().phase() == play::Phase::PlayerDiscards,
+            10000);
         QList<QByteArray> before;
         for (const QString& file : files) before << bytesOf(file);
 

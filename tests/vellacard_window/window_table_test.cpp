@@ -16,12 +16,13 @@
 #include "WindowDriver.h"
 #include "play/GinGame.h"
 #include "records/MatchFile.h"
+#include "records/PlayerRecord.h"
 #include "records/VellacardSettings.h"
-#include "store/VersionedFile.h"
 #include "shell/MatchKeeper.h"
 #include "shell/MatchOverDialog.h"
 #include "shell/ScoreSheet.h"
 #include "shell/TableOverlays.h"
+#include "store/VersionedFile.h"
 #include "table/GinTableWidget.h"
 #include "table/HandKeyboard.h"
 #include "table/MeldArrangement.h"
@@ -492,7 +493,8 @@ void WindowTableTest::overlaysKeepTheirOwnPlacesAtEverySize() {
         QDir().mkpath(data.path() + "/Ann");
         // The player is 96 up: the knock below ends the match.
         QVERIFY(records::saveMatch(records::playerFilePath(data.path() + "/", "Ann", records::kMatchFileName),
-                                   {{40, 0, false}, {0, 30, false}, {56, 0, false}}));
+                                   {{40, 0, false}, {0, 30, false}, {56, 0, false}})
+                    .ok());
         WindowDriver d;
         QImage cloth(1024, 768, QImage::Format_RGB32);
         cloth.fill(kCloth);
