@@ -12,10 +12,10 @@
 #include "cardkit/ProgramFolder.h"
 #include "cards/Random.h"
 #include "store/SettingsStore.h"
-#include "tessaro_files/TessaroSettings.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/PokerTableView.h"
 #include "tessaro/TessaroWindow.h"
+#include "tessaro_files/TessaroSettings.h"
 #include "tests/poker/HandText.h"
 
 namespace trainertest {

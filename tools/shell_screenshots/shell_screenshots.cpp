@@ -20,7 +20,6 @@
 #include "play/GinGame.h"
 #include "records/MatchFile.h"
 #include "records/VellacardSettings.h"
-#include "store/VersionedFile.h"
 #include "shell/AboutDialog.h"
 #include "shell/BackgroundMenus.h"
 #include "shell/CardPictures.h"
@@ -37,6 +36,7 @@
 #include "shell/Startup.h"
 #include "shell/StatisticsDialog.h"
 #include "store/SettingsStore.h"
+#include "store/VersionedFile.h"
 #include "table/HandKeyboard.h"
 
 namespace {
