@@ -2,20 +2,15 @@
 // so feeding the opponent a meld must weigh as much.
 #include <gtest/gtest.h>
 
+#include "CardMasks.h"
 #include "cards/CardText.h"
 #include "opponent/Expert.h"
 
 namespace opponent {
 namespace {
 
-int card(const char* text) { return cards::parseCard(text)->cardvalue; }
-
-CardMask cardsOf(const char* text) {
-    CardMask mask = 0;
-    const std::vector<cards::Card> parsed = *cards::parseCards(text);
-    for (const cards::Card& c : parsed) mask |= bitOf(c.cardvalue);
-    return mask;
-}
+using test::card;
+using test::cardsOf;
 
 // The Expert has just taken the 5S; the opponent picked up two jacks.
 Situation jacksOnTheOtherSide(int knockLimit) {

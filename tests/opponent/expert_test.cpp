@@ -2,6 +2,7 @@
 // situation as one side sees it.
 #include <gtest/gtest.h>
 
+#include "CardMasks.h"
 #include "cards/CardText.h"
 #include "opponent/Expert.h"
 #include "opponent/Greedy.h"
@@ -9,14 +10,8 @@
 namespace opponent {
 namespace {
 
-int card(const char* text) { return cards::parseCard(text)->cardvalue; }
-
-CardMask cardsOf(const char* text) {
-    CardMask mask = 0;
-    const std::vector<cards::Card> parsed = *cards::parseCards(text);
-    for (const cards::Card& c : parsed) mask |= bitOf(c.cardvalue);
-    return mask;
-}
+using test::card;
+using test::cardsOf;
 
 Situation situation(const char* hand, const char* upcard, const char* rejectBelow = "") {
     Situation s;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <vector>
 
+#include "CardMasks.h"
 #include "cards/CardText.h"
 #include "cards/Random.h"
 #include "opponent/Expert.h"
@@ -19,14 +20,8 @@
 namespace opponent {
 namespace {
 
-int card(const char* text) { return cards::parseCard(text)->cardvalue; }
-
-CardMask cardsOf(const char* text) {
-    CardMask mask = 0;
-    const std::vector<cards::Card> parsed = *cards::parseCards(text);
-    for (const cards::Card& c : parsed) mask |= bitOf(c.cardvalue);
-    return mask;
-}
+using test::card;
+using test::cardsOf;
 
 // Predicted chances against what the opponent truly held, in bins of 10%.
 struct CalibrationBin {

@@ -24,6 +24,7 @@
 #include "shell/MatchKeeper.h"
 #include "shell/Startup.h"
 #include "store/SettingsStore.h"
+#include "tests/common/SavedFiles.h"
 
 using namespace shelltest;
 
@@ -32,24 +33,8 @@ namespace {
 // Each file written in this run is longer than this.
 constexpr rlim_t kSizeLimit = 8;
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
+using savetest::bytesOf;
+using savetest::FileSizeLimit;
 
 rules::HandResult playerKnocks() {
     rules::HandResult r;

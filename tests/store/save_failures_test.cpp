@@ -25,6 +25,7 @@
 #include "store/SettingsStore.h"
 #include "tessaro_files/TessaroSettings.h"
 #include "tessaro_files/TrainerStatsFile.h"
+#include "tests/common/SavedFiles.h"
 
 namespace {
 
@@ -102,10 +103,7 @@ const std::vector<FileKind>& fileKinds() {
     return kinds;
 }
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
+using savetest::bytesOf;
 
 // Files beside the target whose names start with the target's.
 QStringList leftOvers(const QString& path) {

@@ -17,6 +17,7 @@
 #include "tessaro/TessaroWindow.h"
 #include "tessaro_files/TessaroSettings.h"
 #include "tessaro_files/TrainerStatsFile.h"
+#include "tests/common/SavedFiles.h"
 #include "tests/poker/HandText.h"
 
 using tutor::TessaroWindow;
@@ -26,25 +27,8 @@ namespace {
 // The settings file the window writes is larger than this, and so is the statistics file.
 constexpr rlim_t kSizeLimit = 256;
 
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Files may not grow past the limit while it lives, as under `prlimit --fsize`.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &saved_); }
-
-private:
-    rlimit saved_{};
-};
+using savetest::bytesOf;
+using savetest::FileSizeLimit;
 
 }  // namespace
 
