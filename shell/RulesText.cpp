@@ -28,6 +28,9 @@ QString difficultyExplanation(const QString& name) {
     if (name == QLatin1String("Expert")) {
         return QStringLiteral("Weighs every draw and discard and knocks when it pays.");
     }
+    if (name == QLatin1String("Master")) {
+        return QStringLiteral("Reads what you take and throw, and looks ahead before it knocks.");
+    }
     return QStringLiteral("A stronger opponent still.");
 }
 
