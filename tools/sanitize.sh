@@ -9,10 +9,11 @@ cd "$(dirname "$0")/.."
 scope=${1:-core}
 if [[ "$scope" == all ]]; then
   # GCC 12 with the sanitizers warns falsely of array bounds inside Qt's own
-  # headers (qendian.h) in a few files; in this build that warning stays a warning.
+  # headers (qendian.h) and of maybe-uninitialized values in libstdc++'s regex; in this
+  # build those warnings stay warnings.
   dir=build-asan-all
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKSPIN_WARNINGS_AS_ERRORS=ON \
-    -DLARKSPIN_SANITIZE=ON -DCMAKE_CXX_FLAGS=-Wno-error=array-bounds >/dev/null
+    -DLARKSPIN_SANITIZE=ON "-DCMAKE_CXX_FLAGS=-Wno-error=array-bounds -Wno-error=maybe-uninitialized" >/dev/null
 else
   dir=build-asan
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLARKSPIN_WARNINGS_AS_ERRORS=ON \
