@@ -155,10 +155,12 @@ void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly() {
     // move, or inside a pause of the computer's turn.
     bool closed = false;
     bool stoppedAtOnce = false;
+    bool engineClosing = false;  // read at the close: the window deletes itself soon after
     auto closeNow = [&] {
         closed = true;
         window->close();
         stoppedAtOnce = !view.isAnimating() && !window->tableWidget().hasFlight();
+        engineClosing = game.isClosing();
     };
     if (!duringFlight) {
         view.setPauseProbe([&] {
@@ -179,7 +181,7 @@ void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly() {
     QVERIFY(QTest::qWaitFor([&] { return closed; }));
     QVERIFY(stoppedAtOnce);
     QCOMPARE(unloads, 1);
-    QVERIFY(game.isClosing());
+    QVERIFY(engineClosing);
     QTRY_VERIFY(alive.isNull());
 }
 
