@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -14,6 +15,7 @@
 
 #include "WindowDriver.h"
 #include "cardkit/SoundPlayer.h"
+#include "cards/Random.h"
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
 #include "table/GinTableWidget.h"
@@ -190,6 +192,9 @@ void WindowStressTest::closingDuringAFlightOrAWaitEndsCleanly() {
 // every card is in one place, the table is at rest, and the banks have moved
 // only when a hand ended.
 void WindowStressTest::legalCommandsThroughTheWindowWithAnimations() {
+    // The deals are repeatable too, so that the run always sees hands end.
+    cards::setProgramRandom(std::make_shared<cards::EngineRandom>(2024u));
+    const auto restore = qScopeGuard([] { cards::setProgramRandom(nullptr); });
     WindowDriver d;
     d.useStandardRules();
     d.window().setPaceFactor(0.05);
@@ -199,7 +204,8 @@ void WindowStressTest::legalCommandsThroughTheWindowWithAnimations() {
     std::mt19937 random(20261213u);
     auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
     int handsEnded = 0;
-    for (int i = 0; i < 150; ++i) {
+    // At least 150 commands, and on until a hand has ended (random play is slow to end one).
+    for (int i = 0; i < 150 || (handsEnded == 0 && i < 600); ++i) {
         const std::vector<play::Command> legal = game.legalCommands();
         QVERIFY(!legal.empty());
         play::Command command = legal[static_cast<size_t>(pick(static_cast<int>(legal.size())))];
