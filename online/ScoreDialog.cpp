@@ -176,11 +176,11 @@ void ScoreDialog::buildWindow() {
     buttons->addWidget(cmdClose);
     root->addLayout(buttons);
 
-    connect(cmdRegister, &QPushButton::clicked, this, &ScoreDialog::cmdRegister_Click);
-    connect(cmdUpload, &QPushButton::clicked, this, &ScoreDialog::cmdUpload_Click);
-    connect(cmdAvatar, &QPushButton::clicked, this, &ScoreDialog::cmdAvatar_Click);
-    connect(cmdTopList, &QPushButton::clicked, this, &ScoreDialog::cmdTopList_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &ScoreDialog::cmdClose_Click);
+    connect(cmdRegister, &QPushButton::clicked, this, &ScoreDialog::openRegistration);
+    connect(cmdUpload, &QPushButton::clicked, this, &ScoreDialog::uploadScore);
+    connect(cmdAvatar, &QPushButton::clicked, this, &ScoreDialog::pickAvatar);
+    connect(cmdTopList, &QPushButton::clicked, this, &ScoreDialog::openTopList);
+    connect(cmdClose, &QPushButton::clicked, this, &ScoreDialog::closeScores);
 
     // A fixed border: the window keeps the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -315,21 +315,20 @@ void ScoreDialog::saveAvatar() {
 
 // ---------------------------------------------------------------- buttons
 
-void ScoreDialog::cmdRegister_Click() {
+void ScoreDialog::openRegistration() {
     diag::guarded(
-        kModule, "cmdRegister_Click", [&] { services_.openPage(QUrl(context_.settings.registerPage())); },
+        kModule, "openRegistration", [&] { services_.openPage(QUrl(context_.settings.registerPage())); },
         diag::Report::Show);
 }
 
-void ScoreDialog::cmdTopList_Click() {
+void ScoreDialog::openTopList() {
     diag::guarded(
-        kModule, "cmdTopList_Click", [&] { services_.openPage(QUrl(context_.settings.topListPage())); },
-        diag::Report::Show);
+        kModule, "openTopList", [&] { services_.openPage(QUrl(context_.settings.topListPage())); }, diag::Report::Show);
 }
 
-void ScoreDialog::cmdAvatar_Click() {
+void ScoreDialog::pickAvatar() {
     diag::guarded(
-        kModule, "cmdAvatar_Click",
+        kModule, "pickAvatar",
         [&] {
             const std::optional<QString> chosen = services_.chooseAvatar(this, context_.dataFolder);
             if (!chosen) return;  // cancelled
@@ -351,9 +350,9 @@ void ScoreDialog::GetNewAvatar(const QString& path) {
     });
 }
 
-void ScoreDialog::cmdUpload_Click() {
+void ScoreDialog::uploadScore() {
     diag::guarded(
-        kModule, "cmdUpload_Click",
+        kModule, "uploadScore",
         [&] {
             if (context_.currentPlayer == QLatin1String("Guest")) {
                 message(kGuestRefusal);
@@ -365,9 +364,9 @@ void ScoreDialog::cmdUpload_Click() {
         diag::Report::Show);
 }
 
-void ScoreDialog::cmdClose_Click() {
+void ScoreDialog::closeScores() {
     diag::guarded(
-        kModule, "cmdClose_Click", [&] { close(); }, diag::Report::Show);
+        kModule, "closeScores", [&] { close(); }, diag::Report::Show);
 }
 
 void ScoreDialog::message(const QString& text, const QString& title) {

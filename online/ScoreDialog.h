@@ -78,11 +78,11 @@ private:
     QWidget* buildStatusPanel();
 
     void Form_Load();
-    void cmdRegister_Click();
-    void cmdTopList_Click();
-    void cmdAvatar_Click();
-    void cmdUpload_Click();
-    void cmdClose_Click();
+    void openRegistration();
+    void openTopList();
+    void pickAvatar();
+    void uploadScore();
+    void closeScores();
     void Timer1_Timer();
     UploadJob uploadJob() const;
     void showOutcome(StepOutcome outcome);
