@@ -297,11 +297,11 @@ QImage desktopCover(QSize size) {
         const double step = size.width() / 16.0;
         for (int row = 0; row * step < size.height() + step; ++row) {
             for (int col = 0; col * step < size.width() + step; ++col) {
-                const auto suit = static_cast<table::Suit>((row + col) % 4);
+                const auto suit = static_cast<cardkit::Suit>((row + col) % 4);
                 p.setPen(Qt::NoPen);
                 p.setBrush(QColor(255, 255, 255, 9));
                 const double x = col * step + ((row % 2) ? step / 2 : 0);
-                p.drawPath(table::suitSymbol(
+                p.drawPath(cardkit::suitSymbol(
                     suit, QRectF(x - step * 0.22, row * step - step * 0.24, step * 0.44, step * 0.48)));
             }
         }

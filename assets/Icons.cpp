@@ -38,7 +38,7 @@ void fannedCard(QPainter& p, QPointF pivot, double angle, int card, double scale
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 60));
     p.drawRoundedRect(box.translated(4, 5), 8 * scale, 8 * scale);
-    table::paintCardFace(p, box, card);
+    cardkit::paintCardFace(p, box, card);
     p.restore();
 }
 

@@ -60,12 +60,12 @@ private:
 
 void writeCardFaces(Writer& out) {
     for (int card = 0; card < 52; ++card)
-        out.image(QStringLiteral("pics/cats/%1.bmp").arg(card), table::keyedCardFace(card, "cats", kCardSize), "BMP");
-    for (const QString& theme : table::courtThemes()) {
+        out.image(QStringLiteral("pics/cats/%1.bmp").arg(card), cardkit::keyedCardFace(card, "cats", kCardSize), "BMP");
+    for (const QString& theme : cardkit::courtThemes()) {
         if (theme == QLatin1String("cats")) continue;
         for (int card = 40; card < 52; ++card)
             out.image(QStringLiteral("pics/%1/%2.bmp").arg(theme).arg(card),
-                      table::keyedCardFace(card, theme, kCardSize), "BMP");
+                      cardkit::keyedCardFace(card, theme, kCardSize), "BMP");
     }
 }
 
@@ -73,7 +73,7 @@ void writeCardFaces(Writer& out) {
 void writeCustomBacks(Writer& out) {
     const int designs[] = {54, 55, 56, 57, 58, 65, 61, 66};
     for (int i = 0; i < 8; ++i)
-        out.image(QStringLiteral("pics/backs/custom%1.bmp").arg(i + 1), table::keyedCardBack(designs[i], kCardSize),
+        out.image(QStringLiteral("pics/backs/custom%1.bmp").arg(i + 1), cardkit::keyedCardBack(designs[i], kCardSize),
                   "BMP");
 }
 

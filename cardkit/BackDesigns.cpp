@@ -4,7 +4,7 @@
 #include <QtMath>
 #include <algorithm>
 
-namespace table {
+namespace cardkit {
 namespace {
 
 enum class Pattern {
@@ -303,4 +303,4 @@ void paintBackDesign(QPainter& painter, const QRectF& box, int design) {
     painter.restore();
 }
 
-}  // namespace table
+}  // namespace cardkit

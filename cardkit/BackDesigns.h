@@ -4,7 +4,7 @@
 #include <QRectF>
 #include <vector>
 
-namespace table {
+namespace cardkit {
 
 // Design numbers the card-drawing library knows: 53 to 67.
 //  53 is a light lattice on white: it marks empty card slots and, laid over a
@@ -16,4 +16,4 @@ bool isBackDesign(int design);
 // Paints the whole back (card body, border and pattern) into `box`.
 void paintBackDesign(QPainter& painter, const QRectF& box, int design);
 
-}  // namespace table
+}  // namespace cardkit

@@ -10,7 +10,7 @@
 #include "cardkit/CourtFigures.h"
 #include "cardkit/SuitSymbols.h"
 
-namespace table {
+namespace cardkit {
 namespace {
 
 const QColor kFaceWhite(0xFF, 0xFF, 0xFF);
@@ -229,4 +229,4 @@ QImage keyedCardBack(int design, QSize size, QRgb key) {
     return keyed(size, key, [&](QPainter& p, const QRectF& box) { paintCardBack(p, box, design); });
 }
 
-}  // namespace table
+}  // namespace cardkit

@@ -12,7 +12,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace table {
+namespace cardkit {
 
 inline constexpr int kArtWidth = 118;
 inline constexpr int kArtHeight = 159;
@@ -40,4 +40,4 @@ void paintCardBack(QPainter& painter, const QRectF& box, int design);
 QImage keyedCardFace(int card, const QString& theme, QSize size, QRgb key = kPictureKey);
 QImage keyedCardBack(int design, QSize size, QRgb key = kPictureKey);
 
-}  // namespace table
+}  // namespace cardkit

@@ -9,7 +9,7 @@
 #include "cardkit/CardSize.h"
 #include "cardkit/ProgramFolder.h"
 
-namespace table {
+namespace cardkit {
 
 QImage maskMagenta(const QImage& picture) {
     QImage out = picture.convertToFormat(QImage::Format_ARGB32);
@@ -152,4 +152,4 @@ const QImage& CardImages::picture(int cardNumber) const {
     return cardNumber >= 0 && cardNumber <= 51 ? faces_[cardNumber] : back_;
 }
 
-}  // namespace table
+}  // namespace cardkit

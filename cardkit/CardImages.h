@@ -7,7 +7,7 @@
 #include <QString>
 #include <array>
 
-namespace table {
+namespace cardkit {
 
 // Turns every pure magenta pixel (255, 0, 255) transparent.
 QImage maskMagenta(const QImage& picture);
@@ -54,4 +54,4 @@ QImage builtInBack();
 // The slot marker: the library's back design 53 face down, white transparent.
 QImage slotMarker();
 
-}  // namespace table
+}  // namespace cardkit

@@ -10,7 +10,7 @@
 #include "cardkit/BackDesigns.h"
 #include "cardkit/CardArt.h"
 
-namespace table {
+namespace cardkit {
 namespace {
 
 // Rendered cards by what makes them look different. Flights draw the same
@@ -93,4 +93,4 @@ bool cdtTerm() {
     return true;
 }
 
-}  // namespace table
+}  // namespace cardkit

@@ -10,7 +10,7 @@
 #include <QRgb>
 #include <cstdint>
 
-namespace table {
+namespace cardkit {
 
 // The card size of the library: the classic 71 x 96.
 inline constexpr int32_t kLibraryCardWidth = 71;
@@ -37,4 +37,4 @@ bool cdtDrawExt(QPainter& surface, int x, int y, int width, int height, int card
 // Ends the library.
 bool cdtTerm();
 
-}  // namespace table
+}  // namespace cardkit

@@ -5,7 +5,7 @@
 
 #include "cardkit/SuitSymbols.h"
 
-namespace table {
+namespace cardkit {
 namespace {
 
 enum class Motif { Cat, Dog, Car, Flower, Snowman };
@@ -508,4 +508,4 @@ void paintCourtFigure(QPainter& painter, const QRectF& frame, int card, const QS
     painter.restore();
 }
 
-}  // namespace table
+}  // namespace cardkit

@@ -5,10 +5,10 @@
 #include <QRectF>
 #include <QString>
 
-namespace table {
+namespace cardkit {
 
 // Paints the figure panel of court card `card` (40-51) into `frame`, a box on
 // the 118 x 159 card grid.
 void paintCourtFigure(QPainter& painter, const QRectF& frame, int card, const QString& theme);
 
-}  // namespace table
+}  // namespace cardkit

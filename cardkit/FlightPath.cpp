@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace table {
+namespace cardkit {
 
 FlightPath::FlightPath(QPoint start, QPoint end) : start_(start), end_(end) {
     const int dx = std::abs(end.x() - start.x());
@@ -45,4 +45,4 @@ QRect FlightPath::trailRect(QPoint p, QSize card) const {
     return QRect(origin, card + QSize(10, 10));
 }
 
-}  // namespace table
+}  // namespace cardkit

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace table {
+namespace cardkit {
 
 class FlightPath {
 public:
@@ -34,4 +34,4 @@ private:
     int majorStep_ = 1;
 };
 
-}  // namespace table
+}  // namespace cardkit

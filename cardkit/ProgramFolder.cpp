@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-namespace table {
+namespace cardkit {
 
 namespace {
 QString& overridden() {
@@ -26,4 +26,4 @@ bool FileExists(const QString& path) {
     return info.isFile() && info.size() > 0;
 }
 
-}  // namespace table
+}  // namespace cardkit

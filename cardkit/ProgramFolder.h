@@ -4,7 +4,7 @@
 // installation alike; tests point it elsewhere.
 #include <QString>
 
-namespace table {
+namespace cardkit {
 
 QString programFolder();                       // without a trailing separator
 void setProgramFolder(const QString& folder);  // empty restores the default
@@ -13,4 +13,4 @@ QString programFile(const QString& relative);  // programFolder() + "/" + relati
 // A file that exists with a length above zero.
 bool FileExists(const QString& path);
 
-}  // namespace table
+}  // namespace cardkit

@@ -10,7 +10,7 @@
 #include "diag/ErrorLog.h"
 #include "diag/RegularFile.h"
 
-namespace table {
+namespace cardkit {
 namespace {
 
 std::function<bool(const QUrl&)>& urlOpener() {
@@ -91,4 +91,4 @@ QString systemCountryName() {
 
 void setUrlOpener(std::function<bool(const QUrl&)> opener) { urlOpener() = std::move(opener); }
 
-}  // namespace table
+}  // namespace cardkit

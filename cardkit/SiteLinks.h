@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <functional>
 
-namespace table {
+namespace cardkit {
 
 // The trimmed value of a key of links.ini ("maker", "poker", "referral", ...);
 // empty when absent or when links.ini is not a regular file.
@@ -46,4 +46,4 @@ QString systemCountryName();
 // Tests replace the desktop with a recorder; nullptr restores it.
 void setUrlOpener(std::function<bool(const QUrl&)> opener);
 
-}  // namespace table
+}  // namespace cardkit

@@ -9,7 +9,7 @@
 
 #include "cardkit/ProgramFolder.h"
 
-namespace table {
+namespace cardkit {
 
 struct SoundPlayer::Impl {
     bool enabled = true;
@@ -55,4 +55,4 @@ void SoundPlayer::play(const QString& fileName) {
     effect->play();  // starts as soon as the file is loaded
 }
 
-}  // namespace table
+}  // namespace cardkit

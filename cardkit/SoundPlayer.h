@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-namespace table {
+namespace cardkit {
 
 // One per program. play() returns at once; a new sound cuts the previous one.
 class SoundPlayer : public QObject {
@@ -34,4 +34,4 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace table
+}  // namespace cardkit

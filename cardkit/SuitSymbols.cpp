@@ -2,7 +2,7 @@
 
 #include <QTransform>
 
-namespace table {
+namespace cardkit {
 namespace {
 
 // Each symbol is drawn in a unit box from (-0.5, -0.5) to (0.5, 0.5).
@@ -79,4 +79,4 @@ QPainterPath suitSymbol(Suit suit, const QRectF& box) {
     return t.map(unit[static_cast<int>(suit)]);
 }
 
-}  // namespace table
+}  // namespace cardkit

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 #include <QRectF>
 
-namespace table {
+namespace cardkit {
 
 enum class Suit { Hearts = 0, Spades = 1, Diamonds = 2, Clubs = 3 };
 
@@ -21,4 +21,4 @@ QColor suitInk(Suit suit);
 // turned half of a card).
 QPainterPath suitSymbol(Suit suit, const QRectF& box);
 
-}  // namespace table
+}  // namespace cardkit

@@ -113,7 +113,7 @@ OnlineSettings readOnlineSettings(const QSettings& store, const QString& shipped
 
 OnlineSettings readOnlineSettings() {
     const std::unique_ptr<QSettings> settingsStore = store::openSettingsStore(records::kVellacardStore);
-    return readOnlineSettings(*settingsStore, table::programFile(QString::fromLatin1(kShippedOnlineFile)));
+    return readOnlineSettings(*settingsStore, cardkit::programFile(QString::fromLatin1(kShippedOnlineFile)));
 }
 
 }  // namespace online

@@ -92,7 +92,7 @@ ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFo
     c.playerFolder = c.dataFolder + currentPlayer + '/';
     c.prfPlayerBank = prfPlayerBank;
     c.prfComputerBank = prfComputerBank;
-    c.programFolder = table::programFolder();
+    c.programFolder = cardkit::programFolder();
     c.settings = readOnlineSettings();
     return c;
 }
@@ -115,9 +115,9 @@ ScoreDialog::ScoreDialog(ScoreContext context, QWidget* parent, DialogServices s
     setModal(false);
     Timer1.setObjectName(QStringLiteral("Timer1"));
     Timer1.setInterval(kTickMs);
-    connect(&Timer1, &QTimer::timeout, this, &ScoreDialog::Timer1_Timer);
+    connect(&Timer1, &QTimer::timeout, this, &ScoreDialog::runNextUploadStep);
     buildWindow();
-    Form_Load();
+    fillInPlayerDetails();
 }
 
 // ---------------------------------------------------------------- the window
@@ -261,7 +261,7 @@ void ScoreDialog::showEvent(QShowEvent* event) {
 
 // ---------------------------------------------------------------- opening
 
-void ScoreDialog::Form_Load() {
+void ScoreDialog::fillInPlayerDetails() {
     // Each step stands alone: one that fails is logged and the next one runs.
     diag::guarded(
         kModule, "Form_Load",
@@ -285,13 +285,13 @@ void ScoreDialog::Form_Load() {
         kModule, "Form_Load",
         [&] {
             const QString file = avatarFilePath(context_.playerFolder, context_.currentPlayer);
-            const QImage saved = table::FileExists(file) ? readPicture(file) : QImage();
+            const QImage saved = cardkit::FileExists(file) ? readPicture(file) : QImage();
             if (!saved.isNull()) {
                 showAvatar(saved);
                 return;
             }
             showAvatar(defaultAvatar());
-            if (!table::FileExists(file)) saveAvatar();
+            if (!cardkit::FileExists(file)) saveAvatar();
         },
         diag::Report::Show);
     showProgress();
@@ -378,7 +378,7 @@ void ScoreDialog::message(const QString& text, const QString& title) {
 
 // ---------------------------------------------------------------- the upload
 
-void ScoreDialog::Timer1_Timer() {
+void ScoreDialog::runNextUploadStep() {
     diag::guarded(kModule, "Timer1_Timer", [&] {
         UploadSession& session = UploadSession::instance();
         if (session.busy()) return;  // the step of an earlier tick is still on the line

@@ -77,13 +77,13 @@ private:
     QWidget* buildStatsPanel();
     QWidget* buildStatusPanel();
 
-    void Form_Load();
+    void fillInPlayerDetails();
     void openRegistration();
     void openTopList();
     void pickAvatar();
     void uploadScore();
     void closeScores();
-    void Timer1_Timer();
+    void runNextUploadStep();
     UploadJob uploadJob() const;
     void showOutcome(StepOutcome outcome);
 

@@ -49,8 +49,8 @@ QStringList pictureMenuNames(const QString& folder) {
 }
 
 void fillPictureMenus(MainWindow& window) {
-    fillItems(window, backgroundItem, table::programFile("pics"));
-    fillItems(window, fullScreenItem, table::programFile("pics/fullscreen"));
+    fillItems(window, backgroundItem, cardkit::programFile("pics"));
+    fillItems(window, fullScreenItem, cardkit::programFile("pics/fullscreen"));
     // The current background carries the check mark.
     const QString current = window.settings().prfMondrelBackground;
     for (int i = 0; i < kPictureMenuEntries; ++i) {
@@ -59,8 +59,8 @@ void fillPictureMenus(MainWindow& window) {
 }
 
 void LoadBackGroundPic(MainWindow& window, const QString& name) {
-    const QString path = table::programFile("pics/" + name);
-    if (table::FileExists(path)) {
+    const QString path = cardkit::programFile("pics/" + name);
+    if (cardkit::FileExists(path)) {
         const QImage picture(path);
         if (!picture.isNull()) window.setBackgroundPicture(picture);
     }
@@ -70,27 +70,27 @@ void LoadBackGroundPic(MainWindow& window, const QString& name) {
     }
 }
 
-void mnuBackgoundSelected_Click(MainWindow& window, int index) {
+void selectBackground(MainWindow& window, int index) {
     QAction* entry = backgroundItem(window, index);
     if (!entry || entry->text().isEmpty()) return;
     LoadBackGroundPic(window, entry->text());
     window.redrawTable();
 }
 
-void mnuFullScreenImage_Click(MainWindow& window, DesktopCover& cover, int index) {
+void selectCoverPicture(MainWindow& window, DesktopCover& cover, int index) {
     QAction* entry = fullScreenItem(window, index);
     if (!entry) return;
     const QString name = entry->text().trimmed();
     if (cover.showPicture(name)) window.settings().prfFullScreenImage = name;
 }
 
-void mnuHide_Click(MainWindow& window, DesktopCover& cover) {
+void coverDesktop(MainWindow& window, DesktopCover& cover) {
     QAction* item = window.action("mnuHide");
     if (!item) return;
     const bool hiding = item->text() == "Hide Desktop";
     if (hiding) {
         if (!cover.isLoaded()) {
-            const QString picture = cover.Form_Load(window.settings().prfFullScreenImage);
+            const QString picture = cover.coverScreen(window.settings().prfFullScreenImage);
             if (!picture.isEmpty()) window.settings().prfFullScreenImage = picture;
         }
         cover.showBehind(&window);

@@ -27,13 +27,13 @@ void fillPictureMenus(MainWindow& window);
 void LoadBackGroundPic(MainWindow& window, const QString& name);
 
 // The background menu command: a new background, then a fresh layout.
-void mnuBackgoundSelected_Click(MainWindow& window, int index);
+void selectBackground(MainWindow& window, int index);
 
 // The full-screen picture menu command: shows the picture on the cover and
 // remembers it when the file exists.
-void mnuFullScreenImage_Click(MainWindow& window, DesktopCover& cover, int index);
+void selectCoverPicture(MainWindow& window, DesktopCover& cover, int index);
 
 // Hide Desktop / Show Desktop.
-void mnuHide_Click(MainWindow& window, DesktopCover& cover);
+void coverDesktop(MainWindow& window, DesktopCover& cover);
 
 }  // namespace shell

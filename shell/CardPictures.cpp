@@ -9,7 +9,7 @@ namespace shell {
 namespace {
 
 QImage readPicture(const QString& path) {
-    if (!table::FileExists(path)) return {};
+    if (!cardkit::FileExists(path)) return {};
     return QImage(path);
 }
 
@@ -28,15 +28,15 @@ int loadRange(int first, const QString& theme, QList<QImage>& images) {
 
 QString cardPictureFile(int card, const QString& theme) {
     const QString folder = card < kFirstCourtCard ? QStringLiteral("cats") : theme;
-    return table::programFile(QString("pics/%1/%2.bmp").arg(folder).arg(card));
+    return cardkit::programFile(QString("pics/%1/%2.bmp").arg(folder).arg(card));
 }
 
-QString themePreviewFile(const QString& theme) { return table::programFile(QString("pics/%1/51.bmp").arg(theme)); }
+QString themePreviewFile(const QString& theme) { return cardkit::programFile(QString("pics/%1/51.bmp").arg(theme)); }
 
-QString customBackFile(const QString& name) { return table::programFile("pics/backs/" + name); }
+QString customBackFile(const QString& name) { return cardkit::programFile("pics/backs/" + name); }
 
 QStringList customBackNames() {
-    return QDir(table::programFile("pics/backs")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return QDir(cardkit::programFile("pics/backs")).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase);
 }
 
 int loadCardPictures(const QString& theme, QList<QImage>& images) { return loadRange(0, theme, images); }

@@ -11,7 +11,7 @@
 namespace shell {
 namespace {
 
-QString coverFolder() { return table::programFile("pics/fullscreen"); }
+QString coverFolder() { return cardkit::programFile("pics/fullscreen"); }
 
 QString pictureForWidth(int screenWidth) {
     switch (screenWidth) {
@@ -25,7 +25,7 @@ QString pictureForWidth(int screenWidth) {
 }  // namespace
 
 QString chooseCoverPicture(const QString& remembered, int screenWidth, const QString& folder) {
-    if (!remembered.isEmpty() && table::FileExists(folder + '/' + remembered)) return remembered;
+    if (!remembered.isEmpty() && cardkit::FileExists(folder + '/' + remembered)) return remembered;
     if (QDir(folder).entryList(QDir::Files).isEmpty()) return {};
     return pictureForWidth(screenWidth);
 }
@@ -40,7 +40,7 @@ DesktopCover::DesktopCover(QWidget* parent)
     setAutoFillBackground(false);
 }
 
-QString DesktopCover::Form_Load(const QString& remembered) {
+QString DesktopCover::coverScreen(const QString& remembered) {
     // Each step on its own: a failing one leaves the cover black, never closed.
     loaded_ = true;
     int screenWidth = 1600;
@@ -69,7 +69,7 @@ QString DesktopCover::Form_Load(const QString& remembered) {
 
 bool DesktopCover::showPicture(const QString& name) {
     const QString path = coverFolder() + '/' + name;
-    if (name.isEmpty() || !table::FileExists(path)) return false;
+    if (name.isEmpty() || !cardkit::FileExists(path)) return false;
     QImage picture(path);
     if (picture.isNull()) return false;
     picture_ = std::move(picture);
@@ -121,16 +121,16 @@ void DesktopCover::paintEvent(QPaintEvent*) {
     painter.drawImage(target, picture_);
 }
 
-void DesktopCover::mousePressEvent(QMouseEvent*) { Form_GotFocus(); }
+void DesktopCover::mousePressEvent(QMouseEvent*) { stayBehindFront(); }
 
-void DesktopCover::focusInEvent(QFocusEvent*) { Form_GotFocus(); }
+void DesktopCover::focusInEvent(QFocusEvent*) { stayBehindFront(); }
 
 bool DesktopCover::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) Form_GotFocus();
+    if (e->type() == QEvent::WindowActivate) stayBehindFront();
     return QWidget::event(e);
 }
 
-void DesktopCover::Form_GotFocus() {
+void DesktopCover::stayBehindFront() {
     diag::guarded("frmHide", "Form_GotFocus", [&] {
         lower();
         if (front_ && front_->isVisible()) {

@@ -22,7 +22,7 @@ public:
 
     // Covers the screen and picks the picture. `remembered` is the stored
     // "prfFullScreenImage". Returns the name of the picture shown (empty: black).
-    QString Form_Load(const QString& remembered);
+    QString coverScreen(const QString& remembered);
     bool isLoaded() const { return loaded_; }
 
     // Shows "pics/fullscreen/<name>" when that file exists; false otherwise.
@@ -44,7 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    void Form_GotFocus();
+    void stayBehindFront();
 
     QImage picture_;
     QString pictureName_;

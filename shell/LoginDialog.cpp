@@ -46,7 +46,7 @@ LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, Q
     playButton_->setMinimumWidth(96);
     connect(playButton_, &QPushButton::clicked, this, [this] {
         diag::guarded(
-            "frmLogin", "Command1_Click", [&] { Command1_Click(); }, diag::Report::Show);
+            "frmLogin", "Command1_Click", [&] { logIn(); }, diag::Report::Show);
     });
 
     auto* hint =
@@ -73,10 +73,10 @@ LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, Q
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     diag::guarded(
-        "frmLogin", "Form_Load", [&] { Form_Load(rememberedName); }, diag::Report::Show);
+        "frmLogin", "Form_Load", [&] { fillInNames(rememberedName); }, diag::Report::Show);
 }
 
-void LoginDialog::Form_Load(const QString& rememberedName) {
+void LoginDialog::fillInNames(const QString& rememberedName) {
     comboLogin_->addItems(earlierPlayerNames(folder_));
     comboLogin_->setCurrentIndex(-1);
     // setEditText bypasses the validator: the remembered name is checked on Play.
@@ -89,7 +89,7 @@ bool LoginDialog::eventFilter(QObject* watched, QEvent* event) {
     if (nameBox && event->type() == QEvent::KeyPress) {
         bool swallow = false;
         diag::guarded(
-            "frmLogin", "comboLogin_KeyPress", [&] { swallow = comboLogin_KeyPress(static_cast<QKeyEvent*>(event)); },
+            "frmLogin", "comboLogin_KeyPress", [&] { swallow = filterNameKey(static_cast<QKeyEvent*>(event)); },
             diag::Report::Show);
         if (swallow) return true;
     }
@@ -99,7 +99,7 @@ bool LoginDialog::eventFilter(QObject* watched, QEvent* event) {
 // Letters, digits and backspace only; once the name is longer than ten
 // characters every typed character takes the last one away instead.
 // Keys without text (arrows, Delete, Enter, Escape) keep their usual meaning.
-bool LoginDialog::comboLogin_KeyPress(QKeyEvent* key) {
+bool LoginDialog::filterNameKey(QKeyEvent* key) {
     const QString text = key->text();
     if (key->key() == Qt::Key_Backspace || text.isEmpty() || !text.at(0).isPrint()) return false;
     QLineEdit* edit = comboLogin_->lineEdit();
@@ -110,7 +110,7 @@ bool LoginDialog::comboLogin_KeyPress(QKeyEvent* key) {
     return !(text.size() == 1 && isNameCharacter(text.at(0)));
 }
 
-void LoginDialog::Command1_Click() {
+void LoginDialog::logIn() {
     const QString name = comboLogin_->currentText();
     // The rule is checked here as well: the name may have come from the
     // settings or from a folder name rather than from the keyboard.

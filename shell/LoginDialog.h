@@ -28,9 +28,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Form_Load(const QString& rememberedName);
-    bool comboLogin_KeyPress(class QKeyEvent* key);
-    void Command1_Click();
+    void fillInNames(const QString& rememberedName);
+    bool filterNameKey(class QKeyEvent* key);
+    void logIn();
 
     QString folder_;
     QString playerName_;

@@ -38,8 +38,8 @@ namespace shell {
 struct MainWindow::Impl {
     records::VellacardSettings settings;
     play::GinGame game;
-    table::CardImages images;
-    table::SoundPlayer sound;
+    cardkit::CardImages images;
+    cardkit::SoundPlayer sound;
     table::GinTableWidget* table = nullptr;
     table::ScorePanelWidget* panel = nullptr;
     std::unique_ptr<table::QtTableView> view;
@@ -326,10 +326,10 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     o.difficulty = play::difficultyNamed(settings.prfDifficulty.toStdString()).value_or(play::Difficulty::Classic);
     o.prfSound = settings.prfSound;
     o.prfDebugMode = settings.prfDebugMode;
-    o.preparedDeck = [] { return records::readData2FromFile(table::programFile("test.txt")); };
+    o.preparedDeck = [] { return records::readData2FromFile(cardkit::programFile("test.txt")); };
     o.cardSpacing = handSpacing();
     o.cardRaise = table::cardRaiseFor();
-    o.cWidth = table::kCardWidth;
+    o.cWidth = cardkit::kCardWidth;
     impl_->sound.setEnabled(settings.prfSound);
     impl_->hand->setMouseRightLeft(settings.prfMouseRightLeft);
     impl_->table->setBacksVisible(settings.prfIsMondrelCustomCardBack);
@@ -373,13 +373,13 @@ records::VellacardSettings MainWindow::settingsToStore() const {
 }
 
 play::GinGame& MainWindow::game() { return impl_->game; }
-table::CardImages& MainWindow::cardImages() { return impl_->images; }
+cardkit::CardImages& MainWindow::cardImages() { return impl_->images; }
 table::GinTableWidget& MainWindow::tableWidget() { return *impl_->table; }
 table::QtTableView& MainWindow::tableView() { return *impl_->view; }
 table::ScorePanelWidget& MainWindow::scorePanel() { return *impl_->panel; }
 table::PlayerHandControl& MainWindow::handControl() { return *impl_->hand; }
 table::HandKeyboard& MainWindow::handKeyboard() { return *impl_->keys; }
-table::SoundPlayer& MainWindow::soundPlayer() { return impl_->sound; }
+cardkit::SoundPlayer& MainWindow::soundPlayer() { return impl_->sound; }
 
 void MainWindow::setBackgroundPicture(const QImage& picture) {
     // AutoSizeToPicture: the drawing area takes the picture's size and the

@@ -16,14 +16,16 @@ class QImage;
 namespace records {
 struct VellacardSettings;
 }
-namespace table {
+namespace cardkit {
 class CardImages;
+class SoundPlayer;
+}  // namespace cardkit
+namespace table {
 class GinTableWidget;
 class HandKeyboard;
 class PlayerHandControl;
 class QtTableView;
 class ScorePanelWidget;
-class SoundPlayer;
 enum class Area;
 }  // namespace table
 
@@ -60,12 +62,12 @@ public:
     play::GinGame& game();
 
     // The 52 face pictures and the back picture the table draws with.
-    table::CardImages& cardImages();
+    cardkit::CardImages& cardImages();
     table::GinTableWidget& tableWidget();
     table::QtTableView& tableView();
     table::ScorePanelWidget& scorePanel();
     table::PlayerHandControl& handControl();
-    table::SoundPlayer& soundPlayer();
+    cardkit::SoundPlayer& soundPlayer();
 
     // The table background (thePic): the window takes its size.
     void setBackgroundPicture(const QImage& picture);

@@ -21,8 +21,8 @@ namespace shell {
 namespace {
 
 void loadInitialBackground(MainWindow& window) {
-    const QString path = table::programFile("pics/" + window.settings().prfMondrelBackground);
-    if (!table::FileExists(path)) return;
+    const QString path = cardkit::programFile("pics/" + window.settings().prfMondrelBackground);
+    if (!cardkit::FileExists(path)) return;
     const QImage picture(path);
     if (!picture.isNull()) window.setBackgroundPicture(picture);
 }
@@ -52,7 +52,7 @@ QList<QImage> currentCardFaces(MainWindow& window) {
 void setCardFaces(MainWindow& window, const QList<QImage>& faces, int first) {
     for (int i = first; i < kCardCount && i < faces.size(); ++i) {
         // Pure magenta is the pictures' transparent colour.
-        if (!faces[i].isNull()) window.cardImages().setFace(i, table::maskMagenta(faces[i]));
+        if (!faces[i].isNull()) window.cardImages().setFace(i, cardkit::maskMagenta(faces[i]));
     }
 }
 
@@ -72,7 +72,7 @@ bool loadSettingsPhase(MainWindow& window, QSettings& store) {
     setCardFaces(window, faces);
 
     const QImage back = customBackPicture(settings);
-    if (!back.isNull()) window.cardImages().setBack(table::maskMagenta(back));
+    if (!back.isNull()) window.cardImages().setBack(cardkit::maskMagenta(back));
 
     window.applyLoadedSettings(settings);
     loadInitialBackground(window);
@@ -118,7 +118,7 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
             }
             window.setCurrentPlayer(currentPlayer());
             // The score table beside the program is kept for the window; nothing shows it.
-            records::loadStatsTable(table::programFile("stats.dat"));
+            records::loadStatsTable(cardkit::programFile("stats.dat"));
             result.record = loadPlayerTotals(window);
             fillPictureMenus(window);
             window.show();

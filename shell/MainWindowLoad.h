@@ -18,7 +18,7 @@ struct LoadResult {
     records::RecordLoad record = records::RecordLoad::NoRecord;
 };
 
-// Form_Load of frmMain, up to the first hand: settings (with the card
+// Loading the main window, up to the first hand: settings (with the card
 // pictures and the custom back), the background, the player's totals and the
 // picture menus, then the table laid out. `hideDesktop` comes from the start-up.
 // When a card picture is missing the message is shown, "prfTheme" is
@@ -39,7 +39,7 @@ bool loadSettingsPhase(MainWindow& window, QSettings& store);
 // reported and kept aside when the totals are written at the end.
 records::RecordLoad loadPlayerTotals(MainWindow& window);
 
-// Form_Unload of frmMain, before the desktop cover closes: the settings in
+// Unloading the main window, before the desktop cover closes: the settings in
 // their fixed order, then the player's record. A store or record that cannot
 // be written is reported; what was stored before stays intact.
 // Returns false when either could not be written.

@@ -51,7 +51,7 @@ MatchKeeper::MatchKeeper(MainWindow& window, const QString& dataFolder, const QS
     connect(&window, &MainWindow::tableLaidOut, this, &MatchKeeper::showSheet);
     connect(&window.tableWidget(), &table::GinTableWidget::layoutChanged, this, &MatchKeeper::showSheet);
     if (QAction* item = window.action("mnuStatistics")) {
-        connect(item, &QAction::triggered, this, &MatchKeeper::mnuStatistics_Click);
+        connect(item, &QAction::triggered, this, &MatchKeeper::showStatistics);
     }
     showSheet();
 }
@@ -167,7 +167,7 @@ void MatchKeeper::tellWhenIdle(const QString& message) {
     });
 }
 
-void MatchKeeper::mnuStatistics_Click() {
+void MatchKeeper::showStatistics() {
     StatisticsDialog dialog(
         statistics_, currentKey(), player_, [this] { saveStatistics(); }, &window_);
     dialog.exec();

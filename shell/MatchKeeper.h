@@ -45,7 +45,7 @@ public:
     // Counts a hand that ended; the game's result listener calls it.
     void countHand(const rules::HandResult& result);
 
-    void mnuStatistics_Click();
+    void showStatistics();
 
     QString matchPath() const { return matchPath_; }
     QString statisticsPath() const { return statisticsPath_; }

@@ -39,19 +39,19 @@ play::Variant chosenVariant(const records::VellacardSettings& s) {
 
 MenuCommands::MenuCommands(MainWindow& window, DesktopCover& cover, QObject* parent)
     : QObject(parent), window_(window), cover_(cover) {
-    connectItem("mnuPoker", &MenuCommands::mnuPoker_Click);
+    connectItem("mnuPoker", &MenuCommands::startPoker);
     // "E&xit" is the window's own: it closes the window, whose unload does the rest.
-    connectItem("mnuSavePosition", &MenuCommands::mnuSavePosition_Click);
-    connectItem("mnuShowScores", &MenuCommands::mnuShowScores_Click);
-    connectItem("mnuHide", &MenuCommands::mnuHide_Click);
-    connectItem("mnuMoreOptions", &MenuCommands::mnuMoreOptions_Click);
-    connectItem("mnuContents", &MenuCommands::mnuContents_Click);
-    connectItem("mnuForum", &MenuCommands::mnuForum_Click);
-    connectItem("mnuCheckUpdate", &MenuCommands::mnuCheckUpdate_Click);
-    connectItem("mnuAbout", &MenuCommands::mnuAbout_Click);
-    connectArray("mnuBackgoundSelected_", 21, &MenuCommands::mnuBackgoundSelected_Click);
-    connectArray("mnuFullScreenImage_", 11, &MenuCommands::mnuFullScreenImage_Click);
-    connectArray("mnuMoreGames_", 5, &MenuCommands::mnuMoreGames_Click);
+    connectItem("mnuSavePosition", &MenuCommands::savePosition);
+    connectItem("mnuShowScores", &MenuCommands::showScores);
+    connectItem("mnuHide", &MenuCommands::coverDesktop);
+    connectItem("mnuMoreOptions", &MenuCommands::openPreferences);
+    connectItem("mnuContents", &MenuCommands::openHelp);
+    connectItem("mnuForum", &MenuCommands::openForum);
+    connectItem("mnuCheckUpdate", &MenuCommands::checkForUpdates);
+    connectItem("mnuAbout", &MenuCommands::showAbout);
+    connectArray("mnuBackgoundSelected_", 21, &MenuCommands::selectBackground);
+    connectArray("mnuFullScreenImage_", 11, &MenuCommands::selectCoverPicture);
+    connectArray("mnuMoreGames_", 5, &MenuCommands::openMoreGames);
 }
 
 void MenuCommands::connectItem(const QString& name, void (MenuCommands::*handler)()) {
@@ -66,24 +66,24 @@ void MenuCommands::connectArray(const QString& prefix, int count, void (MenuComm
     }
 }
 
-void MenuCommands::mnuPoker_Click() {
+void MenuCommands::startPoker() {
     command("mnuPoker_Click", [] { startCompanionProgram("tessaro"); });
 }
 
-void MenuCommands::mnuCheckUpdate_Click() {
+void MenuCommands::checkForUpdates() {
     command("mnuCheckUpdate_Click", [] { startCompanionProgram("wyupdate"); });
 }
 
-void MenuCommands::mnuExit_Click() {
+void MenuCommands::exitProgram() {
     // The window's close runs the unload: settings, record, cover, exit dialog.
     command("mnuExit_Click", [&] { window_.close(); });
 }
 
-void MenuCommands::mnuSavePosition_Click() {
+void MenuCommands::savePosition() {
     command("mnuSavePosition_Click", [&] {
         const cards::GinCards& hands = window_.game().cards();
         const diag::PositionDump dump = diag::savePosition(
-            hands.handplayer, hands.handComputer, table::programFolder().toStdString(), dataFolder().toStdString());
+            hands.handplayer, hands.handComputer, cardkit::programFolder().toStdString(), dataFolder().toStdString());
         if (dump.written) {
             QMessageBox::information(&window_, "Save Position", QString::fromStdString(dump.message));
         } else {
@@ -94,26 +94,26 @@ void MenuCommands::mnuSavePosition_Click() {
     });
 }
 
-void MenuCommands::mnuShowScores_Click() { emit showScoresRequested(); }
+void MenuCommands::showScores() { emit showScoresRequested(); }
 
-void MenuCommands::mnuHide_Click() {
-    command("mnuHide_Click", [&] { shell::mnuHide_Click(window_, cover_); });
+void MenuCommands::coverDesktop() {
+    command("mnuHide_Click", [&] { shell::coverDesktop(window_, cover_); });
 }
 
-void MenuCommands::mnuBackgoundSelected_Click(int index) {
-    command("mnuBackgoundSelected_Click", [&] { shell::mnuBackgoundSelected_Click(window_, index); });
+void MenuCommands::selectBackground(int index) {
+    command("mnuBackgoundSelected_Click", [&] { shell::selectBackground(window_, index); });
 }
 
-void MenuCommands::mnuFullScreenImage_Click(int index) {
-    command("mnuFullScreenImage_Click", [&] { shell::mnuFullScreenImage_Click(window_, cover_, index); });
+void MenuCommands::selectCoverPicture(int index) {
+    command("mnuFullScreenImage_Click", [&] { shell::selectCoverPicture(window_, cover_, index); });
 }
 
-void MenuCommands::mnuMoreOptions_Click() {
+void MenuCommands::openPreferences() {
     command("mnuMoreOptions_Click", [&] {
         records::VellacardSettings& settings = window_.settings();
         QList<QImage> faces = currentCardFaces(window_);
         PreferenceEffects effects;
-        effects.setCustomBack = [&](const QImage& back) { window_.cardImages().setBack(table::maskMagenta(back)); };
+        effects.setCustomBack = [&](const QImage& back) { window_.cardImages().setBack(cardkit::maskMagenta(back)); };
         effects.DrawDealDeck = [&] { window_.redrawDeck(); };
         effects.courtCardsChanged = [&] { setCardFaces(window_, faces, kFirstCourtCard); };
         effects.variantChosen = [&] { window_.game().setVariant(chosenVariant(settings)); };
@@ -136,25 +136,25 @@ void MenuCommands::mnuMoreOptions_Click() {
     });
 }
 
-void MenuCommands::mnuMoreGames_Click(int index) {
+void MenuCommands::openMoreGames(int index) {
     command("mnuMoreGames_Click", [&] { RunShellExecute("open", webAddress(moreGamesPage(index))); });
 }
 
-void MenuCommands::mnuContents_Click() {
+void MenuCommands::openHelp() {
     command("mnuContents_Click", [] {
         const QString guide = quickStartGuideFile();
-        if (!table::FileExists(guide)) {
+        if (!cardkit::FileExists(guide)) {
             throw diag::AppError(53, "File not found: " + guide.toStdString(), "mnuContents_Click");
         }
-        table::openLocalDocument(guide);
+        cardkit::openLocalDocument(guide);
     });
 }
 
-void MenuCommands::mnuForum_Click() {
+void MenuCommands::openForum() {
     command("mnuForum_Click", [] { RunShellExecute("open", webAddress(WebPage::Forum)); });
 }
 
-void MenuCommands::mnuAbout_Click() {
+void MenuCommands::showAbout() {
     command("mnuAbout_Click", [&] {
         if (!about_) {
             auto* about = new AboutDialog(&window_);

@@ -15,22 +15,22 @@ class MenuCommands : public QObject {
 public:
     MenuCommands(MainWindow& window, DesktopCover& cover, QObject* parent = nullptr);
 
-    void mnuPoker_Click();
-    void mnuExit_Click();
-    void mnuSavePosition_Click();
-    void mnuHide_Click();
-    void mnuBackgoundSelected_Click(int index);
-    void mnuFullScreenImage_Click(int index);
-    void mnuMoreOptions_Click();
-    void mnuMoreGames_Click(int index);
-    void mnuContents_Click();
-    void mnuForum_Click();
-    void mnuCheckUpdate_Click();
-    void mnuAbout_Click();
+    void startPoker();
+    void exitProgram();
+    void savePosition();
+    void coverDesktop();
+    void selectBackground(int index);
+    void selectCoverPicture(int index);
+    void openPreferences();
+    void openMoreGames(int index);
+    void openHelp();
+    void openForum();
+    void checkForUpdates();
+    void showAbout();
 
 public slots:
     // "Show Scores": the score dialog is connected here.
-    void mnuShowScores_Click();
+    void showScores();
 
 signals:
     void showScoresRequested();

@@ -74,7 +74,7 @@ PreferencesDialog::PreferencesDialog(records::VellacardSettings& settings, QList
     cmdCancel->setObjectName("cmdCancel");
     connect(cmdSave, &QPushButton::clicked, this, [this] {
         diag::guarded(
-            "frmPreferences", "cmdSave_Click", [&] { cmdSave_Click(); }, diag::Report::Show);
+            "frmPreferences", "cmdSave_Click", [&] { saveAndClose(); }, diag::Report::Show);
     });
     connect(cmdCancel, &QPushButton::clicked, this, [this] {
         diag::guarded(
@@ -190,11 +190,11 @@ QWidget* PreferencesDialog::buildCardsTab() {
     picTheme = makePreview("picTheme", page);
     connect(Combo1, &QComboBox::activated, this, [this] {
         diag::guarded(
-            "frmPreferences", "Combo1_Click", [&] { Combo1_Click(); }, diag::Report::Show);
+            "frmPreferences", "Combo1_Click", [&] { previewBackground(); }, diag::Report::Show);
     });
     connect(Combo2, &QComboBox::activated, this, [this] {
         diag::guarded(
-            "frmPreferences", "Combo2_Click", [&] { Combo2_Click(); }, diag::Report::Show);
+            "frmPreferences", "Combo2_Click", [&] { previewTheme(); }, diag::Report::Show);
     });
 
     auto* grid = new QGridLayout(page);
@@ -237,10 +237,10 @@ void PreferencesDialog::showEvent(QShowEvent* event) {
     if (activated_) return;
     activated_ = true;
     diag::guarded(
-        "frmPreferences", "Form_Activate", [&] { Form_Activate(); }, diag::Report::Show);
+        "frmPreferences", "Form_Activate", [&] { showSettings(); }, diag::Report::Show);
 }
 
-void PreferencesDialog::Form_Activate() {
+void PreferencesDialog::showSettings() {
     const records::VellacardSettings& s = settings_;
     ckprfAutoDeal->setChecked(s.prfPokerAutoDeal);
     (s.prfShowPokerPlay ? opAlwaysShow : opShowOnError)->setChecked(true);
@@ -274,7 +274,7 @@ void PreferencesDialog::Form_Activate() {
 }
 
 void PreferencesDialog::showPreview(QLabel* preview, const QString& file) {
-    if (!table::FileExists(file)) return;
+    if (!cardkit::FileExists(file)) return;
     const QImage picture(file);
     if (picture.isNull()) return;
     // Magenta is the cards' transparent colour: let the preview's felt show through.
@@ -292,13 +292,13 @@ void PreferencesDialog::showPreview(QLabel* preview, const QString& file) {
     preview->setPixmap(pixmap);
 }
 
-void PreferencesDialog::Combo1_Click() {
+void PreferencesDialog::previewBackground() {
     const QString item = Combo1->currentText();
     if (item.isEmpty()) return;
     showPreview(picBacks, customBackFile(item));
 }
 
-void PreferencesDialog::Combo2_Click() { showPreview(picTheme, themePreviewFile(Combo2->currentText())); }
+void PreferencesDialog::previewTheme() { showPreview(picTheme, themePreviewFile(Combo2->currentText())); }
 
 bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
@@ -318,7 +318,7 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void PreferencesDialog::cmdSave_Click() {
+void PreferencesDialog::saveAndClose() {
     records::VellacardSettings& s = settings_;
     int spacing = 0;
     if (spacingValue(txtSpacer->text(), spacing)) {

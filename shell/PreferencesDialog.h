@@ -80,10 +80,10 @@ private:
     QWidget* buildTableTab();
     QWidget* buildCardsTab();
     QWidget* buildPokerTab();
-    void Form_Activate();
-    void Combo1_Click();
-    void Combo2_Click();
-    void cmdSave_Click();
+    void showSettings();
+    void previewBackground();
+    void previewTheme();
+    void saveAndClose();
     void showPreview(QLabel* preview, const QString& file);
 
     records::VellacardSettings& settings_;

@@ -15,14 +15,14 @@ std::function<bool(const QString&, const QString&)>& processStarter() {
 
 }  // namespace
 
-QString companionProgram(const QString& name) { return table::programFile(name); }
+QString companionProgram(const QString& name) { return cardkit::programFile(name); }
 
 void startCompanionProgram(const QString& name) {
     const QString program = companionProgram(name);
-    if (!table::FileExists(program)) {
+    if (!cardkit::FileExists(program)) {
         throw diag::AppError(53, "File not found: " + program.toStdString(), "Shell");
     }
-    const QString folder = table::programFolder();
+    const QString folder = cardkit::programFolder();
     const bool started =
         processStarter() ? processStarter()(program, folder) : QProcess::startDetached(program, {}, folder);
     if (!started) {

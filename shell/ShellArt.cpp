@@ -16,7 +16,7 @@ void paintFelt(QPainter& painter, const QRectF& area) {
 }
 
 void paintCardFan(QPainter& painter, QPointF center, int cardHeight, const QList<int>& cards, double spreadDegrees) {
-    const int cardWidth = cardHeight * table::kLibraryCardWidth / table::kLibraryCardHeight;
+    const int cardWidth = cardHeight * cardkit::kLibraryCardWidth / cardkit::kLibraryCardHeight;
     const int count = static_cast<int>(cards.size());
     for (int i = 0; i < count; ++i) {
         const double angle = count > 1 ? -spreadDegrees / 2 + spreadDegrees * i / (count - 1) : 0.0;
@@ -28,7 +28,7 @@ void paintCardFan(QPainter& painter, QPointF center, int cardHeight, const QList
         painter.setBrush(QColor(0, 0, 0, 60));
         painter.drawRoundedRect(QRectF(-cardWidth / 2.0 + 3, -cardHeight * 1.05 + 4, cardWidth, cardHeight), 6, 6);
         painter.translate(-cardWidth / 2.0, -cardHeight * 1.05);
-        table::cdtDrawExt(painter, 0, 0, cardWidth, cardHeight, cards[i], table::kModeFaceUp, qRgb(255, 255, 255));
+        cardkit::cdtDrawExt(painter, 0, 0, cardWidth, cardHeight, cards[i], cardkit::kModeFaceUp, qRgb(255, 255, 255));
         painter.restore();
     }
 }

@@ -20,10 +20,10 @@ constexpr int kSplashWidth = 440;
 }  // namespace
 
 void GetCardHeight() {
-    QDir::setCurrent(table::programFolder());
+    QDir::setCurrent(cardkit::programFolder());
     int32_t width = 0;
     int32_t height = 0;
-    table::cdtInit(width, height);  // the size is not used: the table fixes 118 x 159
+    cardkit::cdtInit(width, height);  // the size is not used: the table fixes 118 x 159
 }
 
 SplashWindow::SplashWindow(bool startLibrary, QWidget* parent)
@@ -51,10 +51,10 @@ SplashWindow::SplashWindow(bool startLibrary, QWidget* parent)
     lblNotice_->move(0, height() - lblNotice_->height());
 
     diag::guarded(
-        "frmSplash", "Form_Load", [&] { Form_Load(); }, diag::Report::Show);
+        "frmSplash", "Form_Load", [&] { centreOnScreen(); }, diag::Report::Show);
 }
 
-void SplashWindow::Form_Load() {
+void SplashWindow::centreOnScreen() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) return;
     const QRect area = screen->geometry();
@@ -64,10 +64,10 @@ void SplashWindow::Form_Load() {
 void SplashWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     diag::guarded(
-        "frmSplash", "Form_Activate", [&] { Form_Activate(); }, diag::Report::Show);
+        "frmSplash", "Form_Activate", [&] { showVersionAndStartLibrary(); }, diag::Report::Show);
 }
 
-void SplashWindow::Form_Activate() {
+void SplashWindow::showVersionAndStartLibrary() {
     lblversion_->setText("Version " + versionText());
     if (startLibrary_ && !libraryStarted_) {
         GetCardHeight();

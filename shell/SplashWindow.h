@@ -22,8 +22,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Form_Load();
-    void Form_Activate();
+    void centreOnScreen();
+    void showVersionAndStartLibrary();
 
     bool startLibrary_;
     bool libraryStarted_ = false;

@@ -79,14 +79,14 @@ bool Session::openTable() {
     window_ = std::make_unique<MainWindow>();
     cover_ = std::make_unique<DesktopCover>();
     commands_ = new MenuCommands(*window_, *cover_, this);
-    connect(window_.get(), &MainWindow::unloading, this, &Session::Form_Unload);
+    connect(window_.get(), &MainWindow::unloading, this, &Session::unloadOnce);
     connect(commands_, &MenuCommands::showScoresRequested, this, &Session::showScores);
     connect(commands_, &MenuCommands::preferencesSaved, this, [this] { saveWindowSettings(*window_, *store_); });
 
     const bool hideDesktop = records::readHideDesktop(*store_);
     if (hideDesktop) {
         diag::guarded("Module2", "Main", [&] {
-            cover_->Form_Load(records::readFullScreenImage(*store_));
+            cover_->coverScreen(records::readFullScreenImage(*store_));
             cover_->showBehind(nullptr);
         });
     }
@@ -106,7 +106,7 @@ bool Session::openTable() {
     return true;
 }
 
-void Session::Form_Unload() {
+void Session::unloadOnce() {
     if (unloaded_) return;
     unloaded_ = true;
     unloadMainWindow(*window_, *store_, recordAtLoad_);
@@ -138,7 +138,7 @@ int Main() {
     // The program ends when the exit dialog closes, not when its last window does.
     QApplication::setQuitOnLastWindowClosed(false);
     // A link that is not a web or mail address is not opened, and the player is told.
-    table::setRefusalNotice(
+    cardkit::setRefusalNotice(
         [](const QString& message) { QMessageBox::warning(QApplication::activeWindow(), "Vellacard", message); });
     Session session;
     QObject::connect(&session, &Session::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);

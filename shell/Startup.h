@@ -52,7 +52,7 @@ private:
     void showSplash(QSettings& store);
     void startAfterSplash();
     bool openTable();
-    void Form_Unload();
+    void unloadOnce();
     void showExitDialog();
     void showScores();
 

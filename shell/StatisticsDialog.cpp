@@ -122,7 +122,7 @@ StatisticsDialog::StatisticsDialog(play::Statistics& statistics, const play::Sta
     layout->addLayout(buttons);
 
     connect(keys_, &QComboBox::currentIndexChanged, this, [this] { showFigures(); });
-    connect(reset, &QPushButton::clicked, this, &StatisticsDialog::cmdReset_Click);
+    connect(reset, &QPushButton::clicked, this, &StatisticsDialog::resetStatistics);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     showFigures();
 }
@@ -156,7 +156,7 @@ void StatisticsDialog::showFigures() {
     vertical->applyNiceNumbers();
 }
 
-void StatisticsDialog::cmdReset_Click() {
+void StatisticsDialog::resetStatistics() {
     const auto answer = QMessageBox::question(
         this, "Reset statistics",
         "Reset all statistics of " + player_ + "?\nEvery figure of every variant starts again at 0.",

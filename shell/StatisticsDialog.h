@@ -31,7 +31,7 @@ public:
     QList<QPointF> chartPoints() const;
 
     // Asks "Reset all statistics of <player>?"; Yes clears and saves.
-    void cmdReset_Click();
+    void resetStatistics();
 
 private:
     void showFigures();

@@ -7,16 +7,18 @@
 namespace shell {
 namespace {
 
-using table::linkedSite;
-using table::onSite;
+using cardkit::linkedSite;
+using cardkit::onSite;
 
-QString withReferral(const QString& address) { return table::withQueryItem(address, "source", linkedSite("referral")); }
+QString withReferral(const QString& address) {
+    return cardkit::withQueryItem(address, "source", linkedSite("referral"));
+}
 
 }  // namespace
 
 QString systemCountryName() {
     QString country;
-    diag::guarded("frmExit", "GetUserLocaleInfo", [&] { country = table::systemCountryName(); });
+    diag::guarded("frmExit", "GetUserLocaleInfo", [&] { country = cardkit::systemCountryName(); });
     return country;
 }
 
@@ -43,14 +45,14 @@ WebPage moreGamesPage(int index) {
     return (index == 1 || index == 2) ? WebPage::MakerHome : WebPage::PokerSite;
 }
 
-QString quickStartGuideFile() { return table::programFile("help/quickstart.html"); }
+QString quickStartGuideFile() { return cardkit::programFile("help/quickstart.html"); }
 
 void RunShellExecute(const QString& sTopic, const QString& sFile) {
     if (sFile.isEmpty()) {
         throw diag::AppError(5, "No address is configured for this page (links.ini)", "RunShellExecute");
     }
     Q_UNUSED(sTopic);  // always "open": the desktop's default handler
-    table::openWebAddress(sFile);
+    cardkit::openWebAddress(sFile);
 }
 
 }  // namespace shell

@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kFadeSteps = 20;
 constexpr int kFadeIntervalMs = 5;
-const QSize kCardSize(kCardWidth, kCardHeight);
+const QSize kCardSize(cardkit::kCardWidth, cardkit::kCardHeight);
 
 // Offsets of the three fanned cards on the Reject stack.
 const QPoint kRejectFan[3] = {{0, 0}, {5, 1}, {10, 2}};
@@ -33,8 +33,8 @@ constexpr int kBackgroundKey = 300;
 
 }  // namespace
 
-GinTableWidget::GinTableWidget(const CardImages& images, QWidget* parent)
-    : QWidget(parent), images_(images), marker_(slotMarker()) {
+GinTableWidget::GinTableWidget(const cardkit::CardImages& images, QWidget* parent)
+    : QWidget(parent), images_(images), marker_(cardkit::slotMarker()) {
     setObjectName("picTable");
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

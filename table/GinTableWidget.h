@@ -26,9 +26,11 @@
 
 #include "table/TableLayout.h"
 
-namespace table {
-
+namespace cardkit {
 class CardImages;
+}
+
+namespace table {
 
 // The two outlines never share a colour: a hint is yellow, the keyboard's
 // focus light blue.
@@ -49,7 +51,7 @@ class GinTableWidget : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GinTableWidget(const CardImages& images, QWidget* parent = nullptr);
+    explicit GinTableWidget(const cardkit::CardImages& images, QWidget* parent = nullptr);
 
     // --- Layout and background ---
     void setBackground(const QImage& picture);  // thePic; the table takes its size
@@ -194,7 +196,7 @@ private:
     void fadeStep();
     void dropLandedCard();
 
-    const CardImages& images_;
+    const cardkit::CardImages& images_;
     QImage background_;
     QSize tableSize_{800, 600};
     // Pictures drawn at the size they land in on the device, per scale.

@@ -50,7 +50,7 @@ int layerForRemaining(int remaining) {
 }  // namespace
 
 QtTableView::QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelWidget& panel, QWidget& window,
-                         SoundPlayer& sound, WindowHooks hooks)
+                         cardkit::SoundPlayer& sound, WindowHooks hooks)
     : game_(game), table_(table), panel_(panel), window_(window), sound_(sound), hooks_(std::move(hooks)) {
     // The score panel rides on the table wherever the window scales it.
     connect(&table_, &GinTableWidget::layoutChanged, this,
@@ -62,7 +62,7 @@ QtTableView::QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelW
     moveAnimation_.setEndValue(1.0);
     connect(&moveAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         if (!flying_) return;
-        const FlightPath path(flying_->start, flying_->end);
+        const cardkit::FlightPath path(flying_->start, flying_->end);
         const int step =
             std::clamp(static_cast<int>(std::lround(value.toDouble() * path.stepCount())), 1, path.stepCount());
         table_.setFlight(GinTableWidget::Flight{flying_->cardNumber, path.at(step), path.isMaskedStep(step),
@@ -73,7 +73,7 @@ QtTableView::QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelW
         if (!flying_) return;
         const Move landed = *flying_;
         lastFlight_ = FlightStats{flightFrames_, static_cast<double>(moveAnimation_.duration()),
-                                  FlightPath(landed.start, landed.end).stepCount()};
+                                  cardkit::FlightPath(landed.start, landed.end).stepCount()};
         flying_.reset();
         // Arrival: the card rests at the end, masked, until its place is redrawn.
         table_.setFlight(
@@ -169,7 +169,7 @@ void QtTableView::startPause(int milliseconds) {
 void QtTableView::startMove(const Move& move) {
     table_.setDrawSlot(false, std::nullopt);
     table_.setDrawSlot(true, std::nullopt);
-    const FlightPath path(move.start, move.end);
+    const cardkit::FlightPath path(move.start, move.end);
     const double durationMs = path.stepCount() / kFlightPixelsPerMs * paceFactor_;
     if (move.animationOff || path.stepCount() == 0 || durationMs < 1.0 || !table_.isVisible()) {
         table_.setFlight(

@@ -28,10 +28,13 @@
 class QMessageBox;
 class QWidget;
 
+namespace cardkit {
+class SoundPlayer;
+}
+
 namespace table {
 
 class ScorePanelWidget;
-class SoundPlayer;
 
 class QtTableView : public QObject, public play::GameEvents {
     Q_OBJECT
@@ -48,7 +51,7 @@ public:
     using PromptAnswerer = std::function<bool(const QString& text, const QString& title, bool yesNo)>;
 
     QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelWidget& panel, QWidget& window,
-                SoundPlayer& sound, WindowHooks hooks);
+                cardkit::SoundPlayer& sound, WindowHooks hooks);
     ~QtTableView() override;
 
     // --- play::GameEvents ---
@@ -167,7 +170,7 @@ private:
     GinTableWidget& table_;
     ScorePanelWidget& panel_;
     QWidget& window_;
-    SoundPlayer& sound_;
+    cardkit::SoundPlayer& sound_;
     WindowHooks hooks_;
     PromptAnswerer answerer_;
     std::function<void()> pauseProbe_;

@@ -47,17 +47,18 @@ HandPositions evenPositions(int cardSpacing, int cardWidth) { return handPositio
 
 namespace {
 
-QSize handSize(int cardSpacing) { return {10 * cardSpacing + kCardWidth, kCardHeight}; }
+QSize handSize(int cardSpacing) { return {10 * cardSpacing + cardkit::kCardWidth, cardkit::kCardHeight}; }
 
 // The places both layouts share: the hands' draw slots, the Deck beside the
 // Reject stack, the score panel beside the Deck and the status line.
 void placeCommon(TableLayout& t, QSize scorePanelSize, const BorderMetrics& border) {
     const int W = t.area.width();
     const int H = t.area.height();
-    t.computerDraw = QRect(t.computerHand.right() + 1 + t.cardSpacing, t.computerHand.top(), kCardWidth, kCardHeight);
-    t.playerDraw =
-        QRect(t.playerHand.right() + 1 + t.cardSpacing, t.playerHand.top() + t.cardRaise, kCardWidth, kCardHeight);
-    const QSize deckSize(roundHalfEven(1.1 * kCardWidth), roundHalfEven(1.1 * kCardHeight));
+    t.computerDraw = QRect(t.computerHand.right() + 1 + t.cardSpacing, t.computerHand.top(), cardkit::kCardWidth,
+                           cardkit::kCardHeight);
+    t.playerDraw = QRect(t.playerHand.right() + 1 + t.cardSpacing, t.playerHand.top() + t.cardRaise,
+                         cardkit::kCardWidth, cardkit::kCardHeight);
+    const QSize deckSize(roundHalfEven(1.1 * cardkit::kCardWidth), roundHalfEven(1.1 * cardkit::kCardHeight));
     t.deck = QRect(QPoint(roundHalfEven(t.reject.left() + 1.5 * t.reject.width()), t.reject.top()), deckSize);
     int panelLeft = t.deck.left() + 2 * t.deck.width();
     if (W - scorePanelSize.width() - 30 < panelLeft) panelLeft = W - scorePanelSize.width() - 30;
@@ -76,7 +77,7 @@ TableLayout handsAndReject(QSize area, int cardSpacing) {
     const int W = area.width();
     const int H = area.height();
     t.computerHand = QRect(QPoint(roundHalfEven(0.1 * W), roundHalfEven(0.05 * H)), hand);
-    t.reject = QRect(0, 0, roundHalfEven(1.3 * kCardWidth), roundHalfEven(1.1 * kCardHeight));
+    t.reject = QRect(0, 0, roundHalfEven(1.3 * cardkit::kCardWidth), roundHalfEven(1.1 * cardkit::kCardHeight));
     return t;
 }
 
@@ -86,7 +87,7 @@ TableLayout layoutTable(QSize area, int cardSpacing, QSize scorePanelSize, const
     TableLayout t = handsAndReject(area, cardSpacing);
     const int W = area.width();
     const int H = area.height();
-    const QSize player(t.computerHand.width(), kCardHeight + t.cardRaise);
+    const QSize player(t.computerHand.width(), cardkit::kCardHeight + t.cardRaise);
     t.playerHand = QRect(QPoint(roundHalfEven(0.1 * W), roundHalfEven(0.95 * H - player.height() - 30)), player);
     t.reject.moveTo(roundHalfEven(0.15 * W), roundHalfEven(H / 2.0 - t.reject.height() / 2.0 - 12));
     placeCommon(t, scorePanelSize, border);
@@ -97,7 +98,7 @@ TableLayout firstLayout(QSize area, int cardSpacing, QSize scorePanelSize, const
     TableLayout t = handsAndReject(area, cardSpacing);
     const int W = area.width();
     const int H = area.height();
-    const QSize player(t.computerHand.width(), kCardHeight + t.cardRaise);
+    const QSize player(t.computerHand.width(), cardkit::kCardHeight + t.cardRaise);
     t.playerHand =
         QRect(QPoint(roundHalfEven(0.1 * W), static_cast<int>(std::floor(0.95 * H - player.height() + 1e-9))), player);
     t.reject.moveTo(roundHalfEven(1.5 * t.computerHand.left()), roundHalfEven(H / 2.0 - t.reject.height() / 2.0));

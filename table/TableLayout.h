@@ -14,14 +14,14 @@ namespace table {
 int roundHalfEven(double value);
 
 // cardSpacing: the stored spacing when it is 1 or more, else 0.22 x card width.
-int cardSpacingFor(int prfCardSpace, int cardWidth = kCardWidth);
+int cardSpacingFor(int prfCardSpace, int cardWidth = cardkit::kCardWidth);
 // The spacing of a hand spread over the table's width: ten cards, their two
 // half-step gaps and the drawn card beside them fill it from the hand's left
 // edge to a margin at the right. Never below `spacing`.
-int spreadCardSpacing(int tableWidth, int spacing, int cardWidth = kCardWidth);
+int spreadCardSpacing(int tableWidth, int spacing, int cardWidth = cardkit::kCardWidth);
 
 // cardRaise: the lift zone of the player's hand, 0.2 x card height.
-int cardRaiseFor(int cardHeight = kCardHeight);
+int cardRaiseFor(int cardHeight = cardkit::kCardHeight);
 
 // x advanced by half a spacing step, a half going to the even neighbour.
 int addHalfStep(int x, int cardSpacing);
@@ -32,9 +32,9 @@ struct HandPositions {
     std::array<int, 10> left{};
     std::array<int, 10> right{};
 };
-HandPositions handPositions(int cardSpacing, int gapA = 2, int gapB = 5, int cardWidth = kCardWidth);
+HandPositions handPositions(int cardSpacing, int gapA = 2, int gapB = 5, int cardWidth = cardkit::kCardWidth);
 // The same without any gap: every card one step after the previous.
-HandPositions evenPositions(int cardSpacing, int cardWidth = kCardWidth);
+HandPositions evenPositions(int cardSpacing, int cardWidth = cardkit::kCardWidth);
 
 // Thicknesses of the border pictures and the status strip.
 struct BorderMetrics {

@@ -7,7 +7,7 @@
 
 #include "tessaro/TessaroLinks.h"
 
-namespace tutor {
+namespace tessaro {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
@@ -60,4 +60,4 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setFixedSize(sizeHint());
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -4,7 +4,7 @@
 
 class QLabel;
 
-namespace tutor {
+namespace tessaro {
 
 class AboutDialog final : public QDialog {
 public:
@@ -15,4 +15,4 @@ private:
     QLabel* lblLink_ = nullptr;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -15,7 +15,7 @@
 #include "poker/analysis/ListJudgement.h"
 #include "tutor/Advisor.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 namespace an = poker::analysis;
@@ -29,8 +29,8 @@ const QColor kWarning(245, 190, 80);
 constexpr int kTopHolds = 5;
 
 // The strategy list the analysis asks the advisor about; nobody sees it.
-struct NoStrategyList final : StrategyView {
-    void paintLabel(int, const LabelColours&) override {}
+struct NoStrategyList final : tutor::StrategyView {
+    void paintLabel(int, const tutor::LabelColours&) override {}
 };
 
 QString rankText(int card) {
@@ -40,7 +40,7 @@ QString rankText(int card) {
 
 QString cardHtml(int card) {
     static const QChar kSuits[] = {QChar(0x2665), QChar(0x2660), QChar(0x2666), QChar(0x2663)};
-    const bool red = table::isRed(table::suitOfCard(card));
+    const bool red = cardkit::isRed(cardkit::suitOfCard(card));
     return QStringLiteral("<span style='color:%1'>%2%3</span>")
         .arg(red ? QStringLiteral("#ff7a70") : kInk.name(), rankText(card), kSuits[card % 4]);
 }
@@ -112,7 +112,7 @@ private:
     static constexpr int kWidth = 26, kHeight = 36, kGap = 4, kStep = kWidth + kGap;
 
     static void paintChip(QPainter& p, const QRectF& box, int card) {
-        const table::Suit suit = table::suitOfCard(card);
+        const cardkit::Suit suit = cardkit::suitOfCard(card);
         p.setPen(QPen(QColor(150, 150, 150), 1));
         p.setBrush(Qt::white);
         p.drawRoundedRect(box, 3, 3);
@@ -120,11 +120,11 @@ private:
         f.setPixelSize(12);
         f.setBold(true);
         p.setFont(f);
-        p.setPen(table::suitInk(suit));
+        p.setPen(cardkit::suitInk(suit));
         p.drawText(box.adjusted(0, 1, 0, 0), Qt::AlignHCenter | Qt::AlignTop, rankText(card));
         p.setPen(Qt::NoPen);
-        p.setBrush(table::suitInk(suit));
-        p.drawPath(table::suitSymbol(suit, QRectF(box.center().x() - 6, box.bottom() - 16, 12, 12)));
+        p.setBrush(cardkit::suitInk(suit));
+        p.drawPath(cardkit::suitSymbol(suit, QRectF(box.center().x() - 6, box.bottom() - 16, 12, 12)));
     }
 
     an::Hand dealt_{};
@@ -350,4 +350,4 @@ void AnalysisPanel::showTally() {
     p.staked->setText(tr("%1 credits").arg(t.stakedCredits()));
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -7,7 +7,7 @@
 
 #include "poker/analysis/DrawReview.h"
 
-namespace tutor {
+namespace tessaro {
 
 // Beside the table: what each draw was worth against the best hold of the
 // dealt hand, where the strategy list and the exact values part ways, and the
@@ -31,4 +31,4 @@ private:
     std::unique_ptr<Parts> parts_;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

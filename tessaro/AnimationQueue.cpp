@@ -2,7 +2,7 @@
 
 #include <QVariantAnimation>
 
-namespace tutor {
+namespace tessaro {
 
 AnimationQueue::AnimationQueue(QObject* parent) : QObject(parent) {}
 
@@ -100,4 +100,4 @@ void AnimationQueue::finishRunning() {
     runSteps();
 }
 
-}  // namespace tutor
+}  // namespace tessaro

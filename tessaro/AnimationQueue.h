@@ -9,7 +9,7 @@
 
 class QVariantAnimation;
 
-namespace tutor {
+namespace tessaro {
 
 class AnimationQueue final : public QObject {
     Q_OBJECT
@@ -59,4 +59,4 @@ private:
     bool inSteps_ = false;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -7,7 +7,7 @@
 
 #include "cardkit/CardLibrary.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 constexpr int kFinishedPatternDesign = 53;
@@ -19,7 +19,7 @@ QImage drawOn(QSize size, int card, int mode, QRgb background) {
     image.setDevicePixelRatio(density);
     image.fill(background);
     QPainter p(&image);
-    table::cdtDraw(p, 0, 0, card, mode, background);
+    cardkit::cdtDraw(p, 0, 0, card, mode, background);
     return image;
 }
 
@@ -48,9 +48,9 @@ QImage withoutBackground(const QImage& onBlack, const QImage& onWhite) {
 }  // namespace
 
 CardSprites::CardSprites() {
-    int32_t w = table::kLibraryCardWidth;
-    int32_t h = table::kLibraryCardHeight;
-    table::cdtInit(w, h);
+    int32_t w = cardkit::kLibraryCardWidth;
+    int32_t h = cardkit::kLibraryCardHeight;
+    cardkit::cdtInit(w, h);
     size_ = QSize(w, h);
 }
 
@@ -62,20 +62,20 @@ QPixmap CardSprites::render(int card, int mode) {
 
 QPixmap CardSprites::face(int card) {
     const int key = card;
-    if (!cache_.contains(key)) cache_.insert(key, render(card, table::kModeFaceUp));
+    if (!cache_.contains(key)) cache_.insert(key, render(card, cardkit::kModeFaceUp));
     return cache_.value(key);
 }
 
 QPixmap CardSprites::back(int design) {
     const int key = 1000 + design;
-    if (!cache_.contains(key)) cache_.insert(key, render(design, table::kModeFaceDown));
+    if (!cache_.contains(key)) cache_.insert(key, render(design, cardkit::kModeFaceDown));
     return cache_.value(key);
 }
 
 QPixmap CardSprites::finishedPattern() {
     if (pattern_.isNull()) {
         // White is the transparent colour of the lattice.
-        QImage image = drawOn(size_, kFinishedPatternDesign, table::kModeFaceDown, qRgb(255, 255, 255))
+        QImage image = drawOn(size_, kFinishedPatternDesign, cardkit::kModeFaceDown, qRgb(255, 255, 255))
                            .convertToFormat(QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -89,4 +89,4 @@ QPixmap CardSprites::finishedPattern() {
     return pattern_;
 }
 
-}  // namespace tutor
+}  // namespace tessaro

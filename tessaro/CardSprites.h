@@ -6,7 +6,7 @@
 #include <QPixmap>
 #include <QSize>
 
-namespace tutor {
+namespace tessaro {
 
 class CardSprites {
 public:
@@ -26,4 +26,4 @@ private:
     QPixmap pattern_;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tutor {
+namespace tessaro {
 
 CountUpPlan planCountUp(int32_t total, const poker::Payout& payout, double stepMs, double scale) {
     CountUpPlan plan;
@@ -18,4 +18,4 @@ CountUpPlan planCountUp(int32_t total, const poker::Payout& payout, double stepM
     return plan;
 }
 
-}  // namespace tutor
+}  // namespace tessaro

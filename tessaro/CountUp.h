@@ -8,7 +8,7 @@
 
 #include "poker/PayTable.h"
 
-namespace tutor {
+namespace tessaro {
 
 // The longest count-up, in the window's unscaled milliseconds.
 inline constexpr double kLongestCountUpMs = 3000;
@@ -26,4 +26,4 @@ struct CountUpPlan {
 // every time of the plan, the limits included (0 makes it instant).
 CountUpPlan planCountUp(int32_t total, const poker::Payout& payout, double stepMs, double scale);
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 std::function<void(const QString&)>& sink() {
@@ -28,4 +28,4 @@ QString procedureErrorText(const char* procedure, const std::exception& e) {
     return QStringLiteral("Error  in  %1 (  %2  )").arg(QString::fromLatin1(procedure), QString::fromUtf8(e.what()));
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -5,7 +5,7 @@
 #include <exception>
 #include <functional>
 
-namespace tutor {
+namespace tessaro {
 
 void showErrorBox(const QString& text);
 
@@ -28,4 +28,4 @@ bool runProcedure(const char* procedure, Body&& body) {
     }
 }
 
-}  // namespace tutor
+}  // namespace tessaro

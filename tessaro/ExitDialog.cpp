@@ -9,7 +9,7 @@
 #include "tessaro/TableArt.h"
 #include "tessaro/TessaroLinks.h"
 
-namespace tutor {
+namespace tessaro {
 
 ExitDialog::ExitDialog(CardSprites& sprites, QWidget* parent) : QDialog(parent) {
     setObjectName("frmExit");
@@ -64,4 +64,4 @@ bool ExitDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-}  // namespace tutor
+}  // namespace tessaro

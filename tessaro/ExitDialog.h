@@ -5,7 +5,7 @@
 
 class QPushButton;
 
-namespace tutor {
+namespace tessaro {
 
 class CardSprites;
 
@@ -25,4 +25,4 @@ private:
     QPushButton* cmdNo_ = nullptr;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

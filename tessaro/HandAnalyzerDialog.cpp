@@ -14,7 +14,7 @@
 #include "tutor/HoldJudgement.h"
 #include "tutor/HoldRanking.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 constexpr int kHandCards = 5;
@@ -37,7 +37,7 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignL
 
 }  // namespace
 
-HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, const StrategyList* list, QWidget* parent)
+HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, const tutor::StrategyList* list, QWidget* parent)
     : QDialog(parent), game_(game), coins_(poker::validCoins(coins)), list_(list) {
     setObjectName("frmAnalyzeHand");
     const auto title = poker::gameInfo(game).title;
@@ -93,7 +93,7 @@ void HandAnalyzerDialog::buildCardGrid(QWidget* grid) {
     for (int card = 0; card < kRanks * kSuits; ++card) {
         auto* button = new QToolButton;
         button->setObjectName(QStringLiteral("card%1").arg(card));
-        button->setText(fromStd(cardText(card)));
+        button->setText(fromStd(tutor::cardText(card)));
         button->setCheckable(true);
         button->setMinimumWidth(38);
         const bool red = card % 4 == 0 || card % 4 == 2;  // hearts and diamonds
@@ -137,7 +137,7 @@ void HandAnalyzerDialog::toggleCard(int card, bool on) {
 
 void HandAnalyzerDialog::showPicked() {
     QStringList cards;
-    for (int card : picked_) cards << fromStd(cardText(card));
+    for (int card : picked_) cards << fromStd(tutor::cardText(card));
     if (static_cast<int>(picked_.size()) < kHandCards) {
         const int missing = kHandCards - static_cast<int>(picked_.size());
         hand_->setText(QStringLiteral("%1  (pick %2 more)").arg(cards.join(' ')).arg(missing).trimmed());
@@ -151,16 +151,16 @@ void HandAnalyzerDialog::showPicked() {
 }
 
 void HandAnalyzerDialog::analyze(const std::array<int, 5>& dealt) {
-    const std::vector<RankedHold> ranked = rankHolds(game_, dealt, coins_);
-    const ListPlay listPlay = list_ ? list_->playFor(dealt) : ListPlay{};
+    const std::vector<tutor::RankedHold> ranked = tutor::rankHolds(game_, dealt, coins_);
+    const tutor::ListPlay listPlay = list_ ? list_->playFor(dealt) : tutor::ListPlay{};
     const poker::PokerHand hand = poker::handFromValues(dealt);
     holds_->setRowCount(static_cast<int>(ranked.size()));
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     for (int row = 0; row < static_cast<int>(ranked.size()); ++row) {
-        const RankedHold& hold = ranked[row];
+        const tutor::RankedHold& hold = ranked[row];
         const int line = list_ ? list_->lineOfHold(dealt, hold.heldMask) : -1;
         const QString held =
-            hold.heldMask == 0 ? QStringLiteral("draw five") : fromStd(heldCardsText(hand, hold.heldMask));
+            hold.heldMask == 0 ? QStringLiteral("draw five") : fromStd(tutor::heldCardsText(hand, hold.heldMask));
         QString lineText =
             line >= 0 ? QStringLiteral("%1. %2").arg(line + 1).arg(fromStd(list_->lines[line].text).simplified())
                       : QStringLiteral("\u2014");
@@ -180,4 +180,4 @@ void HandAnalyzerDialog::analyze(const std::array<int, 5>& dealt) {
     }
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -16,13 +16,13 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace tutor {
+namespace tessaro {
 
 class HandAnalyzerDialog final : public QDialog {
     Q_OBJECT
 public:
     // `list` may be null: the game has no strategy list to match. It outlives the dialog.
-    HandAnalyzerDialog(poker::GameId game, int coins, const StrategyList* list, QWidget* parent = nullptr);
+    HandAnalyzerDialog(poker::GameId game, int coins, const tutor::StrategyList* list, QWidget* parent = nullptr);
 
     // The five cards on the table (card numbers 0-51), when there are five.
     void setTableHand(const std::optional<std::array<int, 5>>& hand);
@@ -41,7 +41,7 @@ private:
 
     poker::GameId game_;
     int coins_;
-    const StrategyList* list_;
+    const tutor::StrategyList* list_;
     std::optional<std::array<int, 5>> tableHand_;
     std::vector<int> picked_;
     std::array<QAbstractButton*, 52> cardButtons_{};
@@ -51,4 +51,4 @@ private:
     QTableWidget* holds_ = nullptr;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

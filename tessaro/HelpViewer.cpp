@@ -8,9 +8,9 @@
 #include "cardkit/ProgramFolder.h"
 #include "tessaro/TessaroLinks.h"
 
-namespace tutor {
+namespace tessaro {
 
-QString helpFilePath() { return table::programFile("tessaro.hlp"); }
+QString helpFilePath() { return cardkit::programFile("tessaro.hlp"); }
 
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     setObjectName("CommonDialog1");
@@ -34,7 +34,7 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
 }
 
 bool HelpViewer::showContents() {
-    if (!table::FileExists(helpFilePath())) {
+    if (!cardkit::FileExists(helpFilePath())) {
         browser_->setHtml(
             "<h2>Tessaro Help</h2><p>The help file <b>tessaro.hlp</b> was not "
             "found beside the program.</p>");
@@ -46,4 +46,4 @@ bool HelpViewer::showContents() {
     return true;
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -5,7 +5,7 @@
 
 class QTextBrowser;
 
-namespace tutor {
+namespace tessaro {
 
 class HelpViewer final : public QDialog {
 public:
@@ -20,4 +20,4 @@ private:
 
 QString helpFilePath();
 
-}  // namespace tutor
+}  // namespace tessaro

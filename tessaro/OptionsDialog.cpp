@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 constexpr int kPauseStepMs = 250;
@@ -210,4 +210,4 @@ void OptionsDialog::chooseHoldColour() {
     emit changed(settings_);
 }
 
-}  // namespace tutor
+}  // namespace tessaro

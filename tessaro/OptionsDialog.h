@@ -14,7 +14,7 @@ class QPushButton;
 class QSlider;
 class QSpinBox;
 
-namespace tutor {
+namespace tessaro {
 
 // A game the player can choose: its settings key, its title, and whether it
 // has a strategy list to tutor by (without one the exact tutor judges).
@@ -72,4 +72,4 @@ void setBestPlayShown(tessaro_files::TessaroSettings& settings, BestPlayShown sh
 QColor colourFromStored(int32_t bgr);
 int32_t storedFromColour(const QColor& colour);
 
-}  // namespace tutor
+}  // namespace tessaro

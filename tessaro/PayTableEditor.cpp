@@ -19,7 +19,7 @@
 #include "tessaro/ErrorBox.h"
 #include "tutor/StrategyGenerator.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 // Typing settles for this long before the return is worked out.
@@ -142,7 +142,7 @@ void PayTableEditor::workOutReturn() {
     }
     working_ = true;
     QThreadPool::globalInstance()->start([guard = QPointer(this), id = *game] {
-        const double perCredit = optimalReturnOf(id);
+        const double perCredit = tutor::optimalReturnOf(id);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [guard, perCredit] {
@@ -184,4 +184,4 @@ bool PayTableEditor::save() {
     return true;
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -19,7 +19,7 @@ class QPushButton;
 class QSpinBox;
 class QTimer;
 
-namespace tutor {
+namespace tessaro {
 
 // Where the player's pay tables are kept, one file a table.
 QString payTableFolder();
@@ -68,4 +68,4 @@ private:
     bool dirty_ = false;    // the table changed since it began
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 constexpr int kPadding = 6;
@@ -115,4 +115,4 @@ void PayTablePanel::paintEvent(QPaintEvent*) {
     }
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <vector>
 
-namespace tutor {
+namespace tessaro {
 
 struct PayRow {
     QString caption;
@@ -56,4 +56,4 @@ private:
     QFont rowFont_;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

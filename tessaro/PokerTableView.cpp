@@ -7,7 +7,7 @@
 #include "tessaro/CardSprites.h"
 #include "tessaro/TableArt.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 constexpr int kFrameWidth = 3;
@@ -224,4 +224,4 @@ void PokerTableView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (const int slot = slotAt(at); slot >= 0) emit slotPressed(slot);
 }
 
-}  // namespace tutor
+}  // namespace tessaro

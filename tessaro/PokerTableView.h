@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <array>
 
-namespace tutor {
+namespace tessaro {
 
 class CardSprites;
 
@@ -88,4 +88,4 @@ private:
     QPoint flyingAt_;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 enum Column { kLineColumn, kHandsColumn, kMistakesColumn, kCostColumn, kColumnCount };
@@ -21,7 +21,7 @@ QTableWidgetItem* cell(const QString& text, bool number) {
     return item;
 }
 
-QString lineName(const StrategyList* list, int line) {
+QString lineName(const tutor::StrategyList* list, int line) {
     if (!list || line < 0 || line >= static_cast<int>(list->lines.size())) return QStringLiteral("Outside the list");
     return QStringLiteral("%1. %2").arg(line + 1).arg(QString::fromStdString(list->lines[line].text).simplified());
 }
@@ -37,7 +37,8 @@ QLabel* figure(const QString& name) {
 
 }  // namespace
 
-PracticeSummaryDialog::PracticeSummaryDialog(const PracticeSummary& summary, const StrategyList* list, QWidget* parent)
+PracticeSummaryDialog::PracticeSummaryDialog(const tutor::PracticeSummary& summary, const tutor::StrategyList* list,
+                                             QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmPracticeSummary");
     setWindowTitle("Practice Summary");
@@ -55,7 +56,7 @@ PracticeSummaryDialog::PracticeSummaryDialog(const PracticeSummary& summary, con
     form->addRow("Cost per 100 hands:", cost_);
 
     // The costliest lines first, then the ones most played.
-    std::vector<std::pair<int, LineTally>> rows(summary.byLine.begin(), summary.byLine.end());
+    std::vector<std::pair<int, tutor::LineTally>> rows(summary.byLine.begin(), summary.byLine.end());
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         if (a.second.cost != b.second.cost) return a.second.cost > b.second.cost;
         return a.second.hands > b.second.hands;
@@ -84,4 +85,4 @@ PracticeSummaryDialog::PracticeSummaryDialog(const PracticeSummary& summary, con
     resize(520, 460);
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -9,12 +9,13 @@
 class QLabel;
 class QTableWidget;
 
-namespace tutor {
+namespace tessaro {
 
 class PracticeSummaryDialog final : public QDialog {
     Q_OBJECT
 public:
-    PracticeSummaryDialog(const PracticeSummary& summary, const StrategyList* list, QWidget* parent = nullptr);
+    PracticeSummaryDialog(const tutor::PracticeSummary& summary, const tutor::StrategyList* list,
+                          QWidget* parent = nullptr);
 
     QLabel* handsValue() const { return hands_; }
     QLabel* mistakesValue() const { return mistakes_; }
@@ -28,4 +29,4 @@ private:
     QTableWidget* lines_ = nullptr;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -5,7 +5,7 @@
 #include <QGraphicsScene>
 #include <algorithm>
 
-namespace tutor {
+namespace tessaro {
 
 ScaledView::ScaledView(QWidget* content, QWidget* parent) : QGraphicsView(parent), content_(content) {
     setObjectName("scaledView");
@@ -61,4 +61,4 @@ void ScaledView::fitContent() {
     setTransform(QTransform::fromScale(scale_, scale_));
 }
 
-}  // namespace tutor
+}  // namespace tessaro

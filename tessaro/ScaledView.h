@@ -6,7 +6,7 @@
 
 class QGraphicsProxyWidget;
 
-namespace tutor {
+namespace tessaro {
 
 class ScaledView final : public QGraphicsView {
     Q_OBJECT
@@ -39,4 +39,4 @@ private:
     double scale_ = 1.0;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -6,7 +6,7 @@
 
 #include "tessaro/CardSprites.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 constexpr int kCalibrationBackDesign = 64;
@@ -52,4 +52,4 @@ int InitAnimDelay(CardSprites& sprites) {
     }
 }
 
-}  // namespace tutor
+}  // namespace tessaro

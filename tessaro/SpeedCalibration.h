@@ -3,7 +3,7 @@
 // grows until 150 flight steps, drawing work and pauses together, take at
 // least 0.4 seconds. A step pauses kMicrosecondsPerDelayUnit x factor.
 
-namespace tutor {
+namespace tessaro {
 
 class CardSprites;
 
@@ -20,4 +20,4 @@ inline double flightStepSeconds(int delay) {
     return (delay < 1 ? 1.0 : static_cast<double>(delay)) * kMicrosecondsPerDelayUnit / 1e6;
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -15,22 +15,22 @@
 #include "poker/PokerHand.h"
 #include "tutor/HoldJudgement.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 QString gameTitle(const std::string& key) {
-    const auto game = poker::gameFromKey(gameOfKey(key));
+    const auto game = poker::gameFromKey(tutor::gameOfKey(key));
     if (!game) return QString::fromStdString(key);
     const auto title = poker::gameInfo(*game).title;
     const QString text = QString::fromUtf8(title.data(), static_cast<int>(title.size()));
-    return isPracticeKey(key) ? text + QStringLiteral(" (practice)") : text;
+    return tutor::isPracticeKey(key) ? text + QStringLiteral(" (practice)") : text;
 }
 
-QString cardsText(const Mistake& m, unsigned mask) {
-    return QString::fromStdString(heldCardsText(poker::handFromValues(m.dealt), mask));
+QString cardsText(const tutor::Mistake& m, unsigned mask) {
+    return QString::fromStdString(tutor::heldCardsText(poker::handFromValues(m.dealt), mask));
 }
 
-QString mistakeText(const Mistake& m) {
+QString mistakeText(const tutor::Mistake& m) {
     return QStringLiteral("%1  \u2014  held %2 (%3)  \u2014  best %4 (%5)")
         .arg(cardsText(m, 0x1F), cardsText(m, m.heldMask))
         .arg(m.heldValue, 0, 'f', 4)
@@ -81,7 +81,7 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
     resize(720, 640);
 }
 
-void StatisticsDialog::showStats(const TrainerStats& stats) {
+void StatisticsDialog::showStats(const tutor::TrainerStats& stats) {
     games_->setRowCount(static_cast<int>(stats.games().size()));
     int row = 0;
     for (const auto& [key, g] : stats.games()) {
@@ -99,14 +99,14 @@ void StatisticsDialog::showStats(const TrainerStats& stats) {
         const auto caption = poker::kCategoryCaptions[i];
         rows_->setVerticalHeaderItem(
             i, new QTableWidgetItem(QString::fromUtf8(caption.data(), static_cast<int>(caption.size()))));
-        const RowStats r = list != stats.games().end() ? list->second.rows[i] : RowStats{};
+        const tutor::RowStats r = list != stats.games().end() ? list->second.rows[i] : tutor::RowStats{};
         setCell(rows_, i, 0, QString::number(r.hands));
         setCell(rows_, i, 1, QString::number(r.mistakes));
     }
     shownMistakes_ = stats.mistakes();
     const QSignalBlocker quiet(mistakes_);
     mistakes_->clear();
-    for (const Mistake& m : shownMistakes_) mistakes_->addItem(mistakeText(m));
+    for (const tutor::Mistake& m : shownMistakes_) mistakes_->addItem(mistakeText(m));
 }
 
 void StatisticsDialog::chooseMistake(QListWidgetItem* item) {
@@ -118,7 +118,7 @@ void StatisticsDialog::chooseMistake(QListWidgetItem* item) {
     chosenRow_ = row;
     sinceChosen_.start();
     if (again) return;
-    const Mistake chosen = shownMistakes_[row];
+    const tutor::Mistake chosen = shownMistakes_[row];
     emit replayRequested(chosen);
 }
 
@@ -130,4 +130,4 @@ void StatisticsDialog::confirmReset() {
     if (answer == QMessageBox::Yes) emit resetConfirmed();
 }
 
-}  // namespace tutor
+}  // namespace tessaro

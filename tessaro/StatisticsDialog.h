@@ -11,14 +11,14 @@ class QListWidget;
 class QListWidgetItem;
 class QTableWidget;
 
-namespace tutor {
+namespace tessaro {
 
 class StatisticsDialog final : public QDialog {
     Q_OBJECT
 public:
     explicit StatisticsDialog(QWidget* parent = nullptr);
 
-    void showStats(const TrainerStats& stats);
+    void showStats(const tutor::TrainerStats& stats);
     QTableWidget* gamesTable() const { return games_; }
     QListWidget* mistakesList() const { return mistakes_; }
     // Asks for the confirmation, then asks the window to reset.
@@ -34,9 +34,9 @@ private:
     QTableWidget* games_ = nullptr;
     QTableWidget* rows_ = nullptr;
     QListWidget* mistakes_ = nullptr;
-    std::deque<Mistake> shownMistakes_;
+    std::deque<tutor::Mistake> shownMistakes_;
     int chosenRow_ = -1;
     QElapsedTimer sinceChosen_;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

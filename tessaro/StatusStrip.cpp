@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 constexpr int kLargestType = 20;
@@ -52,4 +52,4 @@ void StatusStrip::mousePressEvent(QMouseEvent* event) {
     QLabel::mousePressEvent(event);
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -2,7 +2,7 @@
 // The status bar at the foot of the table: a black strip with one centred line.
 #include <QLabel>
 
-namespace tutor {
+namespace tessaro {
 
 class StatusStrip final : public QLabel {
     Q_OBJECT
@@ -22,4 +22,4 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -13,28 +13,28 @@
 
 #include "tessaro/ErrorBox.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 QString percent(double perCredit) { return QString::number(100.0 * perCredit, 'f', 4) + QStringLiteral(" %"); }
 
-QString kindName(ListKind kind) {
+QString kindName(tutor::ListKind kind) {
     switch (kind) {
-        case ListKind::Written: return QStringLiteral("written list");
-        case ListKind::Generated: return QStringLiteral("generated list");
-        case ListKind::Short: return QStringLiteral("short list");
+        case tutor::ListKind::Written: return QStringLiteral("written list");
+        case tutor::ListKind::Generated: return QStringLiteral("generated list");
+        case tutor::ListKind::Short: return QStringLiteral("short list");
     }
     return {};
 }
 
 }  // namespace
 
-QString strategyListHtml(const StrategyList& list, const QString& gameTitle) {
+QString strategyListHtml(const tutor::StrategyList& list, const QString& gameTitle) {
     QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>%1 strategy</title></head><body>")
                        .arg(gameTitle.toHtmlEscaped());
     html += QStringLiteral("<h2>%1 \u2014 %2</h2>").arg(gameTitle.toHtmlEscaped(), kindName(list.kind));
     html += QStringLiteral("<p>Hold the cards of the first line that any hold of your hand matches.</p><ol>");
-    for (const StrategyLine& line : list.lines)
+    for (const tutor::StrategyLine& line : list.lines)
         html += QStringLiteral("<li>%1</li>").arg(QString::fromStdString(line.text).simplified().toHtmlEscaped());
     html += QStringLiteral("</ol>");
     if (list.optimalReturn > 0) {
@@ -44,7 +44,7 @@ QString strategyListHtml(const StrategyList& list, const QString& gameTitle) {
     return html + QStringLiteral("</body></html>");
 }
 
-StrategyListDialog::StrategyListDialog(const StrategyList& list, const QString& gameTitle, QWidget* parent)
+StrategyListDialog::StrategyListDialog(const tutor::StrategyList& list, const QString& gameTitle, QWidget* parent)
     : QDialog(parent), html_(strategyListHtml(list, gameTitle)), gameTitle_(gameTitle) {
     setObjectName("frmStrategyList");
     setWindowTitle(QStringLiteral("Strategy List \u2014 %1").arg(gameTitle));
@@ -90,4 +90,4 @@ void StrategyListDialog::askAndPrint() {
     if (dialog.exec() == QDialog::Accepted) print(printer);
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -10,15 +10,15 @@
 class QPrinter;
 class QTextBrowser;
 
-namespace tutor {
+namespace tessaro {
 
 // The list as a small web page: the game, the numbered lines, the returns when known.
-QString strategyListHtml(const StrategyList& list, const QString& gameTitle);
+QString strategyListHtml(const tutor::StrategyList& list, const QString& gameTitle);
 
 class StrategyListDialog final : public QDialog {
     Q_OBJECT
 public:
-    StrategyListDialog(const StrategyList& list, const QString& gameTitle, QWidget* parent = nullptr);
+    StrategyListDialog(const tutor::StrategyList& list, const QString& gameTitle, QWidget* parent = nullptr);
 
     // False when the file could not be written.
     bool exportHtml(const QString& path) const;
@@ -34,4 +34,4 @@ private:
     QTextBrowser* view_ = nullptr;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -7,16 +7,16 @@
 
 #include "tutor/ListLine.h"
 
-namespace tutor {
+namespace tessaro {
 
-const StrategyList* StrategyListLoader::list(poker::GameId game, ListKind kind) {
+const tutor::StrategyList* StrategyListLoader::list(poker::GameId game, tutor::ListKind kind) {
     // The written list is at hand; it needs no making.
-    if (kind == ListKind::Written && poker::gameInfo(game).hasStrategyList) return &writtenJacksList();
+    if (kind == tutor::ListKind::Written && poker::gameInfo(game).hasStrategyList) return &tutor::writtenJacksList();
     const Key key{static_cast<int>(game), static_cast<int>(kind), poker::payTableText(poker::payTableOf(game))};
     if (const auto found = made_.find(key); found != made_.end()) return found->second;
     if (pending_.insert(key).second) {
         QThreadPool::globalInstance()->start([guard = QPointer(this), key, game, kind] {
-            const StrategyList* made = &strategyListFor(game, kind);  // kept for the program's life
+            const tutor::StrategyList* made = &strategyListFor(game, kind);  // kept for the program's life
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [guard, key, made] {
@@ -28,26 +28,26 @@ const StrategyList* StrategyListLoader::list(poker::GameId game, ListKind kind) 
     return nullptr;
 }
 
-void StrategyListLoader::made(Key key, const StrategyList* list) {
+void StrategyListLoader::made(Key key, const tutor::StrategyList* list) {
     pending_.erase(key);
     made_[key] = list;
     emit ready();
 }
 
-ListKind listKindFor(poker::GameId game, const QString& stored) {
-    const std::vector<ListKind> kinds = listKindsOf(game);
-    for (ListKind kind : kinds)
+tutor::ListKind listKindFor(poker::GameId game, const QString& stored) {
+    const std::vector<tutor::ListKind> kinds = tutor::listKindsOf(game);
+    for (tutor::ListKind kind : kinds)
         if (storedListKind(kind) == stored) return kind;
     return kinds.front();
 }
 
-QString storedListKind(ListKind kind) {
+QString storedListKind(tutor::ListKind kind) {
     switch (kind) {
-        case ListKind::Written: return QStringLiteral("written");
-        case ListKind::Generated: return QStringLiteral("generated");
-        case ListKind::Short: return QStringLiteral("short");
+        case tutor::ListKind::Written: return QStringLiteral("written");
+        case tutor::ListKind::Generated: return QStringLiteral("generated");
+        case tutor::ListKind::Short: return QStringLiteral("short");
     }
     return {};
 }
 
-}  // namespace tutor
+}  // namespace tessaro

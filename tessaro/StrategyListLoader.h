@@ -10,7 +10,7 @@
 
 #include "tutor/StrategyList.h"
 
-namespace tutor {
+namespace tessaro {
 
 class StrategyListLoader final : public QObject {
     Q_OBJECT
@@ -18,7 +18,7 @@ public:
     using QObject::QObject;
 
     // The list, or null while it is being made.
-    const StrategyList* list(poker::GameId game, ListKind kind);
+    const tutor::StrategyList* list(poker::GameId game, tutor::ListKind kind);
 
 signals:
     void ready();
@@ -26,15 +26,15 @@ signals:
 private:
     // The game, the kind, and the pays: a custom game saved anew has a list of its own.
     using Key = std::tuple<int, int, std::string>;
-    void made(Key key, const StrategyList* list);
+    void made(Key key, const tutor::StrategyList* list);
 
-    std::map<Key, const StrategyList*> made_;
+    std::map<Key, const tutor::StrategyList*> made_;
     std::set<Key> pending_;
 };
 
 // The list a game teaches: the kind asked for when the game has it, else the game's default kind.
-ListKind listKindFor(poker::GameId game, const QString& stored);
+tutor::ListKind listKindFor(poker::GameId game, const QString& stored);
 // "written", "generated", "short": as the settings keep the kinds.
-QString storedListKind(ListKind kind);
+QString storedListKind(tutor::ListKind kind);
 
-}  // namespace tutor
+}  // namespace tessaro

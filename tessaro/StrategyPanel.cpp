@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 const QColor kPanelColour(24, 26, 30);
@@ -17,7 +17,7 @@ constexpr int kSmallestPixelSize = 7;
 constexpr int kSmallestWrappedSize = 8;
 
 QColor colourOf(uint32_t rgb, const QWidget* w) {
-    if (rgb == kSystemWindowText) return w->palette().color(QPalette::WindowText);
+    if (rgb == tutor::kSystemWindowText) return w->palette().color(QPalette::WindowText);
     return QColor::fromRgb(rgb);
 }
 
@@ -59,7 +59,7 @@ void StrategyPanel::setLines(const QStringList& lines) {
         l->setToolTip(lines[i].simplified());
         l->setVisible(listShown_);
         labels_.push_back(l);
-        paintLabel(i, i % 2 == 0 ? kEvenStripe : kOddStripe);
+        paintLabel(i, i % 2 == 0 ? tutor::kEvenStripe : tutor::kOddStripe);
     }
     if (height() > 0) layOut(height());
 }
@@ -142,7 +142,7 @@ void StrategyPanel::layOut(int height) {
     }
 }
 
-void StrategyPanel::paintLabel(int index, const LabelColours& colours) {
+void StrategyPanel::paintLabel(int index, const tutor::LabelColours& colours) {
     QLabel* l = label(index);
     if (!l) return;
     QPalette pal = l->palette();
@@ -162,4 +162,4 @@ void StrategyPanel::setListShown(bool shown) {
     for (QLabel* label : labels_) label->setVisible(shown);
 }
 
-}  // namespace tutor
+}  // namespace tessaro

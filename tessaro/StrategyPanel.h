@@ -12,9 +12,9 @@
 #include "poker/Counters.h"
 #include "tutor/Advisor.h"
 
-namespace tutor {
+namespace tessaro {
 
-class StrategyPanel final : public QWidget, public StrategyView {
+class StrategyPanel final : public QWidget, public tutor::StrategyView {
 public:
     static constexpr int kWidth = 169;
     static constexpr int kLabelWidth = 167;
@@ -32,7 +32,7 @@ public:
     // The whole words of a line, however it is cut short on screen.
     QString lineText(int index) const;
 
-    void paintLabel(int index, const LabelColours& colours) override;
+    void paintLabel(int index, const tutor::LabelColours& colours) override;
     void showCounters(const poker::Counters& counters);
     // The list belongs to one game only; the counters stay for every game.
     void setListShown(bool shown);
@@ -58,4 +58,4 @@ private:
     QLabel* total_ = nullptr;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -6,7 +6,7 @@
 
 #include "tessaro/CardSprites.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 void paintBaize(QPainter& p, const QRect& area) {
@@ -73,4 +73,4 @@ QPixmap exitDialogPicture(CardSprites& sprites, QSize size) {
     return pic;
 }
 
-}  // namespace tutor
+}  // namespace tessaro

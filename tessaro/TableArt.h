@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QRect>
 
-namespace tutor {
+namespace tessaro {
 
 class CardSprites;
 
@@ -21,4 +21,4 @@ void paintTableBorder(QPainter& painter, const QRect& area);
 // A fan of cards on baize, for the exit dialog.
 QPixmap exitDialogPicture(CardSprites& sprites, QSize size);
 
-}  // namespace tutor
+}  // namespace tessaro

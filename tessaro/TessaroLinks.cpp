@@ -2,10 +2,10 @@
 
 #include "cardkit/SiteLinks.h"
 
-namespace tutor {
+namespace tessaro {
 
-using table::linkedSite;
-using table::onSite;
+using cardkit::linkedSite;
+using cardkit::onSite;
 
 QString casinoGamesAddress() { return onSite(linkedSite("maker"), "/texas-holdem-poker-online.html"); }
 
@@ -13,14 +13,14 @@ QString makerHomeAddress() { return onSite(linkedSite("maker"), "/"); }
 
 QString exitOfferAddress(const QString& countryName) {
     if (countryName == QLatin1String("United States")) return makerHomeAddress();
-    return table::withQueryItem(onSite(linkedSite("poker"), "/"), "sr", linkedSite("referral"));
+    return cardkit::withQueryItem(onSite(linkedSite("poker"), "/"), "sr", linkedSite("referral"));
 }
 
-QString systemCountryName() { return table::systemCountryName(); }
+QString systemCountryName() { return cardkit::systemCountryName(); }
 
 bool RunShellExecute(const QString& sTopic, const QString& sFile) {
     if (sTopic != QLatin1String("open")) return false;
-    return table::openWebAddress(sFile);
+    return cardkit::openWebAddress(sFile);
 }
 
-}  // namespace tutor
+}  // namespace tessaro

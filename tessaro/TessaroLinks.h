@@ -3,7 +3,7 @@
 // of links.ini ("maker", "poker", "referral"; cardkit/SiteLinks.h).
 #include <QString>
 
-namespace tutor {
+namespace tessaro {
 
 // The maker's page of casino games (the "Casino Games" items and the status bar).
 QString casinoGamesAddress();
@@ -20,4 +20,4 @@ QString systemCountryName();
 // browser start is not noticed. False for an empty or refused address.
 bool RunShellExecute(const QString& sTopic, const QString& sFile);
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -43,7 +43,7 @@
 #include "tutor/ListLine.h"
 #include "tutor/PracticeSession.h"
 
-namespace tutor {
+namespace tessaro {
 namespace {
 
 constexpr int kMinimumTableWidth = 640;
@@ -77,7 +77,7 @@ const QPoint kPayTablePlace(272, 20);
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
 // The words of the judgement's best line, in whichever list judged it.
-QString listLineName(const HoldJudgement& j) {
+QString listLineName(const tutor::HoldJudgement& j) {
     if (!j.listLineText.empty()) return QString::fromStdString(j.listLineText).simplified();
     if (j.listCategory < 1 || j.listCategory > poker::kCategoryCount) return {};
     const auto caption = poker::kCategoryCaptions[j.listCategory - 1];
@@ -98,7 +98,7 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     lists_ = new StrategyListLoader(this);
     connect(lists_, &StrategyListLoader::ready, this, [this] { applyStrategyList(); });
     advisor_.setDealtHandSource([this] {
-        Hand dealt{};
+        tutor::Hand dealt{};
         for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
         return dealt;
     });
@@ -120,7 +120,7 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     connect(table_, &PokerTableView::slotPressed, this, [this](int slot) { toggleHold(slot); });
     connect(table_, &PokerTableView::tablePressed, this, [this] { completeCountUp(); });
     connect(status_, &StatusStrip::clicked, this, [this] { openCasinoPage(); });
-    advisor_.onJudged = [this](const HoldJudgement& j) { explain(j); };
+    advisor_.onJudged = [this](const tutor::HoldJudgement& j) { explain(j); };
     showPayTable(currentGame(), settings_.prfCoins);
     connect(&animations_, &AnimationQueue::idle, this, [this] { showNextStep(); });
     animations_.onFailure = [](const std::exception& e) { showErrorBox(procedureErrorText("showPokerHand", e)); };
@@ -179,7 +179,7 @@ void TessaroWindow::buildKeys() {
     }
 }
 
-void TessaroWindow::Form_Load() {
+void TessaroWindow::loadAndStart() {
     runProcedure("Form_Load", [&] {
         // The player's own games first: the stored game may be one of them.
         for (const QString& fault : loadCustomPayTables()) showErrorBox(fault);
@@ -211,8 +211,8 @@ void TessaroWindow::readSettings() {
     const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore);
     settings_ = tessaro_files::loadTessaroSettings(*settingsStore);
     // A design the card library does not know would leave the backs blank.
-    table_->setBackDesign(table::isLibraryBackDesign(settings_.prfPKBackFace) ? settings_.prfPKBackFace
-                                                                              : kDefaultBackDesign);
+    table_->setBackDesign(cardkit::isLibraryBackDesign(settings_.prfPKBackFace) ? settings_.prfPKBackFace
+                                                                                : kDefaultBackDesign);
     applySettings();
 }
 
@@ -236,27 +236,28 @@ void TessaroWindow::applySettings() {
 
 // Every game has its list; until a list is made the exact tutor judges and the column stands empty.
 void TessaroWindow::applyStrategyList() {
-    const StrategyList* list = taughtList();
+    const tutor::StrategyList* list = taughtList();
     if (list != advisor_.list()) {
         QStringList lines;
         if (list) {
-            for (const StrategyLine& line : list->lines) lines << QString::fromStdString(line.text);
+            for (const tutor::StrategyLine& line : list->lines) lines << QString::fromStdString(line.text);
         }
         panel_->setLines(lines);
         advisor_.setList(list);
     }
-    advisor_.setMode(settings_.prfTutorMode == "exact" || !list ? TutorMode::Exact : TutorMode::StrategyList);
+    advisor_.setMode(settings_.prfTutorMode == "exact" || !list ? tutor::TutorMode::Exact
+                                                                : tutor::TutorMode::StrategyList);
     panel_->setListShown(list != nullptr);
 }
 
-const StrategyList* TessaroWindow::taughtList() const { return listOf(shownGame()); }
+const tutor::StrategyList* TessaroWindow::taughtList() const { return listOf(shownGame()); }
 
-const StrategyList* TessaroWindow::listOf(poker::GameId game) const {
+const tutor::StrategyList* TessaroWindow::listOf(poker::GameId game) const {
     return lists_->list(game, listKindFor(game, settings_.prfStrategyList));
 }
 
 StrategyListDialog* TessaroWindow::showStrategyList() {
-    const StrategyList* list = taughtList();
+    const tutor::StrategyList* list = taughtList();
     if (!list) {
         status_->showMessage("The strategy list of this game is still being worked out");
         return nullptr;
@@ -358,7 +359,7 @@ void TessaroWindow::lightPayRow(int payLine, int credits) {
 
 // A refusal names the best play, frames its cards and says what the
 // player's hold would cost; a hold let through by its exact value says so.
-void TessaroWindow::explain(const HoldJudgement& j) {
+void TessaroWindow::explain(const tutor::HoldJudgement& j) {
     const poker::PokerHand& dealt = round_.pokerHand();
     const double cost = j.costPerCredit() * round_.coins();
     if (!j.accepted) recordMistake(j);
@@ -367,8 +368,8 @@ void TessaroWindow::explain(const HoldJudgement& j) {
         if (j.bestByExactValue) {
             handNote_ = "Best play by exact value; the strategy list prefers " + listLineName(j);
             status_->showMessage(handNote_);
-        } else if (advisor_.mode() == TutorMode::Exact && j.playerMask != j.bestMask && cost > 0) {
-            const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
+        } else if (advisor_.mode() == tutor::TutorMode::Exact && j.playerMask != j.bestMask && cost > 0) {
+            const QString cards = QString::fromStdString(tutor::heldCardsText(dealt, j.bestMask));
             handNote_ =
                 QStringLiteral("Within tolerance: the best play was %1 (costs %2)").arg(cards).arg(cost, 0, 'f', 2);
             status_->showMessage(handNote_);
@@ -380,7 +381,7 @@ void TessaroWindow::explain(const HoldJudgement& j) {
         return;
     }
     table_->setAdviceFrames(j.bestMask);
-    const QString cards = QString::fromStdString(heldCardsText(dealt, j.bestMask));
+    const QString cards = QString::fromStdString(tutor::heldCardsText(dealt, j.bestMask));
     const QString line = listLineName(j);
     const QString best =
         !line.isEmpty() ? line + QStringLiteral(" \u2014 hold ") + cards : QStringLiteral("hold ") + cards;
@@ -390,16 +391,16 @@ void TessaroWindow::explain(const HoldJudgement& j) {
 // Practice hands are counted apart from free play.
 std::string TessaroWindow::gameKey() const {
     const std::string key(poker::gameInfo(round_.game()).key);
-    return practice_ ? practiceKey(key) : key;
+    return practice_ ? tutor::practiceKey(key) : key;
 }
 
 // The line of the dealt hand in its own game's list, counted from 1; 0 without a list.
 int TessaroWindow::listRowOfDeal() const {
-    const StrategyList* list = listOf(round_.game());
+    const tutor::StrategyList* list = listOf(round_.game());
     if (!list) return 0;
     std::array<int, 5> dealt{};
     for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
-    return listLineOf(*list, dealt) + 1;
+    return tutor::listLineOf(*list, dealt) + 1;
 }
 
 void TessaroWindow::recordHand() {
@@ -407,8 +408,8 @@ void TessaroWindow::recordHand() {
     saveStatistics();
 }
 
-void TessaroWindow::recordMistake(const HoldJudgement& j) {
-    Mistake m;
+void TessaroWindow::recordMistake(const tutor::HoldJudgement& j) {
+    tutor::Mistake m;
     m.game = gameKey();
     m.coins = round_.coins();
     for (int i = 0; i < 5; ++i) m.dealt[i] = round_.pokerDeck()[i];
@@ -435,7 +436,7 @@ StatisticsDialog* TessaroWindow::showStatistics() {
             saveStatistics();
         });
         // The replay runs after the dialog's own handling of the choice is over.
-        connect(statsDialog_, &StatisticsDialog::replayRequested, this, [this](const Mistake& m) {
+        connect(statsDialog_, &StatisticsDialog::replayRequested, this, [this](const tutor::Mistake& m) {
             QMetaObject::invokeMethod(
                 this, [this, m] { replay(m); }, Qt::QueuedConnection);
         });
@@ -463,7 +464,7 @@ void TessaroWindow::startPractice() {
         return;
     }
     practiceAction_->setChecked(true);
-    practice_ = std::make_unique<PracticeSession>(listOf(currentGame()));
+    practice_ = std::make_unique<tutor::PracticeSession>(listOf(currentGame()));
     planPracticeDeal();
     giveUpHand();
     round_.deal();
@@ -473,7 +474,7 @@ void TessaroWindow::startPractice() {
 PracticeSummaryDialog* TessaroWindow::endPractice() {
     practiceAction_->setChecked(false);
     if (!practice_) return nullptr;
-    const std::unique_ptr<PracticeSession> ended = std::move(practice_);
+    const std::unique_ptr<tutor::PracticeSession> ended = std::move(practice_);
     auto* summary = new PracticeSummaryDialog(ended->summary(), ended->list(), this);
     summary->setAttribute(Qt::WA_DeleteOnClose);
     summary->show();
@@ -482,16 +483,16 @@ PracticeSummaryDialog* TessaroWindow::endPractice() {
 
 void TessaroWindow::planPracticeDeal() {
     const poker::GameId game = currentGame();
-    const auto drill =
-        practice_->planNextDeal(playerRecord(stats_, std::string(poker::gameInfo(game).key)), cards::programRandom());
+    const auto drill = practice_->planNextDeal(tutor::playerRecord(stats_, std::string(poker::gameInfo(game).key)),
+                                               cards::programRandom());
     if (drill) round_.setNextDeal(*drill, game, poker::validCoins(settings_.prfCoins));
 }
 
 // The mistake's hand is dealt again in its own game and coins. A hand in
 // play is given up only when the player agrees.
-void TessaroWindow::replay(Mistake mistake) {
+void TessaroWindow::replay(tutor::Mistake mistake) {
     // A mistake made in practice is replayed in its own game too.
-    const auto game = poker::gameFromKey(std::string(gameOfKey(mistake.game)));
+    const auto game = poker::gameFromKey(std::string(tutor::gameOfKey(mistake.game)));
     if (!game) return;  // a game this program does not have
     if (!round_.isDrawPending()) {
         dealReplay(mistake, *game);
@@ -511,7 +512,7 @@ void TessaroWindow::replay(Mistake mistake) {
     ask->open();
 }
 
-void TessaroWindow::dealReplay(const Mistake& mistake, poker::GameId game) {
+void TessaroWindow::dealReplay(const tutor::Mistake& mistake, poker::GameId game) {
     giveUpHand();
     round_.setNextDeal(mistake.dealt, game, mistake.coins);
     round_.deal();
@@ -639,8 +640,8 @@ void TessaroWindow::initPokerScreen() {
 QString TessaroWindow::backgroundFile() {
     for (const QString& name : {settings_.prfPKBackground, kDefaultBackground}) {
         if (!store::isPlainFileName(name)) continue;
-        const QString path = table::programFile("pics/" + name);
-        if (QFileInfo(path).isFile() && table::FileExists(path)) return path;
+        const QString path = cardkit::programFile("pics/" + name);
+        if (QFileInfo(path).isFile() && cardkit::FileExists(path)) return path;
     }
     return {};
 }
@@ -845,7 +846,7 @@ QPoint TessaroWindow::flightStart() const { return table_->deckPlace().topLeft()
 // A flight keeps a steady pace in time: each pixel of the major axis takes
 // one step's time, and each frame shows where the card is by then.
 void TessaroWindow::addFlight(QPoint from, QPoint to) {
-    const table::FlightPath path(from, to);
+    const cardkit::FlightPath path(from, to);
     const double longestStep = kLongestFlightSeconds / std::max(1, path.stepCount());
     const double stepSeconds =
         std::min(flightStepSeconds(settings_.prfAnimationDelay), longestStep) * paceShare() * timeScale_;
@@ -903,7 +904,7 @@ void TessaroWindow::closeEvent(QCloseEvent* event) {
     unloading_ = true;
     animations_.stop();  // a hand being shown is left as it is
     runProcedure("Form_Unload", [&] {
-        table::cdtTerm();
+        cardkit::cdtTerm();
         writeSettings();
         hide();
         if (exitDialogEnabled_) {
@@ -915,4 +916,4 @@ void TessaroWindow::closeEvent(QCloseEvent* event) {
     emit programEnded();
 }
 
-}  // namespace tutor
+}  // namespace tessaro

@@ -20,10 +20,13 @@
 class QAction;
 
 namespace tutor {
+class PracticeSession;
+}
+
+namespace tessaro {
 
 class AnalysisPanel;
 class HandAnalyzerDialog;
-class PracticeSession;
 class PracticeSummaryDialog;
 class OptionsDialog;
 class PayTableEditor;
@@ -44,7 +47,7 @@ public:
 
     // Reads the settings, calibrates the flight speed on the first start and
     // opens the first poker screen, which deals the first hand.
-    void Form_Load();
+    void loadAndStart();
 
     // Scales every pause, card flight and count-up; 0 makes them instant. Tests use it.
     void setTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
@@ -73,13 +76,13 @@ public:
     PayTableEditor* showPayTableEditor();
     // The list the tutor teaches in the game of the hand on the table (between
     // hands the chosen game's); null while it is being made.
-    const StrategyList* taughtList() const;
+    const tutor::StrategyList* taughtList() const;
     bool isPractising() const { return practice_ != nullptr; }
     QAction* practiceAction() const { return practiceAction_; }
-    const TrainerStats& stats() const { return stats_; }
+    const tutor::TrainerStats& stats() const { return stats_; }
 
     poker::PokerRound& round() { return round_; }
-    Advisor& advisor() { return advisor_; }
+    tutor::Advisor& advisor() { return advisor_; }
     PokerTableView* table() const { return table_; }
     StrategyPanel* strategyPanel() const { return panel_; }
     StatusStrip* statusStrip() const { return status_; }
@@ -107,7 +110,7 @@ private:
     void showHandGame();
     poker::GameId shownGame() const;
     int shownCoins() const;
-    const StrategyList* listOf(poker::GameId game) const;
+    const tutor::StrategyList* listOf(poker::GameId game) const;
     void lightPayRow(int payLine, int credits);
     poker::GameId currentGame() const;
     // The round's events: what they record happens at once, what they show
@@ -122,10 +125,10 @@ private:
     // The hand on the table is given up at once, its animations stopped.
     void giveUpHand();
     bool isHandInPlay() const;
-    void dealReplay(const Mistake& mistake, poker::GameId game);
+    void dealReplay(const tutor::Mistake& mistake, poker::GameId game);
     double waitShare() const;
     int pacedMs(int milliseconds) const;
-    void explain(const HoldJudgement& judgement);
+    void explain(const tutor::HoldJudgement& judgement);
     void showNextStep();
     double paceShare() const;
     void buildKeys();
@@ -151,7 +154,7 @@ private:
     CardSprites sprites_;
     double timeScale_ = 1.0;
     AnimationQueue animations_;
-    table::SoundPlayer sound_;
+    cardkit::SoundPlayer sound_;
     PokerTableView* table_ = nullptr;
     StrategyPanel* panel_ = nullptr;
     StatusStrip* status_ = nullptr;
@@ -160,12 +163,12 @@ private:
     ScaledView* scaledView_ = nullptr;
     QPointer<OptionsDialog> options_;
     void recordHand();
-    void recordMistake(const HoldJudgement& judgement);
+    void recordMistake(const tutor::HoldJudgement& judgement);
     void saveStatistics();
-    void replay(Mistake mistake);
+    void replay(tutor::Mistake mistake);
     std::string gameKey() const;
     QString handNote_;
-    TrainerStats stats_;
+    tutor::TrainerStats stats_;
     QString statsPath_;
     store::SaveNotices saveNotices_;
     QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
@@ -174,9 +177,9 @@ private:
     void applyStrategyList();
     StrategyListLoader* lists_ = nullptr;
     void planPracticeDeal();
-    std::unique_ptr<PracticeSession> practice_;
+    std::unique_ptr<tutor::PracticeSession> practice_;
     QAction* practiceAction_ = nullptr;
-    Advisor advisor_;
+    tutor::Advisor advisor_;
     poker::PokerRound round_;
     QPixmap thePic_;
     bool firstInitDone_ = false;
@@ -184,4 +187,4 @@ private:
     bool unloading_ = false;
 };
 
-}  // namespace tutor
+}  // namespace tessaro

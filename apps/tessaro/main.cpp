@@ -15,16 +15,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Tessaro");
     QApplication::setQuitOnLastWindowClosed(false);
     // A link that is not a web or mail address is not opened, and the player is told.
-    table::setRefusalNotice(
+    cardkit::setRefusalNotice(
         [](const QString& message) { QMessageBox::warning(QApplication::activeWindow(), "Tessaro", message); });
     QApplication::setWindowIcon(
-        QIcon(table::programFile("icons/tessaro.png")));  // the exit offer follows the main window
+        QIcon(cardkit::programFile("icons/tessaro.png")));  // the exit offer follows the main window
     try {
-        tutor::TessaroWindow window;
-        QObject::connect(&window, &tutor::TessaroWindow::programEnded, &app, &QCoreApplication::quit,
+        tessaro::TessaroWindow window;
+        QObject::connect(&window, &tessaro::TessaroWindow::programEnded, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         // The load deals the first hand with waits, so it runs inside the event loop.
-        QTimer::singleShot(0, &window, [&window] { window.Form_Load(); });
+        QTimer::singleShot(0, &window, [&window] { window.loadAndStart(); });
         return app.exec();
     } catch (const std::exception& e) {
         QMessageBox::critical(nullptr, QString(" "), QStringLiteral("Load error. SuB Main") + e.what());

@@ -28,8 +28,8 @@ shell::MainWindow& window() {
         auto* made = new shell::MainWindow;
         made->soundPlayer().setEnabled(false);
         made->cardImages().loadFromProgramFolder();
-        made->cardImages().loadBack(table::programFile("pics/backs/custom6.bmp"));
-        const QImage background(table::programFile("pics/tableau2.jpg"));
+        made->cardImages().loadBack(cardkit::programFile("pics/backs/custom6.bmp"));
+        const QImage background(cardkit::programFile("pics/tableau2.jpg"));
         made->setBackgroundPicture(background.isNull() ? QImage(900, 660, QImage::Format_RGB32) : background);
         made->show();
         made->layOutTable();

@@ -32,7 +32,7 @@ void storeFastestSettings() {
 
 // The window never waits: its animations run in the event loop, turned here
 // until the table has shown everything.
-void showUntilIdle(tutor::TessaroWindow& window) {
+void showUntilIdle(tessaro::TessaroWindow& window) {
     while (window.isAnimating())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
 }
@@ -41,14 +41,14 @@ void BM_FastestWholeHand(benchmark::State& state) {
     QTemporaryDir settings;
     QTemporaryDir program;
     store::setSettingsFolder(settings.path());
-    table::setProgramFolder(program.path());
-    tutor::setErrorBoxSink([](const QString& text) { qWarning("%s", qPrintable(text)); });
+    cardkit::setProgramFolder(program.path());
+    tessaro::setErrorBoxSink([](const QString& text) { qWarning("%s", qPrintable(text)); });
     cards::setProgramRandom(std::make_shared<cards::EngineRandom>(20261213));
     storeFastestSettings();
 
-    tutor::TessaroWindow window;
+    tessaro::TessaroWindow window;
     window.setExitDialogEnabled(false);
-    window.Form_Load();  // deals the first hand
+    window.loadAndStart();  // deals the first hand
     showUntilIdle(window);
     double worst = 0;
     for (auto _ : state) {
@@ -74,9 +74,9 @@ void BM_FastestWholeHand(benchmark::State& state) {
     state.counters["under_aim"] = worst < kAimSeconds ? 1 : 0;
     window.close();
     cards::setProgramRandom(nullptr);
-    tutor::setErrorBoxSink(nullptr);
+    tessaro::setErrorBoxSink(nullptr);
     store::setSettingsFolder({});
-    table::setProgramFolder({});
+    cardkit::setProgramFolder({});
 }
 BENCHMARK(BM_FastestWholeHand)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime();
 

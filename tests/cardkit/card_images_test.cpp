@@ -6,7 +6,7 @@
 
 #include "cardkit/CardImages.h"
 
-namespace table {
+namespace cardkit {
 namespace {
 
 // Pictures need a GUI application for the painter of the built-in cards.
@@ -26,7 +26,7 @@ TEST_F(CardImagesTest, PureMagentaBecomesTransparentAndNothingElse) {
     picture.setPixel(0, 0, qRgb(255, 0, 255));
     picture.setPixel(1, 0, qRgb(254, 0, 255));
     picture.setPixel(2, 0, qRgb(255, 255, 255));
-    const QImage masked = maskMagenta(picture);
+    const QImage masked = cardkit::maskMagenta(picture);
     EXPECT_EQ(qAlpha(masked.pixel(0, 0)), 0);
     EXPECT_EQ(qAlpha(masked.pixel(1, 0)), 255);
     EXPECT_EQ(masked.pixel(2, 0), qRgb(255, 255, 255));
@@ -36,14 +36,14 @@ TEST_F(CardImagesTest, InvertedColoursKeepTransparency) {
     QImage picture(2, 1, QImage::Format_RGB32);
     picture.setPixel(0, 0, qRgb(255, 0, 255));
     picture.setPixel(1, 0, qRgb(10, 20, 30));
-    const QImage inverted = invertedColours(maskMagenta(picture));
+    const QImage inverted = cardkit::invertedColours(cardkit::maskMagenta(picture));
     EXPECT_EQ(qAlpha(inverted.pixel(0, 0)), 0);
     EXPECT_EQ(inverted.pixel(1, 0), qRgb(245, 235, 225));
 }
 
 TEST_F(CardImagesTest, MissingOrEmptyFilesKeepTheCurrentPicture) {
     QTemporaryDir dir;
-    CardImages images;
+    cardkit::CardImages images;
     const QImage before = images.face(7);
     EXPECT_FALSE(images.loadFace(7, dir.filePath("7.bmp")));
     QFile empty(dir.filePath("empty.bmp"));
@@ -69,7 +69,7 @@ TEST_F(CardImagesTest, DoubleResolutionTwinIsPreferredForSharpScreens) {
     QImage sharp(236, 318, QImage::Format_RGB32);
     sharp.fill(qRgb(255, 0, 255));
     ASSERT_TRUE(sharp.save(dir.filePath("40@2x.bmp")));
-    CardImages images;
+    cardkit::CardImages images;
     ASSERT_TRUE(images.loadFace(40, dir.filePath("40.bmp")));
     EXPECT_EQ(images.face(40).devicePixelRatio(), 2.0);
     EXPECT_EQ(images.face(40).size(), QSize(236, 318));
@@ -77,7 +77,7 @@ TEST_F(CardImagesTest, DoubleResolutionTwinIsPreferredForSharpScreens) {
 }
 
 TEST_F(CardImagesTest, CardNumbersOutsideTheDeckAreBacksOrFailures) {
-    CardImages images;
+    cardkit::CardImages images;
     EXPECT_EQ(&images.picture(54), &images.back());
     EXPECT_EQ(&images.picture(-1), &images.back());
     EXPECT_THROW(images.face(52), std::out_of_range);
@@ -85,7 +85,7 @@ TEST_F(CardImagesTest, CardNumbersOutsideTheDeckAreBacksOrFailures) {
 }
 
 TEST_F(CardImagesTest, BuiltInCardsAreSmoothAtTwiceTheResolution) {
-    const QImage back = builtInBack();
+    const QImage back = cardkit::builtInBack();
     EXPECT_EQ(back.devicePixelRatio(), 2.0);
     EXPECT_EQ(back.size(), QSize(236, 318));
     EXPECT_EQ(qAlpha(back.pixel(0, 0)), 0);        // the rounded corner is see-through
@@ -93,4 +93,4 @@ TEST_F(CardImagesTest, BuiltInCardsAreSmoothAtTwiceTheResolution) {
 }
 
 }  // namespace
-}  // namespace table
+}  // namespace cardkit

@@ -2,11 +2,11 @@
 
 #include "cardkit/FlightPath.h"
 
-namespace table {
+namespace cardkit {
 namespace {
 
 TEST(FlightPath, MajorAxisOnePixelPerStepMinorAxisByItsIntegerPart) {
-    const FlightPath path({100, 100}, {400, 250});
+    const cardkit::FlightPath path({100, 100}, {400, 250});
     EXPECT_EQ(path.stepCount(), 300);
     EXPECT_EQ(path.at(1), QPoint(101, 100));  // 100.5 drawn as 100
     EXPECT_EQ(path.at(2), QPoint(102, 101));
@@ -26,7 +26,7 @@ TEST(FlightPath, StepsRunTowardTheEndInEveryDirection) {
         {{0, 0}, {30, 30}, 30, {1, 1}},             // equal axes: both steps 1
     };
     for (const auto& c : cases) {
-        const FlightPath path(c.start, c.end);
+        const cardkit::FlightPath path(c.start, c.end);
         EXPECT_EQ(path.stepCount(), c.steps);
         EXPECT_EQ(path.at(1), c.firstStep);
         EXPECT_EQ(path.at(path.stepCount()), c.end);
@@ -34,13 +34,13 @@ TEST(FlightPath, StepsRunTowardTheEndInEveryDirection) {
 }
 
 TEST(FlightPath, ZeroLengthFlightOnlyArrives) {
-    const FlightPath path({70, 80}, {70, 80});
+    const cardkit::FlightPath path({70, 80}, {70, 80});
     EXPECT_EQ(path.stepCount(), 0);
     EXPECT_EQ(path.at(0), QPoint(70, 80));
 }
 
 TEST(FlightPath, LandsMaskedOnTheLastFiveSteps) {
-    const FlightPath path({0, 0}, {100, 0});
+    const cardkit::FlightPath path({0, 0}, {100, 0});
     EXPECT_FALSE(path.isMaskedStep(95));
     EXPECT_TRUE(path.isMaskedStep(96));
     EXPECT_TRUE(path.isMaskedStep(100));
@@ -48,11 +48,11 @@ TEST(FlightPath, LandsMaskedOnTheLastFiveSteps) {
 
 TEST(FlightPath, TrailWidensTowardWhereTheCardCameFrom) {
     const QSize card(118, 159);
-    EXPECT_EQ(FlightPath({0, 0}, {100, 100}).trailRect({50, 50}, card).topLeft(), QPoint(40, 40));
-    EXPECT_EQ(FlightPath({100, 0}, {0, 100}).trailRect({50, 50}, card).topLeft(), QPoint(50, 40));
-    EXPECT_EQ(FlightPath({0, 100}, {100, 0}).trailRect({50, 50}, card).topLeft(), QPoint(40, 50));
-    EXPECT_EQ(FlightPath({100, 100}, {0, 0}).trailRect({50, 50}, card), QRect(50, 50, 128, 169));
+    EXPECT_EQ(cardkit::FlightPath({0, 0}, {100, 100}).trailRect({50, 50}, card).topLeft(), QPoint(40, 40));
+    EXPECT_EQ(cardkit::FlightPath({100, 0}, {0, 100}).trailRect({50, 50}, card).topLeft(), QPoint(50, 40));
+    EXPECT_EQ(cardkit::FlightPath({0, 100}, {100, 0}).trailRect({50, 50}, card).topLeft(), QPoint(40, 50));
+    EXPECT_EQ(cardkit::FlightPath({100, 100}, {0, 0}).trailRect({50, 50}, card), QRect(50, 50, 128, 169));
 }
 
 }  // namespace
-}  // namespace table
+}  // namespace cardkit

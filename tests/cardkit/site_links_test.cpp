@@ -20,16 +20,16 @@ class SiteLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        table::setProgramFolder(dir_.path());
+        cardkit::setProgramFolder(dir_.path());
         diag::setLogFolder(dir_.path().toStdString());
-        table::setUrlOpener([this](const QUrl& url) {
+        cardkit::setUrlOpener([this](const QUrl& url) {
             opened_ << url;
             return true;
         });
     }
     void TearDown() override {
-        table::setUrlOpener(nullptr);
-        table::setProgramFolder({});
+        cardkit::setUrlOpener(nullptr);
+        cardkit::setProgramFolder({});
         diag::setLogFolder({});
     }
     void writeLinks(const QByteArray& text) {
@@ -61,7 +61,7 @@ TEST_F(SiteLinksTest, OnlyWebAndMailAddressesReachTheOpener) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address);
         opened_.clear();
-        EXPECT_EQ(table::openWebAddress(c.address), c.opened);
+        EXPECT_EQ(cardkit::openWebAddress(c.address), c.opened);
         EXPECT_EQ(opened_.size(), c.opened ? 1 : 0);
     }
     EXPECT_TRUE(log().contains("file:///etc/passwd"));
@@ -70,12 +70,12 @@ TEST_F(SiteLinksTest, OnlyWebAndMailAddressesReachTheOpener) {
 
 TEST_F(SiteLinksTest, AFileAddressConfiguredAsASiteIsRefused) {
     writeLinks("[Sites]\nmaker=file:///etc\nreferral=abc\n");
-    const QString address = table::onSite(table::linkedSite("maker"), "/passwd");
+    const QString address = cardkit::onSite(cardkit::linkedSite("maker"), "/passwd");
     EXPECT_EQ(address, "file:///etc/passwd");
     QStringList told;
-    table::setRefusalNotice([&](const QString& message) { told << message; });
-    EXPECT_FALSE(table::openWebAddress(address));
-    table::setRefusalNotice(nullptr);
+    cardkit::setRefusalNotice([&](const QString& message) { told << message; });
+    EXPECT_FALSE(cardkit::openWebAddress(address));
+    cardkit::setRefusalNotice(nullptr);
     EXPECT_TRUE(opened_.isEmpty());
     EXPECT_TRUE(log().contains("not a web address"));
     // The player is told once, with the address and that it was not opened.
@@ -86,25 +86,25 @@ TEST_F(SiteLinksTest, AFileAddressConfiguredAsASiteIsRefused) {
 
 TEST_F(SiteLinksTest, SitesAreJoinedWithTheirPathsAndQueries) {
     writeLinks("[Sites]\nmaker= https://maker.example/// \nreferral=ab c\n");
-    EXPECT_EQ(table::linkedSite("maker"), "https://maker.example///");
-    EXPECT_EQ(table::onSite(table::linkedSite("maker"), "/x.html"), "https://maker.example/x.html");
-    EXPECT_EQ(table::onSite(table::linkedSite("forum"), "/x.html"), "");
-    EXPECT_EQ(table::withQueryItem("https://p.example/", "sr", table::linkedSite("referral")),
+    EXPECT_EQ(cardkit::linkedSite("maker"), "https://maker.example///");
+    EXPECT_EQ(cardkit::onSite(cardkit::linkedSite("maker"), "/x.html"), "https://maker.example/x.html");
+    EXPECT_EQ(cardkit::onSite(cardkit::linkedSite("forum"), "/x.html"), "");
+    EXPECT_EQ(cardkit::withQueryItem("https://p.example/", "sr", cardkit::linkedSite("referral")),
               "https://p.example/?sr=ab c");
-    EXPECT_EQ(table::withQueryItem("", "sr", "x"), "");
+    EXPECT_EQ(cardkit::withQueryItem("", "sr", "x"), "");
 }
 
 TEST_F(SiteLinksTest, AFifoAsLinksFileReadsAsNoLinksAtOnce) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.filePath("links.ini")).constData(), 0600), 0);
-    EXPECT_EQ(table::linkedSite("maker"), "");
+    EXPECT_EQ(cardkit::linkedSite("maker"), "");
     EXPECT_TRUE(log().contains("not a regular file"));
 }
 
 TEST_F(SiteLinksTest, LocalDocumentsOpenAsFiles) {
-    EXPECT_TRUE(table::openLocalDocument(dir_.filePath("help/quickstart.html")));
+    EXPECT_TRUE(cardkit::openLocalDocument(dir_.filePath("help/quickstart.html")));
     ASSERT_EQ(opened_.size(), 1);
     EXPECT_TRUE(opened_[0].isLocalFile());
-    EXPECT_FALSE(table::openLocalDocument(""));
+    EXPECT_FALSE(cardkit::openLocalDocument(""));
 }
 
 }  // namespace

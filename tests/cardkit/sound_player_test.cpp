@@ -16,9 +16,9 @@ protected:
         QDir(dir_.path()).mkpath("wavs");
         write("wavs/deal.wav", "RIFF....WAVE");
         write("wavs/empty.wav", "");
-        table::setProgramFolder(dir_.path());
+        cardkit::setProgramFolder(dir_.path());
     }
-    void TearDown() override { table::setProgramFolder({}); }
+    void TearDown() override { cardkit::setProgramFolder({}); }
 
     void write(const QString& relative, const QByteArray& content) {
         QFile f(dir_.path() + "/" + relative);
@@ -38,12 +38,12 @@ TEST_F(SoundPlayerTest, ResolvesNamesInTheSoundsFolder) {
                  {"\\wavs\\doh.wav", "wavs/doh.wav"},
                  {"/wavs/peek.wav", "wavs/peek.wav"},
                  {"wavs/drop.wav", "wavs/drop.wav"}};
-    for (const auto& c : cases) EXPECT_EQ(table::SoundPlayer::resolve(c.given), path(c.expected)) << c.given;
+    for (const auto& c : cases) EXPECT_EQ(cardkit::SoundPlayer::resolve(c.given), path(c.expected)) << c.given;
 }
 
 TEST_F(SoundPlayerTest, PlaysOnlyExistingFilesWhileEnabled) {
-    table::SoundPlayer player;
-    QSignalSpy started(&player, &table::SoundPlayer::playing);
+    cardkit::SoundPlayer player;
+    QSignalSpy started(&player, &cardkit::SoundPlayer::playing);
     player.play("deal.wav");
     player.play("\\wavs\\deal.wav");
     player.play("missing.wav");

@@ -15,7 +15,7 @@
 namespace shelltest {
 
 ProgramFolderFixture::ProgramFolderFixture() {
-    table::setProgramFolder(program_.path());
+    cardkit::setProgramFolder(program_.path());
     store::setSettingsFolder(settings_.path());
     shell::setDataFolder(dataFolder());
     QDir().mkpath(program_.path() + "/pics/backs");
@@ -23,7 +23,7 @@ ProgramFolderFixture::ProgramFolderFixture() {
 }
 
 ProgramFolderFixture::~ProgramFolderFixture() {
-    table::setProgramFolder({});
+    cardkit::setProgramFolder({});
     store::setSettingsFolder({});
     shell::setDataFolder({});
 }

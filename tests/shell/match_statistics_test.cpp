@@ -392,11 +392,11 @@ void MatchStatisticsTest::statisticsDialogShowsTheChartAndResetsAfterYes() {
         QCOMPARE(dialog->findChild<QLabel*>("lbl_handsPlayed")->text(), "3");
 
         answerNextBox(QMessageBox::No);
-        dialog->cmdReset_Click();
+        dialog->resetStatistics();
         QCOMPARE(table.keeper->statistics().line(table.keeper->currentKey()).handsPlayed, 3);
 
         answerNextBox(QMessageBox::Yes, &question);
-        dialog->cmdReset_Click();
+        dialog->resetStatistics();
         QCOMPARE(dialog->chartPoints().size(), 1);
         checked = true;
         dialog->accept();

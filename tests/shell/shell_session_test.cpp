@@ -439,7 +439,7 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     fx.addFile("tessaro", "#!/bin/sh\n");
     QList<QUrl> opened;
     QStringList started;
-    table::setUrlOpener([&](const QUrl& url) {
+    cardkit::setUrlOpener([&](const QUrl& url) {
         opened << url;
         return true;
     });
@@ -474,7 +474,7 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     QCOMPARE(window.findChildren<QDialog*>("frmAbout").size(), 1);
     about->accept();
 
-    table::setUrlOpener(nullptr);
+    cardkit::setUrlOpener(nullptr);
     shell::setProcessStarter(nullptr);
     closeThroughExitDialog(*session);
 }

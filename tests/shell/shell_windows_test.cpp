@@ -58,12 +58,12 @@ class ShellWindowsTest : public QObject {
 private slots:
     void init() {
         openedUrls().clear();
-        table::setUrlOpener([](const QUrl& url) {
+        cardkit::setUrlOpener([](const QUrl& url) {
             openedUrls() << url;
             return true;
         });
     }
-    void cleanup() { table::setUrlOpener(nullptr); }
+    void cleanup() { cardkit::setUrlOpener(nullptr); }
 
     void playerNameRule_data();
     void playerNameRule();
@@ -262,7 +262,7 @@ void ShellWindowsTest::coverNeverKeepsTheFocus() {
     front.resize(200, 100);
     front.show();
     shell::DesktopCover cover;
-    QCOMPARE(cover.Form_Load("stars.png"), QString("stars.png"));
+    QCOMPARE(cover.coverScreen("stars.png"), QString("stars.png"));
     QVERIFY(cover.testAttribute(Qt::WA_ShowWithoutActivating));
     QVERIFY(cover.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
     QVERIFY(cover.windowFlags().testFlag(Qt::Tool));  // not in the task bar

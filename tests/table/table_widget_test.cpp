@@ -13,7 +13,7 @@ using namespace table;
 namespace {
 
 QImage solid(QRgb colour) {
-    QImage image(kCardWidth, kCardHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(cardkit::kCardWidth, cardkit::kCardHeight, QImage::Format_ARGB32_Premultiplied);
     image.fill(colour);
     return image;
 }
@@ -39,7 +39,7 @@ class TableWidgetTest : public QObject {
 
 private slots:
     void init() {
-        images_ = std::make_unique<CardImages>();
+        images_ = std::make_unique<cardkit::CardImages>();
         for (int i = 0; i < 52; ++i) images_->setFace(i, solid(qRgb(200, 0, 0)));
         images_->setFace(51, solid(qRgb(0, 0, 200)));
         images_->setBack(solid(qRgb(0, 150, 0)));
@@ -75,7 +75,7 @@ private slots:
     void deckThinsLayerByLayer() {
         const QRect deck = widget_->tableLayout().deck;
         // Layer k shows 4 - k backs offset by (2, 1): the pile's far edge moves in.
-        const QPoint farEdge = deck.topLeft() + QPoint(kCardWidth + 5, kCardHeight + 2);
+        const QPoint farEdge = deck.topLeft() + QPoint(cardkit::kCardWidth + 5, cardkit::kCardHeight + 2);
         widget_->setDeckLayer(0);
         QCOMPARE(QColor(widget_->snapshot().pixel(farEdge)), QColor(0, 150, 0));
         widget_->setDeckLayer(3);
@@ -175,9 +175,9 @@ private slots:
         const QPoint cardTop = t.playerHand.topLeft() + QPoint(pos.left[4], 32);
         // The cards above card 4, well inside their edges.
         const QRect above(t.playerHand.left() + pos.left[5] + 4, cardTop.y() + 4,
-                          pos.left[9] + kCardWidth - pos.left[5] - 8, kCardHeight - 8);
+                          pos.left[9] + cardkit::kCardWidth - pos.left[5] - 8, cardkit::kCardHeight - 8);
         // Just left of card 4 and along the top of its visible strip.
-        const QRect leftEdge(cardTop.x() - 2, cardTop.y() + 20, 3, kCardHeight - 40);
+        const QRect leftEdge(cardTop.x() - 2, cardTop.y() + 20, 3, cardkit::kCardHeight - 40);
         const QRect topOfStrip(cardTop.x() + 6, cardTop.y() - 2, pos.left[5] - pos.left[4] - 10, 4);
         for (const OutlineCase& c : cases) {
             c.show();
@@ -196,7 +196,7 @@ private slots:
             widget_->setHint(-1, true);
             const QImage shot = widget_->snapshot();
             const int steps = 3 - layer;
-            const QRect pile(t.deck.topLeft(), QSize(kCardWidth + 2 * steps, kCardHeight + steps));
+            const QRect pile(t.deck.topLeft(), QSize(cardkit::kCardWidth + 2 * steps, cardkit::kCardHeight + steps));
             const QRect rightEdge(pile.right() - 1, pile.top() + 20, 3, pile.height() - 40);
             const QRect leftEdgeOfPile(pile.left() - 1, pile.top() + 20, 3, pile.height() - 40);
             QVERIFY(count(shot, rightEdge, kHintColour) > 20);
@@ -208,7 +208,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<CardImages> images_;
+    std::unique_ptr<cardkit::CardImages> images_;
     std::unique_ptr<GinTableWidget> widget_;
 };
 

@@ -21,7 +21,7 @@
 namespace trainertest {
 
 // The table has shown everything the round did.
-inline void settle(tutor::TessaroWindow& w) {
+inline void settle(tessaro::TessaroWindow& w) {
     if (!QTest::qWaitFor([&] { return !w.isAnimating(); }, 20000)) qWarning("the table is still animating");
 }
 
@@ -29,16 +29,16 @@ class TrainerFixture {
 public:
     void setUp() {
         store::setSettingsFolder(settingsDir_.path());
-        table::setProgramFolder(programDir_.path());
-        tutor::setErrorBoxSink([this](const QString& text) { errors_ << text; });
+        cardkit::setProgramFolder(programDir_.path());
+        tessaro::setErrorBoxSink([this](const QString& text) { errors_ << text; });
         random_ = std::make_shared<pokertest::StackedRandom>();
         cards::setProgramRandom(random_);
     }
     void tearDown() {
         cards::setProgramRandom(nullptr);
-        tutor::setErrorBoxSink(nullptr);
+        tessaro::setErrorBoxSink(nullptr);
         store::setSettingsFolder({});
-        table::setProgramFolder({});
+        cardkit::setProgramFolder({});
     }
 
     // No automatic deal, no calibration, plus the given settings.
@@ -51,11 +51,11 @@ public:
         QVERIFY(store::saveStore(*store).ok());
     }
 
-    std::unique_ptr<tutor::TessaroWindow> openWindow() {
-        auto w = std::make_unique<tutor::TessaroWindow>();
+    std::unique_ptr<tessaro::TessaroWindow> openWindow() {
+        auto w = std::make_unique<tessaro::TessaroWindow>();
         w->setTimeScale(0);
         w->setExitDialogEnabled(false);
-        w->Form_Load();
+        w->loadAndStart();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("the window did not become active");
         settle(*w);
@@ -74,13 +74,13 @@ private:
     QStringList errors_;
 };
 
-inline void clickCard(tutor::TessaroWindow& w, int slot) {
+inline void clickCard(tessaro::TessaroWindow& w, int slot) {
     settle(w);
     QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->slotPlace(slot).center());
     settle(w);
 }
 
-inline void clickDeck(tutor::TessaroWindow& w) {
+inline void clickDeck(tessaro::TessaroWindow& w) {
     settle(w);
     QTest::mouseClick(w.table(), Qt::LeftButton, {}, w.table()->deckPlace().center());
     settle(w);
@@ -88,7 +88,7 @@ inline void clickDeck(tutor::TessaroWindow& w) {
 
 // Draws the dealt hand and waits until it is over: a hand in play keeps the
 // game and coins it was dealt in, so a game chosen after this shows at once.
-inline void playHandOut(tutor::TessaroWindow& w) {
+inline void playHandOut(tessaro::TessaroWindow& w) {
     for (int tries = 0; tries < 2 && w.round().isDrawPending(); ++tries) clickDeck(w);  // a refused hold, then the draw
     if (w.round().isDrawPending()) qWarning("the hand is still open");
 }

@@ -18,14 +18,14 @@ const std::array<int, 5> kListMissesBest = {card(1, 0), card(2, 3), card(3, 3), 
 class AnalysisPanelTest : public QObject {
     Q_OBJECT
 
-    QString text(const tutor::AnalysisPanel& panel, const char* name) {
+    QString text(const tessaro::AnalysisPanel& panel, const char* name) {
         auto* label = panel.findChild<QLabel*>(name);
         return label ? label->text() : QStringLiteral("<no label %1>").arg(name);
     }
 
 private slots:
     void mistakeIsPricedAndTallied() {
-        tutor::AnalysisPanel panel;
+        tessaro::AnalysisPanel panel;
         panel.recordDraw(kRoyalDrawWithAces, kAces);
 
         QCOMPARE(text(panel, "playerValue"), QStringLiteral("7.683"));  // 1.5365 per credit
@@ -43,7 +43,7 @@ private slots:
     }
 
     void saysWhenTheStrategyListAndTheValuesDisagree() {
-        tutor::AnalysisPanel panel;
+        tessaro::AnalysisPanel panel;
         panel.show();
         panel.recordDraw(kRoyalDrawWithAces, kRoyalDraw);
         QVERIFY(!panel.findChild<QLabel*>("listVerdict")->isVisible());
@@ -58,7 +58,7 @@ private slots:
     }
 
     void impossibleHandsAreIgnored() {
-        tutor::AnalysisPanel panel;
+        tessaro::AnalysisPanel panel;
         panel.recordDraw({0, 0, 1, 2, 3}, 0);
         panel.recordDraw({0, 1, 2, 3, 52}, 0);
         panel.recordDraw({-1, 1, 2, 3, 4}, 0);

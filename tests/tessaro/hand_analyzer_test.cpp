@@ -15,9 +15,9 @@ namespace {
 
 constexpr int kHold = 1, kValue = 2, kLoss = 3, kLine = 4;
 
-tutor::HandAnalyzerDialog* openAnalyzer(tutor::TessaroWindow& w) {
+tessaro::HandAnalyzerDialog* openAnalyzer(tessaro::TessaroWindow& w) {
     w.findChild<QAction*>("mnuAnalyzeHand")->trigger();
-    return w.findChild<tutor::HandAnalyzerDialog*>("frmAnalyzeHand");
+    return w.findChild<tessaro::HandAnalyzerDialog*>("frmAnalyzeHand");
 }
 
 QString text(QTableWidget* table, int row, int column) { return table->item(row, column)->text(); }

@@ -18,7 +18,7 @@ private slots:
     // 575 pixels give rows of 25: the list fills the panel from the bottom up
     // and leaves the top two rows to the counters.
     void strategyListStacksFromTheBottomInRowsOfATwentyThird() {
-        tutor::StrategyPanel panel;
+        tessaro::StrategyPanel panel;
         panel.layOut(575);
         QCOMPARE(panel.height(), 575);
         QCOMPARE(panel.label(20)->y(), 550);
@@ -33,7 +33,7 @@ private slots:
 
     // Long sessions make long figures: every total stays whole inside the panel.
     void analysisTotalsAreNeverCutOff() {
-        tutor::AnalysisPanel panel;
+        tessaro::AnalysisPanel panel;
         panel.show();
         // Ace to jack of hearts and the ace of spades: keeping the two aces
         // throws away most of a royal draw's value.

@@ -58,7 +58,7 @@ private slots:
         auto w = fixture_.openWindow();
         trainertest::playHandOut(*w);
         w->findChild<QAction*>("mnuPayTables")->trigger();
-        auto* editor = w->findChild<tutor::PayTableEditor*>("frmPayTables");
+        auto* editor = w->findChild<tessaro::PayTableEditor*>("frmPayTables");
         QVERIFY(editor && editor->isVisible());
 
         // The family's standard game: the same return as the built-in Double Bonus 10/7.
@@ -78,7 +78,7 @@ private slots:
         trainertest::saveShot(editor, "tessaro-pay-table-editor.png");
 
         editor->findChild<QPushButton*>("cmdSave")->click();
-        QVERIFY(QFile::exists(QDir(tutor::payTableFolder()).filePath("Corner-Bar-9-7.paytable")));
+        QVERIFY(QFile::exists(QDir(tessaro::payTableFolder()).filePath("Corner-Bar-9-7.paytable")));
         QCOMPARE(w->windowTitle(), QString("Corner Bar 9/7 \u2014 Tessaro"));
         QCOMPARE(w->settings().prfGame, QString("Corner Bar 9/7"));
         const auto& rows = w->payTable()->rows();
@@ -101,13 +101,13 @@ private slots:
 
     // The saved table comes back at the next start; a damaged one is refused, its line named.
     void tablesLoadAtStartAndDamagedOnesAreRefused() {
-        QDir().mkpath(tutor::payTableFolder());
+        QDir().mkpath(tessaro::payTableFolder());
         poker::PayTableDefinition mine = poker::standardPayTable(poker::PayFamily::JacksOrBetter);
         mine.name = "Airport 8/5";
         mine.perCoinAtMaxCoins[3] = 8;
         QVERIFY(
-            poker::writePayTableFile(QDir(tutor::payTableFolder()).filePath("Airport.paytable").toStdString(), mine));
-        QFile broken(QDir(tutor::payTableFolder()).filePath("broken.paytable"));
+            poker::writePayTableFile(QDir(tessaro::payTableFolder()).filePath("Airport.paytable").toStdString(), mine));
+        QFile broken(QDir(tessaro::payTableFolder()).filePath("broken.paytable"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("name = Broken\nfamily = bonus\nroyal-flush = lots\n");
         broken.close();

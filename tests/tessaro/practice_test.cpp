@@ -62,7 +62,7 @@ private slots:
 
         w->practiceAction()->trigger();
         QVERIFY(!w->isPractising());
-        auto* summary = w->findChild<tutor::PracticeSummaryDialog*>("frmPracticeSummary");
+        auto* summary = w->findChild<tessaro::PracticeSummaryDialog*>("frmPracticeSummary");
         QVERIFY(summary && summary->isVisible());
         QVERIFY2(summary->handsValue()->text().startsWith(QString("%1 (").arg(kHands)),
                  qPrintable(summary->handsValue()->text()));

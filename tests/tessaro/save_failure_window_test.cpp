@@ -20,7 +20,7 @@
 #include "tests/common/SavedFiles.h"
 #include "tests/poker/HandText.h"
 
-using tutor::TessaroWindow;
+using tessaro::TessaroWindow;
 
 namespace {
 
@@ -43,14 +43,14 @@ private slots:
     void initTestCase() {
         diag::ignoreFileSizeSignal();  // as the program does at start
         store::setSettingsFolder(settingsDir_.path());
-        table::setProgramFolder(programDir_.path());
-        tutor::setErrorBoxSink([this](const QString& text) { errors_ << text; });
+        cardkit::setProgramFolder(programDir_.path());
+        tessaro::setErrorBoxSink([this](const QString& text) { errors_ << text; });
     }
     void cleanupTestCase() {
         cards::setProgramRandom(nullptr);
-        tutor::setErrorBoxSink(nullptr);
+        tessaro::setErrorBoxSink(nullptr);
         store::setSettingsFolder({});
-        table::setProgramFolder({});
+        cardkit::setProgramFolder({});
     }
 
     void aHandUnderAFileSizeLimitKeepsTheFilesAndTellsThePlayer() {
@@ -74,8 +74,10 @@ private slots:
         auto w = std::make_unique<TessaroWindow>();
         w->setTimeScale(0.02);
         w->setExitDialogEnabled(false);
-        w->Form_Load();
+        w->loadAndStart();
         QTRY_VERIFY(w->round().isDrawPending());
+        // The clicks below go to cards that have landed.
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isAnimating(), 20000);
         const QByteArray settingsBefore = bytesOf(settingsFile);
         const QByteArray statsBefore = bytesOf(statsFile);
         QVERIFY(statsBefore.size() > 8000);

@@ -29,12 +29,12 @@ constexpr int kListMaking = 180000;
 const QColor kStripeEven(0x80, 0x80, 0x80), kStripeOdd(0xE0, 0xE0, 0xE0);
 const QColor kHint(0xFF, 0xC0, 0xC0), kRefused(0xFF, 0x00, 0x00);
 
-QColor lineBack(tutor::TessaroWindow& w, int line) {
+QColor lineBack(tessaro::TessaroWindow& w, int line) {
     return w.strategyPanel()->label(line)->palette().color(QPalette::Window);
 }
 
-bool showsList(tutor::TessaroWindow& w, const tutor::StrategyList& list) {
-    tutor::StrategyPanel* panel = w.strategyPanel();
+bool showsList(tessaro::TessaroWindow& w, const tutor::StrategyList& list) {
+    tessaro::StrategyPanel* panel = w.strategyPanel();
     if (panel->lineCount() != static_cast<int>(list.lines.size()) || !panel->label(0)->isVisible()) return false;
     for (int i = 0; i < panel->lineCount(); ++i)
         if (panel->lineText(i) != QString::fromStdString(list.lines[i].text)) return false;
@@ -147,7 +147,7 @@ private slots:
         fixture_.storeSettings({});
         auto w = fixture_.openWindow();
         w->findChild<QAction*>("mnuStrategyList")->trigger();
-        auto* dialog = w->findChild<tutor::StrategyListDialog*>("frmStrategyList");
+        auto* dialog = w->findChild<tessaro::StrategyListDialog*>("frmStrategyList");
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(dialog->view()->toPlainText().contains("Jacks or Better 9/6"));
         trainertest::saveShot(dialog, "tessaro-list-dialog.png");

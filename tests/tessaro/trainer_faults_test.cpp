@@ -31,7 +31,7 @@ QString titleOf(poker::GameId game) {
 }
 
 // Chooses a game and a bet in the open options dialog.
-void choose(tutor::OptionsDialog* options, poker::GameId game, int coins) {
+void choose(tessaro::OptionsDialog* options, poker::GameId game, int coins) {
     auto* games = options->findChild<QComboBox*>("cboGame");
     const auto key = poker::gameInfo(game).key;
     games->setCurrentIndex(games->findData(QString::fromUtf8(key.data(), static_cast<int>(key.size()))));
@@ -58,20 +58,20 @@ private slots:
         auto w = fixture_.openWindow();
         trainertest::playHandOut(*w);
         auto* options = w->showOptions();
-        const tutor::PayTablePanel* panel = w->payTable();
+        const tessaro::PayTablePanel* panel = w->payTable();
         for (const poker::GameInfo& game : poker::allGames()) {
             for (int coins = poker::kMinCoins; coins <= poker::kMaxCoins; ++coins) {
                 choose(options, game.id, coins);
                 const QString where = titleOf(game.id) + QStringLiteral(", %1 coins").arg(coins);
                 QVERIFY2(panel->title().startsWith(titleOf(game.id)), qPrintable(where));
-                QVERIFY2(panel->rowFont().pixelSize() >= tutor::PayTablePanel::kSmallestPixelSize, qPrintable(where));
+                QVERIFY2(panel->rowFont().pixelSize() >= tessaro::PayTablePanel::kSmallestPixelSize, qPrintable(where));
                 const QFontMetrics titleMetrics(panel->titleFont());
                 QVERIFY2(titleMetrics.horizontalAdvance(panel->title()) <= panel->titleBox().width(),
                          qPrintable(where));
                 const QFontMetrics metrics(panel->rowFont());
                 QCOMPARE(panel->rows().size(), game.lines.size());
                 for (int row = 0; row < static_cast<int>(panel->rows().size()); ++row) {
-                    const tutor::PayRow& pay = panel->rows()[row];
+                    const tessaro::PayRow& pay = panel->rows()[row];
                     const QRect caption = panel->captionBox(row);
                     const QRect credits = panel->payBox(row);
                     const QString what = where + ": " + pay.caption;
@@ -105,8 +105,8 @@ private slots:
     // The help shipped with the program covers every feature of the trainer
     // and no longer says a hand always costs 5 credits.
     void helpCoversEveryFeature() {
-        QFile::remove(tutor::helpFilePath());
-        QVERIFY(QFile::copy(QStringLiteral(TESSARO_HELP_SOURCE), tutor::helpFilePath()));
+        QFile::remove(tessaro::helpFilePath());
+        QVERIFY(QFile::copy(QStringLiteral(TESSARO_HELP_SOURCE), tessaro::helpFilePath()));
         fixture_.storeSettings({});
         auto w = fixture_.openWindow();
         w->findChild<QAction*>("mnuContents")->trigger();

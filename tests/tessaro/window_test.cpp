@@ -48,7 +48,7 @@
 #include "tests/poker/HandText.h"
 #include "tutor/StrategyList.h"
 
-using tutor::TessaroWindow;
+using tessaro::TessaroWindow;
 
 namespace {
 
@@ -83,7 +83,7 @@ void pressKey(TessaroWindow& w, Qt::Key key) {
 
 // A click where the player sees a point of the table, in the scaled window.
 void clickScaled(TessaroWindow& w, QPoint onTable) {
-    tutor::ScaledView* view = w.scaledView();
+    tessaro::ScaledView* view = w.scaledView();
     const QPoint inContent = w.table()->mapTo(view->content(), onTable);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->viewportPoint(inContent));
     settle(w);
@@ -106,7 +106,7 @@ void savePicture(const QString& path, QSize size) {
 }
 
 // Chooses a row of the Statistics dialog's latest mistakes with a click.
-void clickMistake(tutor::StatisticsDialog* dialog, int row) {
+void clickMistake(tessaro::StatisticsDialog* dialog, int row) {
     QListWidget* list = dialog->mistakesList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
 }
@@ -167,7 +167,7 @@ class TessaroWindowTest : public QObject {
         auto w = std::make_unique<TessaroWindow>();
         w->setTimeScale(kFastPace);
         w->setExitDialogEnabled(false);
-        w->Form_Load();
+        w->loadAndStart();
         w->activateWindow();
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("the window did not become active");
         settle(*w);
@@ -177,14 +177,14 @@ class TessaroWindowTest : public QObject {
 private slots:
     void initTestCase() {
         store::setSettingsFolder(settingsDir_.path());
-        table::setProgramFolder(programDir_.path());
+        cardkit::setProgramFolder(programDir_.path());
         QSettings links(programDir_.filePath("links.ini"), QSettings::IniFormat);
         links.setValue("Sites/maker", "https://maker.test");
         links.setValue("Sites/poker", "https://cardroom.test");
         links.setValue("Sites/referral", "tessaro");
         links.sync();
-        tutor::setErrorBoxSink([this](const QString& text) { errors_ << text; });
-        table::setUrlOpener([this](const QUrl& url) {
+        tessaro::setErrorBoxSink([this](const QString& text) { errors_ << text; });
+        cardkit::setUrlOpener([this](const QUrl& url) {
             opened_ << url;
             return true;
         });
@@ -194,10 +194,10 @@ private slots:
 
     void cleanupTestCase() {
         cards::setProgramRandom(nullptr);
-        tutor::setErrorBoxSink(nullptr);
-        table::setUrlOpener(nullptr);
+        tessaro::setErrorBoxSink(nullptr);
+        cardkit::setUrlOpener(nullptr);
         store::setSettingsFolder({});
-        table::setProgramFolder({});
+        cardkit::setProgramFolder({});
     }
 
     void init() {
@@ -346,8 +346,8 @@ private slots:
         for (const QUrl& url : opened_) {
             QCOMPARE(url, QUrl("https://maker.test/texas-holdem-poker-online.html"));
         }
-        QCOMPARE(tutor::exitOfferAddress("United States"), QString("https://maker.test/"));
-        QCOMPARE(tutor::exitOfferAddress("Germany"), QString("https://cardroom.test/?sr=tessaro"));
+        QCOMPARE(tessaro::exitOfferAddress("United States"), QString("https://maker.test/"));
+        QCOMPARE(tessaro::exitOfferAddress("Germany"), QString("https://cardroom.test/?sr=tessaro"));
 
         QFile help(programDir_.filePath("tessaro.hlp"));
         QVERIFY(help.open(QIODevice::WriteOnly));
@@ -375,14 +375,14 @@ private slots:
         const QString folder = qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR");
         const QString picture = folder + "/pics/vpokerwood.jpg";
         if (!QFile::exists(picture)) QSKIP("the program folder has no pictures yet");
-        table::setProgramFolder(folder);
+        cardkit::setProgramFolder(folder);
         storeSettings({{"prfAnimationDelay", "270"}, {"prfPokerAutoDeal", "False"}, {"prfSound", "False"}});
         random_->queue(pokertest::deckStartingWith("AH KH QH JH 4H"));
         auto w = openWindow();
         // The table keeps its design size; the picture is scaled and cropped to cover it.
-        const QSize design = tutor::builtInTablePicture().size();
+        const QSize design = tessaro::builtInTablePicture().size();
         QCOMPARE(w->table()->width(), design.width());
-        QCOMPARE(w->table()->height(), design.height() + tutor::StatusStrip::kHeight + tutor::kBorderTopHeight);
+        QCOMPARE(w->table()->height(), design.height() + tessaro::StatusStrip::kHeight + tessaro::kBorderTopHeight);
         for (int slot : {0, 1, 2, 3}) clickCard(*w, slot);
         if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
             const QString dir = qEnvironmentVariable("TESSARO_SCREENSHOT_DIR");
@@ -400,8 +400,8 @@ private slots:
             w->setTimeScale(1.0);
             QTimer::singleShot(1500, w.get(), [&] { w->grab().save(dir + "/tessaro-flight.png"); });
             pressKey(*w, Qt::Key_Space);  // a deal at its real pace
-            tutor::CardSprites sprites;
-            tutor::ExitDialog offer(sprites);
+            tessaro::CardSprites sprites;
+            tessaro::ExitDialog offer(sprites);
             offer.show();
             offer.grab().save(dir + "/tessaro-frmExit.png");
             for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -409,14 +409,14 @@ private slots:
                     top->grab().save(dir + "/tessaro-" + top->objectName() + ".png");
             }
         }
-        table::setProgramFolder(programDir_.path());
+        cardkit::setProgramFolder(programDir_.path());
     }
 
     // At its first size the window shows the table exactly as designed.
     void firstWindowShowsTheDesignSize() {
         storeSettings({{"prfPokerAutoDeal", "False"}});
         auto w = openWindow();
-        tutor::ScaledView* view = w->scaledView();
+        tessaro::ScaledView* view = w->scaledView();
         QCOMPARE(view->scale(), 1.0);
         QCOMPARE(view->size(), view->content()->size());
         QCOMPARE(view->viewportPoint(QPoint(0, 0)), QPoint(0, 0));
@@ -451,7 +451,7 @@ private slots:
         }
         QTRY_VERIFY(w->size() != designWindow);
         QTRY_COMPARE(w->scaledView()->size(), w->centralWidget()->size());
-        tutor::ScaledView* view = w->scaledView();
+        tessaro::ScaledView* view = w->scaledView();
         const QSize design = view->content()->size();
         const double expected =
             std::min(double(view->width()) / design.width(), double(view->height()) / design.height());
@@ -470,7 +470,7 @@ private slots:
         // screen has them kept on the screen instead).
         if (QGuiApplication::primaryScreen()->availableGeometry().contains(w->geometry())) {
             w->findChild<QAction*>("mnuAbout")->trigger();
-            auto* about = w->findChild<tutor::AboutDialog*>();
+            auto* about = w->findChild<tessaro::AboutDialog*>();
             QVERIFY(about);
             QTRY_VERIFY(about->isVisible());
             QVERIFY((about->geometry().center() - w->geometry().center()).manhattanLength() < 40);
@@ -586,7 +586,7 @@ private slots:
         random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S"));
         auto w = openWindow();
         w->findChild<QAction*>("mnuOptions")->trigger();
-        auto* options = w->findChild<tutor::OptionsDialog*>("frmOptions");
+        auto* options = w->findChild<tessaro::OptionsDialog*>("frmOptions");
         QVERIFY(options && options->isVisible());
         if (qEnvironmentVariableIsSet("TESSARO_SCREENSHOT_DIR")) {
             options->grab().save(qEnvironmentVariable("TESSARO_SCREENSHOT_DIR") + "/tessaro-options.png");
@@ -662,7 +662,7 @@ private slots:
         savePicture(program.filePath("pics/small.png"), QSize(300, 200));
         savePicture(program.filePath("pics/tall.png"), QSize(677, 1400));
         savePicture(program.filePath("outside.png"), QSize(800, 600));
-        const QSize design = tutor::builtInTablePicture().size();
+        const QSize design = tessaro::builtInTablePicture().size();
         const struct {
             const char* delay;
             const char* background;
@@ -680,7 +680,7 @@ private slots:
             QVERIFY2(w->round().isDrawPending(), c.background);
             QCOMPARE(w->settings().prfPKBackground, QString(c.storedBackground));
             QCOMPARE(w->table()->width(), design.width());
-            QCOMPARE(w->table()->height(), design.height() + tutor::StatusStrip::kHeight + tutor::kBorderTopHeight);
+            QCOMPARE(w->table()->height(), design.height() + tessaro::StatusStrip::kHeight + tessaro::kBorderTopHeight);
             const QRect status = w->statusStrip()->geometry();
             QVERIFY(w->table()->rect().contains(status));
             for (int slot = 0; slot < 5; ++slot) QVERIFY(w->table()->slotPlace(slot).bottom() < status.top());
@@ -896,14 +896,14 @@ private slots:
         const auto payout =
             poker::payoutIn(poker::kDefaultGame, {cards[0], cards[1], cards[2], cards[3], cards[4]}, poker::kMaxCoins);
         QVERIFY(payout.has_value());
-        const tutor::CountUpPlan plan = tutor::planCountUp(-5, *payout, 500, 1.0);
+        const tessaro::CountUpPlan plan = tessaro::planCountUp(-5, *payout, 500, 1.0);
         QCOMPARE(int(plan.totals.size()), steps);
         QCOMPARE(plan.totals.back(), -5 + payout->credits);
         QCOMPARE(plan.milliseconds, milliseconds);
-        QVERIFY(plan.milliseconds <= tutor::kLongestCountUpMs);
+        QVERIFY(plan.milliseconds <= tessaro::kLongestCountUpMs);
         QCOMPARE(plan.soundEvery, soundEvery);
-        QVERIFY(plan.milliseconds / steps * plan.soundEvery >= tutor::kCountUpSoundGapMs);
-        QCOMPARE(tutor::planCountUp(-5, *payout, 500, 0.0).milliseconds, 0.0);
+        QVERIFY(plan.milliseconds / steps * plan.soundEvery >= tessaro::kCountUpSoundGapMs);
+        QCOMPARE(tessaro::planCountUp(-5, *payout, 500, 0.0).milliseconds, 0.0);
     }
 
     // A royal's count-up runs at the window's own pace; a key completes it
@@ -1043,7 +1043,7 @@ private slots:
         clickCard(*w, 0);
         clickDeck(*w);  // refused: one mistake
         clickDeck(*w);
-        QPointer<tutor::StatisticsDialog> dialog = w->showStatistics();
+        QPointer<tessaro::StatisticsDialog> dialog = w->showStatistics();
         for (int round = 0; round < 2; ++round) {
             clickMistake(dialog, 0);
             QVERIFY(QTest::qWaitFor([&] { return w->round().isDrawPending(); }));

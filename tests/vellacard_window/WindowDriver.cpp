@@ -19,7 +19,7 @@ namespace testing_window {
 
 WindowDriver::WindowDriver() : window_(std::make_unique<shell::MainWindow>()) {
     const QByteArray folder = qgetenv("LARKSPIN_TEST_PROGRAM_DIR");
-    if (!folder.isEmpty()) table::setProgramFolder(QString::fromLocal8Bit(folder));
+    if (!folder.isEmpty()) cardkit::setProgramFolder(QString::fromLocal8Bit(folder));
     window_->cardImages().loadFromProgramFolder();
     window_->setPaceFactor(0.02);
     window_->tableView().setPromptAnswerer([this](const QString& text, const QString&, bool yesNo) {

@@ -21,7 +21,7 @@ const QColor kSheetColour(0x3A, 0x44, 0x4E);
 QImage keyedOut(const QString& path) {
     QImage picture(path);
     if (picture.isNull()) return {};
-    const QImage mask = picture.createMaskFromColor(table::kPictureKey, Qt::MaskOutColor);
+    const QImage mask = picture.createMaskFromColor(cardkit::kPictureKey, Qt::MaskOutColor);
     picture = picture.convertToFormat(QImage::Format_ARGB32);
     picture.setAlphaChannel(mask);
     return picture;
@@ -95,7 +95,7 @@ QImage tablePreview(const QString& root) {
     marker.fill(Qt::white);
     {
         QPainter m(&marker);
-        table::paintCardBack(m, QRectF(0, 0, 118, 159), 53);
+        cardkit::paintCardBack(m, QRectF(0, 0, 118, 159), 53);
     }
     marker.setAlphaChannel(marker.createMaskFromColor(0xFFFFFFFF, Qt::MaskOutColor));
     p.drawImage(690, 45, marker);
@@ -114,7 +114,7 @@ void layOut(Sheet& sheet, const QString& root, int libraryWidth) {
             sheet.tile(keyedOut(root + QStringLiteral("/pics/cats/%1.bmp").arg(rank * 4 + suit)), card);
     }
     sheet.heading(QStringLiteral("Court-card themes"));
-    for (const QString& theme : table::courtThemes()) {
+    for (const QString& theme : cardkit::courtThemes()) {
         sheet.newRow();
         for (int n = 40; n < 52; ++n)
             sheet.tile(keyedOut(root + QStringLiteral("/pics/%1/%2.bmp").arg(theme).arg(n)), card,
@@ -125,12 +125,12 @@ void layOut(Sheet& sheet, const QString& root, int libraryWidth) {
         sheet.tile(keyedOut(file.filePath()), card, file.fileName());
     sheet.heading(QStringLiteral("Card library: back designs and faces at %1 px wide, on white").arg(libraryWidth));
     const QSize small(libraryWidth, libraryWidth * 96 / 71);
-    for (int design : table::backDesignNumbers()) {
+    for (int design : cardkit::backDesignNumbers()) {
         QImage img(small * 2, QImage::Format_RGB32);
         img.setDevicePixelRatio(2);
         img.fill(Qt::white);
         QPainter painter(&img);
-        table::paintCardBack(painter, QRectF(QPointF(0, 0), small), design);
+        cardkit::paintCardBack(painter, QRectF(QPointF(0, 0), small), design);
         painter.end();
         sheet.tile(img, small, QString::number(design));
     }
@@ -139,7 +139,7 @@ void layOut(Sheet& sheet, const QString& root, int libraryWidth) {
         img.setDevicePixelRatio(2);
         img.fill(Qt::white);
         QPainter painter(&img);
-        table::paintCardFace(painter, QRectF(QPointF(0, 0), small), card);
+        cardkit::paintCardFace(painter, QRectF(QPointF(0, 0), small), card);
         painter.end();
         sheet.tile(img, small, QString::number(card));
     }

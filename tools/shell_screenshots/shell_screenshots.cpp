@@ -76,7 +76,7 @@ void matchHandEnds(const QString& out, bool spread, const std::vector<QSize>& sc
         shell::MainWindow window;
         window.setPaceFactor(0.0);
         window.setScreenArea(QRect(QPoint(0, 0), screen));
-        window.setBackgroundPicture(QImage(table::programFile("pics/tableau2.jpg")));
+        window.setBackgroundPicture(QImage(cardkit::programFile("pics/tableau2.jpg")));
         records::VellacardSettings settings = window.settings();
         settings.prfMatchPlay = true;
         settings.prfOpMondrel = false;
@@ -86,7 +86,7 @@ void matchHandEnds(const QString& out, bool spread, const std::vector<QSize>& sc
         settings.prfSpreadHand = spread;
         window.applySettings(settings);
         window.cardImages().loadFromProgramFolder();
-        window.cardImages().setBack(table::maskMagenta(shell::customBackPicture(settings)));
+        window.cardImages().setBack(cardkit::maskMagenta(shell::customBackPicture(settings)));
         shell::MatchKeeper keeper(window, data.path() + "/", "Ann");
         const std::vector<int16_t> deck = knockDeck();
         window.game().options().prfDebugMode = true;
@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
     const QString out = argc > 1 ? argv[1] : QDir::tempPath();
     QDir().mkpath(out);
     if (!qEnvironmentVariableIsEmpty("LARKSPIN_TEST_PROGRAM_DIR")) {
-        table::setProgramFolder(qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR"));
+        cardkit::setProgramFolder(qEnvironmentVariable("LARKSPIN_TEST_PROGRAM_DIR"));
     }
     QTemporaryDir data, settingsFolder;
     store::setSettingsFolder(settingsFolder.path());
@@ -185,7 +185,7 @@ int main(int argc, char* argv[]) {
         QList<QImage> court = shell::currentCardFaces(window);
         shell::reloadCourtCards(look[1], court);
         shell::setCardFaces(window, court, shell::kFirstCourtCard);
-        window.cardImages().setBack(table::maskMagenta(shell::customBackPicture(settings)));
+        window.cardImages().setBack(cardkit::maskMagenta(shell::customBackPicture(settings)));
         window.redrawTable();
         settle(300);
         save(window, out, "table-" + look[1]);
