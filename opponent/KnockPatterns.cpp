@@ -46,7 +46,7 @@ void fillDeadwoodList(HandState& state, const CardArray& leftovers, int slots, i
     for (int i = 0; i < copied; ++i) list[i] = leftovers[i];
 }
 
-void group(HandState& state, KnockFinding& f, std::initializer_list<const CardArray*> melds) {
+void group(HandState& state, KeepValues& keep, KnockFinding& f, std::initializer_list<const CardArray*> melds) {
     if (!state.isComputerTurn) return;
     f.grouped.resize(0);
     int slot = 0;
@@ -54,7 +54,7 @@ void group(HandState& state, KnockFinding& f, std::initializer_list<const CardAr
         for (const Card& card : *meld) {
             f.grouped.resize(slot + 1);
             f.grouped[slot] = card;
-            arrangeCompletedCard(state.cards.handComputer, card, slot);
+            arrangeCompletedCard(state.cards.handComputer, keep, card, slot);
             ++slot;
         }
     }
@@ -149,10 +149,10 @@ struct PairSearch {
 };
 
 // The shared tail of the two-meld tests.
-void recordPair(HandState& state, const CardArray& sorted, KnockFinding& f, PairSearch& p, int counted, GinRule ginRule,
-                PanelOrder order, bool groupMelds) {
+void recordPair(HandState& state, KeepValues& keep, const CardArray& sorted, KnockFinding& f, PairSearch& p,
+                int counted, GinRule ginRule, PanelOrder order, bool groupMelds) {
     (void)sorted;
-    if (groupMelds) group(state, f, {&p.meldA, &p.meldB});
+    if (groupMelds) group(state, keep, f, {&p.meldA, &p.meldB});
     f.leftovers = p.restB;
     f.knockDiscard = p.restB[p.restB.upperBound()];
     f.k = f.isGin ? 0 : countOf(p.restB, counted);
@@ -196,23 +196,20 @@ void swapValuesReverse(const CardArray& a, const CardArray& b, const CardArray& 
     });
 }
 
-void arrangeCompletedCard(cards::Hand& hand, const Card& card, int position) {
+void arrangeCompletedCard(cards::Hand& hand, KeepValues& keep, const Card& card, int position) {
     diag::guarded(kModule, "arrangeCompletedCard", [&] {
         // Slot 10 is left alone: it holds the upcard the computer weighs or the
         // card it drew, which takes its place in the hand only by the discard.
         for (int i = 0; i < 10; ++i) {
             if (hand[i].cardvalue != card.cardvalue || hand[i].rank == 0) continue;
-            Card moved = hand.at(position);
-            hand.at(position).takeIdentityOf(hand[i]);
-            hand.at(position).mark = hand[i].mark;
-            hand[i].takeIdentityOf(moved);
-            hand[i].mark = moved.mark;
+            std::swap(hand.at(position), hand[i]);
+            std::swap(keep.at(position), keep[i]);
             return;
         }
     });
 }
 
-bool CanKnock333(HandState& state, Cards hand, KnockFinding& f) {
+bool CanKnock333(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
     return runTest("CanKnock333", [&](bool& found) {
         const CardArray sorted = rules::sortedByRank(hand);
         CardArray m1(3), m2(3), m3(3), rest1(8), rest2(5), rest3(2);
@@ -244,7 +241,7 @@ bool CanKnock333(HandState& state, Cards hand, KnockFinding& f) {
         m1 = r1, m2 = r2, m3 = r3, rest3 = recRest;
         if (!found) return;
         f.isGin = isGin;
-        if (state.isComputerTurn) assignKeepValues333(state.cards.handComputer, m1, m2, m3, isGin);
+        if (state.isComputerTurn) assignKeepValues333(state.cards.handComputer, keep, m1, m2, m3, isGin);
         fillDeadwoodList(state, rest3, 2, 1);
         f.k = rules::getOneDeadWood(rest3[0]);
         if (!isGin && state.rejectUpperBound() > 18 && f.k > 5) state.mayComputerKnock = false;
@@ -321,7 +318,7 @@ bool leftoverExtendsARun(const PairSearch& p) {
     return false;
 }
 
-bool pairTest(KnockTest id, HandState& state, Cards hand, KnockFinding& f) {
+bool pairTest(KnockTest id, HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
     const PairShape& shape =
         *std::find_if(std::begin(kPairShapes), std::end(kPairShapes), [id](const PairShape& s) { return s.id == id; });
     return runTest(testName(id), [&](bool& found) {
@@ -329,33 +326,33 @@ bool pairTest(KnockTest id, HandState& state, Cards hand, KnockFinding& f) {
         PairSearch p(shape.sizeA, shape.sizeB);
         found = p.run(sorted, std::span<const Trial>(shape.trials.data(), static_cast<size_t>(shape.trialCount)));
         if (!found) return;
-        assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB);
+        assignKeepValues33(state.cards.handComputer, keep, p.meldA, p.meldB);
         if (shape.ginRule == GinRule::AfterOffer541 && leftoverExtendsARun(p)) f.isGin = true;
-        if (shape.groupMelds) group(state, f, {&p.meldA, &p.meldB});
+        if (shape.groupMelds) group(state, keep, f, {&p.meldA, &p.meldB});
         fillDeadwoodList(state, p.restB, shape.listSlots, shape.listCopied);
-        recordPair(state, sorted, f, p, shape.counted, shape.ginRule, shape.order, false);
+        recordPair(state, keep, sorted, f, p, shape.counted, shape.ginRule, shape.order, false);
     });
 }
 
 }  // namespace
 
-bool canKnock541(HandState& state, Cards hand, KnockFinding& f) {
-    return pairTest(KnockTest::canKnock541, state, hand, f);
+bool canKnock541(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
+    return pairTest(KnockTest::canKnock541, state, hand, keep, f);
 }
 
-bool canKnock532(HandState& state, Cards hand, KnockFinding& f) {
-    return pairTest(KnockTest::canKnock532, state, hand, f);
+bool canKnock532(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
+    return pairTest(KnockTest::canKnock532, state, hand, keep, f);
 }
 
-bool canKnock442(HandState& state, Cards hand, KnockFinding& f) {
-    return pairTest(KnockTest::canKnock442, state, hand, f);
+bool canKnock442(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
+    return pairTest(KnockTest::canKnock442, state, hand, keep, f);
 }
 
-bool canKnock433(HandState& state, Cards hand, KnockFinding& f) {
-    return pairTest(KnockTest::canKnock433, state, hand, f);
+bool canKnock433(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
+    return pairTest(KnockTest::canKnock433, state, hand, keep, f);
 }
 
-bool canKnock33(HandState& state, Cards hand, KnockFinding& f) {
+bool canKnock33(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
     return runTest("canKnock33", [&](bool& found) {
         const CardArray sorted = rules::sortedByRank(hand);
         CardArray m1(3), rest1(8), m2(3), rest2(5);
@@ -375,8 +372,8 @@ bool canKnock33(HandState& state, Cards hand, KnockFinding& f) {
             }
         }
         if (!found) return;
-        if (state.isComputerTurn) assignKeepValues33(state.cards.handComputer, r1, r2);
-        group(state, f, {&r1, &r2});
+        if (state.isComputerTurn) assignKeepValues33(state.cards.handComputer, keep, r1, r2);
+        group(state, keep, f, {&r1, &r2});
         fillDeadwoodList(state, recRest, 5, 5);
         f.leftovers = recRest;
         f.knockDiscard = recRest[4];
@@ -387,7 +384,7 @@ bool canKnock33(HandState& state, Cards hand, KnockFinding& f) {
 }
 
 namespace {
-bool runOfFive(HandState& state, Cards hand, KnockFinding& f, bool& found) {
+bool runOfFive(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f, bool& found) {
     const CardArray sorted = rules::sortedByRank(hand);
     CardArray meld(5), rest(6), recMeld(5), recRest(6), unusedA(0), unusedB(0);
     for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
@@ -399,7 +396,7 @@ bool runOfFive(HandState& state, Cards hand, KnockFinding& f, bool& found) {
     }
     swapValuesReverse(recRest, recMeld, unusedA, rest, meld, unusedB);
     if (!found) return false;
-    assignKeepValues3(state.cards.handComputer, state.isComputerTurn, meld);
+    assignKeepValues3(state.cards.handComputer, keep, state.isComputerTurn, meld);
     fillDeadwoodList(state, rest, 6, 5);
     f.leftovers = rest;
     f.knockDiscard = rest[5];
@@ -410,15 +407,15 @@ bool runOfFive(HandState& state, Cards hand, KnockFinding& f, bool& found) {
 }
 }  // namespace
 
-bool canKnock551(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock551", [&](bool& found) { runOfFive(state, hand, f, found); });
+bool canKnock551(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
+    return runTest("canKnock551", [&](bool& found) { runOfFive(state, hand, keep, f, found); });
 }
 
-bool canKnock5(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock5", [&](bool& found) { runOfFive(state, hand, f, found); });
+bool canKnock5(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
+    return runTest("canKnock5", [&](bool& found) { runOfFive(state, hand, keep, f, found); });
 }
 
-bool canKnock4(HandState& state, Cards hand, KnockFinding& f) {
+bool canKnock4(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
     return runTest("canKnock4", [&](bool& found) {
         const CardArray sorted = rules::sortedByRank(hand);
         CardArray meld(4), rest(7);
@@ -433,8 +430,8 @@ bool canKnock4(HandState& state, Cards hand, KnockFinding& f) {
             if (found) break;
         }
         if (!found) return;
-        assignKeepValues3(state.cards.handComputer, state.isComputerTurn, meld);
-        group(state, f, {&meld});
+        assignKeepValues3(state.cards.handComputer, keep, state.isComputerTurn, meld);
+        group(state, keep, f, {&meld});
         fillDeadwoodList(state, rest, 7, 7);
         f.leftovers = rest;
         f.knockDiscard = rest[6];
@@ -444,7 +441,7 @@ bool canKnock4(HandState& state, Cards hand, KnockFinding& f) {
     });
 }
 
-bool canKnock3(HandState& state, Cards hand, KnockFinding& f) {
+bool canKnock3(HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
     return runTest("canKnock3", [&](bool& found) {
         const CardArray sorted = rules::sortedByRank(hand);
         CardArray meld(3), rest(8);
@@ -472,8 +469,8 @@ bool canKnock3(HandState& state, Cards hand, KnockFinding& f) {
         }
         meld.clear(), rest.clear();
         chosen(sorted, meld, rest, 1);
-        assignKeepValues3(state.cards.handComputer, state.isComputerTurn, meld);
-        group(state, f, {&meld});
+        assignKeepValues3(state.cards.handComputer, keep, state.isComputerTurn, meld);
+        group(state, keep, f, {&meld});
         fillDeadwoodList(state, rest, 8, 8);
         f.leftovers = rest;
         f.knockDiscard = rest[7];
@@ -517,8 +514,8 @@ void holdToTheExactCount(const HandState& state, Cards hand, KnockFinding& f) {
 }
 }  // namespace
 
-KnockFinding evaluateHand(HandState& state, Cards hand) {
-    using Test = bool (*)(HandState&, Cards, KnockFinding&);
+KnockFinding evaluateHand(HandState& state, Cards hand, KeepValues& keep) {
+    using Test = bool (*)(HandState&, Cards, KeepValues&, KnockFinding&);
     const rules::MeldShapes shapes = possibleShapes(hand);
     const bool fourMeld = shapes.meldOfFour;
     const bool fiveRun = shapes.runOfFive;
@@ -540,7 +537,7 @@ KnockFinding evaluateHand(HandState& state, Cards hand) {
     };
     KnockFinding finding;
     for (const auto& t : tests) {
-        if (t.possible && t.test(state, hand, finding)) {
+        if (t.possible && t.test(state, hand, keep, finding)) {
             finding.test = t.id;
             break;
         }

@@ -15,7 +15,7 @@
 namespace opponent {
 namespace {
 
-using Test = bool (*)(rules::HandState&, rules::Cards, KnockFinding&);
+using Test = bool (*)(rules::HandState&, rules::Cards, KeepValues&, KnockFinding&);
 
 // FNV-1a over the values fed in.
 struct Fingerprint {
@@ -66,6 +66,7 @@ std::vector<int> poolFor(int round, std::mt19937_64& random) {
 
 struct Setting {
     rules::HandState state;
+    KeepValues keep{};                     // the computer's, parallel to state.cards.handComputer
     std::vector<cards::Card> playersHand;  // evaluated on the player's turn
     int size = 11;
 };
@@ -95,7 +96,7 @@ Setting settingFor(int round, std::mt19937_64& random) {
         std::shuffle(other.begin(), other.end(), random);
         for (int i = 0; i < 11; ++i) st.cards.handComputer[i] = cards::Card::fromValue(other[i]);
     }
-    for (cards::Card& c : st.cards.handComputer) c.mark = static_cast<int16_t>(random() % 11);
+    for (int16_t& value : s.keep) value = static_cast<int16_t>(random() % 11);
     return s;
 }
 
@@ -104,7 +105,7 @@ rules::Cards handOf(Setting& s) {
     return s.playersHand;
 }
 
-void addResult(Fingerprint& fp, bool found, const KnockFinding& f, const rules::HandState& st) {
+void addResult(Fingerprint& fp, bool found, const KnockFinding& f, const rules::HandState& st, const KeepValues& keep) {
     fp.add(found);
     fp.add(static_cast<int>(f.test));
     fp.add(f.isGin);
@@ -121,7 +122,7 @@ void addResult(Fingerprint& fp, bool found, const KnockFinding& f, const rules::
     fp.addAll(st.computerDeadwood);
     fp.addAll(st.playerDeadwood);
     fp.addAll(st.cards.handComputer);
-    for (const cards::Card& c : st.cards.handComputer) fp.add(c.mark);
+    for (int16_t value : keep) fp.add(value);
 }
 
 struct Recorded {
@@ -155,13 +156,13 @@ TEST(KnockPatternResultsTest, EveryTestKeepsItsRecordedResults) {
             KnockFinding f;
             bool ok = false;
             if (r.test) {
-                ok = r.test(s.state, handOf(s), f);
+                ok = r.test(s.state, handOf(s), s.keep, f);
             } else {
-                f = evaluateHand(s.state, handOf(s));
+                f = evaluateHand(s.state, handOf(s), s.keep);
                 ok = f.test != KnockTest::None;
             }
             found += ok;
-            addResult(fp, ok, f, s.state);
+            addResult(fp, ok, f, s.state, s.keep);
         }
         EXPECT_EQ(found, r.found) << r.name;
         EXPECT_EQ(fp.value, r.fingerprint) << r.name;
