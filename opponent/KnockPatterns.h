@@ -58,17 +58,8 @@ struct KnockFinding {
 // computer's keep values, parallel to state.cards.handComputer.
 KnockFinding evaluateHand(rules::HandState& state, rules::Cards hand, KeepValues& keep);
 
-// Each test on its own; the finding is filled when it returns true.
-bool CanKnock333(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock541(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock532(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock442(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock433(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock33(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock551(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock5(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock4(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
-bool canKnock3(rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
+// One test on its own; the finding is filled when it returns true.
+bool runKnockTest(KnockTest test, rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
 
 // Copies d into a, e into b and f into c over the index range of a, b, c.
 void swapValues(rules::CardArray& a, rules::CardArray& b, rules::CardArray& c, const rules::CardArray& d,

@@ -15,8 +15,6 @@
 namespace opponent {
 namespace {
 
-using Test = bool (*)(rules::HandState&, rules::Cards, KeepValues&, KnockFinding&);
-
 // FNV-1a over the values fed in.
 struct Fingerprint {
     uint64_t value = 14695981039346656037ull;
@@ -127,24 +125,24 @@ void addResult(Fingerprint& fp, bool found, const KnockFinding& f, const rules::
 
 struct Recorded {
     const char* name;
-    Test test;  // nullptr: the whole evaluation
-    int found;  // hands on which the test found its shape
+    KnockTest test;  // None: the whole evaluation
+    int found;       // hands on which the test found its shape
     uint64_t fingerprint;
 };
 
 TEST(KnockPatternResultsTest, EveryTestKeepsItsRecordedResults) {
     const Recorded recorded[] = {
-        {"CanKnock333", CanKnock333, 1197, 0x9b51c2ac161d6ed0ull},
-        {"canKnock541", canKnock541, 501, 0x31c8dc364117dc2dull},
-        {"canKnock532", canKnock532, 1245, 0x366bfb86aef0da1aull},
-        {"canKnock442", canKnock442, 776, 0x6b6e725f1dacf393ull},
-        {"canKnock433", canKnock433, 3185, 0x4e0476d18e8f8092ull},
-        {"canKnock33", canKnock33, 5384, 0x6495e5cd8db4e79full},
-        {"canKnock551", canKnock551, 1476, 0x55fec695a92c6ab9ull},
-        {"canKnock5", canKnock5, 1476, 0x55fec695a92c6ab9ull},
-        {"canKnock4", canKnock4, 4650, 0x18af4e9248754a08ull},
-        {"canKnock3", canKnock3, 7996, 0x8d224bbbeae8b757ull},
-        {"evaluateHand", nullptr, 7996, 0x5c493722b539c28full},
+        {"CanKnock333", KnockTest::CanKnock333, 1197, 0x9b51c2ac161d6ed0ull},
+        {"canKnock541", KnockTest::canKnock541, 501, 0x31c8dc364117dc2dull},
+        {"canKnock532", KnockTest::canKnock532, 1245, 0x366bfb86aef0da1aull},
+        {"canKnock442", KnockTest::canKnock442, 776, 0x6b6e725f1dacf393ull},
+        {"canKnock433", KnockTest::canKnock433, 3185, 0x4e0476d18e8f8092ull},
+        {"canKnock33", KnockTest::canKnock33, 5384, 0x6495e5cd8db4e79full},
+        {"canKnock551", KnockTest::canKnock551, 1476, 0x55fec695a92c6ab9ull},
+        {"canKnock5", KnockTest::canKnock5, 1476, 0x55fec695a92c6ab9ull},
+        {"canKnock4", KnockTest::canKnock4, 4650, 0x18af4e9248754a08ull},
+        {"canKnock3", KnockTest::canKnock3, 7996, 0x8d224bbbeae8b757ull},
+        {"evaluateHand", KnockTest::None, 7996, 0x5c493722b539c28full},
     };
     constexpr int kRounds = 10000;
     for (const Recorded& r : recorded) {
@@ -155,8 +153,8 @@ TEST(KnockPatternResultsTest, EveryTestKeepsItsRecordedResults) {
             Setting s = settingFor(round, random);
             KnockFinding f;
             bool ok = false;
-            if (r.test) {
-                ok = r.test(s.state, handOf(s), s.keep, f);
+            if (r.test != KnockTest::None) {
+                ok = runKnockTest(r.test, s.state, handOf(s), s.keep, f);
             } else {
                 f = evaluateHand(s.state, handOf(s), s.keep);
                 ok = f.test != KnockTest::None;
