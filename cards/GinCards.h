@@ -22,15 +22,6 @@ struct GinCards {
     int rejectUpperBound() const { return static_cast<int>(rejectStack.size()) - 1; }
 };
 
-struct DealLayout {
-    int cardSpacing = 25;
-    int cardRaise = 0;
-    int cWidth = 118;
-};
-
-// Half a spacing step added to x, a half rounded to the even neighbour.
-int32_t addHalfStep(int32_t x, int cardSpacing);
-
 // Element i gets cardvalue i.
 void buildDeck(GinCards& cards);
 // Uniformly shuffles the master deck.
@@ -39,8 +30,8 @@ void shuffleDeck(GinCards& cards, RandomSource& random);
 void applyPreparedOrder(GinCards& cards, const std::vector<int16_t>& values);
 // rank and suit of every deck card from its cardvalue.
 void deriveRankAndSuit(GinCards& cards);
-// Empties both hands and deals 0-9 to the computer and 10-19 to the player, laid out.
-void dealHands(GinCards& cards, const DealLayout& layout);
+// Empties both hands and deals 0-9 to the computer and 10-19 to the player.
+void dealHands(GinCards& cards);
 // The Deck from deck elements 20..51 (20 on top); empty but for one blank element in poker mode.
 void buildDealDeck(GinCards& cards, bool isPoker);
 // The Reject stack back to its placeholder alone.

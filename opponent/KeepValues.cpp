@@ -14,21 +14,17 @@ constexpr const char* kModule = "frmMain";
 constexpr int kSlots = cards::kHandSlots;
 constexpr int16_t kMelded = 10;
 
-void markMeld(cards::Hand& hand, const rules::CardArray& meld) {
-    for (Card& slot : hand) {
+void markMeld(const cards::Hand& hand, KeepValues& keep, const rules::CardArray& meld) {
+    for (int i = 0; i < kSlots; ++i) {
         for (const Card& card : meld) {
-            if (slot.cardvalue == card.cardvalue) slot.mark = kMelded;
+            if (hand[i].cardvalue == card.cardvalue) keep[i] = kMelded;
         }
     }
 }
 
-void clearMarks(cards::Hand& hand) {
-    for (Card& slot : hand) slot.mark = 0;
-}
-
-void addOne(Card& card) {
-    if (card.mark == std::numeric_limits<int16_t>::max()) throw std::overflow_error("keep value");
-    ++card.mark;
+void addOne(int16_t& value) {
+    if (value == std::numeric_limits<int16_t>::max()) throw std::overflow_error("keep value");
+    ++value;
 }
 
 bool neighbours(const Card& a, const Card& b) {
@@ -69,84 +65,87 @@ private:
 // Visits the ordered pairs (i, j) of one relation in slot order, those whose
 // keep values are both below 10 at the moment of the visit.
 template <typename Visit>
-void forUnmeldedPairs(cards::Hand& hand, const std::array<std::array<int8_t, kSlots>, kSlots>& pairs,
+void forUnmeldedPairs(KeepValues& keep, const std::array<std::array<int8_t, kSlots>, kSlots>& pairs,
                       const std::array<int8_t, kSlots>& counts, Visit&& visit) {
     for (int i = 0; i < kSlots; ++i) {
         for (int k = 0; k < counts[i]; ++k) {
             const int j = pairs[i][k];
-            if (hand[i].mark == kMelded || hand[j].mark == kMelded) continue;
-            visit(hand[i], hand[j]);
+            if (keep[i] == kMelded || keep[j] == kMelded) continue;
+            visit(keep[i], keep[j]);
         }
     }
 }
 
-void takeLarger(Card& a, Card& b) {
-    if (a.mark > b.mark) b.mark = a.mark;
-    if (b.mark > a.mark) a.mark = b.mark;
+void takeLarger(int16_t& a, int16_t& b) {
+    if (a > b) b = a;
+    if (b > a) a = b;
 }
 
 }  // namespace
 
-void assignKeepValues3(cards::Hand& handComputer, bool isComputerTurn, const rules::CardArray& meld) {
+void assignKeepValues3(const cards::Hand& handComputer, KeepValues& keep, bool isComputerTurn,
+                       const rules::CardArray& meld) {
     diag::guarded(kModule, "assignKeepValues3", [&] {
-        clearMarks(handComputer);
-        markMeld(handComputer, meld);
-        assignPairValues(handComputer, isComputerTurn);
+        keep.fill(0);
+        markMeld(handComputer, keep, meld);
+        assignPairValues(handComputer, keep, isComputerTurn);
     });
 }
 
-void assignKeepValues33(cards::Hand& handComputer, const rules::CardArray& meld1, const rules::CardArray& meld2) {
+void assignKeepValues33(const cards::Hand& handComputer, KeepValues& keep, const rules::CardArray& meld1,
+                        const rules::CardArray& meld2) {
     diag::guarded(kModule, "assignKeepValues33", [&] {
-        clearMarks(handComputer);
-        markMeld(handComputer, meld1);
-        markMeld(handComputer, meld2);
+        keep.fill(0);
+        markMeld(handComputer, keep, meld1);
+        markMeld(handComputer, keep, meld2);
     });
 }
 
-void assignKeepValues333(cards::Hand& handComputer, const rules::CardArray& meld1, const rules::CardArray& meld2,
-                         const rules::CardArray& meld3, bool isGin) {
+void assignKeepValues333(const cards::Hand& handComputer, KeepValues& keep, const rules::CardArray& meld1,
+                         const rules::CardArray& meld2, const rules::CardArray& meld3, bool isGin) {
     diag::guarded(kModule, "assignKeepValues333", [&] {
-        clearMarks(handComputer);
-        markMeld(handComputer, meld1);
-        markMeld(handComputer, meld2);
-        markMeld(handComputer, meld3);
-        if (isGin) handComputer[cards::kDrawnSlot].mark = kMelded;
+        keep.fill(0);
+        markMeld(handComputer, keep, meld1);
+        markMeld(handComputer, keep, meld2);
+        markMeld(handComputer, keep, meld3);
+        if (isGin) keep[cards::kDrawnSlot] = kMelded;
     });
 }
 
-void assignPairValues(cards::Hand& hand, bool isComputerTurn) {
+void assignPairValues(const cards::Hand& hand, KeepValues& keep, bool isComputerTurn) {
     if (!isComputerTurn) return;
     diag::guarded(kModule, "assignPairValues", [&] {
-        for (Card& card : hand) {
-            if (card.mark < kMelded) card.mark = 0;
+        for (int16_t& value : keep) {
+            if (value < kMelded) value = 0;
         }
         const Partners p(hand);
-        forUnmeldedPairs(hand, p.sameRank, p.sameRankCount, [](Card& a, Card& b) { addOne(a), addOne(b); });
-        forUnmeldedPairs(hand, p.neighbour, p.neighbourCount, [](Card& a, Card& b) { addOne(a), addOne(b); });
-        forUnmeldedPairs(hand, p.sameRank, p.sameRankCount, takeLarger);
-        forUnmeldedPairs(hand, p.neighbour, p.neighbourCount, takeLarger);
+        const auto addToBoth = [](int16_t& a, int16_t& b) { addOne(a), addOne(b); };
+        forUnmeldedPairs(keep, p.sameRank, p.sameRankCount, addToBoth);
+        forUnmeldedPairs(keep, p.neighbour, p.neighbourCount, addToBoth);
+        forUnmeldedPairs(keep, p.sameRank, p.sameRankCount, takeLarger);
+        forUnmeldedPairs(keep, p.neighbour, p.neighbourCount, takeLarger);
     });
 }
 
-int lowestKeepValue(const cards::Hand& hand) {
+int lowestKeepValue(const KeepValues& keep) {
     int lowest = kMelded;
     for (int i = 0; i < 10; ++i) {
-        if (hand[i].mark < lowest) lowest = hand[i].mark;
+        if (keep[i] < lowest) lowest = keep[i];
     }
     return lowest;
 }
 
-int chooseDiscard(const cards::Hand& hand) {
+int chooseDiscard(const cards::Hand& hand, const KeepValues& keep) {
     int lowest = kMelded;
     int index = 0;
     for (int i = 0; i < kSlots; ++i) {
-        if (hand[i].mark < lowest) {
-            lowest = hand[i].mark;
+        if (keep[i] < lowest) {
+            lowest = keep[i];
             index = i;
         }
     }
     for (int k = 0; k < kSlots; ++k) {
-        if (hand[k].mark == lowest && hand[k].rank > hand[index].rank) index = k;
+        if (keep[k] == lowest && hand[k].rank > hand[index].rank) index = k;
     }
     return index;
 }

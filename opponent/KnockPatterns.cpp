@@ -22,6 +22,7 @@ using Search = bool (*)(Cards, CardArray&, CardArray&, int16_t);
 
 constexpr const char* kModule = "frmMain";
 constexpr int kFullHand = 11;  // working rests are sized for the eleven cards after a draw
+constexpr int kMostMelds = 3;
 
 constexpr Search S5 = rules::CheckFor5ConsecSet;
 constexpr Search S4 = rules::CheckFor4ConsecSet;
@@ -30,10 +31,298 @@ constexpr Search S3b = rules::CheckFor333SuitSet2;
 constexpr Search R4 = rules::CheckFor4RankSet;
 constexpr Search R3 = rules::CheckFor333RankSet;
 
-struct Trial {
-    Search first;
-    Search second;
+// --- The patterns ---
+
+// One way to look for a pattern's melds: a search for each meld, each on the
+// rest the one before left.
+struct Chain {
+    std::array<Search, kMostMelds> searches{};
+    bool twoPasses = true;  // searched from the top, then again from the bottom
 };
+
+// The order in which a pattern tries its chains and the two passes.
+enum class Order {
+    PassesThenChains,  // every chain from the top, then every chain from the bottom
+    ChainsThenPasses,  // each chain from the top and the bottom; no further chain once a gin was found
+};
+
+// Which of the arrangements found a pattern keeps.
+enum class Keep {
+    FirstLeftoverNotHigher,  // a later one whose first leftover counts no more than the kept one's
+    LowerDeadwood,           // one whose counted leftovers are lower (rules::isLowerDeadWood)
+    LowerCount,              // the earliest of those whose leftovers all together count least
+    First,                   // the first found: the search stops there
+    RunUnlessGroupLower,     // the run (chain 0) unless the group (chain 1) leaves less than the
+                             // latest run; the kept chain is searched again from the top
+};
+
+// Where a pattern's gin comes from.
+enum class GinFrom {
+    Never,
+    LatestArrangement,    // the melds of the latest arrangement found leave a gin
+    LeftoverExtendsARun,  // a leftover of the kept arrangement extends one of its runs
+};
+
+// The knock gate that every pattern but the last shares.
+enum class GinRule { None, Immediate333, AfterOffer541 };
+enum class PanelOrder { PanelFirst, HandOverFirst };
+
+struct Pattern {
+    KnockTest id;
+    // Whether the test can succeed at all on a hand of these shapes.
+    int disjointMelds = 0;
+    bool needsRunOfFive = false;
+    bool needsMeldOfFour = false;
+    // The search.
+    std::array<int, kMostMelds> meldSizes{};  // 0: no meld in that place
+    std::span<const Chain> chains;
+    Order order = Order::PassesThenChains;
+    Keep keep = Keep::LowerDeadwood;
+    GinFrom gin = GinFrom::Never;
+    // What the kept arrangement records.
+    bool keepValuesOnTurnOnly = false;  // else even an evaluation of the player's hand resets them
+    bool groupMelds = false;            // the computer's melds move to the left of its hand
+    int listSlots = 0;                  // the side's deadwood list: its slots, and the leftovers copied
+    int listCopied = 0;
+    int counted = 0;  // leftovers that count toward the knock
+    bool ginCountsZero = false;
+    bool lateHighKnockHolds = false;  // late in the hand a deadwood above 5 does not knock
+    bool gated = true;
+    GinRule ginRule = GinRule::None;
+    PanelOrder panel = PanelOrder::PanelFirst;
+    bool offerListsCountedCard = false;  // the player's knock offer keeps the counted leftover alone in the list
+    bool listsHandWhenNothingMelds = false;
+
+    int meldCount() const {
+        return static_cast<int>(std::count_if(meldSizes.begin(), meldSizes.end(), [](int n) { return n > 0; }));
+    }
+};
+
+constexpr Chain kThreeMelds[] = {{{R3, R3, R3}, false}, {{R3, R3, S3}}, {{R3, S3, S3}}, {{S3, S3, S3}},
+                                 {{S3b, R3, R3}},       {{S3, R3, R3}}, {{S3, S3, R3}}};
+constexpr Chain kRunOfFiveAndFour[] = {{{S5, R4}}, {{S5, S4}}};
+constexpr Chain kRunOfFiveAndThree[] = {{{S5, R3}}, {{S5, S3}}};
+constexpr Chain kTwoFours[] = {{{S4, R4}}, {{R4, S4}}, {{S4, S4}}, {{R4, R4}}};
+constexpr Chain kFourAndThree[] = {{{S4, R3}}, {{S4, S3}}, {{R4, R3}}, {{R4, S3}}};
+constexpr Chain kTwoThrees[] = {{{R3, R3}}, {{R3, S3}}, {{S3, R3}}, {{S3, S3}}};
+constexpr Chain kRunOfFive[] = {{{S5}}};
+constexpr Chain kFour[] = {{{S4}}, {{R4}}};
+constexpr Chain kThree[] = {{{S3}}, {{R3}}};
+
+// The ten tests in the order the evaluation runs them.
+constexpr Pattern kPatterns[] = {
+    {.id = KnockTest::CanKnock333,
+     .disjointMelds = 3,
+     .meldSizes = {3, 3, 3},
+     .chains = kThreeMelds,
+     .order = Order::ChainsThenPasses,
+     .keep = Keep::FirstLeftoverNotHigher,
+     .gin = GinFrom::LatestArrangement,
+     .keepValuesOnTurnOnly = true,
+     .listSlots = 2,
+     .listCopied = 1,
+     .counted = 1,
+     .lateHighKnockHolds = true,
+     .ginRule = GinRule::Immediate333,
+     .offerListsCountedCard = true},
+    {.id = KnockTest::canKnock541,
+     .disjointMelds = 2,
+     .needsRunOfFive = true,
+     .meldSizes = {5, 4},
+     .chains = kRunOfFiveAndFour,
+     .gin = GinFrom::LeftoverExtendsARun,
+     .listSlots = 2,
+     .listCopied = 1,
+     .counted = 1,
+     .ginCountsZero = true,
+     .ginRule = GinRule::AfterOffer541,
+     .panel = PanelOrder::HandOverFirst},
+    {.id = KnockTest::canKnock532,
+     .disjointMelds = 2,
+     .needsRunOfFive = true,
+     .meldSizes = {5, 3},
+     .chains = kRunOfFiveAndThree,
+     .listSlots = 3,
+     .listCopied = 3,
+     .counted = 2,
+     .ginCountsZero = true},
+    {.id = KnockTest::canKnock442,
+     .disjointMelds = 2,
+     .needsMeldOfFour = true,
+     .meldSizes = {4, 4},
+     .chains = kTwoFours,
+     .groupMelds = true,
+     .listSlots = 3,
+     .listCopied = 3,
+     .counted = 2,
+     .ginCountsZero = true},
+    {.id = KnockTest::canKnock433,
+     .disjointMelds = 2,
+     .needsMeldOfFour = true,
+     .meldSizes = {4, 3},
+     .chains = kFourAndThree,
+     .groupMelds = true,
+     .listSlots = 4,
+     .listCopied = 4,
+     .counted = 3,
+     .ginCountsZero = true},
+    {.id = KnockTest::canKnock33,
+     .disjointMelds = 2,
+     .meldSizes = {3, 3},
+     .chains = kTwoThrees,
+     .keep = Keep::LowerCount,
+     .keepValuesOnTurnOnly = true,
+     .groupMelds = true,
+     .listSlots = 5,
+     .listCopied = 5,
+     .counted = 4,
+     .panel = PanelOrder::HandOverFirst},
+    {.id = KnockTest::canKnock551,
+     .needsRunOfFive = true,
+     .meldSizes = {5},
+     .chains = kRunOfFive,
+     .listSlots = 6,
+     .listCopied = 5,
+     .counted = 5},
+    {.id = KnockTest::canKnock5,
+     .needsRunOfFive = true,
+     .meldSizes = {5},
+     .chains = kRunOfFive,
+     .listSlots = 6,
+     .listCopied = 5,
+     .counted = 5},
+    {.id = KnockTest::canKnock4,
+     .needsMeldOfFour = true,
+     .meldSizes = {4},
+     .chains = kFour,
+     .keep = Keep::First,
+     .groupMelds = true,
+     .listSlots = 7,
+     .listCopied = 7,
+     .counted = 7},
+    {.id = KnockTest::canKnock3,
+     .meldSizes = {3},
+     .chains = kThree,
+     .keep = Keep::RunUnlessGroupLower,
+     .groupMelds = true,
+     .listSlots = 8,
+     .listCopied = 8,
+     .counted = 8,
+     .gated = false,
+     .listsHandWhenNothingMelds = true},
+};
+
+const Pattern* patternOf(KnockTest id) {
+    const auto found =
+        std::find_if(std::begin(kPatterns), std::end(kPatterns), [id](const Pattern& p) { return p.id == id; });
+    return found == std::end(kPatterns) ? nullptr : found;
+}
+
+// --- The search ---
+
+// The melds of one arrangement in their order, and the rest each left.
+struct Arrangement {
+    std::array<CardArray, kMostMelds> melds;
+    std::array<CardArray, kMostMelds> rests;
+    int meldCount = 0;
+    int chain = 0;  // the chain that found it
+
+    explicit Arrangement(const Pattern& p) : meldCount(p.meldCount()) {
+        int left = kFullHand;
+        for (int k = 0; k < meldCount; ++k) {
+            left -= p.meldSizes[k];
+            melds[k] = CardArray(p.meldSizes[k]);
+            rests[k] = CardArray(left);
+        }
+    }
+    const CardArray& rest() const { return rests[meldCount - 1]; }
+    CardArray meldOrEmpty(int k) const { return k < meldCount ? melds[k] : CardArray(2); }
+};
+
+bool searchChain(const Chain& chain, const CardArray& sorted, int16_t fromTop, Arrangement& a) {
+    for (int k = 0; k < a.meldCount; ++k) a.melds[k].clear(), a.rests[k].clear();
+    const CardArray* input = &sorted;
+    for (int k = 0; k < a.meldCount; ++k) {
+        if (!chain.searches[k](*input, a.melds[k], a.rests[k], fromTop)) return false;
+        input = &a.rests[k];
+    }
+    return true;
+}
+
+struct Selection {
+    explicit Selection(const Pattern& p) : kept(p) {}
+    Arrangement kept;
+    bool found = false;
+    bool latestGin = false;  // the latest arrangement found is a gin
+    int keptCount = 0;       // Keep::LowerCount
+    bool runFound = false;   // Keep::RunUnlessGroupLower
+    int runCount = 0;
+};
+
+// Weighs one arrangement found; false when the search ends with it.
+bool offer(const Pattern& p, Selection& s, const Arrangement& a) {
+    const CardArray& rest = a.rest();
+    if (p.gin == GinFrom::LatestArrangement) s.latestGin = rules::CheckForGin(a.melds[0], a.melds[1], a.melds[2], rest);
+    bool keep = false;
+    switch (p.keep) {
+        case Keep::FirstLeftoverNotHigher:
+            keep = !s.found || rules::getOneDeadWood(rest[0]) <= rules::getOneDeadWood(s.kept.rest()[0]);
+            break;
+        case Keep::LowerDeadwood: keep = rules::isLowerDeadWood(s.kept.rest(), rest); break;
+        case Keep::LowerCount: {
+            const int count = rules::GetAdjustedCount(rest);
+            keep = !s.found || count < s.keptCount;
+            if (keep) s.keptCount = count;
+            break;
+        }
+        case Keep::First: keep = true; break;
+        case Keep::RunUnlessGroupLower: {
+            const int count = rules::GetAdjustedCount(rest);
+            if (a.chain == 0) {
+                s.runFound = true;
+                s.runCount = count;
+                keep = true;
+            } else {
+                keep = !s.runFound || count < s.runCount;
+            }
+            break;
+        }
+    }
+    if (keep) {
+        s.kept = a;
+        s.found = true;
+    }
+    return !(keep && p.keep == Keep::First);
+}
+
+Selection select(const Pattern& p, const CardArray& sorted) {
+    Selection s(p);
+    Arrangement work(p);
+    // False when the search ends.
+    const auto tryChain = [&](int chain, int16_t fromTop) {
+        work.chain = chain;
+        return !searchChain(p.chains[chain], sorted, fromTop, work) || offer(p, s, work);
+    };
+    const int chains = static_cast<int>(p.chains.size());
+    if (p.order == Order::PassesThenChains) {
+        for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
+            for (int c = 0; c < chains; ++c) {
+                if (!tryChain(c, fromTop)) return s;
+            }
+        }
+    } else {
+        for (int c = 0; c < chains && !(c > 0 && s.latestGin); ++c) {
+            for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
+                if (fromTop == 0 && !p.chains[c].twoPasses) break;
+                if (!tryChain(c, fromTop)) return s;
+            }
+        }
+    }
+    if (s.found && p.keep == Keep::RunUnlessGroupLower) searchChain(p.chains[s.kept.chain], sorted, 1, s.kept);
+    return s;
+}
+
+// --- The record ---
 
 // The value the first n leftovers count.
 int16_t countOf(const CardArray& leftovers, int n) {
@@ -46,23 +335,28 @@ void fillDeadwoodList(HandState& state, const CardArray& leftovers, int slots, i
     for (int i = 0; i < copied; ++i) list[i] = leftovers[i];
 }
 
-void group(HandState& state, KnockFinding& f, std::initializer_list<const CardArray*> melds) {
+void group(HandState& state, KeepValues& keep, KnockFinding& f, const Arrangement& a) {
     if (!state.isComputerTurn) return;
     f.grouped.resize(0);
     int slot = 0;
-    for (const CardArray* meld : melds) {
-        for (const Card& card : *meld) {
+    for (int k = 0; k < a.meldCount; ++k) {
+        for (const Card& card : a.melds[k]) {
             f.grouped.resize(slot + 1);
             f.grouped[slot] = card;
-            arrangeCompletedCard(state.cards.handComputer, card, slot);
+            arrangeCompletedCard(state.cards.handComputer, keep, card, slot);
             ++slot;
         }
     }
 }
 
-// The knock gate that every test but the last shares.
-enum class GinRule { None, Immediate333, AfterOffer541 };
-enum class PanelOrder { PanelFirst, HandOverFirst };
+void assignKeepValues(const HandState& state, KeepValues& keep, const Arrangement& a, bool isGin) {
+    const cards::Hand& hand = state.cards.handComputer;
+    switch (a.meldCount) {
+        case 3: assignKeepValues333(hand, keep, a.melds[0], a.melds[1], a.melds[2], isGin); break;
+        case 2: assignKeepValues33(hand, keep, a.melds[0], a.melds[1]); break;
+        default: assignKeepValues3(hand, keep, state.isComputerTurn, a.melds[0]); break;
+    }
+}
 
 void gate(const HandState& state, KnockFinding& f, GinRule ginRule, PanelOrder order) {
     const int counted = f.isGin ? 0 : f.k;
@@ -86,19 +380,6 @@ void gate(const HandState& state, KnockFinding& f, GinRule ginRule, PanelOrder o
                                                                 : Settlement::PlayerKnockOffer;
 }
 
-void setMelds(KnockFinding& f, const CardArray& a, const CardArray& b, const CardArray& c) {
-    f.meld1 = a;
-    f.meld2 = b;
-    f.meld3 = c;
-}
-
-template <typename Body>
-bool runTest(const char* name, Body&& body) {
-    bool found = false;
-    diag::guarded(kModule, name, [&] { body(found); });
-    return found;
-}
-
 // Lowest and highest rank of a meld, whatever its order.
 std::pair<int, int> rankSpan(const CardArray& meld) {
     int low = 14;
@@ -115,49 +396,36 @@ bool extendsRun(const CardArray& run, const Card& card) {
     return card.rank > 0 && card.suit == run[0].suit && (card.rank == low - 1 || card.rank == high + 1);
 }
 
-// Two searches, each on the rest of the one before; the lower rule keeps the
-// candidate whose counted leftovers are lower, the earlier one on a tie.
-struct PairSearch {
-    CardArray meldA, restA, meldB, restB;
-    CardArray recMeldA, recMeldB, recRest;
-    CardArray unused;
-
-    PairSearch(int sizeA, int sizeB)
-        : meldA(sizeA),
-          restA(kFullHand - sizeA),
-          meldB(sizeB),
-          restB(kFullHand - sizeA - sizeB),
-          recMeldA(sizeA),
-          recMeldB(sizeB),
-          recRest(kFullHand - sizeA - sizeB) {}
-
-    bool run(const CardArray& sorted, std::span<const Trial> trials) {
-        bool found = false;
-        for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
-            for (const Trial& trial : trials) {
-                meldA.clear(), restA.clear(), meldB.clear(), restB.clear();
-                if (!trial.first(sorted, meldA, restA, fromTop)) continue;
-                if (!trial.second(restA, meldB, restB, fromTop)) continue;
-                if (!rules::isLowerDeadWood(recRest, restB)) continue;
-                swapValues(recRest, recMeldA, recMeldB, restB, meldA, meldB);
-                found = true;
-            }
-        }
-        swapValuesReverse(recRest, recMeldA, recMeldB, restB, meldA, meldB);
-        return found;
+// A run of five and four whose leftover extends one of its runs is a gin.
+bool leftoverExtendsARun(const Arrangement& a) {
+    const CardArray& five = a.melds[0];
+    const CardArray& four = a.melds[1];
+    const bool fourIsRun = four[0].suit == four[1].suit;
+    for (int i = 0; i < 2; ++i) {
+        const Card& left = a.rest()[i];
+        if (extendsRun(five, left) || (fourIsRun && extendsRun(four, left))) return true;
     }
-};
+    return false;
+}
 
-// The shared tail of the two-meld tests.
-void recordPair(HandState& state, const CardArray& sorted, KnockFinding& f, PairSearch& p, int counted, GinRule ginRule,
-                PanelOrder order, bool groupMelds) {
-    (void)sorted;
-    if (groupMelds) group(state, f, {&p.meldA, &p.meldB});
-    f.leftovers = p.restB;
-    f.knockDiscard = p.restB[p.restB.upperBound()];
-    f.k = f.isGin ? 0 : countOf(p.restB, counted);
-    setMelds(f, p.meldA, p.meldB, CardArray(2));
-    gate(state, f, ginRule, order);
+void record(const Pattern& p, HandState& state, const Arrangement& a, bool latestGin, KeepValues& keep,
+            KnockFinding& f) {
+    const CardArray& rest = a.rest();
+    if (p.gin == GinFrom::LatestArrangement) f.isGin = latestGin;
+    if (p.gin == GinFrom::LeftoverExtendsARun && leftoverExtendsARun(a)) f.isGin = true;
+    if (!p.keepValuesOnTurnOnly || state.isComputerTurn) assignKeepValues(state, keep, a, f.isGin);
+    if (p.groupMelds) group(state, keep, f, a);
+    fillDeadwoodList(state, rest, p.listSlots, p.listCopied);
+    f.k = p.ginCountsZero && f.isGin ? 0 : countOf(rest, p.counted);
+    if (p.lateHighKnockHolds && !f.isGin && state.rejectUpperBound() > 18 && f.k > 5) state.mayComputerKnock = false;
+    f.leftovers = rest;
+    f.knockDiscard = rest[rest.upperBound()];
+    f.meld1 = a.meldOrEmpty(0);
+    f.meld2 = a.meldOrEmpty(1);
+    f.meld3 = a.meldOrEmpty(2);
+    if (p.gated) gate(state, f, p.ginRule, p.panel);
+    if (p.offerListsCountedCard && f.settlement == Settlement::PlayerKnockOffer)
+        state.playerDeadwood.assign(1, rest[0]);
 }
 
 }  // namespace
@@ -196,290 +464,35 @@ void swapValuesReverse(const CardArray& a, const CardArray& b, const CardArray& 
     });
 }
 
-void arrangeCompletedCard(cards::Hand& hand, const Card& card, int position) {
+void arrangeCompletedCard(cards::Hand& hand, KeepValues& keep, const Card& card, int position) {
     diag::guarded(kModule, "arrangeCompletedCard", [&] {
         // Slot 10 is left alone: it holds the upcard the computer weighs or the
         // card it drew, which takes its place in the hand only by the discard.
         for (int i = 0; i < 10; ++i) {
             if (hand[i].cardvalue != card.cardvalue || hand[i].rank == 0) continue;
-            Card moved = hand.at(position);
-            hand.at(position).takeIdentityOf(hand[i]);
-            hand.at(position).mark = hand[i].mark;
-            hand[i].takeIdentityOf(moved);
-            hand[i].mark = moved.mark;
+            std::swap(hand.at(position), hand[i]);
+            std::swap(keep.at(position), keep[i]);
             return;
         }
     });
 }
 
-bool CanKnock333(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("CanKnock333", [&](bool& found) {
+bool runKnockTest(KnockTest test, HandState& state, Cards hand, KeepValues& keep, KnockFinding& f) {
+    const Pattern* pattern = patternOf(test);
+    if (!pattern) return false;
+    bool found = false;
+    diag::guarded(kModule, testName(test), [&] {
         const CardArray sorted = rules::sortedByRank(hand);
-        CardArray m1(3), m2(3), m3(3), rest1(8), rest2(5), rest3(2);
-        CardArray r1(3), r2(3), r3(3), recRest(2);
-        recRest[0].rank = 10;  // a placeholder worth 10: any first chain is recorded
-        bool isGin = false;
-        struct Phase {
-            Search a, b, c;
-            bool twoPasses;
-        };
-        const Phase phases[] = {{R3, R3, R3, false}, {R3, R3, S3, true}, {R3, S3, S3, true}, {S3, S3, S3, true},
-                                {S3b, R3, R3, true}, {S3, R3, R3, true}, {S3, S3, R3, true}};
-        for (const Phase& phase : phases) {
-            if (&phase != &phases[0] && isGin) break;
-            for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
-                if (fromTop == 0 && !phase.twoPasses) break;
-                for (CardArray* a : {&m1, &m2, &m3, &rest1, &rest2, &rest3}) a->clear();
-                if (!phase.a(sorted, m1, rest1, fromTop) || !phase.b(rest1, m2, rest2, fromTop) ||
-                    !phase.c(rest2, m3, rest3, fromTop)) {
-                    continue;
-                }
-                isGin = rules::CheckForGin(m1, m2, m3, rest3);
-                found = true;
-                if (rules::getOneDeadWood(rest3[0]) <= rules::getOneDeadWood(recRest[0])) {
-                    r1 = m1, r2 = m2, r3 = m3, recRest = rest3;
-                }
-            }
-        }
-        m1 = r1, m2 = r2, m3 = r3, rest3 = recRest;
-        if (!found) return;
-        f.isGin = isGin;
-        if (state.isComputerTurn) assignKeepValues333(state.cards.handComputer, m1, m2, m3, isGin);
-        fillDeadwoodList(state, rest3, 2, 1);
-        f.k = rules::getOneDeadWood(rest3[0]);
-        if (!isGin && state.rejectUpperBound() > 18 && f.k > 5) state.mayComputerKnock = false;
-        f.leftovers = rest3;
-        f.knockDiscard = rest3[1];
-        setMelds(f, m1, m2, m3);
-        gate(state, f, GinRule::Immediate333, PanelOrder::PanelFirst);
-        if (f.settlement == Settlement::PlayerKnockOffer) state.playerDeadwood.assign(1, rest3[0]);
-    });
-}
-
-namespace {
-
-// The four tests of two melds, each meld searched on the rest of the one
-// before, differ only in the data of their row.
-struct PairShape {
-    KnockTest id;
-    int sizeA;
-    int sizeB;
-    std::array<Trial, 4> trials;
-    int trialCount;
-    bool groupMelds;  // the computer's melds move to the left of its hand
-    int listSlots;    // the side's deadwood list: its slots, and the leftovers copied
-    int listCopied;
-    int counted;  // leftovers that count toward the knock
-    GinRule ginRule;
-    PanelOrder order;
-};
-
-constexpr PairShape kPairShapes[] = {
-    {KnockTest::canKnock541,
-     5,
-     4,
-     {{{S5, R4}, {S5, S4}}},
-     2,
-     false,
-     2,
-     1,
-     1,
-     GinRule::AfterOffer541,
-     PanelOrder::HandOverFirst},
-    {KnockTest::canKnock532, 5, 3, {{{S5, R3}, {S5, S3}}}, 2, false, 3, 3, 2, GinRule::None, PanelOrder::PanelFirst},
-    {KnockTest::canKnock442,
-     4,
-     4,
-     {{{S4, R4}, {R4, S4}, {S4, S4}, {R4, R4}}},
-     4,
-     true,
-     3,
-     3,
-     2,
-     GinRule::None,
-     PanelOrder::PanelFirst},
-    {KnockTest::canKnock433,
-     4,
-     3,
-     {{{S4, R3}, {S4, S3}, {R4, R3}, {R4, S3}}},
-     4,
-     true,
-     4,
-     4,
-     3,
-     GinRule::None,
-     PanelOrder::PanelFirst},
-};
-
-// A run of five and four whose leftover extends one of its runs is a gin.
-bool leftoverExtendsARun(const PairSearch& p) {
-    const bool fourIsRun = p.meldB[0].suit == p.meldB[1].suit;
-    for (int i = 0; i < 2; ++i) {
-        const Card& left = p.restB[i];
-        if (extendsRun(p.meldA, left) || (fourIsRun && extendsRun(p.meldB, left))) return true;
-    }
-    return false;
-}
-
-bool pairTest(KnockTest id, HandState& state, Cards hand, KnockFinding& f) {
-    const PairShape& shape =
-        *std::find_if(std::begin(kPairShapes), std::end(kPairShapes), [id](const PairShape& s) { return s.id == id; });
-    return runTest(testName(id), [&](bool& found) {
-        const CardArray sorted = rules::sortedByRank(hand);
-        PairSearch p(shape.sizeA, shape.sizeB);
-        found = p.run(sorted, std::span<const Trial>(shape.trials.data(), static_cast<size_t>(shape.trialCount)));
-        if (!found) return;
-        assignKeepValues33(state.cards.handComputer, p.meldA, p.meldB);
-        if (shape.ginRule == GinRule::AfterOffer541 && leftoverExtendsARun(p)) f.isGin = true;
-        if (shape.groupMelds) group(state, f, {&p.meldA, &p.meldB});
-        fillDeadwoodList(state, p.restB, shape.listSlots, shape.listCopied);
-        recordPair(state, sorted, f, p, shape.counted, shape.ginRule, shape.order, false);
-    });
-}
-
-}  // namespace
-
-bool canKnock541(HandState& state, Cards hand, KnockFinding& f) {
-    return pairTest(KnockTest::canKnock541, state, hand, f);
-}
-
-bool canKnock532(HandState& state, Cards hand, KnockFinding& f) {
-    return pairTest(KnockTest::canKnock532, state, hand, f);
-}
-
-bool canKnock442(HandState& state, Cards hand, KnockFinding& f) {
-    return pairTest(KnockTest::canKnock442, state, hand, f);
-}
-
-bool canKnock433(HandState& state, Cards hand, KnockFinding& f) {
-    return pairTest(KnockTest::canKnock433, state, hand, f);
-}
-
-bool canKnock33(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock33", [&](bool& found) {
-        const CardArray sorted = rules::sortedByRank(hand);
-        CardArray m1(3), rest1(8), m2(3), rest2(5);
-        CardArray r1(3), r2(3), recRest(5);
-        int recordCount = -1;
-        const Trial trials[] = {{R3, R3}, {R3, S3}, {S3, R3}, {S3, S3}};
-        for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
-            for (const Trial& trial : trials) {
-                m1.clear(), rest1.clear(), m2.clear(), rest2.clear();
-                if (!trial.first(sorted, m1, rest1, fromTop) || !trial.second(rest1, m2, rest2, fromTop)) continue;
-                found = true;
-                const int count = rules::GetAdjustedCount(rest2);
-                if (recordCount < 0 || count < recordCount) {
-                    recordCount = count;
-                    r1 = m1, r2 = m2, recRest = rest2;
-                }
-            }
-        }
-        if (!found) return;
-        if (state.isComputerTurn) assignKeepValues33(state.cards.handComputer, r1, r2);
-        group(state, f, {&r1, &r2});
-        fillDeadwoodList(state, recRest, 5, 5);
-        f.leftovers = recRest;
-        f.knockDiscard = recRest[4];
-        f.k = countOf(recRest, 4);
-        setMelds(f, r1, r2, CardArray(2));
-        gate(state, f, GinRule::None, PanelOrder::HandOverFirst);
-    });
-}
-
-namespace {
-bool runOfFive(HandState& state, Cards hand, KnockFinding& f, bool& found) {
-    const CardArray sorted = rules::sortedByRank(hand);
-    CardArray meld(5), rest(6), recMeld(5), recRest(6), unusedA(0), unusedB(0);
-    for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
-        meld.clear(), rest.clear();
-        if (!S5(sorted, meld, rest, fromTop)) continue;
-        if (!rules::isLowerDeadWood(recRest, rest)) continue;
-        swapValues(recRest, recMeld, unusedA, rest, meld, unusedB);
-        found = true;
-    }
-    swapValuesReverse(recRest, recMeld, unusedA, rest, meld, unusedB);
-    if (!found) return false;
-    assignKeepValues3(state.cards.handComputer, state.isComputerTurn, meld);
-    fillDeadwoodList(state, rest, 6, 5);
-    f.leftovers = rest;
-    f.knockDiscard = rest[5];
-    f.k = countOf(rest, 5);
-    setMelds(f, meld, CardArray(2), CardArray(2));
-    gate(state, f, GinRule::None, PanelOrder::PanelFirst);
-    return true;
-}
-}  // namespace
-
-bool canKnock551(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock551", [&](bool& found) { runOfFive(state, hand, f, found); });
-}
-
-bool canKnock5(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock5", [&](bool& found) { runOfFive(state, hand, f, found); });
-}
-
-bool canKnock4(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock4", [&](bool& found) {
-        const CardArray sorted = rules::sortedByRank(hand);
-        CardArray meld(4), rest(7);
-        for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
-            for (Search s : {S4, R4}) {
-                meld.clear(), rest.clear();
-                if (s(sorted, meld, rest, fromTop)) {
-                    found = true;
-                    break;
-                }
-            }
-            if (found) break;
-        }
-        if (!found) return;
-        assignKeepValues3(state.cards.handComputer, state.isComputerTurn, meld);
-        group(state, f, {&meld});
-        fillDeadwoodList(state, rest, 7, 7);
-        f.leftovers = rest;
-        f.knockDiscard = rest[6];
-        f.k = countOf(rest, 7);
-        setMelds(f, meld, CardArray(2), CardArray(2));
-        gate(state, f, GinRule::None, PanelOrder::PanelFirst);
-    });
-}
-
-bool canKnock3(HandState& state, Cards hand, KnockFinding& f) {
-    return runTest("canKnock3", [&](bool& found) {
-        const CardArray sorted = rules::sortedByRank(hand);
-        CardArray meld(3), rest(8);
-        Search chosen = nullptr;
-        int runCount = 0;
-        bool runFound = false;
-        for (int16_t fromTop : {int16_t{1}, int16_t{0}}) {
-            meld.clear(), rest.clear();
-            if (S3(sorted, meld, rest, fromTop)) {
-                found = true;
-                runFound = true;
-                runCount = rules::GetAdjustedCount(rest);
-                chosen = S3;
-            }
-            meld.clear(), rest.clear();
-            if (R3(sorted, meld, rest, fromTop)) {
-                found = true;
-                if (!runFound || rules::GetAdjustedCount(rest) < runCount) chosen = R3;
-            }
-        }
-        if (!found) {
+        const Selection s = select(*pattern, sorted);
+        found = s.found;
+        if (found) {
+            record(*pattern, state, s.kept, s.latestGin, keep, f);
+        } else if (pattern->listsHandWhenNothingMelds) {
             std::vector<Card>& list = state.isComputerTurn ? state.computerDeadwood : state.playerDeadwood;
             list.assign(sorted.begin(), sorted.end());
-            return;
         }
-        meld.clear(), rest.clear();
-        chosen(sorted, meld, rest, 1);
-        assignKeepValues3(state.cards.handComputer, state.isComputerTurn, meld);
-        group(state, f, {&meld});
-        fillDeadwoodList(state, rest, 8, 8);
-        f.leftovers = rest;
-        f.knockDiscard = rest[7];
-        f.k = rules::GetAdjustedCount(rest);
-        setMelds(f, meld, CardArray(2), CardArray(2));
     });
+    return found;
 }
 
 namespace {
@@ -496,9 +509,12 @@ rules::MeldShapes possibleShapes(Cards hand) {
     }
     return rules::meldShapes(mask);
 }
-}  // namespace
 
-namespace {
+bool possible(const Pattern& p, const rules::MeldShapes& shapes) {
+    return shapes.disjointMelds >= p.disjointMelds && (!p.needsRunOfFive || shapes.runOfFive) &&
+           (!p.needsMeldOfFour || shapes.meldOfFour);
+}
+
 // The shapes can claim a knock or a gin the exact count does not allow: a
 // gin whose discard breaks a run, say. The computer never knocks above the
 // limit by the exact count; where the two disagree it plays on.
@@ -517,31 +533,13 @@ void holdToTheExactCount(const HandState& state, Cards hand, KnockFinding& f) {
 }
 }  // namespace
 
-KnockFinding evaluateHand(HandState& state, Cards hand) {
-    using Test = bool (*)(HandState&, Cards, KnockFinding&);
+KnockFinding evaluateHand(HandState& state, Cards hand, KeepValues& keep) {
     const rules::MeldShapes shapes = possibleShapes(hand);
-    const bool fourMeld = shapes.meldOfFour;
-    const bool fiveRun = shapes.runOfFive;
-    const struct {
-        KnockTest id;
-        Test test;
-        bool possible;
-    } tests[] = {
-        {KnockTest::CanKnock333, CanKnock333, shapes.disjointMelds >= 3},
-        {KnockTest::canKnock541, canKnock541, fiveRun && shapes.disjointMelds >= 2},
-        {KnockTest::canKnock532, canKnock532, fiveRun && shapes.disjointMelds >= 2},
-        {KnockTest::canKnock442, canKnock442, fourMeld && shapes.disjointMelds >= 2},
-        {KnockTest::canKnock433, canKnock433, fourMeld && shapes.disjointMelds >= 2},
-        {KnockTest::canKnock33, canKnock33, shapes.disjointMelds >= 2},
-        {KnockTest::canKnock551, canKnock551, fiveRun},
-        {KnockTest::canKnock5, canKnock5, fiveRun},
-        {KnockTest::canKnock4, canKnock4, fourMeld},
-        {KnockTest::canKnock3, canKnock3, true},  // also lists the whole hand when nothing melds
-    };
     KnockFinding finding;
-    for (const auto& t : tests) {
-        if (t.possible && t.test(state, hand, finding)) {
-            finding.test = t.id;
+    for (const Pattern& p : kPatterns) {
+        // The last test also lists the whole hand when nothing melds.
+        if (possible(p, shapes) && runKnockTest(p.id, state, hand, keep, finding)) {
+            finding.test = p.id;
             break;
         }
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "cards/Card.h"
+#include "opponent/KeepValues.h"
 #include "rules/CardArray.h"
 #include "rules/HandState.h"
 #include "rules/MeldSearch.h"
@@ -53,20 +54,12 @@ struct KnockFinding {
 };
 
 // Runs the ten tests on the hand in their fixed order and stops at the first
-// that succeeds. isComputerTurn says whose hand it is.
-KnockFinding evaluateHand(rules::HandState& state, rules::Cards hand);
+// that succeeds. isComputerTurn says whose hand it is; keep holds the
+// computer's keep values, parallel to state.cards.handComputer.
+KnockFinding evaluateHand(rules::HandState& state, rules::Cards hand, KeepValues& keep);
 
-// Each test on its own; the finding is filled when it returns true.
-bool CanKnock333(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock541(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock532(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock442(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock433(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock33(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock551(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock5(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock4(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
-bool canKnock3(rules::HandState& state, rules::Cards hand, KnockFinding& finding);
+// One test on its own; the finding is filled when it returns true.
+bool runKnockTest(KnockTest test, rules::HandState& state, rules::Cards hand, KeepValues& keep, KnockFinding& finding);
 
 // Copies d into a, e into b and f into c over the index range of a, b, c.
 void swapValues(rules::CardArray& a, rules::CardArray& b, rules::CardArray& c, const rules::CardArray& d,
@@ -75,7 +68,8 @@ void swapValues(rules::CardArray& a, rules::CardArray& b, rules::CardArray& c, c
 void swapValuesReverse(const rules::CardArray& a, const rules::CardArray& b, const rules::CardArray& c,
                        rules::CardArray& d, rules::CardArray& e, rules::CardArray& f);
 
-// Moves the computer's card with this cardvalue (slots 0-9) to the slot.
-void arrangeCompletedCard(cards::Hand& handComputer, const cards::Card& card, int position);
+// Moves the computer's card with this cardvalue (slots 0-9) to the slot; its
+// keep value goes with it.
+void arrangeCompletedCard(cards::Hand& handComputer, KeepValues& keep, const cards::Card& card, int position);
 
 }  // namespace opponent

@@ -73,7 +73,7 @@ void GinGame::computerTurn() {
     cards::Hand& hand = state_.cards.handComputer;
     // The upcard waits in the drawn slot while the computer weighs it.
     hand[cards::kDrawnSlot] = state_.cards.rejectStack.back();
-    hand[cards::kDrawnSlot].mark = 0;
+    keepValues_[cards::kDrawnSlot] = 0;
     if (computerStrategy()) {
         strategyTurn();
     } else {
@@ -86,12 +86,12 @@ void GinGame::computerTurn() {
 void GinGame::classicTurn() {
     cards::Hand& hand = state_.cards.handComputer;
     evaluateHand(hand.data(), cards::kHandSlots);
-    if (opponent::takesUpcard(hand)) {
+    if (opponent::takesUpcard(keepValues_)) {
         computerTakesUpcard();
     } else {
         computerDrawsFromDeck();
     }
-    const int discard = opponent::chooseDiscard(hand);
+    const int discard = opponent::chooseDiscard(hand, keepValues_);
     if (phase_ != Phase::HandOver) {
         events_->paused(kComputerPauseMs);
         computerDiscards(discard);
@@ -153,7 +153,7 @@ void GinGame::computerDrawsFromDeck() {
         const int upperBound = static_cast<int>(s.cards.dealDeck.size()) - 1;
         record(opponent::Seat::Computer, MoveRecord::Kind::DrawFromDeck, -1);
         if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Computer, s.cards.rejectStack.back().cardvalue);
-        s.cards.handComputer[cards::kDrawnSlot].takeIdentityOf(s.cards.dealDeck.back());
+        s.cards.handComputer[cards::kDrawnSlot] = s.cards.dealDeck.back();
         events_->drawnCardHidden(true);
         events_->deckThinned(upperBound);
         s.cards.dealDeck.pop_back();
@@ -176,7 +176,7 @@ void GinGame::computerTakesUpcard() {
         if (upperBound > 0) {
             const int upcard = s.cards.rejectStack.back().cardvalue;
             record(opponent::Seat::Computer, MoveRecord::Kind::TakeUpcard, upcard);
-            hand[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());
+            hand[cards::kDrawnSlot] = s.cards.rejectStack.back();
             memory_.took(opponent::Seat::Computer, upcard);
             s.cards.rejectStack.pop_back();
         }
@@ -200,13 +200,11 @@ void GinGame::computerDiscards(int index) {
     events_->cardMoved(drawn ? Place{Spot::ComputerDraw, 0} : Place{Spot::ComputerHand, index}, to, card.cardvalue,
                        index, true);
 
-    Card discarded;
-    discarded.takeIdentityOf(card);
-    s.cards.rejectStack.push_back(discarded);
+    s.cards.rejectStack.push_back(card);
     memory_.discarded(opponent::Seat::Computer, card.cardvalue);
     events_->rejectStackChanged();
-    hand[index].takeIdentityOf(hand[cards::kDrawnSlot]);
-    hand[index].mark = hand[cards::kDrawnSlot].mark;
+    hand[index] = hand[cards::kDrawnSlot];
+    keepValues_[index] = keepValues_[cards::kDrawnSlot];
 
     if (phase_ != Phase::HandOver) {
         std::array<Card, 10> tenCards;
@@ -227,14 +225,5 @@ Place GinGame::rejectLanding() const {
 }
 
 Place GinGame::rejectTakeOff(int upperBound) const { return {Spot::RejectStack, std::clamp(upperBound - 1, 0, 2)}; }
-
-void GinGame::layOutComputerHand() {
-    int32_t x = 0;
-    for (int i = 0; i < 10; ++i) {
-        state_.cards.handComputer[i].left = x;
-        x += options_.cardSpacing;
-        if (i == 2 || i == 5) x = cards::addHalfStep(x, options_.cardSpacing);
-    }
-}
 
 }  // namespace play

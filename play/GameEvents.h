@@ -69,6 +69,10 @@ public:
     // One hand from its cards. special: a card index or kNoCard; it is drawn
     // lifted while the player holds a drawn card, left out with skip.
     virtual void handChanged(int special, bool skip, bool computer) = 0;
+    // A hand has a new order (the player's sorted, the computer's melds moved
+    // to its left): it is laid out evenly again with the usual two gaps, then
+    // redrawn as by handChanged(kNoCard, false, computer).
+    virtual void handRearranged(bool computer) = 0;
     // The top three cards of the Reject stack, fanned.
     virtual void rejectStackChanged() = 0;
     // The Deck pile thins for a draw; upperBound is the Deck's highest index
@@ -113,6 +117,7 @@ public:
     void upcardTurned() override {}
     void dealFinished() override {}
     void handChanged(int, bool, bool) override {}
+    void handRearranged(bool) override {}
     void rejectStackChanged() override {}
     void deckThinned(int) override {}
     void drawnCardShown(bool, bool) override {}

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "cards/Random.h"
 #include "diag/ErrorTail.h"
@@ -222,7 +223,8 @@ void GinGame::shuffleCards() {
         cards::shuffleDeck(c, cards::programRandom());
     }
     cards::deriveRankAndSuit(c);
-    cards::dealHands(c, cards::DealLayout{options_.cardSpacing, options_.cardRaise, options_.cWidth});
+    cards::dealHands(c);
+    keepValues_.fill(0);
     cards::buildDealDeck(c, false);
     cards::resetRejectStack(c);
     upcardTurned_ = false;
@@ -317,7 +319,7 @@ void GinGame::playerDrawsFromDeck() {
     const int upperBound = static_cast<int>(s.cards.dealDeck.size()) - 1;
     record(opponent::Seat::Player, MoveRecord::Kind::DrawFromDeck, s.cards.dealDeck.back().cardvalue);
     if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Player, s.cards.rejectStack.back().cardvalue);
-    s.cards.handplayer[cards::kDrawnSlot].takeIdentityOf(s.cards.dealDeck.back());
+    s.cards.handplayer[cards::kDrawnSlot] = s.cards.dealDeck.back();
     // The card always leaves the Deck; with two cards left under it the hand is a tie.
     s.cards.dealDeck.pop_back();
     if (upperBound < 3) deckOut_ = true;
@@ -352,7 +354,7 @@ void GinGame::playerTakesUpcard() {
     const int upperBound = s.rejectUpperBound();
     const int upcard = s.cards.rejectStack.back().cardvalue;
     record(opponent::Seat::Player, MoveRecord::Kind::TakeUpcard, upcard);
-    s.cards.handplayer[cards::kDrawnSlot].takeIdentityOf(s.cards.rejectStack.back());
+    s.cards.handplayer[cards::kDrawnSlot] = s.cards.rejectStack.back();
     memory_.took(opponent::Seat::Player, upcard);
     s.cards.rejectStack.pop_back();
     events_->rejectStackChanged();
@@ -421,12 +423,10 @@ void GinGame::throwPlayerCard(int slot) {
     events_->cardMoved(drawn ? Place{Spot::PlayerDraw, 0} : Place{Spot::PlayerHand, slot}, rejectLanding(),
                        card.cardvalue, drawn ? kNoCard : slot, false);
 
-    Card discarded;
-    discarded.takeIdentityOf(card);
-    s.cards.rejectStack.push_back(discarded);
+    s.cards.rejectStack.push_back(card);
     memory_.discarded(opponent::Seat::Player, card.cardvalue);
     events_->rejectStackChanged();
-    hand[slot].takeIdentityOf(hand[cards::kDrawnSlot]);
+    hand[slot] = hand[cards::kDrawnSlot];
     s.hasDrawn = false;
     events_->drawnCardHidden(false);
     events_->handChanged(kNoCard, false, false);
@@ -589,15 +589,7 @@ void GinGame::sortPlayerHand(bool bySuit) {
     cards::Hand& hand = state_.cards.handplayer;
     std::stable_sort(hand.begin(), hand.begin() + 10,
                      [bySuit](const Card& a, const Card& b) { return bySuit ? a.suit < b.suit : a.rank < b.rank; });
-    int32_t x = 0;
-    for (int i = 0; i < 10; ++i) {
-        hand[i].left = x;
-        hand[i].top = options_.cardRaise;
-        x += options_.cardSpacing;
-        if (i == 2 || i == 5) x = cards::addHalfStep(x, options_.cardSpacing);
-        hand[i].right = i == 9 ? hand[i].left + options_.cWidth : x;
-    }
-    events_->handChanged(kNoCard, false, false);
+    events_->handRearranged(false);
 }
 
 CommandResult GinGame::arrangeHand(const std::vector<int>& order) {
@@ -615,10 +607,7 @@ CommandResult GinGame::arrangeHand(const std::vector<int>& order) {
                 if (hand[i].cardvalue == order[static_cast<size_t>(i)]) continue;
                 for (int j = i + 1; j < 10; ++j) {
                     if (hand[j].cardvalue != order[static_cast<size_t>(i)]) continue;
-                    Card moved;
-                    moved.takeIdentityOf(hand[i]);
-                    hand[i].takeIdentityOf(hand[j]);
-                    hand[j].takeIdentityOf(moved);
+                    std::swap(hand[i], hand[j]);
                     break;
                 }
             }

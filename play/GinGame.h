@@ -15,6 +15,7 @@
 
 #include "cards/GinCards.h"
 #include "opponent/CardMemory.h"
+#include "opponent/KeepValues.h"
 #include "opponent/Strategy.h"
 #include "play/GameEvents.h"
 #include "play/GinOptions.h"
@@ -148,9 +149,8 @@ public:
     const std::string& statusText() const { return status_; }
     // The question the player is to answer (TieOffered), else empty.
     const std::string& pendingQuestion() const { return question_; }
-    // The player's cards as the table arranges them (positions included).
-    cards::Hand& playerCardsForLayout() { return state_.cards.handplayer; }
-    cards::Hand& computerCardsForLayout() { return state_.cards.handComputer; }
+    // The player's cards, for the table to reorder them as the player arranges the hand.
+    cards::Hand& playerCardsForArranging() { return state_.cards.handplayer; }
 
     int32_t prfPlayerBank = 0;
     int32_t prfComputerBank = 0;
@@ -273,7 +273,6 @@ private:
     void computerWinsShow();
     void playerWinsShow();
     void showBanks();
-    void layOutComputerHand();
     void sortPlayerHand(bool bySuit);
     void showVariantStatus();
     Place rejectLanding() const;
@@ -298,6 +297,7 @@ private:
     std::optional<rules::HandResult> lastResult_;
     std::function<void(const rules::HandResult&)> resultListener_;
     opponent::CardMemory memory_;
+    opponent::KeepValues keepValues_{};  // the Classic computer's, parallel to its hand's slots
     std::vector<MoveRecord> moves_;
     std::shared_ptr<opponent::Strategy> computer_;  // none while Classic plays
     Difficulty computerDifficulty_ = Difficulty::Classic;

@@ -5,16 +5,12 @@
 
 namespace play {
 
-namespace {
-
-int slotOf(const cards::Hand& hand, int cardvalue) {
+int slotHolding(const cards::Hand& hand, int cardvalue) {
     for (int slot = 0; slot < cards::kHandSlots; ++slot) {
         if (!hand[slot].isEmpty() && hand[slot].cardvalue == cardvalue) return slot;
     }
     return -1;
 }
-
-}  // namespace
 
 Hint expertHint(const GinGame& game) {
     const rules::HandState& s = game.state();
@@ -43,7 +39,7 @@ Hint expertHint(const GinGame& game) {
         hint.cardvalue = choice.discard;
         hint.deadwood = rules::exactMinimumDeadwood(situation.hand & ~opponent::bitOf(choice.discard), false);
     }
-    hint.slot = slotOf(hand, hint.cardvalue);
+    hint.slot = slotHolding(hand, hint.cardvalue);
     return hint;
 }
 

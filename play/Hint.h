@@ -17,4 +17,7 @@ struct Hint {
 // Nothing to advise (None) while it is not the player's move.
 Hint expertHint(const GinGame& game);
 
+// The slot (0-10) of the hand holding the card, -1 when none does: the slot a hint names.
+int slotHolding(const cards::Hand& hand, int cardvalue);
+
 }  // namespace play

@@ -5,17 +5,6 @@
 
 namespace play {
 
-namespace {
-
-int slotOf(const cards::Hand& hand, int cardvalue) {
-    for (int slot = 0; slot < cards::kHandSlots; ++slot) {
-        if (!hand[slot].isEmpty() && hand[slot].cardvalue == cardvalue) return slot;
-    }
-    return -1;
-}
-
-}  // namespace
-
 ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
     const rules::HandState& s = game.state();
     ExplainedHint explained;
@@ -41,7 +30,7 @@ ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
     hint.deadwood = rules::exactMinimumDeadwood(situation.hand & ~opponent::bitOf(thrown), false);
     hint.action = advice.choice.knock && game.knockOffer() ? Hint::Action::Knock : Hint::Action::Discard;
     hint.cardvalue = thrown;
-    hint.slot = slotOf(hand, thrown);
+    hint.slot = slotHolding(hand, thrown);
     return explained;
 }
 

@@ -47,17 +47,26 @@ int policyDiscard(const cards::Hand& handplayer) {
 
 namespace {
 
+// The hand as the Classic computer's evaluation leaves it (its melds moved
+// to the left) and the keep values it gives the slots.
+struct JudgedHand {
+    cards::Hand hand;
+    opponent::KeepValues keep{};
+};
+
 // The Classic computer's evaluation run on a copy of the table in which the
-// player's cards stand in the computer's hand: it leaves the keep values.
-cards::Hand classicKeepValues(const cards::Hand& handplayer) {
+// player's cards stand in the computer's hand.
+JudgedHand classicKeepValues(const cards::Hand& handplayer) {
     rules::HandState scratch;
     scratch.cards.handComputer = handplayer;
     scratch.isComputerTurn = true;
     scratch.mayComputerKnock = false;
     cards::Hand& hand = scratch.cards.handComputer;
-    opponent::evaluateHand(scratch, {hand.data(), hand.size()});
-    opponent::assignPairValues(hand, true);
-    return hand;
+    JudgedHand judged;
+    opponent::evaluateHand(scratch, {hand.data(), hand.size()}, judged.keep);
+    opponent::assignPairValues(hand, judged.keep, true);
+    judged.hand = hand;
+    return judged;
 }
 
 }  // namespace
@@ -65,13 +74,12 @@ cards::Hand classicKeepValues(const cards::Hand& handplayer) {
 bool classicTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard) {
     cards::Hand hand = handplayer;
     hand[cards::kDrawnSlot] = upcard;
-    hand[cards::kDrawnSlot].mark = 0;
-    return opponent::takesUpcard(classicKeepValues(hand));
+    return opponent::takesUpcard(classicKeepValues(hand).keep);
 }
 
 int classicDiscard(const cards::Hand& handplayer) {
-    const cards::Hand judged = classicKeepValues(handplayer);
-    const int16_t thrown = judged[opponent::chooseDiscard(judged)].cardvalue;
+    const JudgedHand judged = classicKeepValues(handplayer);
+    const int16_t thrown = judged.hand[opponent::chooseDiscard(judged.hand, judged.keep)].cardvalue;
     for (int slot = 0; slot < cards::kHandSlots; ++slot) {
         if (handplayer[slot].cardvalue == thrown) return slot;
     }

@@ -48,13 +48,10 @@ const char* knockTitle(const rules::HandResult& r) {
 void GinGame::evaluateHand(Card* hand, int count) {
     diag::guarded("frmMain", "evaluateHand", [&] {
         const std::span<const Card> cards{hand, static_cast<size_t>(count)};
-        const KnockFinding finding = opponent::evaluateHand(state_, cards);
-        if (finding.grouped.size() > 0) {
-            layOutComputerHand();
-            events_->handChanged(kNoCard, false, true);
-        }
+        const KnockFinding finding = opponent::evaluateHand(state_, cards, keepValues_);
+        if (finding.grouped.size() > 0) events_->handRearranged(true);
         settleKnock(finding, cards);
-        opponent::assignPairValues(state_.cards.handComputer, state_.isComputerTurn);
+        opponent::assignPairValues(state_.cards.handComputer, keepValues_, state_.isComputerTurn);
     });
 }
 

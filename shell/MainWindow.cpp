@@ -264,9 +264,8 @@ void MainWindow::arrangeMelds() {
         return;
     }
     const auto& o = game.options();
-    auto& hand = game.playerCardsForLayout();
-    const std::vector<int> groups = table::arrangeMelds(hand);
-    table::groupedLayout(hand, groups, o.cardSpacing, o.cardRaise, o.cWidth);
+    const std::vector<int> groups = table::arrangeMelds(game.playerCardsForArranging());
+    table::groupedLayout(impl_->view->playerPlaces(), groups, o.cardSpacing, o.cardRaise, o.cWidth);
     impl_->view->showPlayerHand(play::kNoCard);
 }
 

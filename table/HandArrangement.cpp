@@ -1,8 +1,10 @@
 #include "table/HandArrangement.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <stdexcept>
+#include <utility>
 
 #include "rules/MeldSearch.h"
 #include "table/TableLayout.h"
@@ -15,9 +17,9 @@ void checkHandIndex(int index) {
     if (index < 0 || index > 9) throw std::out_of_range("Subscript out of range");
 }
 
-// Copies identities back into the hand; positions stay with the slots.
-void takeIdentities(cards::Hand& hand, const std::array<cards::Card, 10>& order) {
-    for (int i = 0; i < 10; ++i) hand[i].takeIdentityOf(order[i]);
+// The cards back into slots 0-9 in their new order.
+void takeOrder(cards::Hand& hand, const std::array<cards::Card, 10>& order) {
+    std::copy(order.begin(), order.end(), hand.begin());
 }
 
 bool formsMeld(const cards::Hand& hand, int from, int count) {
@@ -27,13 +29,27 @@ bool formsMeld(const cards::Hand& hand, int from, int count) {
 
 }  // namespace
 
-void evenLayout(cards::Hand& hand, int cardSpacing, int cardRaise, int cardWidth) {
+HandPlaces dealtComputerPlaces(int cardSpacing) {
+    const HandPositions pos = handPositions(cardSpacing, 2, 5);
+    HandPlaces places{};
+    for (int i = 0; i < kHandPlaces; ++i) places[i].left = pos.left[i];
+    return places;
+}
+
+HandPlaces dealtPlayerPlaces(int cardSpacing, int cardRaise, int cardWidth) {
+    const HandPositions pos = handPositions(cardSpacing, 1, 4, cardWidth);
+    HandPlaces places{};
+    for (int i = 0; i < kHandPlaces; ++i) places[i] = CardPlace{pos.left[i], pos.right[i], cardRaise};
+    return places;
+}
+
+void evenLayout(HandPlaces& places, int cardSpacing, int cardRaise, int cardWidth) {
     int x = 0;
     for (int i = 0; i < 10; ++i) {
-        hand[i].left = x;
-        hand[i].top = cardRaise;
-        hand[i].right = i == 9 ? x + cardWidth : x + cardSpacing;
-        x = hand[i].right;
+        places[i].left = x;
+        places[i].top = cardRaise;
+        places[i].right = i == 9 ? x + cardWidth : x + cardSpacing;
+        x = places[i].right;
     }
 }
 
@@ -51,24 +67,24 @@ std::pair<int, int> smartSpacerGaps(const cards::Hand& hand) {
     return {2, 5};
 }
 
-void spaceCards(cards::Hand& hand, int gapA, int gapB, int cardSpacing, int cardRaise, int cardWidth) {
+void spaceCards(HandPlaces& places, int gapA, int gapB, int cardSpacing, int cardRaise, int cardWidth) {
     int x = 0;
     for (int i = 0; i < 10; ++i) {
-        hand[i].left = x;
-        hand[i].top = cardRaise;
+        places[i].left = x;
+        places[i].top = cardRaise;
         if (i == 9) {
-            hand[i].right = x + cardWidth;
+            places[i].right = x + cardWidth;
         } else {
-            hand[i].right = x + cardSpacing;
-            if (i == gapA || i == gapB) hand[i].right += roundHalfEven(cardSpacing / 2.0);
+            places[i].right = x + cardSpacing;
+            if (i == gapA || i == gapB) places[i].right += roundHalfEven(cardSpacing / 2.0);
         }
-        x = hand[i].right;
+        x = places[i].right;
     }
 }
 
-void smartSpacer(cards::Hand& hand, int cardSpacing, int cardRaise, int cardWidth) {
+void smartSpacer(const cards::Hand& hand, HandPlaces& places, int cardSpacing, int cardRaise, int cardWidth) {
     const auto [gapA, gapB] = smartSpacerGaps(hand);
-    spaceCards(hand, gapA, gapB, cardSpacing, cardRaise, cardWidth);
+    spaceCards(places, gapA, gapB, cardSpacing, cardRaise, cardWidth);
 }
 
 void moveCardForward(cards::Hand& hand, int index) {
@@ -78,7 +94,7 @@ void moveCardForward(cards::Hand& hand, int index) {
     for (int i = 0, j = 0; i < 10; ++i) {
         if (i != index) order[j++] = hand[i];
     }
-    takeIdentities(hand, order);
+    takeOrder(hand, order);
 }
 
 void moveCardBack(cards::Hand& hand, int index) {
@@ -88,7 +104,7 @@ void moveCardBack(cards::Hand& hand, int index) {
     for (int i = 0, j = 1; i < 10; ++i) {
         if (i != index) order[j++] = hand[i];
     }
-    takeIdentities(hand, order);
+    takeOrder(hand, order);
 }
 
 bool moveCardDragging(cards::Hand& hand, int heldValue, int target) {
@@ -114,12 +130,8 @@ bool moveCardDragging(cards::Hand& hand, int heldValue, int target) {
             order[j++] = hand[k];
         }
     }
-    takeIdentities(hand, order);
-    if (lastTwoSwap) {
-        cards::Card eight = hand[8];
-        hand[8].takeIdentityOf(hand[9]);
-        hand[9].takeIdentityOf(eight);
-    }
+    takeOrder(hand, order);
+    if (lastTwoSwap) std::swap(hand[8], hand[9]);
     return true;
 }
 

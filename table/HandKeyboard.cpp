@@ -1,6 +1,7 @@
 #include "table/HandKeyboard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "diag/ErrorTail.h"
 #include "play/GinGame.h"
@@ -84,14 +85,12 @@ void HandKeyboard::moveFocusedCard(int direction) {
         if (!handTakesKeys() || from < 0 || from >= kDrawnSlot) return;
         const int to = from + direction;
         if (to < 0 || to > 9) return;
-        auto& hand = game_.playerCardsForLayout();
-        cards::Card moving;
-        moving.takeIdentityOf(hand[from]);
-        hand[from].takeIdentityOf(hand[to]);
-        hand[to].takeIdentityOf(moving);
+        auto& hand = game_.playerCardsForArranging();
+        std::swap(hand[from], hand[to]);
         const auto& o = game_.options();
-        evenLayout(hand, o.cardSpacing, o.cardRaise, o.cWidth);
-        smartSpacer(hand, o.cardSpacing, o.cardRaise, o.cWidth);
+        HandPlaces& places = view_.playerPlaces();
+        evenLayout(places, o.cardSpacing, o.cardRaise, o.cWidth);
+        smartSpacer(hand, places, o.cardSpacing, o.cardRaise, o.cWidth);
         showFocus();
     });
 }

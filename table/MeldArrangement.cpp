@@ -68,12 +68,12 @@ std::vector<int> arrangeMelds(cards::Hand& hand) {
     for (int i = 0; i < 10; ++i) {
         const auto from = std::find_if(before.begin(), before.begin() + 10,
                                        [&](const cards::Card& c) { return c.cardvalue == order[i]; });
-        hand[i].takeIdentityOf(*from);
+        hand[i] = *from;
     }
     return groups;
 }
 
-void groupedLayout(cards::Hand& hand, const std::vector<int>& groupSizes, int cardSpacing, int cardRaise,
+void groupedLayout(HandPlaces& places, const std::vector<int>& groupSizes, int cardSpacing, int cardRaise,
                    int cardWidth) {
     std::vector<int> groupEnds;
     int end = -1;
@@ -84,13 +84,13 @@ void groupedLayout(cards::Hand& hand, const std::vector<int>& groupSizes, int ca
     const bool halfSteps = groupEnds.size() <= 2;
     int x = 0;
     for (int i = 0; i < 10; ++i) {
-        hand[i].left = x;
-        hand[i].top = cardRaise;
+        places[i].left = x;
+        places[i].top = cardRaise;
         x += cardSpacing;
         if (std::find(groupEnds.begin(), groupEnds.end(), i) != groupEnds.end()) {
             x = halfSteps ? addHalfStep(x, cardSpacing) : x + cardSpacing / 3;
         }
-        hand[i].right = i == 9 ? hand[i].left + cardWidth : x;
+        places[i].right = i == 9 ? places[i].left + cardWidth : x;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cards/GinCards.h"
+#include "table/HandPlaces.h"
 
 namespace table {
 
@@ -14,10 +15,10 @@ namespace table {
 // (the melds, then the deadwood when there is any). Slot 10 takes no part.
 std::vector<int> arrangeMelds(cards::Hand& hand);
 
-// Positions of slots 0-9 with a gap after each group but the last: half a
+// Places of slots 0-9 with a gap after each group but the last: half a
 // step with up to two gaps, a third of a step with three, so the hand never
 // grows wider than with the usual two half-step gaps.
-void groupedLayout(cards::Hand& hand, const std::vector<int>& groupSizes, int cardSpacing, int cardRaise,
+void groupedLayout(HandPlaces& places, const std::vector<int>& groupSizes, int cardSpacing, int cardRaise,
                    int cardWidth);
 
 // The least deadwood of the hand: ten cards as they are, or with a drawn card

@@ -73,9 +73,9 @@ void PlayerHandControl::onClicked(Area area, Qt::MouseButton, QPoint) {
 // --- The hand ---
 
 int PlayerHandControl::hitTest(int x) const {
-    const auto& hand = game_.playerCardsForLayout();
-    for (int i = 0; i < 10; ++i) {
-        if (hand[i].left < x && x < hand[i].right) return i;
+    const HandPlaces& places = view_.playerPlaces();
+    for (int i = 0; i < kHandPlaces; ++i) {
+        if (places[i].left < x && x < places[i].right) return i;
     }
     return -1;
 }
@@ -92,9 +92,8 @@ void PlayerHandControl::pressOnHand(int button, int x) {
         // discard.
         const int card = hitTest(x);
         if (card >= 0) {
-            const auto& hand = game_.playerCardsForLayout();
-            dragCardValue_ = hand[card].cardvalue;
-            grabOffset_ = x - hand[card].left;
+            dragCardValue_ = game_.cards().handplayer[card].cardvalue;
+            grabOffset_ = x - view_.playerPlaces()[card].left;
         }
     });
 }
@@ -109,15 +108,15 @@ void PlayerHandControl::moveOverHand(int x) {
         hoverCard_ = card;
         selectedCard_ = card;
         isOverHand_ = true;
-        const auto& hand = game_.playerCardsForLayout();
+        const CardPlace& place = view_.playerPlaces()[card];
         if (!isMouseDown_) {
-            dragCardValue_ = hand[card].cardvalue;
-            grabOffset_ = x - hand[card].left;
+            dragCardValue_ = game_.cards().handplayer[card].cardvalue;
+            grabOffset_ = x - place.left;
         }
         if (isMouseDown_ && !discardDue) {
             view_.showPlayerHand(card);
             if (dragCardValue_ >= 0 && dragCardValue_ <= 51) {
-                view_.showDraggedCard(dragCardValue_, QPoint(x - grabOffset_, hand[card].top));
+                view_.showDraggedCard(dragCardValue_, QPoint(x - grabOffset_, place.top));
             }
         }
         if (hoverCard_ != lastHoverCard_) {
@@ -215,14 +214,14 @@ void PlayerHandControl::releaseOnTable() {
 
 void PlayerHandControl::arrangeAfterMove() {
     const auto& o = game_.options();
-    smartSpacer(game_.playerCardsForLayout(), o.cardSpacing, o.cardRaise, o.cWidth);
+    smartSpacer(game_.cards().handplayer, view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
 }
 
 void PlayerHandControl::moveCardToEnd(int index) {
     diag::guarded(kModule, "moveCardToEnd", [&] {
         const auto& o = game_.options();
-        moveCardForward(game_.playerCardsForLayout(), index);
-        evenLayout(game_.playerCardsForLayout(), o.cardSpacing, o.cardRaise, o.cWidth);
+        moveCardForward(game_.playerCardsForArranging(), index);
+        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
         arrangeAfterMove();
     });
 }
@@ -230,8 +229,8 @@ void PlayerHandControl::moveCardToEnd(int index) {
 void PlayerHandControl::moveCardToFront(int index) {
     diag::guarded(kModule, "moveCardToFront", [&] {
         const auto& o = game_.options();
-        moveCardBack(game_.playerCardsForLayout(), index);
-        evenLayout(game_.playerCardsForLayout(), o.cardSpacing, o.cardRaise, o.cWidth);
+        moveCardBack(game_.playerCardsForArranging(), index);
+        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
         arrangeAfterMove();
     });
 }
@@ -239,13 +238,12 @@ void PlayerHandControl::moveCardToFront(int index) {
 void PlayerHandControl::dropHeldCardAfter(int target) {
     diag::guarded(kModule, "dropHeldCardAfter", [&] {
         const auto& o = game_.options();
-        auto& hand = game_.playerCardsForLayout();
         // Nothing picked up: nothing to move.
-        if (dragCardValue_ < 0 || !moveCardDragging(hand, dragCardValue_, target)) {
+        if (dragCardValue_ < 0 || !moveCardDragging(game_.playerCardsForArranging(), dragCardValue_, target)) {
             view_.showPlayerHand(play::kNoCard);
             return;
         }
-        evenLayout(hand, o.cardSpacing, o.cardRaise, o.cWidth);
+        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
         arrangeAfterMove();
         view_.showPlayerHand(0);
         dragCardValue_ = -1;

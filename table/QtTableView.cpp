@@ -12,6 +12,7 @@
 #include "cards/Random.h"
 #include "diag/ErrorTail.h"
 #include "rules/ExactSolver.h"
+#include "table/HandArrangement.h"
 #include "table/MeldArrangement.h"
 #include "table/ScorePanel.h"
 #include "table/ScoreSheetText.h"
@@ -34,8 +35,9 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 const char* const kNotScoredWhileShown = "Show Hand is on: this hand is not scored";
 const char* const kNotScoredThisHand = "This hand is not scored: the computer's hand was shown";
 
+// A card moves from or to one of slots 0-9 of a hand; the drawn card has its own draw slot.
 void checkSlot(int index) {
-    if (index < 0 || index > 10) throw std::out_of_range("Subscript out of range");
+    if (index < 0 || index >= kHandPlaces) throw std::out_of_range("Subscript out of range");
 }
 
 // The pile thins as the Deck runs down: four backs while more than 22 cards
@@ -333,20 +335,14 @@ void QtTableView::redrawDeck() {
 }
 
 void QtTableView::layOutComputerHandStandard() {
-    auto& hand = game_.computerCardsForLayout();
     const HandPositions pos = handPositions(game_.options().cardSpacing);
-    for (int i = 0; i < 10; ++i) hand[i].left = pos.left[i];
+    for (int i = 0; i < kHandPlaces; ++i) computerPlaces_[i].left = pos.left[i];
 }
 
 void QtTableView::layOutPlayerHandStandard() {
-    auto& hand = game_.playerCardsForLayout();
     const HandPositions pos = handPositions(game_.options().cardSpacing);
     const int raise = game_.options().cardRaise;
-    for (int i = 0; i < 10; ++i) {
-        hand[i].left = pos.left[i];
-        hand[i].top = raise;
-        hand[i].right = pos.right[i];
-    }
+    for (int i = 0; i < kHandPlaces; ++i) playerPlaces_[i] = CardPlace{pos.left[i], pos.right[i], raise};
 }
 
 void QtTableView::redrawTable() {
@@ -395,8 +391,10 @@ void QtTableView::cardsDealt() {
         table_.setComputerHand({});
         table_.setPlayerHand({});
     });
-    const auto& cards = game_.cards();
-    const int raise = game_.options().cardRaise;
+    const auto& o = game_.options();
+    const int raise = o.cardRaise;
+    computerPlaces_ = dealtComputerPlaces(o.cardSpacing);
+    playerPlaces_ = dealtPlayerPlaces(o.cardSpacing, raise, o.cWidth);
     std::vector<ShownCard> computer;
     std::vector<ShownCard> player;
     for (int i = 0; i < 10; ++i) {
@@ -405,7 +403,7 @@ void QtTableView::cardsDealt() {
         toComputer.move =
             moveOf({play::Spot::Deck, 0}, {play::Spot::ComputerHand, i}, play::kFaceDown, play::kNoCard, true, true);
         enqueue(std::move(toComputer));
-        computer.push_back(ShownCard{-1, QPoint(cards.handComputer[i].left, 0), false});
+        computer.push_back(ShownCard{-1, QPoint(computerPlaces_[i].left, 0), false});
         show([this, computer] { table_.setComputerHand(computer); });
         if (soundOn()) show([this] { sound_.play(QStringLiteral("wavs/deal.wav")); });
         Step toPlayer;
@@ -413,7 +411,7 @@ void QtTableView::cardsDealt() {
         toPlayer.move =
             moveOf({play::Spot::Deck, 0}, {play::Spot::PlayerHand, i}, play::kFaceDown, play::kNoCard, false, true);
         enqueue(std::move(toPlayer));
-        player.push_back(ShownCard{-1, QPoint(cards.handplayer[i].left, raise), false});
+        player.push_back(ShownCard{-1, QPoint(playerPlaces_[i].left, raise), false});
         show([this, player] { table_.setPlayerHand(player); });
     }
     Step upcard;
@@ -470,7 +468,7 @@ std::vector<ShownCard> QtTableView::computerHandShown(int special, bool skip) co
     for (int i = 0; i < 10; ++i) {
         if (i == special && skip) continue;
         const bool face = !computerHandHidden() || i == special;
-        shown.push_back(ShownCard{face ? hand[i].cardvalue : -1, QPoint(hand[i].left, 0), false});
+        shown.push_back(ShownCard{face ? hand[i].cardvalue : -1, QPoint(computerPlaces_[i].left, 0), false});
     }
     return shown;
 }
@@ -484,7 +482,8 @@ std::vector<ShownCard> QtTableView::playerHandShown(int special, bool skip) {
         if (hand[i].cardvalue < 0 || hand[i].cardvalue > 51) throw std::out_of_range("Invalid card");
         if (i == special && skip) continue;
         const bool lifted = i == special && drawn;
-        shown.push_back(ShownCard{hand[i].cardvalue, QPoint(hand[i].left, lifted ? 0 : hand[i].top), false});
+        const CardPlace& place = playerPlaces_[i];
+        shown.push_back(ShownCard{hand[i].cardvalue, QPoint(place.left, lifted ? 0 : place.top), false});
     }
     return shown;
 }
@@ -504,6 +503,15 @@ void QtTableView::handChanged(int special, bool skip, bool computer) {
             table_.setDeadwoodFigure(figure);
         });
     });
+}
+
+void QtTableView::handRearranged(bool computer) {
+    if (computer) {
+        layOutComputerHandStandard();
+    } else {
+        layOutPlayerHandStandard();
+    }
+    handChanged(play::kNoCard, false, computer);
 }
 
 void QtTableView::showPlayerHand(int lifted) {
@@ -587,8 +595,9 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
     if (computer) {
         const auto& o = game_.options();
         const std::vector<int> groups = arrangeMelds(shownOrder);
-        groupedLayout(shownOrder, groups, o.cardSpacing, 0, o.cWidth);
-        for (int i = 0; i < 10; ++i) left[i] = shownOrder[i].left;
+        HandPlaces grouped{};
+        groupedLayout(grouped, groups, o.cardSpacing, 0, o.cWidth);
+        for (int i = 0; i < kHandPlaces; ++i) left[i] = grouped[i].left;
     }
     std::vector<ShownCard> shown;
     for (int i = 0; i < 10; ++i) {
@@ -648,16 +657,15 @@ void QtTableView::computerHandPeeked() {
 
 QPoint QtTableView::placePoint(play::Place place) const {
     const TableLayout& t = table_.tableLayout();
-    const auto& cards = game_.cards();
     switch (place.spot) {
         case play::Spot::Deck: return t.deck.topLeft() + kDeckTakeOff;
         case play::Spot::RejectStack: return t.reject.topLeft() + kRejectFan[std::clamp(place.index, 0, 2)];
         case play::Spot::ComputerHand:
             checkSlot(place.index);
-            return QPoint(t.computerHand.left() + cards.handComputer[place.index].left, t.computerHand.top());
+            return QPoint(t.computerHand.left() + computerPlaces_[place.index].left, t.computerHand.top());
         case play::Spot::PlayerHand:
             checkSlot(place.index);
-            return QPoint(t.playerHand.left() + cards.handplayer[place.index].left, t.playerHand.top() + t.cardRaise);
+            return QPoint(t.playerHand.left() + playerPlaces_[place.index].left, t.playerHand.top() + t.cardRaise);
         case play::Spot::ComputerDraw: return t.computerDraw.topLeft();
         case play::Spot::PlayerDraw: return t.playerDraw.topLeft();
     }
@@ -673,10 +681,10 @@ QtTableView::Move QtTableView::moveOf(play::Place from, play::Place to, int card
     const bool down = move.start.y() < move.end.y();
     // A card leaving a hand passes beneath the cards to its right.
     if (handPosition < 8 && !down && from.spot == play::Spot::PlayerHand) {
-        move.coverFromX = game_.cards().handplayer[handPosition + 1].left;
+        move.coverFromX = playerPlaces_[handPosition + 1].left;
     } else if (merge && handPosition < 8 && down && from.spot == play::Spot::ComputerHand) {
         move.coverComputer = true;
-        move.coverFromX = game_.cards().handComputer[handPosition + 1].left;
+        move.coverFromX = computerPlaces_[handPosition + 1].left;
     }
     // During the deal the deal's own switch decides.
     const auto& options = game_.options();

@@ -24,6 +24,7 @@
 #include "play/GameEvents.h"
 #include "play/GinGame.h"
 #include "table/GinTableWidget.h"
+#include "table/HandPlaces.h"
 
 class QMessageBox;
 class QWidget;
@@ -66,6 +67,7 @@ public:
     void upcardTurned() override;
     void dealFinished() override;
     void handChanged(int special, bool skip, bool computer) override;
+    void handRearranged(bool computer) override;
     void rejectStackChanged() override;
     void deckThinned(int upperBound) override;
     void drawnCardShown(bool computer, bool faceUp) override;
@@ -103,6 +105,11 @@ public:
     void showPlayerHand(int lifted);
     // Shows the player's hand with the held card following the pointer.
     void showDraggedCard(int cardNumber, QPoint handPos);
+    // Where each card of the hands is drawn, slot by slot. The player's
+    // places change as the player rearranges the hand.
+    const HandPlaces& computerPlaces() const { return computerPlaces_; }
+    const HandPlaces& playerPlaces() const { return playerPlaces_; }
+    HandPlaces& playerPlaces() { return playerPlaces_; }
 
     // Moves and pauses take `factor` times their time; 0 lands cards at once.
     void setPaceFactor(double factor) { paceFactor_ = factor; }
@@ -180,6 +187,8 @@ private:
     bool firstDeal_ = true;
     bool handDealt_ = false;
     FlightStats lastFlight_;
+    HandPlaces computerPlaces_{};
+    HandPlaces playerPlaces_{};
 
     std::deque<Step> steps_;
     bool stepRunning_ = false;

@@ -9,7 +9,7 @@ static void BM_ShuffleAndDeal(benchmark::State& state) {
         cards::buildDeck(c);
         cards::shuffleDeck(c, random);
         cards::deriveRankAndSuit(c);
-        cards::dealHands(c, {});
+        cards::dealHands(c);
         cards::buildDealDeck(c, false);
         benchmark::DoNotOptimize(c.dealDeck.data());
     }

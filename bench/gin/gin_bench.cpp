@@ -41,7 +41,7 @@ void BM_EvaluateHand11(benchmark::State& state) {
     for (auto _ : state) {
         game.positionForSetUp().cards.handComputer = hands[i++ & 1023];
         game.evaluateHand(game.positionForSetUp().cards.handComputer.data(), cards::kHandSlots);
-        benchmark::DoNotOptimize(game.state().cards.handComputer[0].mark);
+        benchmark::DoNotOptimize(game.state().cards.handComputer[0].cardvalue);
     }
     state.SetItemsProcessed(state.iterations());
 }

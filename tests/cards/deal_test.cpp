@@ -6,11 +6,11 @@ namespace {
 
 using cards::GinCards;
 
-GinCards unshuffledDeal(int spacing = 25) {
+GinCards unshuffledDeal() {
     GinCards c;
     cards::buildDeck(c);
     cards::deriveRankAndSuit(c);
-    cards::dealHands(c, {spacing, 30, 118});
+    cards::dealHands(c);
     cards::buildDealDeck(c, false);
     cards::resetRejectStack(c);
     return c;
@@ -46,20 +46,6 @@ TEST(Deal, UnshuffledDeckDealsInOrder) {
     EXPECT_EQ(c.rejectStack[1].rank, 6);
     EXPECT_EQ(c.rejectStack[1].suit, 0);
     EXPECT_EQ(c.dealDeck.back().cardvalue, 21);
-}
-
-TEST(Deal, InitialLayoutRoundsHalfStepsToEven) {
-    GinCards c = unshuffledDeal(25);
-    const int computer[] = {0, 25, 50, 88, 113, 138, 176, 201, 226, 251};
-    const int player[] = {0, 25, 62, 87, 112, 150, 175, 200, 225, 250};
-    for (int j = 0; j < 10; ++j) {
-        EXPECT_EQ(c.handComputer[j].left, computer[j]) << "computer slot " << j;
-        EXPECT_EQ(c.handplayer[j].left, player[j]) << "player slot " << j;
-        EXPECT_EQ(c.handplayer[j].top, 30);
-        EXPECT_EQ(c.handComputer[j].right, 0);
-    }
-    for (int j = 0; j < 9; ++j) EXPECT_EQ(c.handplayer[j].right, player[j + 1]);
-    EXPECT_EQ(c.handplayer[9].right, 250 + 118);
 }
 
 TEST(Deal, PreparedOrderOverridesOnlyTheValuesGiven) {

@@ -2,6 +2,7 @@
 // Cards written as texts ("3H 4H 5H") and prepared decks, shared by the tests
 // of every gin rummy layer.
 #include <algorithm>
+#include <array>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -47,8 +48,10 @@ inline int slotOf(const cards::Hand& handSlots, const std::string& card) {
     return -1;
 }
 
-inline int markOf(const cards::Hand& handSlots, const std::string& card) {
-    return handSlots[slotOf(handSlots, card)].mark;
+// The keep value the computer gives a card of its hand; keep is parallel to the slots.
+inline int keepValueOf(const cards::Hand& handSlots, const std::array<int16_t, cards::kHandSlots>& keep,
+                       const std::string& card) {
+    return keep[slotOf(handSlots, card)];
 }
 
 // A debug deal: these card values first (the computer's ten, the player's

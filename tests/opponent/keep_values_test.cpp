@@ -8,7 +8,7 @@ namespace opponent {
 namespace {
 
 using testcards::computerHand;
-using testcards::markOf;
+using testcards::keepValueOf;
 using testcards::slotOf;
 
 struct PairCase {
@@ -29,49 +29,55 @@ TEST(KeepValuesTest, PartnerValuesAndTheDiscard) {
         {"highest_isolated_rank", "KH 2S KC 4D 6C 8S TD 3C 5H 7D", {{"KH", 2}}, "TD"},
     };
     for (const PairCase& c : cases) {
-        cards::Hand hand = computerHand(c.hand);
-        assignPairValues(hand, true);
-        for (const auto& [card, mark] : c.marks) EXPECT_EQ(markOf(hand, card), mark) << c.name << " " << card;
-        EXPECT_EQ(chooseDiscard(hand), slotOf(hand, c.discard)) << c.name;
+        const cards::Hand hand = computerHand(c.hand);
+        KeepValues keep{};
+        assignPairValues(hand, keep, true);
+        for (const auto& [card, mark] : c.marks) {
+            EXPECT_EQ(keepValueOf(hand, keep, card), mark) << c.name << " " << card;
+        }
+        EXPECT_EQ(chooseDiscard(hand, keep), slotOf(hand, c.discard)) << c.name;
     }
 }
 
 TEST(KeepValuesTest, MeldCardsKeepTenAndAreNeverDiscardedWhileALowerValueExists) {
-    cards::Hand hand = computerHand("3H 4H 5H KS 2C");
+    const cards::Hand hand = computerHand("3H 4H 5H KS 2C");
     const rules::CardArray meld(std::vector<cards::Card>(hand.begin(), hand.begin() + 3));
-    assignKeepValues3(hand, true, meld);
-    EXPECT_EQ(markOf(hand, "3H"), 10);
-    EXPECT_EQ(markOf(hand, "KS"), 0);
-    EXPECT_EQ(chooseDiscard(hand), slotOf(hand, "KS"));
+    KeepValues keep{};
+    assignKeepValues3(hand, keep, true, meld);
+    EXPECT_EQ(keepValueOf(hand, keep, "3H"), 10);
+    EXPECT_EQ(keepValueOf(hand, keep, "KS"), 0);
+    EXPECT_EQ(chooseDiscard(hand, keep), slotOf(hand, "KS"));
 
     // With every card at 10 the tie-break starts from slot 0 and takes the highest rank.
-    for (cards::Card& card : hand) card.mark = 10;
-    EXPECT_EQ(chooseDiscard(hand), slotOf(hand, "KS"));
+    keep.fill(10);
+    EXPECT_EQ(chooseDiscard(hand, keep), slotOf(hand, "KS"));
 }
 
 TEST(KeepValuesTest, GinKeepsTheDrawnCardAndOffTurnLeavesValuesAlone) {
-    cards::Hand hand = computerHand("3H 4H 5H 7S 7D 7C JH JS JD 8C 6H");
+    const cards::Hand hand = computerHand("3H 4H 5H 7S 7D 7C JH JS JD 8C 6H");
     const auto m = [&](int a, int b, int c) { return rules::CardArray({hand[a], hand[b], hand[c]}); };
-    assignKeepValues333(hand, m(0, 1, 2), m(3, 4, 5), m(6, 7, 8), true);
-    EXPECT_EQ(hand[10].mark, 10);
-    EXPECT_EQ(hand[9].mark, 0);
+    KeepValues keep{};
+    assignKeepValues333(hand, keep, m(0, 1, 2), m(3, 4, 5), m(6, 7, 8), true);
+    EXPECT_EQ(keep[10], 10);
+    EXPECT_EQ(keep[9], 0);
 
-    hand[9].mark = 3;
-    assignPairValues(hand, false);
-    EXPECT_EQ(hand[9].mark, 3);
+    keep[9] = 3;
+    assignPairValues(hand, keep, false);
+    EXPECT_EQ(keep[9], 3);
 }
 
 TEST(KeepValuesTest, TakesUpcardOnlyWhenItBeatsTheWeakestCard) {
-    cards::Hand hand = computerHand("3H 4H 5H KS 2C 7D 9S JC QD AH");
-    for (int i = 0; i < 10; ++i) hand[i].mark = 10;
-    hand[4].mark = 2;
-    hand[10].mark = 2;
-    EXPECT_FALSE(takesUpcard(hand));  // equal: the Deck
-    hand[10].mark = 3;
-    EXPECT_TRUE(takesUpcard(hand));
-    for (int i = 0; i < 10; ++i) hand[i].mark = 10;
-    hand[10].mark = 10;
-    EXPECT_FALSE(takesUpcard(hand));  // all melded: 10 is never beaten
+    // Slots 0-9 hold "3H 4H 5H KS 2C 7D 9S JC QD AH"; slot 10 the upcard weighed.
+    KeepValues keep{};
+    for (int i = 0; i < 10; ++i) keep[i] = 10;
+    keep[4] = 2;
+    keep[10] = 2;
+    EXPECT_FALSE(takesUpcard(keep));  // equal: the Deck
+    keep[10] = 3;
+    EXPECT_TRUE(takesUpcard(keep));
+    for (int i = 0; i < 10; ++i) keep[i] = 10;
+    keep[10] = 10;
+    EXPECT_FALSE(takesUpcard(keep));  // all melded: 10 is never beaten
 }
 
 }  // namespace

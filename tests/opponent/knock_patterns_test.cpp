@@ -8,11 +8,12 @@ namespace opponent {
 namespace {
 
 using testcards::computerHand;
-using testcards::markOf;
+using testcards::keepValueOf;
 
 // The computer's hand after its draw, with the knock allowed.
 struct ComputerEvaluation {
     rules::HandState state;
+    KeepValues keep{};
 
     explicit ComputerEvaluation(const std::string& cards, int rejectCards = 5, int16_t limit = 10) {
         state.cards.handComputer = computerHand(cards);
@@ -21,7 +22,7 @@ struct ComputerEvaluation {
         state.MAXDEADWOOD = limit;
         state.cards.rejectStack.assign(rejectCards + 1, cards::Card::fromValue(0));
     }
-    KnockFinding run() { return evaluateHand(state, state.cards.handComputer); }
+    KnockFinding run() { return evaluateHand(state, state.cards.handComputer, keep); }
 };
 
 std::string text(const cards::Card& card) { return cards::cardText(card); }
@@ -86,8 +87,8 @@ TEST(KnockPatternsTest, TheCandidateEvaluationCannotKnock) {
 TEST(KnockPatternsTest, RecordsTheArrangementForTheComputer) {
     ComputerEvaluation e("2H 2S 2D 7H 7S 7D QH QS QD 4C 9C");
     e.run();
-    EXPECT_EQ(markOf(e.state.cards.handComputer, "QS"), 10);
-    EXPECT_EQ(markOf(e.state.cards.handComputer, "4C"), 0);
+    EXPECT_EQ(keepValueOf(e.state.cards.handComputer, e.keep, "QS"), 10);
+    EXPECT_EQ(keepValueOf(e.state.cards.handComputer, e.keep, "4C"), 0);
     ASSERT_EQ(e.state.computerDeadwood.size(), 2u);
     EXPECT_EQ(text(e.state.computerDeadwood[0]), "4C");
     EXPECT_EQ(e.state.computerDeadwood[1].rank, 0);
@@ -133,21 +134,22 @@ TEST(KnockPatternsTest, AHandWithoutMeldsLeavesEverythingAsDeadwood) {
 
 TEST(KnockPatternsTest, ThePlayersDrawOffersTheKnockAndItsDealtGinSettlesAtOnce) {
     rules::HandState state;
+    KeepValues keep{};
     state.MAXDEADWOOD = 10;
     state.hasDrawn = true;
     const auto cards = testcards::hand("2H 2S 2D 7H 7S 7D QH QS QD 4C 9C");
-    KnockFinding f = evaluateHand(state, cards);
+    KnockFinding f = evaluateHand(state, cards, keep);
     EXPECT_EQ(f.settlement, Settlement::PlayerKnockOffer);
     EXPECT_EQ(text(f.knockDiscard), "9C");
     ASSERT_EQ(state.playerDeadwood.size(), 1u);  // the offer keeps the counted card alone
     EXPECT_EQ(text(state.playerDeadwood[0]), "4C");
 
     state.hasDrawn = false;
-    EXPECT_EQ(evaluateHand(state, cards).settlement, Settlement::None);
+    EXPECT_EQ(evaluateHand(state, cards, keep).settlement, Settlement::None);
 
     // Ten dealt cards that are gin settle without a draw.
     const auto gin = testcards::hand("2H 2S 2D 7H 7S 7D QH QS QD QC");
-    EXPECT_EQ(evaluateHand(state, gin).settlement, Settlement::PlayerGin);
+    EXPECT_EQ(evaluateHand(state, gin, keep).settlement, Settlement::PlayerGin);
 }
 
 TEST(KnockPatternsTest, SwapValuesCopiesOverTheDestinationRange) {

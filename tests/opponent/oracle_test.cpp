@@ -49,8 +49,9 @@ TEST_P(OracleTest, ReportedArrangementsAreRealAndNeverBelowTheExactMinimum) {
         const uint64_t handMask = rules::cardMask(hand);
 
         rules::HandState state;
+        KeepValues keep{};
         state.isComputerTurn = round % 2 == 0;
-        const KnockFinding f = evaluateHand(state, hand);
+        const KnockFinding f = evaluateHand(state, hand, keep);
 
         // The ten-card evaluations must never count a card that is not held.
         for (const cards::Card& c : state.isComputerTurn ? state.computerDeadwood : state.playerDeadwood) {

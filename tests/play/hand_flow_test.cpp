@@ -497,7 +497,7 @@ TEST_F(HandFlowTest, TwoPeeksPerHand) {
     EXPECT_EQ(game.peekCount, 0);
 }
 
-TEST_F(HandFlowTest, SortsBySuitAndByRankAtTheStandardPlaces) {
+TEST_F(HandFlowTest, SortsBySuitAndByRank) {
     game.options().prfMondrelAutoSort = false;
     deal("AS 3H 5D 6H 8S TC JH KS 4H 9H  7D AH 3D 9S 2C KC 4S 5C 6S 8C  8H");
     const auto text = [&] {
@@ -508,13 +508,6 @@ TEST_F(HandFlowTest, SortsBySuitAndByRankAtTheStandardPlaces) {
     EXPECT_EQ(text(), "AH 9S 4S 6S 7D 3D 2C KC 5C 8C");  // suits 0-3, each in its old order
     game.sortByRank();
     EXPECT_EQ(text(), "AH 2C 3D 4S 5C 6S 7D 8C 9S KC");
-    const int lefts[] = {0, 25, 50, 88, 113, 138, 176, 201, 226, 251};
-    for (int i = 0; i < 10; ++i) {
-        EXPECT_EQ(state().cards.handplayer[i].left, lefts[i]) << i;
-        EXPECT_EQ(state().cards.handplayer[i].top, 32) << i;
-    }
-    EXPECT_EQ(state().cards.handplayer[2].right, 88);
-    EXPECT_EQ(state().cards.handplayer[9].right, 369);
 }
 
 }  // namespace

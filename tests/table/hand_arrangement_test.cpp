@@ -12,8 +12,13 @@ int v(int rank, int suit) { return (rank - 1) * 4 + suit; }
 cards::Hand handOf(const std::vector<int>& values) {
     cards::Hand hand{};
     for (std::size_t i = 0; i < values.size(); ++i) hand[i] = cards::Card::fromValue(values[i]);
-    evenLayout(hand, 25, 32, 118);
     return hand;
+}
+
+HandPlaces evenPlaces() {
+    HandPlaces places{};
+    evenLayout(places, 25, 32, 118);
+    return places;
 }
 
 std::vector<int> valuesOf(const cards::Hand& hand) {
@@ -22,8 +27,23 @@ std::vector<int> valuesOf(const cards::Hand& hand) {
     return out;
 }
 
+TEST(HandArrangement, DealtPlacesRoundHalfStepsToEven) {
+    const HandPlaces computer = dealtComputerPlaces(25);
+    const HandPlaces player = dealtPlayerPlaces(25, 30, 118);
+    const int computerLeft[] = {0, 25, 50, 88, 113, 138, 176, 201, 226, 251};
+    const int playerLeft[] = {0, 25, 62, 87, 112, 150, 175, 200, 225, 250};
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(computer[j].left, computerLeft[j]) << "computer slot " << j;
+        EXPECT_EQ(player[j].left, playerLeft[j]) << "player slot " << j;
+        EXPECT_EQ(player[j].top, 30);
+        EXPECT_EQ(computer[j].right, 0);
+    }
+    for (int j = 0; j < 9; ++j) EXPECT_EQ(player[j].right, playerLeft[j + 1]);
+    EXPECT_EQ(player[9].right, 250 + 118);
+}
+
 TEST(HandArrangement, EvenLayoutStepsByTheSpacing) {
-    const cards::Hand hand = handOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    const HandPlaces hand = evenPlaces();
     EXPECT_EQ(hand[3].left, 75);
     EXPECT_EQ(hand[3].right, 100);
     EXPECT_EQ(hand[9].right, 225 + 118);
@@ -57,7 +77,7 @@ TEST(HandArrangement, SmartSpacerFindsTheMeldsAtTheLeft) {
 
 TEST(HandArrangement, SpaceCardsOpensHalfStepGaps) {
     // The gap is half a spacing rounded on its own: 12.5 goes to the even 12.
-    cards::Hand hand = handOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    HandPlaces hand = evenPlaces();
     spaceCards(hand, 2, 6, 25, 32, 118);
     const std::vector<int> left = {0, 25, 50, 87, 112, 137, 162, 199, 224, 249};
     for (int i = 0; i < 10; ++i) EXPECT_EQ(hand[i].left, left[i]) << i;
@@ -70,10 +90,11 @@ TEST(HandArrangement, SpaceCardsOpensHalfStepGaps) {
 
 TEST(HandArrangement, ClickMovesACardToTheFrontOrTheEnd) {
     cards::Hand hand = handOf({10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
-    const int leftOfSlot4 = hand[4].left;
+    const HandPlaces places = evenPlaces();
+    const int leftOfSlot4 = places[4].left;
     moveCardBack(hand, 4);
     EXPECT_EQ(valuesOf(hand), (std::vector<int>{14, 10, 11, 12, 13, 15, 16, 17, 18, 19}));
-    EXPECT_EQ(hand[4].left, leftOfSlot4);  // positions belong to the slots
+    EXPECT_EQ(places[4].left, leftOfSlot4);  // positions belong to the slots, which the table keeps
     moveCardForward(hand, 0);
     EXPECT_EQ(valuesOf(hand), (std::vector<int>{10, 11, 12, 13, 15, 16, 17, 18, 19, 14}));
     EXPECT_THROW(moveCardBack(hand, 10), std::out_of_range);

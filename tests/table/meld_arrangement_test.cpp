@@ -14,7 +14,6 @@ int v(int rank, int suit) { return (rank - 1) * 4 + suit; }
 cards::Hand handOf(const std::vector<int>& values) {
     cards::Hand hand{};
     for (std::size_t i = 0; i < values.size(); ++i) hand[i] = cards::Card::fromValue(values[i]);
-    evenLayout(hand, 25, 32, 118);
     return hand;
 }
 
@@ -67,7 +66,8 @@ TEST(MeldArrangement, GapsBetweenGroupsKeepTheHandInItsBox) {
         {{3, 3, 3, 1}, {0, 0, 8, 0, 0, 8, 0, 0, 8}},
     };
     for (const auto& c : cases) {
-        cards::Hand hand = handOf({0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+        HandPlaces hand{};
+        evenLayout(hand, 25, 32, 118);
         groupedLayout(hand, c.groups, 25, 32, 118);
         std::vector<int> gaps;
         for (int i = 1; i < 10; ++i) gaps.push_back(hand[i].left - hand[i - 1].left - 25);

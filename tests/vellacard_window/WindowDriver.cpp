@@ -98,7 +98,7 @@ QPoint WindowDriver::rejectPoint() const {
 QPoint WindowDriver::drawSlotPoint() const { return window_->tableWidget().tableLayout().playerDraw.center(); }
 
 QPoint WindowDriver::cardPoint(int slot) const {
-    const auto& card = window_->game().cards().handplayer[slot];
+    const auto& card = window_->tableView().playerPlaces().at(static_cast<size_t>(slot));
     const QRect hand = window_->tableWidget().tableLayout().playerHand;
     return hand.topLeft() + QPoint((card.left + card.right) / 2, 120);
 }

@@ -106,7 +106,7 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
 
     // Drag the card of slot 2 so that its left edge is released over slot 5.
     const auto before = d.playerValues();
-    const auto& hand = game.cards().handplayer;
+    const auto& hand = d.window().tableView().playerPlaces();
     const int grab = d.cardPoint(2).x() - (d.window().tableWidget().tableLayout().playerHand.left() + hand[2].left);
     const QPoint drop(
         d.window().tableWidget().tableLayout().playerHand.left() + (hand[5].left + hand[5].right) / 2 + grab,
@@ -342,7 +342,7 @@ void WindowPlayTest::aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing() {
     // The very first pointer position over the hand is on the border between
     // two cards, where no card is under the pointer: neither button moves a
     // card, and nothing goes to the error log.
-    const auto& hand = d.game().cards().handplayer;
+    const auto& hand = d.window().tableView().playerPlaces();
     const QRect box = d.window().tableWidget().tableLayout().playerHand;
     const QPoint border = box.topLeft() + QPoint(hand[4].right, 120);
     d.click(border);
@@ -359,7 +359,7 @@ void WindowPlayTest::aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePoi
     d.start();
     QVERIFY(!d.game().state().hasDrawn);
     d.trigger("mnuSortRank");
-    const auto& hand = d.game().cards().handplayer;
+    const auto& hand = d.window().tableView().playerPlaces();
     const QRect box = d.window().tableWidget().tableLayout().playerHand;
     auto* table = &d.window().tableWidget();
     const auto at = [&](int x) {
@@ -402,7 +402,7 @@ void WindowPlayTest::aDragAfterASortUnderAStillPointerMovesTheCardNowThere() {
     d.start();
     QVERIFY(!d.game().state().hasDrawn);
     d.trigger("mnuSortRank");
-    const auto& hand = d.game().cards().handplayer;
+    const auto& hand = d.window().tableView().playerPlaces();
     const QRect box = d.window().tableWidget().tableLayout().playerHand;
     auto* table = &d.window().tableWidget();
 

@@ -28,6 +28,7 @@
 #include "table/MeldArrangement.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
+#include "table/TableLayout.h"
 #include "tests/common/TestCards.h"
 
 using testing_window::WindowDriver;
@@ -91,6 +92,7 @@ private slots:
     void firstWindowFitsTheScreenAndItsSizeIsKept();
     void keyboardPlaysAWholeHand();
     void arrangeMeldsAndTheDeadwoodFigure();
+    void sortingLaysTheArrangedHandOutAtTheStandardPlacesAgain();
     void unscoredHandsAreMarkedOnTheTable();
     void afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder();
     void enterAfterArrangeMeldsThrowsTheOutlinedCard();
@@ -281,7 +283,7 @@ void WindowTableTest::arrangeMeldsAndTheDeadwoodFigure() {
     d.useStandardRules();
     d.start();
     auto& game = d.game();
-    const auto& hand = game.cards().handplayer;
+    const auto& hand = d.window().tableView().playerPlaces();
     auto& table = d.window().tableWidget();
     QCOMPARE(table.deadwoodFigure(), std::optional<int>(5));
 
@@ -315,6 +317,26 @@ void WindowTableTest::arrangeMeldsAndTheDeadwoodFigure() {
     QVERIFY(d.waitForPlayer());
     QCOMPARE(d.playerValues(), kArranged);
     QCOMPARE(table.deadwoodFigure(), std::optional<int>(5));
+}
+
+void WindowTableTest::sortingLaysTheArrangedHandOutAtTheStandardPlacesAgain() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3), v(9, 3), v(8, 2)}));
+    d.start();
+    const auto& places = d.window().tableView().playerPlaces();
+    const auto& o = d.game().options();
+    const table::HandPositions standard = table::handPositions(o.cardSpacing);
+    for (const char* sort : {"mnuSortRank", "mnuSortSuit"}) {
+        d.trigger("mnuArrangeMelds");  // three small gaps, where the standard places have two
+        QVERIFY(places[3].left != standard.left[3] || places[6].left != standard.left[6]);
+        d.trigger(sort);
+        for (int i = 0; i < 10; ++i) {
+            QCOMPARE(places[i].left, standard.left[i]);
+            QCOMPARE(places[i].right, standard.right[i]);
+            QCOMPARE(places[i].top, o.cardRaise);
+        }
+        QCOMPARE(d.window().tableWidget().shownHand(false)[3].pos.x(), standard.left[3]);
+    }
 }
 
 void WindowTableTest::unscoredHandsAreMarkedOnTheTable() {

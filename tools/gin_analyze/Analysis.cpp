@@ -125,7 +125,8 @@ void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ost
     state.mayComputerKnock = eleven;
     state.MAXDEADWOOD = static_cast<int16_t>(knockLimit);
     std::copy_n(hand.begin(), std::min<size_t>(hand.size(), cards::kHandSlots), state.cards.handComputer.begin());
-    const opponent::KnockFinding f = opponent::evaluateHand(state, hand);
+    opponent::KeepValues keep{};
+    const opponent::KnockFinding f = opponent::evaluateHand(state, hand, keep);
 
     out << "hand          " << cards::cardsText(hand) << " (" << hand.size() << " cards)\n";
     out << "test          " << opponent::testName(f.test) << '\n';
@@ -193,7 +194,8 @@ void compare(long hands, uint64_t seed, std::ostream& out) {
             for (int i = 0; i < size; ++i) hand.push_back(cards::Card::fromValue(deck[i]));
             const uint64_t mask = rules::cardMask(hand);
             rules::HandState state;
-            const opponent::KnockFinding f = opponent::evaluateHand(state, hand);
+            opponent::KeepValues keep{};
+            const opponent::KnockFinding f = opponent::evaluateHand(state, hand, keep);
             const rules::ExactArrangement best = rules::exactMinimum(mask, size == 11);
             const int exact = best.deadwood;
             const int found = arrangementDeadwood(f, mask, size == 11);
