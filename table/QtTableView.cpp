@@ -33,6 +33,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Said on the table and at each deal while Show Hand keeps the hands from counting.
 const char* const kNotScoredWhileShown = "Show Hand is on: this hand is not scored";
 const char* const kNotScoredThisHand = "This hand is not scored: the computer's hand was shown";
+const char* const kNotScoredTakenBack = "This hand is not scored: a move was taken back";
 
 void checkSlot(int index) {
     if (index < 0 || index > 10) throw std::out_of_range("Subscript out of range");
@@ -131,6 +132,7 @@ void QtTableView::playSteps() {
     auto idle = std::move(whenIdle_);
     whenIdle_.clear();
     for (auto& action : idle) action();
+    if (hooks_.tableIdle) hooks_.tableIdle();
 }
 
 void QtTableView::whenIdle(std::function<void()> action) {
@@ -288,7 +290,8 @@ bool QtTableView::computerHandHidden() const { return game_.options().prfShowHid
 
 QString QtTableView::scoringNotice() const {
     if (!handDealt_ || game_.isScoring) return QString();
-    return QString::fromLatin1(computerHandHidden() ? kNotScoredThisHand : kNotScoredWhileShown);
+    if (!computerHandHidden()) return QString::fromLatin1(kNotScoredWhileShown);
+    return QString::fromLatin1(game_.moveTakenBack() ? kNotScoredTakenBack : kNotScoredThisHand);
 }
 
 // The exact deadwood of the hand while it is played; once it is settled, the
