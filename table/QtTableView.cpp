@@ -12,6 +12,7 @@
 #include "cards/Random.h"
 #include "diag/ErrorTail.h"
 #include "rules/ExactSolver.h"
+#include "table/LayOffLayout.h"
 #include "table/MeldArrangement.h"
 #include "table/ScorePanel.h"
 #include "table/ScoreSheetText.h"
@@ -593,12 +594,40 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
         groupedLayout(shownOrder, groups, o.cardSpacing, 0, o.cWidth);
         for (int i = 0; i < 10; ++i) left[i] = shownOrder[i].left;
     }
+    const play::ScoreSheet& sheet = game_.scoreSheet();
+    const rules::HandResult* layOffs =
+        sheet.settled && sheet.settlement && !sheet.settlement->laidOff.empty() ? &*sheet.settlement : nullptr;
+    const bool knocker = layOffs && (layOffs->knocker == rules::Side::Computer) == computer;
+    if (knocker) return knockerWithLayOffsShown(*layOffs, computer);
     std::vector<ShownCard> shown;
     for (int i = 0; i < 10; ++i) {
         const int value = shownOrder[i].cardvalue;
+        // The defender's laid-off cards are shown on the knocker's melds.
+        if (layOffs && std::any_of(layOffs->laidOff.begin(), layOffs->laidOff.end(),
+                                   [&](const cards::Card& c) { return c.cardvalue == value; })) {
+            continue;
+        }
         const bool unmelded = std::any_of(deadwood.begin(), deadwood.end(),
                                           [&](const cards::Card& d) { return d.rank > 0 && d.cardvalue == value; });
         shown.push_back(ShownCard{value, QPoint(left[i], top), unmelded});
+    }
+    return shown;
+}
+
+// The knocker's melds with the defender's laid-off cards beside them, those
+// a little toward the defender's side.
+std::vector<ShownCard> QtTableView::knockerWithLayOffsShown(const rules::HandResult& result, bool computer) const {
+    const auto& hand = computer ? game_.cards().handComputer : game_.cards().handplayer;
+    const auto& o = game_.options();
+    uint64_t held = 0;
+    for (int i = 0; i < 10; ++i) held |= uint64_t{1} << hand[i].cardvalue;
+    uint64_t laidOff = 0;
+    for (const cards::Card& c : result.laidOff) laidOff |= uint64_t{1} << c.cardvalue;
+    const int top = computer ? 0 : o.cardRaise;
+    const int towardDefender = computer ? o.cardRaise : -o.cardRaise;
+    std::vector<ShownCard> shown;
+    for (const LaidOutCard& c : knockerWithLayOffs(held, result.knockerMelds, laidOff, o.cardSpacing)) {
+        shown.push_back(ShownCard{c.cardvalue, QPoint(c.left, top + (c.laidOff ? towardDefender : 0)), c.unmelded});
     }
     return shown;
 }

@@ -157,6 +157,7 @@ private:
     void layOutPlayerHandStandard();
     void layOutComputerHandStandard();
     std::vector<ShownCard> handEndShownCards(bool computer) const;
+    std::vector<ShownCard> knockerWithLayOffsShown(const rules::HandResult& result, bool computer) const;
     std::vector<int> rejectTop() const;
     bool computerHandHidden() const;
     bool drawnCardShownElsewhere() const;
