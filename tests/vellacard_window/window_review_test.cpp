@@ -23,17 +23,22 @@ namespace {
 
 int16_t v(int rank, int suit) { return static_cast<int16_t>((rank - 1) * 4 + suit); }
 
+// The first cards of a debug deck (ten for the computer, ten for the player,
+// the upcard, the Deck's top ...), then the rest in value order.
+std::vector<int16_t> deckOf(std::vector<int16_t> first) {
+    std::set<int16_t> used(first.begin(), first.end());
+    for (int16_t i = 0; i < 52; ++i) {
+        if (!used.count(i)) first.push_back(i);
+    }
+    return first;
+}
+
 // Computer: no melds. Player: 2-3-4, three sevens, J-Q-K and a five:
 // deadwood 5. The upcard is a king, the Deck's top a nine, then an eight.
 std::vector<int16_t> knockDeck() {
-    std::vector<int16_t> d = {v(1, 1),  v(3, 3),  v(5, 2),  v(6, 1), v(8, 1),  v(9, 0), v(10, 2), v(11, 3),
-                              v(12, 0), v(13, 2), v(2, 0),  v(3, 0), v(4, 0),  v(7, 0), v(7, 1),  v(7, 2),
-                              v(11, 1), v(12, 1), v(13, 1), v(5, 3), v(13, 3), v(9, 3), v(8, 2)};
-    std::set<int16_t> used(d.begin(), d.end());
-    for (int16_t i = 0; i < 52; ++i) {
-        if (!used.count(i)) d.push_back(i);
-    }
-    return d;
+    return deckOf({v(1, 1),  v(3, 3),  v(5, 2),  v(6, 1), v(8, 1),  v(9, 0), v(10, 2), v(11, 3),
+                   v(12, 0), v(13, 2), v(2, 0),  v(3, 0), v(4, 0),  v(7, 0), v(7, 1),  v(7, 2),
+                   v(11, 1), v(12, 1), v(13, 1), v(5, 3), v(13, 3), v(9, 3), v(8, 2)});
 }
 
 bool enabled(WindowDriver& d, const char* name) { return d.window().action(QString::fromLatin1(name))->isEnabled(); }
@@ -64,6 +69,7 @@ class WindowReviewTest : public QObject {
 private slots:
     void undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored();
     void theReviewListsAThrowTheMasterWouldNotHaveMadeAndStepsThroughTheHand();
+    void theComputersLaidOffCardsStandOnThePlayersMelds();
 };
 
 void WindowReviewTest::undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored() {
@@ -170,6 +176,46 @@ void WindowReviewTest::theReviewListsAThrowTheMasterWouldNotHaveMadeAndStepsThro
     d.trigger("mnuPlayRummy");
     QVERIFY(d.waitForPlayer());
     QTRY_VERIFY(!enabled(d, "mnuReviewHand"));
+}
+
+void WindowReviewTest::theComputersLaidOffCardsStandOnThePlayersMelds() {
+    WindowDriver d;
+    // As above, but the computer holds the 5 that extends the player's run
+    // 2-3-4 and the fourth seven.
+    const std::vector<int16_t> deck =
+        deckOf({v(1, 1),  v(3, 3),  v(5, 0),  v(6, 1), v(8, 1),  v(9, 0), v(7, 3), v(11, 3),
+                v(12, 0), v(13, 2), v(2, 0),  v(3, 0), v(4, 0),  v(7, 0), v(7, 1), v(7, 2),
+                v(11, 1), v(12, 1), v(13, 1), v(5, 3), v(13, 3), v(9, 3), v(8, 2)});
+    d.setDebugDeck(deck);
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    d.click(d.deckPoint());
+    d.doubleClick(d.tablePoint());
+    QCOMPARE(game.phase(), play::Phase::HandOver);
+    QVERIFY(game.lastResult());
+    QCOMPARE(game.lastResult()->laidOff.size(), std::size_t(2));
+
+    const int raise = game.options().cardRaise;
+    const auto& knocker = d.window().tableWidget().shownHand(false);
+    QCOMPARE(knocker.size(), std::size_t(12));
+    auto at = [&](int16_t card) {
+        return std::find_if(knocker.begin(), knocker.end(),
+                            [&](const table::ShownCard& c) { return c.cardNumber == card; });
+    };
+    for (int16_t laid : {v(5, 0), v(7, 3)}) {
+        const auto card = at(laid);
+        QVERIFY(card != knocker.end());
+        QCOMPARE(card->pos.y(), 0);  // toward the computer's side
+        QVERIFY(!card->inverted);
+    }
+    // The 5 right after 4 of its run, the seven after the other three.
+    QCOMPARE(at(v(5, 0)) - at(v(4, 0)), 1);
+    QVERIFY(at(v(7, 3)) > at(v(7, 2)) && at(v(7, 3)) - at(v(7, 0)) == 3);
+    QCOMPARE(at(v(4, 0))->pos.y(), raise);
+    const auto& defender = d.window().tableWidget().shownHand(true);
+    QCOMPARE(defender.size(), std::size_t(8));
+    for (const table::ShownCard& c : defender) QVERIFY(c.cardNumber != v(5, 0) && c.cardNumber != v(7, 3));
 }
 
 QTEST_MAIN(WindowReviewTest)
