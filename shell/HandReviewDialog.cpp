@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <bit>
 
 #include "cardkit/CardImages.h"
 #include "cardkit/CardSize.h"
 #include "opponent/MasterExplanation.h"
+#include "rules/ExactSolver.h"
 
 namespace shell {
 
@@ -19,10 +21,10 @@ namespace {
 using Kind = play::MoveRecord::Kind;
 
 // The review's cards against the table's: small enough for eleven in a row.
-constexpr double kCardScale = 0.55;
+constexpr double kCardScale = 0.7;
 // A card shows this part of its width under the next one.
 constexpr double kCardStep = 0.4;
-constexpr QSize kDesignSize{560, 470};
+constexpr QSize kDesignSize{600, 460};
 const QColor kPlayedOutline(200, 40, 40);
 const QColor kMasterOutline(30, 150, 60);
 
@@ -45,14 +47,23 @@ QString moveText(const play::ReviewMove& move, bool played) {
 
 QString deadwood(double value) { return QString::number(value, 'f', 1); }
 
-std::vector<int> cardsOf(opponent::CardMask hand) {
-    std::vector<int> cards;
-    for (int card = 0; card < 52; ++card) {
-        if (hand & opponent::bitOf(card)) cards.push_back(card);
-    }
-    // By suit, then rank, as the player reads a hand.
-    std::stable_sort(cards.begin(), cards.end(), [](int a, int b) { return a % 4 < b % 4; });
-    return cards;
+std::vector<int> valuesOf(uint64_t mask) {
+    std::vector<int> values;
+    for (; mask; mask &= mask - 1) values.push_back(std::countr_zero(mask));
+    return values;
+}
+
+// The hand as "Arrange Melds" shows it: its melds by their lowest card, then
+// the deadwood by rank.
+std::vector<std::vector<int>> groupsOf(opponent::CardMask hand) {
+    const rules::ExactArrangement best = rules::exactMinimum(hand, false);
+    std::vector<std::vector<int>> groups;
+    for (int i = 0; i < best.meldCount; ++i) groups.push_back(valuesOf(best.melds[static_cast<size_t>(i)]));
+    std::sort(groups.begin(), groups.end());
+    std::vector<int> deadwood = valuesOf(best.leftovers);
+    std::stable_sort(deadwood.begin(), deadwood.end(), [](int a, int b) { return a / 4 < b / 4; });
+    if (!deadwood.empty()) groups.push_back(std::move(deadwood));
+    return groups;
 }
 
 }  // namespace
@@ -64,7 +75,9 @@ ReviewHandView::ReviewHandView(const table::CardImages& images, QWidget* parent)
 }
 
 void ReviewHandView::setEntry(const play::ReviewEntry& entry) {
-    cards_ = cardsOf(entry.handBefore);
+    groups_ = groupsOf(entry.handBefore);
+    cards_.clear();
+    for (const auto& group : groups_) cards_.insert(cards_.end(), group.begin(), group.end());
     const bool draw = entry.played.kind == Kind::DrawFromDeck || entry.played.kind == Kind::TakeUpcard;
     upcard_ = draw ? entry.upcard : -1;
     played_ = entry.played.kind == Kind::DrawFromDeck ? -1 : entry.played.card;
@@ -86,8 +99,8 @@ QSize ReviewHandView::cardSize() const {
 QSize ReviewHandView::sizeHint() const {
     const QSize card = cardSize();
     const int step = qRound(card.width() * kCardStep);
-    // Eleven cards, or ten and the upcard apart.
-    return {10 * step + card.width() + card.width() / 2 + 8, card.height() + 8};
+    // Eleven cards in up to four groups, or ten and the upcard apart.
+    return {10 * step + 2 * step + card.width() + card.width() / 2 + 8, card.height() + 8};
 }
 
 void ReviewHandView::paintEvent(QPaintEvent*) {
@@ -108,11 +121,16 @@ void ReviewHandView::paintEvent(QPaintEvent*) {
         painter.drawRoundedRect(place.adjusted(outline / 2, outline / 2, -outline / 2, -outline / 2), 4, 4);
     };
     int x = 4;
-    for (size_t i = 0; i < cards_.size(); ++i) {
-        drawCard(cards_[i], QPoint(x, 4));
-        if (i + 1 < cards_.size()) x += step;
+    int last = x;
+    for (const auto& group : groups_) {
+        for (int value : group) {
+            drawCard(value, QPoint(x, 4));
+            last = x;
+            x += step;
+        }
+        x += step / 2;
     }
-    if (upcard_ >= 0) drawCard(upcard_, QPoint(x + card.width() + card.width() / 3, 4));
+    if (upcard_ >= 0) drawCard(upcard_, QPoint(last + card.width() + card.width() / 3, 4));
 }
 
 // --- The dialog ---
@@ -128,7 +146,8 @@ HandReviewDialog::HandReviewDialog(std::vector<play::ReviewEntry> entries, const
     const auto differ =
         std::count_if(entries_.begin(), entries_.end(), [](const play::ReviewEntry& e) { return !e.masterAgrees; });
     summary_ = new QLabel(differ == 0 ? QString("The Master would have played this hand as you did.")
-                                      : QString("The Master would have chosen otherwise %1 time%2 (in red).")
+                                      : QString("The Master would have chosen otherwise %1 time%2 (in red). "
+                                                "On the cards, yours is outlined in red, the Master's in green.")
                                             .arg(differ)
                                             .arg(differ == 1 ? "" : "s"));
     summary_->setObjectName("lblReviewSummary");

@@ -37,8 +37,9 @@ protected:
 private:
     QSize cardSize() const;
     const table::CardImages& images_;
-    std::vector<int> cards_;  // the hand, by suit and rank
-    int upcard_ = -1;         // shown apart before a draw
+    std::vector<std::vector<int>> groups_;  // the hand's melds, then its deadwood
+    std::vector<int> cards_;                // the same cards in one row
+    int upcard_ = -1;                       // shown apart before a draw
     int played_ = -1;
     int master_ = -1;
     double scale_ = 1.0;

@@ -625,8 +625,15 @@ std::vector<ShownCard> QtTableView::knockerWithLayOffsShown(const rules::HandRes
     for (const cards::Card& c : result.laidOff) laidOff |= uint64_t{1} << c.cardvalue;
     const int top = computer ? 0 : o.cardRaise;
     const int towardDefender = computer ? o.cardRaise : -o.cardRaise;
+    // The row keeps to the width of a hand of ten: the cards close up when the lay-offs would make it longer.
+    std::vector<LaidOutCard> row = knockerWithLayOffs(held, result.knockerMelds, laidOff, o.cardSpacing);
+    const int widest = handPositions(o.cardSpacing).left[9];
+    if (!row.empty() && row.back().left > widest) {
+        const int closer = std::max(1, o.cardSpacing * widest / row.back().left);
+        row = knockerWithLayOffs(held, result.knockerMelds, laidOff, closer);
+    }
     std::vector<ShownCard> shown;
-    for (const LaidOutCard& c : knockerWithLayOffs(held, result.knockerMelds, laidOff, o.cardSpacing)) {
+    for (const LaidOutCard& c : row) {
         shown.push_back(ShownCard{c.cardvalue, QPoint(c.left, top + (c.laidOff ? towardDefender : 0)), c.unmelded});
     }
     return shown;
