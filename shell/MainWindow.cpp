@@ -269,7 +269,9 @@ void MainWindow::startNewHand() {
 
 void MainWindow::undoLastMove() {
     impl_->table->clearHint();
+    // The drawn card goes back: neither the pointer nor the keyboard may still hold it.
     impl_->hand->reset();
+    impl_->keys->reset();
     impl_->game.undo();
 }
 
