@@ -83,7 +83,8 @@ public:
     virtual void drawnCardHidden(bool computer) = 0;
     // The end of the hand: a side's cards face up as melds, unmelded ones inverted.
     virtual void handEndShown(bool computer) = 0;
-    // Show Hand / Hide Hand was switched.
+    // Show Hand / Hide Hand was switched, or an undo stopped the hand being
+    // scored: the caption, Peek and the marker of a hand not scored follow.
     virtual void computerHandVisibilityChanged() = 0;
     // The computer's faces for two seconds, then the backs.
     virtual void computerHandPeeked() = 0;

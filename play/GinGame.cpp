@@ -29,10 +29,20 @@ constexpr int kPeeksPerHand = 2;
 std::string number(long long value) { return std::to_string(value); }
 
 constexpr Command kAllCommands[] = {
-    Command::NewHand,        Command::DrawFromDeck,     Command::TakeUpcard,         Command::Discard,
-    Command::Knock,          Command::AcceptKnockOffer, Command::AnswerQuestion,     Command::SortByRank,
-    Command::SortBySuit,     Command::ArrangeHand,      Command::ToggleComputerHand, Command::Peek,
+    Command::NewHand,
+    Command::DrawFromDeck,
+    Command::TakeUpcard,
+    Command::Discard,
+    Command::Knock,
+    Command::AcceptKnockOffer,
+    Command::AnswerQuestion,
+    Command::SortByRank,
+    Command::SortBySuit,
+    Command::ArrangeHand,
+    Command::ToggleComputerHand,
+    Command::Peek,
     Command::AdjustDeadwood,
+    Command::Undo,
 };
 
 }  // namespace
@@ -65,6 +75,7 @@ const char* commandName(Command command) {
         case Command::ToggleComputerHand: return "show or hide the computer's hand";
         case Command::Peek: return "peek";
         case Command::AdjustDeadwood: return "adjust the deadwood";
+        case Command::Undo: return "undo";
     }
     return "?";
 }
@@ -80,6 +91,8 @@ const char* refusalText(Refusal refusal) {
         case Refusal::NoSuchCard: return "no such card in the player's hand";
         case Refusal::NoPeeksLeft: return "two peeks a hand";
         case Refusal::PeekHidden: return "the computer's hand is already shown";
+        case Refusal::NothingToUndo: return "no draw or discard of the player to take back";
+        case Refusal::ComputerMoved: return "the computer has already moved on the player's discard";
     }
     return "?";
 }
@@ -135,6 +148,7 @@ Refusal GinGame::phaseRefusal(Command command) const {
         case Command::ArrangeHand: allowed = draws || discards || phase_ == Phase::HandOver; break;
         // The figure is corrected on the score panel, which shows only after a settled hand.
         case Command::AdjustDeadwood: allowed = phase_ == Phase::HandOver && sheet_.settlement.has_value(); break;
+        case Command::Undo: return undoRefusal();
     }
     return allowed ? Refusal::None : Refusal::NotNow;
 }
@@ -255,6 +269,8 @@ void GinGame::dealNewHand() {
     knockOffer_.reset();
     memory_.clear();
     moves_.clear();
+    undoPoint_.reset();
+    moveTakenBack_ = false;
     peekCount = 0;
     // Nothing of the last hand may knock at this deal.
     s.mayComputerKnock = false;
@@ -308,6 +324,7 @@ CommandResult GinGame::drawFromDeck() {
         if (deckOut_) {
             offerTie(texts::kDeckDownTie);
         } else {
+            keepUndoPoint();
             playerDrawsFromDeck();
         }
         return Refusal::None;
@@ -343,6 +360,7 @@ CommandResult GinGame::takeUpcard() {
             // Holding the card that left the Deck down to two, the tie is offered again.
             offerTie(texts::kRejectTie);
         } else {
+            keepUndoPoint();
             playerTakesUpcard();
         }
         return Refusal::None;
@@ -416,6 +434,8 @@ void GinGame::throwPlayerCard(int slot) {
     cards::Hand& hand = s.cards.handplayer;
     const Card card = hand.at(slot);
     record(opponent::Seat::Player, MoveRecord::Kind::Discard, card.cardvalue);
+    // The computer answers the discard within this command: nothing to take back from here on.
+    undoPoint_.reset();
     knockOffer_.reset();
     sound(kDropSound);
     const bool drawn = slot == cards::kDrawnSlot;
@@ -624,6 +644,16 @@ CommandResult GinGame::adjustDeadwood(int step) {
             sheet_.deadwoodAdjustment += change;
             rules::addToBank(prfComputerBank, change, "adjustDeadwood");
             events_->scorePanelChanged();
+            return Refusal::None;
+        },
+        false);
+}
+
+CommandResult GinGame::undo() {
+    return run(
+        Command::Undo, "undo",
+        [&] {
+            takeBackDraw();
             return Refusal::None;
         },
         false);

@@ -78,6 +78,7 @@ enum class Command {
     ToggleComputerHand,
     Peek,
     AdjustDeadwood,
+    Undo,  // takes back the player's draw while the player still holds eleven
 };
 const char* commandName(Command command);
 
@@ -92,6 +93,8 @@ enum class Refusal {
     NoSuchCard,       // a slot or an order that does not name the player's cards
     NoPeeksLeft,      // two peeks a hand
     PeekHidden,       // peeking needs the computer's hand face down
+    NothingToUndo,    // the player has neither drawn nor discarded in this hand
+    ComputerMoved,    // the computer has already answered the player's last discard
 };
 const char* refusalText(Refusal refusal);
 
@@ -191,6 +194,12 @@ public:
     // The player corrects the deadwood figure of the panel: -1 or +1. The
     // computer's bank follows.
     CommandResult adjustDeadwood(int step);
+    // Takes back the player's last draw: the card goes back where it came
+    // from and the hand is no longer scored. A discard cannot be taken back,
+    // as the computer answers it within the same command.
+    CommandResult undo();
+    // A move of this hand was taken back: the hand is not scored.
+    bool moveTakenBack() const { return moveTakenBack_; }
 
     // Menu states the table mirrors.
     bool peekEnabled() const { return options_.prfShowHide; }
@@ -231,6 +240,17 @@ public:
     }
 
 private:
+    // The hand as it stood before the player's draw: what an undo puts back.
+    struct UndoPoint {
+        rules::HandState state;
+        opponent::CardMemory memory;
+        size_t moveCount = 0;
+        bool deckOut = false;
+        bool discardHintShown = false;
+        std::optional<rules::HandResult> knockOffer;
+        std::string status;
+    };
+
     class Running;
     template <typename Body>
     CommandResult run(Command command, const char* name, Body&& body, bool showError = true);
@@ -250,6 +270,9 @@ private:
     void playerDiscards(int slot);
     Refusal playerKnocks();
     void record(opponent::Seat seat, MoveRecord::Kind kind, int card);
+    void keepUndoPoint();
+    void takeBackDraw();
+    Refusal undoRefusal() const;
 
     void computerTurn();
     void classicTurn();
@@ -299,6 +322,8 @@ private:
     opponent::CardMemory memory_;
     opponent::KeepValues keepValues_{};  // the Classic computer's, parallel to its hand's slots
     std::vector<MoveRecord> moves_;
+    std::optional<UndoPoint> undoPoint_;  // set from the player's draw until the discard
+    bool moveTakenBack_ = false;
     std::shared_ptr<opponent::Strategy> computer_;  // none while Classic plays
     Difficulty computerDifficulty_ = Difficulty::Classic;
     opponent::Strategy* strategyOverride_ = nullptr;

@@ -24,6 +24,7 @@ struct HandResult {
     int knockerDeadwood = 0;
     int defenderDeadwood = 0;                   // after the defender's lay-offs
     std::vector<cards::Card> laidOff;           // the defender's cards laid off onto the knocker's melds
+    std::vector<uint64_t> knockerMelds;         // each of the knocker's melds, as a mask of card values
     std::vector<cards::Card> knockerUnmelded;   // the knocker's deadwood cards (not its discard)
     std::vector<cards::Card> defenderUnmelded;  // the defender's cards that still count
     int points = 0;                             // what the winner scores for the hand (0 for a tie)

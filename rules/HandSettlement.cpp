@@ -244,10 +244,22 @@ HandResult resultOf(const SettledHand& settled, Side knocker) {
     result.knockerDeadwood = settled.knockerDeadwood;
     result.defenderDeadwood = settled.defenderDeadwood;
     result.laidOff = cardsOfMask(settled.laidOff);
+    result.knockerMelds = settled.knockerMelds;
     result.knockerUnmelded = cardsOfMask(settled.knockerUnmelded);
     result.defenderUnmelded = cardsOfMask(settled.defenderUnmelded);
     result.points = settled.points;
     return result;
+}
+
+std::vector<uint64_t> layOffsByMeld(std::span<const uint64_t> knockerMelds, uint64_t laidOff) {
+    std::vector<uint64_t> taken(knockerMelds.size(), 0);
+    uint64_t left = laidOff;
+    for (size_t i = 0; i < knockerMelds.size(); ++i) {
+        const uint64_t laid = layOffs(left, targetsOf(knockerMelds.subspan(i, 1)));
+        taken[i] = laid;
+        left &= ~laid;
+    }
+    return taken;
 }
 
 std::vector<cards::Card> cardsOfMask(uint64_t mask) {

@@ -45,6 +45,10 @@ HandResult resultOf(const SettledHand& settled, Side knocker);
 // arrangement and lay-offs go to the settled hand.
 int defenderBest(uint64_t defender, std::span<const uint64_t> knockerMelds, SettledHand* into = nullptr);
 
+// The laid-off cards each of the knocker's melds takes, in the order of the
+// melds: the fourth of a group, and the cards a run grows by at either end.
+std::vector<uint64_t> layOffsByMeld(std::span<const uint64_t> knockerMelds, uint64_t laidOff);
+
 // The cards of a mask in ascending card value, for lists and texts.
 std::vector<cards::Card> cardsOfMask(uint64_t mask);
 

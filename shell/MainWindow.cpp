@@ -9,18 +9,23 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "cardkit/CardImages.h"
 #include "cardkit/ProgramFolder.h"
 #include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
+#include "play/HandReview.h"
 #include "play/Hint.h"
 #include "play/OptionNames.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
+#include "shell/HandReviewDialog.h"
 #include "shell/HintText.h"
 #include "shell/RulesText.h"
 #include "shell/ScoreSheet.h"
@@ -49,6 +54,8 @@ struct MainWindow::Impl {
     bool sizeChosen = false;  // the window has its size: restored, or shown once
     bool firstInitDone = false;
     bool unloaded = false;
+    bool handCommandsDue = false;       // the undo and review items wait for their state
+    QPointer<HandReviewDialog> review;  // the one review while it is open
 };
 
 namespace {
@@ -78,6 +85,8 @@ void buildMenuBar(QMenuBar* bar) {
     addItem(game, "mnuPlayRummy", "Play Gin-&Rummy", {QKeySequence("Ctrl+R"), QKeySequence(Qt::Key_F2)});
     addItem(game, "mnuPoker", "Play &Video Poker", {QKeySequence("Ctrl+V")});
     addItem(game, "mnuStatistics", "&Statistics");
+    addItem(game, "mnuUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    addItem(game, "mnuReviewHand", "Review &Hand");
     game->addSeparator()->setObjectName("mnuSeparator");
     addItem(game, "mnuExit", "E&xit");
 
@@ -167,6 +176,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
         }
     };
     hooks.backgroundName = [this] { return impl_->settings.prfMondrelBackground; };
+    hooks.tableIdle = [this] { refreshHandCommandsSoon(); };
     impl_->view = std::make_unique<table::QtTableView>(impl_->game, *impl_->table, *impl_->panel, *this, impl_->sound,
                                                        std::move(hooks));
     impl_->game.attachEvents(impl_->view.get());
@@ -220,6 +230,10 @@ void MainWindow::connectCommands() {
     on("mnuSortRank", [&game] { game.sortByRank(); });
     on("mnuSortSuit", [&game] { game.sortBySuit(); });
     on("mnuShowComputerHand", [&game] { game.toggleComputerHand(); });
+    on("mnuUndo", [this] { undoLastMove(); });
+    on("mnuReviewHand", [this] { reviewHand(); });
+    if (auto* m = menu(QStringLiteral("mnuGame")))
+        connect(m, &QMenu::aboutToShow, this, [this] { refreshHandCommands(); });
 
     connect(impl_->table, &table::GinTableWidget::clicked, this, [this, &game](Area area, Qt::MouseButton, QPoint) {
         if (impl_->view->isAnimating()) return;
@@ -235,6 +249,9 @@ void MainWindow::connectCommands() {
         if (impl_->view->isAnimating()) return;
         startNewHand();
     });
+    connect(impl_->panel, &table::ScorePanelWidget::reviewHandClicked, this, [this] {
+        if (!impl_->view->isAnimating()) reviewHand();
+    });
     connect(impl_->panel, &table::ScorePanelWidget::yourDeadWoodPressed, this, [this, &game](int button) {
         if (!impl_->view->isAnimating()) game.adjustDeadwood(button == 1 ? -1 : 1);
     });
@@ -248,6 +265,48 @@ void MainWindow::startNewHand() {
     impl_->hand->reset();
     impl_->keys->reset();
     game.newHand();
+}
+
+void MainWindow::undoLastMove() {
+    impl_->table->clearHint();
+    // The drawn card goes back: neither the pointer nor the keyboard may still hold it.
+    impl_->hand->reset();
+    impl_->keys->reset();
+    impl_->game.undo();
+}
+
+bool MainWindow::handReviewable() const {
+    const auto& moves = impl_->game.moves();
+    return impl_->game.phase() == play::Phase::HandOver &&
+           std::any_of(moves.begin(), moves.end(),
+                       [](const play::MoveRecord& move) { return move.seat == opponent::Seat::Player; });
+}
+
+void MainWindow::reviewHand() {
+    if (!handReviewable()) return;
+    if (impl_->review) impl_->review->close();
+    auto* dialog =
+        new HandReviewDialog(play::reviewHand(impl_->game.moves(), impl_->game.handSerial()), impl_->images, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->applyScale(impl_->table->tableScale());
+    dialog->resize(dialog->size().boundedTo(availableScreenArea().size()));
+    impl_->review = dialog;
+    dialog->show();
+}
+
+void MainWindow::refreshHandCommandsSoon() {
+    // The table may fall idle inside a command: the state is read once it has returned.
+    if (impl_->handCommandsDue) return;
+    impl_->handCommandsDue = true;
+    QTimer::singleShot(0, this, [this] { refreshHandCommands(); });
+}
+
+void MainWindow::refreshHandCommands() {
+    impl_->handCommandsDue = false;
+    if (auto* a = action(QStringLiteral("mnuUndo"))) a->setEnabled(bool(impl_->game.check(play::Command::Undo)));
+    const bool reviewable = handReviewable();
+    if (auto* a = action(QStringLiteral("mnuReviewHand"))) a->setEnabled(reviewable);
+    impl_->panel->reviewHandButton()->setEnabled(reviewable);
 }
 
 void MainWindow::drawFrom(table::Area area) {

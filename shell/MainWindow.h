@@ -124,6 +124,14 @@ private:
     void startNewHand();
     void drawFrom(table::Area area);
     void arrangeMeldsAutomatically();
+    // Undo: the player's draw taken back while the computer has not moved.
+    void undoLastMove();
+    // "Review Hand": the moves of the hand just ended against the Master's.
+    void reviewHand();
+    bool handReviewable() const;
+    // Undo and Review Hand follow the hand: enabled only when they can be taken.
+    void refreshHandCommands();
+    void refreshHandCommandsSoon();
     void restoreWindowSize(const records::VellacardSettings& settings);
     void placeResultPanel();
     // The card spacing: the chosen one, or wider when the hand is spread.

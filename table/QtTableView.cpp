@@ -13,6 +13,7 @@
 #include "diag/ErrorTail.h"
 #include "rules/ExactSolver.h"
 #include "table/HandArrangement.h"
+#include "table/LayOffLayout.h"
 #include "table/MeldArrangement.h"
 #include "table/ScorePanel.h"
 #include "table/ScoreSheetText.h"
@@ -34,6 +35,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 // Said on the table and at each deal while Show Hand keeps the hands from counting.
 const char* const kNotScoredWhileShown = "Show Hand is on: this hand is not scored";
 const char* const kNotScoredThisHand = "This hand is not scored: the computer's hand was shown";
+const char* const kNotScoredTakenBack = "This hand is not scored: a move was taken back";
 
 // A card moves from or to one of slots 0-9 of a hand; the drawn card has its own draw slot.
 void checkSlot(int index) {
@@ -133,6 +135,7 @@ void QtTableView::playSteps() {
     auto idle = std::move(whenIdle_);
     whenIdle_.clear();
     for (auto& action : idle) action();
+    if (hooks_.tableIdle) hooks_.tableIdle();
 }
 
 void QtTableView::whenIdle(std::function<void()> action) {
@@ -290,7 +293,8 @@ bool QtTableView::computerHandHidden() const { return game_.options().prfShowHid
 
 QString QtTableView::scoringNotice() const {
     if (!handDealt_ || game_.isScoring) return QString();
-    return QString::fromLatin1(computerHandHidden() ? kNotScoredThisHand : kNotScoredWhileShown);
+    if (!computerHandHidden()) return QString::fromLatin1(kNotScoredWhileShown);
+    return QString::fromLatin1(game_.moveTakenBack() ? kNotScoredTakenBack : kNotScoredThisHand);
 }
 
 // The exact deadwood of the hand while it is played; once it is settled, the
@@ -599,12 +603,47 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
         groupedLayout(grouped, groups, o.cardSpacing, 0, o.cWidth);
         for (int i = 0; i < kHandPlaces; ++i) left[i] = grouped[i].left;
     }
+    const play::ScoreSheet& sheet = game_.scoreSheet();
+    const rules::HandResult* layOffs =
+        sheet.settled && sheet.settlement && !sheet.settlement->laidOff.empty() ? &*sheet.settlement : nullptr;
+    const bool knocker = layOffs && (layOffs->knocker == rules::Side::Computer) == computer;
+    if (knocker) return knockerWithLayOffsShown(*layOffs, computer);
     std::vector<ShownCard> shown;
     for (int i = 0; i < 10; ++i) {
         const int value = shownOrder[i].cardvalue;
+        // The defender's laid-off cards are shown on the knocker's melds.
+        if (layOffs && std::any_of(layOffs->laidOff.begin(), layOffs->laidOff.end(),
+                                   [&](const cards::Card& c) { return c.cardvalue == value; })) {
+            continue;
+        }
         const bool unmelded = std::any_of(deadwood.begin(), deadwood.end(),
                                           [&](const cards::Card& d) { return d.rank > 0 && d.cardvalue == value; });
         shown.push_back(ShownCard{value, QPoint(left[i], top), unmelded});
+    }
+    return shown;
+}
+
+// The knocker's melds with the defender's laid-off cards beside them, those
+// a little toward the defender's side.
+std::vector<ShownCard> QtTableView::knockerWithLayOffsShown(const rules::HandResult& result, bool computer) const {
+    const auto& hand = computer ? game_.cards().handComputer : game_.cards().handplayer;
+    const auto& o = game_.options();
+    uint64_t held = 0;
+    for (int i = 0; i < 10; ++i) held |= uint64_t{1} << hand[i].cardvalue;
+    uint64_t laidOff = 0;
+    for (const cards::Card& c : result.laidOff) laidOff |= uint64_t{1} << c.cardvalue;
+    const int top = computer ? 0 : o.cardRaise;
+    const int towardDefender = computer ? o.cardRaise : -o.cardRaise;
+    // The row keeps to the width of a hand of ten: the cards close up when the lay-offs would make it longer.
+    std::vector<LaidOutCard> row = knockerWithLayOffs(held, result.knockerMelds, laidOff, o.cardSpacing);
+    const int widest = handPositions(o.cardSpacing).left[9];
+    if (!row.empty() && row.back().left > widest) {
+        const int closer = std::max(1, o.cardSpacing * widest / row.back().left);
+        row = knockerWithLayOffs(held, result.knockerMelds, laidOff, closer);
+    }
+    std::vector<ShownCard> shown;
+    for (const LaidOutCard& c : row) {
+        shown.push_back(ShownCard{c.cardvalue, QPoint(c.left, top + (c.laidOff ? towardDefender : 0)), c.unmelded});
     }
     return shown;
 }

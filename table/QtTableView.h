@@ -47,6 +47,8 @@ public:
         std::function<void(const QString& caption)> setShowHandCaption;
         std::function<void()> hideVideoPokerBackgrounds;
         std::function<QString()> backgroundName;  // prfMondrelBackground
+        // The table has shown every step so far: menu states may follow the hand.
+        std::function<void()> tableIdle;
     };
     // Answers a message box instead of showing it (tests); yesNo tells a question.
     using PromptAnswerer = std::function<bool(const QString& text, const QString& title, bool yesNo)>;
@@ -165,6 +167,7 @@ private:
     void layOutPlayerHandStandard();
     void layOutComputerHandStandard();
     std::vector<ShownCard> handEndShownCards(bool computer) const;
+    std::vector<ShownCard> knockerWithLayOffsShown(const rules::HandResult& result, bool computer) const;
     std::vector<int> rejectTop() const;
     bool computerHandHidden() const;
     bool drawnCardShownElsewhere() const;

@@ -1,6 +1,7 @@
 #include "table/ScorePanel.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -31,7 +32,7 @@ QString panelStyle(double scale) {
            "; }"
            "#picStatsContainer QLabel { color: rgb(30, 30, 30); }"
            "#Frame1 QPushButton { font-weight: bold; font-size: " +
-           px(13) + "; padding: " + px(6) + " " + px(18) + "; border-radius: " + px(6) +
+           px(13) + "; padding: " + px(6) + " " + px(12) + "; border-radius: " + px(6) +
            ";"
            "  background: rgb(214, 178, 96); color: rgb(30, 20, 8); border: 1px solid rgb(120, 90, 30); }"
            "#Frame1 QPushButton:hover { background: rgb(236, 202, 122); }";
@@ -104,8 +105,15 @@ ScorePanelWidget::ScorePanelWidget(QWidget* parent) : QFrame(parent) {
     playAgain_ = new QPushButton("Play Again", this);
     playAgain_->setObjectName("cmdPlayAgain");
     playAgain_->setCursor(Qt::PointingHandCursor);
-    outer->addWidget(playAgain_, 0, Qt::AlignHCenter);
+    reviewHand_ = new QPushButton("Review Hand", this);
+    reviewHand_->setObjectName("cmdReviewHand");
+    reviewHand_->setCursor(Qt::PointingHandCursor);
+    buttons_ = new QHBoxLayout;
+    buttons_->addWidget(playAgain_);
+    buttons_->addWidget(reviewHand_);
+    outer->addLayout(buttons_);
     connect(playAgain_, &QPushButton::clicked, this, &ScorePanelWidget::playAgainClicked);
+    connect(reviewHand_, &QPushButton::clicked, this, &ScorePanelWidget::reviewHandClicked);
 
     setScale(1.0);
     setTexts({});
@@ -116,6 +124,7 @@ void ScorePanelWidget::setScale(double scale) {
     auto n = [scale](int design) { return std::max(1, qRound(design * scale)); };
     outer_->setContentsMargins(n(16), n(12), n(16), n(14));
     outer_->setSpacing(n(8));
+    buttons_->setSpacing(n(8));
     grid_->setHorizontalSpacing(n(18));
     grid_->setVerticalSpacing(n(3));
     statsGrid_->setContentsMargins(n(10), n(6), n(10), n(6));

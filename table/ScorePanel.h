@@ -1,12 +1,13 @@
 #pragma once
 // Frame1: the score panel shown at the end of a hand. lblKnock says who ended
 // it; beneath it the value labels with their fixed captions, the statistics
-// box and the "Play Again" button.
+// box, and the "Play Again" and "Review Hand" buttons.
 #include <QFrame>
 #include <QSize>
 #include <QString>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class QPushButton;
@@ -42,9 +43,11 @@ public:
     // The label by its control name ("lblTotal", "lblStatsWon" ...).
     QString labelText(const QString& objectName) const;
     QPushButton* playAgainButton() const { return playAgain_; }
+    QPushButton* reviewHandButton() const { return reviewHand_; }
 
 signals:
     void playAgainClicked();
+    void reviewHandClicked();
     // A mouse button on the player's deadwood value: 1 primary, 2 secondary.
     void yourDeadWoodPressed(int button);
 
@@ -57,8 +60,10 @@ private:
     QLabel* yourDeadWood_ = nullptr;
     QWidget* stats_ = nullptr;
     QPushButton* playAgain_ = nullptr;
+    QPushButton* reviewHand_ = nullptr;
     QVBoxLayout* outer_ = nullptr;
     QGridLayout* grid_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
     QGridLayout* statsGrid_ = nullptr;
     double scale_ = 1.0;
 };

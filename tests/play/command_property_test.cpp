@@ -21,10 +21,20 @@ using testing::FakeTable;
 using testing::fullDeck;
 
 constexpr Command kEveryCommand[] = {
-    Command::NewHand,        Command::DrawFromDeck,     Command::TakeUpcard,         Command::Discard,
-    Command::Knock,          Command::AcceptKnockOffer, Command::AnswerQuestion,     Command::SortByRank,
-    Command::SortBySuit,     Command::ArrangeHand,      Command::ToggleComputerHand, Command::Peek,
+    Command::NewHand,
+    Command::DrawFromDeck,
+    Command::TakeUpcard,
+    Command::Discard,
+    Command::Knock,
+    Command::AcceptKnockOffer,
+    Command::AnswerQuestion,
+    Command::SortByRank,
+    Command::SortBySuit,
+    Command::ArrangeHand,
+    Command::ToggleComputerHand,
+    Command::Peek,
     Command::AdjustDeadwood,
+    Command::Undo,
 };
 
 // Everything a command could change.
@@ -91,6 +101,7 @@ public:
             case Command::ToggleComputerHand: return game_.toggleComputerHand();
             case Command::Peek: return game_.peek();
             case Command::AdjustDeadwood: return game_.adjustDeadwood(pick(2) == 0 ? -1 : 1);
+            case Command::Undo: return game_.undo();
         }
         return {};
     }

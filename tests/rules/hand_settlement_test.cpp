@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <string>
@@ -89,6 +90,24 @@ TEST(SettleHand, KnockerKeepsTheEqualArrangementThatLeavesTheDefenderMost) {
     EXPECT_EQ(textOf(other.knockerUnmelded), "AH AD 3H 3D");
     EXPECT_EQ(textOf(other.laidOff), "AS");
     EXPECT_EQ(other.defenderDeadwood, 63);
+}
+
+TEST(SettleHand, EachLaidOffCardGoesToTheMeldItJoins) {
+    // The 8S and 9S chain onto 5-6-7S, the 3S completes the threes, the KC
+    // the kings; the knocker's melds travel with the result.
+    const SettledHand s = settleHand(maskOf("5S 6S 7S 3H 3D 3C KH KS KD AC"), maskOf("8S 9S 3S KC 6C 7D 9D TH JC QH"));
+    ASSERT_EQ(textOf(s.laidOff), "3S 8S 9S KC");
+    const std::vector<uint64_t> byMeld = layOffsByMeld(s.knockerMelds, s.laidOff);
+    ASSERT_EQ(byMeld.size(), s.knockerMelds.size());
+    std::map<std::string, std::string> taken;
+    for (size_t i = 0; i < byMeld.size(); ++i) taken[textOf(s.knockerMelds[i])] = textOf(byMeld[i]);
+    EXPECT_EQ(taken[textOf(maskOf("5S 6S 7S"))], "8S 9S");
+    EXPECT_EQ(taken[textOf(maskOf("3H 3D 3C"))], "3S");
+    EXPECT_EQ(taken[textOf(maskOf("KH KS KD"))], "KC");
+    EXPECT_EQ(std::accumulate(byMeld.begin(), byMeld.end(), uint64_t{0}, std::bit_or<>()), s.laidOff);
+    EXPECT_EQ(resultOf(s, Side::Player).knockerMelds, s.knockerMelds);
+    // Nothing laid off, nothing taken.
+    EXPECT_EQ(layOffsByMeld(s.knockerMelds, 0), std::vector<uint64_t>(s.knockerMelds.size(), 0));
 }
 
 TEST(SettleHand, ResultCarriesTheSidesAndTheCards) {

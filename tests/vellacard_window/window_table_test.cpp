@@ -390,8 +390,15 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
     QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
 
     auto& table = d.window().tableWidget();
+    // The player's king stands beside the computer's run it extends: the player's card, not counted here.
+    QVERIFY(game.lastResult());
+    QCOMPARE(game.lastResult()->laidOff.size(), std::size_t(1));
+    const int laidOff = game.lastResult()->laidOff.front().cardvalue;
+    QCOMPARE(laidOff, int(v(13, 3)));
     std::multiset<int> shown;
-    for (const auto& card : table.shownHand(true)) shown.insert(card.cardNumber);
+    for (const auto& card : table.shownHand(true)) {
+        if (card.cardNumber != laidOff) shown.insert(card.cardNumber);
+    }
     if (const auto& slot = table.drawSlot(true)) shown.insert(slot->cardNumber);
     const auto& reject = game.cards().rejectStack;
     shown.insert(reject.back().cardvalue);
@@ -406,6 +413,7 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
     const std::vector<int> expected = {v(2, 2), v(3, 2),  v(4, 2),  v(8, 0), v(8, 1),
                                        v(8, 3), v(10, 3), v(11, 3), v(12, 3)};
     for (std::size_t i = 0; i < expected.size(); ++i) QCOMPARE(cards[i].cardNumber, expected[i]);
+    QCOMPARE(cards[expected.size()].cardNumber, laidOff);  // beside the run it extends
     for (std::size_t i = 0; i + 1 < cards.size(); ++i) {
         const int a = cards[i].cardNumber, b = cards[i + 1].cardNumber;
         const bool sameSuit = a % 4 == b % 4;

@@ -1,11 +1,13 @@
 // Pictures of the shell's windows for a look by eye: login, splash,
-// preferences, About, exit, and the table with other backgrounds and themes.
+// preferences, About, exit, the table with other backgrounds and themes, the
+// end of a hand with lay-offs and a hand review.
 // Usage: shell_screenshots <output folder>   (program folder from
 // LARKSPIN_TEST_PROGRAM_DIR, settings and data in temporary folders)
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
@@ -13,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "cardkit/CardImages.h"
@@ -26,6 +29,7 @@
 #include "shell/DataFolder.h"
 #include "shell/ExitDialog.h"
 #include "shell/FirstRunDialog.h"
+#include "shell/HandReviewDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowLoad.h"
@@ -52,17 +56,21 @@ void save(QWidget& widget, const QString& folder, const QString& name) {
 
 int16_t card(int rank, int suit) { return static_cast<int16_t>((rank - 1) * 4 + suit); }
 
-// A hand the player knocks at once with 5 (three melds and a five), the
-// computer holding nothing; then the rest of the deck in order.
-std::vector<int16_t> knockDeck() {
-    std::vector<int16_t> d = {card(1, 1),  card(3, 3),  card(5, 2),  card(6, 1),  card(8, 1),  card(9, 0),
-                              card(10, 2), card(11, 3), card(12, 0), card(13, 2), card(2, 0),  card(3, 0),
-                              card(4, 0),  card(7, 0),  card(7, 1),  card(7, 2),  card(11, 1), card(12, 1),
-                              card(13, 1), card(5, 3),  card(13, 3), card(9, 3)};
+// These first cards of a deck, then the rest in order.
+std::vector<int16_t> completed(std::vector<int16_t> d) {
     for (int16_t i = 0; i < 52; ++i) {
         if (std::find(d.begin(), d.end(), i) == d.end()) d.push_back(i);
     }
     return d;
+}
+
+// A hand the player knocks at once with 5 (three melds and a five), the
+// computer holding nothing; then the rest of the deck in order.
+std::vector<int16_t> knockDeck() {
+    return completed({card(1, 1),  card(3, 3),  card(5, 2),  card(6, 1),  card(8, 1),  card(9, 0),
+                      card(10, 2), card(11, 3), card(12, 0), card(13, 2), card(2, 0),  card(3, 0),
+                      card(4, 0),  card(7, 0),  card(7, 1),  card(7, 2),  card(11, 1), card(12, 1),
+                      card(13, 1), card(5, 3),  card(13, 3), card(9, 3)});
 }
 
 // The end of the hand that ends a match, on the windows of three screens:
@@ -121,6 +129,68 @@ void matchHandEnds(const QString& out, bool spread, const std::vector<QSize>& sc
                             .arg(spread ? "-spread" : ""));
         window.close();
     }
+}
+
+// A window of a 1366x768 screen dealing this deck to a player who opens.
+std::unique_ptr<shell::MainWindow> dealtWindow(const std::vector<int16_t>& deck) {
+    const QSize screen(1366, 768);
+    auto window = std::make_unique<shell::MainWindow>();
+    window->setPaceFactor(0.0);
+    window->setScreenArea(QRect(QPoint(0, 0), screen));
+    window->setBackgroundPicture(QImage(cardkit::programFile("pics/tableau2.jpg")));
+    records::VellacardSettings settings = window->settings();
+    settings.prfMatchPlay = false;
+    settings.prfOpMondrel = false;
+    settings.prfOpStandard = true;
+    settings.prfSound = false;
+    window->applySettings(settings);
+    window->cardImages().loadFromProgramFolder();
+    window->game().options().prfDebugMode = true;
+    window->game().options().preparedDeck = [deck] { return deck; };
+    window->resize(screen - QSize(8, 38));
+    window->show();
+    window->layOutTable();
+    settle(800);
+    return window;
+}
+
+// The end of a hand where the computer lays off its 5 and 7 on the player's
+// melds, and the review of a hand where the player kept a nine and threw a five.
+void layOffsAndReview(const QString& out) {
+    {
+        auto window = dealtWindow(completed(
+            {card(1, 1),  card(3, 3),  card(5, 0),  card(6, 1), card(8, 1),  card(9, 0), card(7, 3), card(11, 3),
+             card(12, 0), card(13, 2), card(2, 0),  card(3, 0), card(4, 0),  card(7, 0), card(7, 1), card(7, 2),
+             card(11, 1), card(12, 1), card(13, 1), card(5, 3), card(13, 3), card(9, 3)}));
+        window->action("mnuDrawDeck")->trigger();
+        settle(300);
+        window->action("mnuKnock")->trigger();
+        settle(1000);
+        window->grab().save(out + "/hand-end-layoffs-1366x768.png");
+    }
+    auto window = dealtWindow(knockDeck());
+    play::GinGame& game = window->game();
+    window->action("mnuDrawDeck")->trigger();
+    settle(300);
+    game.discardCard(card(5, 3));
+    settle(1000);
+    window->action("mnuDrawDeck")->trigger();
+    settle(300);
+    window->action("mnuKnock")->trigger();
+    settle(1000);
+    window->action("mnuReviewHand")->trigger();
+    settle(300);
+    auto* review = window->findChild<shell::HandReviewDialog*>();
+    if (!review) return;
+    review->entryList()->setCurrentRow(1);
+    settle(100);
+    review->grab().save(out + "/hand-review-1366x768.png");
+    // The review where it stands over the window.
+    QImage shot = window->grab().toImage();
+    QPainter painter(&shot);
+    painter.drawImage(window->mapFromGlobal(review->frameGeometry().topLeft()), review->grab().toImage());
+    painter.end();
+    shot.save(out + "/hand-review-window-1366x768.png");
 }
 
 }  // namespace
@@ -243,5 +313,6 @@ int main(int argc, char* argv[]) {
     }
     matchHandEnds(out, false, {QSize(800, 600), QSize(1366, 768), QSize(1920, 1080)});
     matchHandEnds(out, true, {QSize(1366, 768)});
+    layOffsAndReview(out);
     return 0;
 }
