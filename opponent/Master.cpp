@@ -140,7 +140,8 @@ bool MasterStrategy::takesUpcard(const Situation& s) {
     ExpertStrategy expert;
     if (expert.takesUpcard(s)) {
         reasoning_.move = MasterMove::TakeUpcard;
-        reasoning_.upcardMelds = true;
+        // Taken into a meld, or else because it lets us knock at once.
+        reasoning_.upcardMelds = !(rules::exactMinimum(s.hand | bitOf(s.upcard), true).leftovers & bitOf(s.upcard));
         return true;
     }
     // Passing the opening upcard offers it to the opponent; any later one is
@@ -182,7 +183,8 @@ TurnChoice MasterStrategy::finishTurn(const Situation& s) {
     }
     std::vector<const Candidate*> knocks;
     for (const Candidate& c : candidates) {
-        if (c.deadwood <= s.knockLimit) knocks.push_back(&c);
+        const bool thrownByTable = !knockThrow_ || c.card == *knockThrow_;
+        if (c.deadwood <= s.knockLimit && thrownByTable) knocks.push_back(&c);
     }
     reasoning_.couldKnock = !knocks.empty();
     const auto explainThrow = [&](const Candidate& c) {
