@@ -144,9 +144,12 @@ void BM_MasterAim(benchmark::State& state, Aim aim, long hands, uint64_t seed) {
     state.counters["low_pct"] = 100 * m.shareLow;
     state.counters["high_pct"] = 100 * m.shareHigh;
     state.counters["aim_pct"] = 100 * aim.share;
-    state.counters["knocks"] = static_cast<double>(m.a.knocks);
-    state.counters["gins"] = static_cast<double>(m.a.gins);
-    state.counters["undercut"] = static_cast<double>(m.b.undercuts);
+    // The hands the Master won by knocking, by gin and by undercutting, and
+    // the hands its opponent won by undercutting the Master.
+    state.counters["won_knock"] = static_cast<double>(m.a.knocks);
+    state.counters["won_gin"] = static_cast<double>(m.a.gins);
+    state.counters["won_undercut"] = static_cast<double>(m.a.undercuts);
+    state.counters["lost_undercut"] = static_cast<double>(m.b.undercuts);
     state.SetItemsProcessed(state.iterations() * m.hands);
 }
 
