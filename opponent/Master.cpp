@@ -15,17 +15,19 @@ namespace {
 constexpr int kRanks = 13;
 // Guesses at the hidden cards per decision, shared by every choice so that
 // they are compared on the same cards.
-constexpr int kDeals = 120;
+constexpr int kDeals = 240;
 // The throws, best first by the one-draw ranking, that are played forward.
-constexpr int kPlayedForward = 3;
-// Turns of each play-out: the opponent's, ours, the opponent's, ours.
-constexpr int kPlayOutTurns = 8;
+constexpr int kPlayedForward = 5;
+// Turns of each play-out, the opponent's and ours in turn: long enough that
+// most play-outs end in a knock rather than a guess from the deadwoods.
+constexpr int kPlayOutTurns = 12;
 // Blind draws of the opponent replayed to better its guessed hand, at most.
 constexpr int kMostImprovingDraws = 10;
 // A play-on throw's one-draw ranking counts beside its play-outs, in points
-// per unit of burden: steadies the few play-outs. The play-outs overrule the
-// ranking's first choice only by a clear margin, in points.
-constexpr double kSwitchMargin = 3.0;
+// per unit of burden: steadies the play-outs. The throw worth most on that
+// sum is played; when only gin ends a hand the play-outs rarely reach an
+// end, so they overrule the ranking's first choice only by a clear margin.
+constexpr double kGinOnlySwitchMargin = 3.0;
 constexpr double kDeadwoodWorth = 0.4;
 constexpr double kGinBurdenWorth = 6.0 / 56.0;
 // An opening upcard is taken to keep it from the opponent only when the
@@ -140,7 +142,8 @@ bool MasterStrategy::takesUpcard(const Situation& s) {
     ExpertStrategy expert;
     if (expert.takesUpcard(s)) {
         reasoning_.move = MasterMove::TakeUpcard;
-        reasoning_.upcardMelds = true;
+        // Taken into a meld, or else because it lets us knock at once.
+        reasoning_.upcardMelds = !(rules::exactMinimum(s.hand | bitOf(s.upcard), true).leftovers & bitOf(s.upcard));
         return true;
     }
     // Passing the opening upcard offers it to the opponent; any later one is
@@ -182,7 +185,8 @@ TurnChoice MasterStrategy::finishTurn(const Situation& s) {
     }
     std::vector<const Candidate*> knocks;
     for (const Candidate& c : candidates) {
-        if (c.deadwood <= s.knockLimit) knocks.push_back(&c);
+        const bool thrownByTable = !knockThrow_ || c.card == *knockThrow_;
+        if (c.deadwood <= s.knockLimit && thrownByTable) knocks.push_back(&c);
     }
     reasoning_.couldKnock = !knocks.empty();
     const auto explainThrow = [&](const Candidate& c) {
@@ -224,8 +228,8 @@ TurnChoice MasterStrategy::finishTurn(const Situation& s) {
         double total = 0;
         for (const Deal& deal : deals) total += playOut(c.ten, deal, c.card, s.knockLimit, kPlayOutTurns);
         const double value = total / kDeals - burdenWorth * (c.score - candidates.front().score);
-        const double needed = i == 0 ? -1e9 : bestOnValue + kSwitchMargin;
-        if (value > needed) {
+        const double margin = ginOnly ? kGinOnlySwitchMargin : 0.0;
+        if (i == 0 || value > bestOnValue + margin) {
             bestOnValue = value;
             bestOn = &c;
         }

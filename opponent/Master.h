@@ -8,6 +8,7 @@
 // opening upcard only to keep it from the opponent. It sees only its seat's
 // Situation; its random choices come from one stream seeded once.
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "opponent/HandInference.h"
@@ -50,6 +51,10 @@ public:
     explicit MasterStrategy(uint64_t seed, MasterParts parts = {});
     bool takesUpcard(const Situation& situation) override;
     TurnChoice finishTurn(const Situation& situation) override;
+    // Where the table lets a knock throw only one card (the player's knock
+    // throws the card the exact count lets go): knocks throw only that card;
+    // a negative card allows no knock. Gin is not affected.
+    void knockOnlyThrowing(int card) { knockThrow_ = card; }
     // The figures behind the last decision.
     const MasterReasoning& reasoning() const { return reasoning_; }
 
@@ -57,6 +62,7 @@ private:
     std::mt19937_64 random_;
     MasterParts parts_;
     MasterReasoning reasoning_;
+    std::optional<int> knockThrow_;
 };
 
 // The chance that the opponent can meld this card, from the inferred chance

@@ -49,7 +49,8 @@ std::string explainMasterMove(const MasterReasoning& r) {
     switch (r.move) {
         case MasterMove::TakeUpcard:
             if (r.upcardDenied) return "Take " + cardName(r.card) + ": the computer would likely use it.";
-            return "Take " + cardName(r.card) + ": it fits a meld.";
+            if (r.upcardMelds) return "Take " + cardName(r.card) + ": it fits a meld.";
+            return "Take " + cardName(r.card) + ": it lets you knock at once.";
         case MasterMove::DrawFromDeck:
             if (r.card < 0) return "Draw from the Deck.";
             return "Draw from the Deck: " + cardName(r.card) + " does not help you.";
@@ -68,8 +69,9 @@ std::string explainMasterMove(const MasterReasoning& r) {
     return discard + ": " + whyThrow(r) + ".";
 }
 
-MasterAdvice masterAdvice(const Situation& situation, uint64_t seed) {
+MasterAdvice masterAdvice(const Situation& situation, uint64_t seed, std::optional<int> knockThrow) {
     MasterStrategy master(seed);
+    if (knockThrow) master.knockOnlyThrowing(*knockThrow);
     MasterAdvice advice;
     advice.drawing = std::popcount(situation.hand) <= 10;
     if (advice.drawing) {

@@ -4,6 +4,7 @@
 // J♦, so it is safe; it keeps 7♠ 8♠ for a run."). The hint asks this for the
 // player's seat, so the other side is "the computer".
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "opponent/Master.h"
@@ -20,7 +21,8 @@ struct MasterAdvice {
 
 // The Master's choice in this situation (ten cards: the draw; eleven: the
 // throw and the knock) with its reason, from a stream seeded with seed.
-MasterAdvice masterAdvice(const Situation& situation, uint64_t seed);
+// knockThrow: the only card a knock may throw here (negative: no knock).
+MasterAdvice masterAdvice(const Situation& situation, uint64_t seed, std::optional<int> knockThrow = std::nullopt);
 
 // The one line that explains a decision; the only place its words are made.
 std::string explainMasterMove(const MasterReasoning& reasoning);

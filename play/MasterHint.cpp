@@ -19,7 +19,10 @@ ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
             situation.tookFromReject = drawn;
         }
     }
-    const opponent::MasterAdvice advice = opponent::masterAdvice(situation, seed);
+    // The player's knock throws the card the exact count lets go, and only
+    // while the status line offers it.
+    const std::optional<int> knockThrow = game.knockOffer() ? game.knockOfferDiscard() : -1;
+    const opponent::MasterAdvice advice = opponent::masterAdvice(situation, seed, knockThrow);
     explained.reason = advice.text;
     if (advice.drawing) {
         hint.action = advice.takeUpcard ? Hint::Action::TakeUpcard : Hint::Action::DrawFromDeck;
@@ -28,10 +31,15 @@ ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
     }
     const int thrown = advice.choice.discard;
     hint.deadwood = rules::exactMinimumDeadwood(situation.hand & ~opponent::bitOf(thrown), false);
-    hint.action = advice.choice.knock && game.knockOffer() ? Hint::Action::Knock : Hint::Action::Discard;
+    hint.action = advice.choice.knock ? Hint::Action::Knock : Hint::Action::Discard;
     hint.cardvalue = thrown;
     hint.slot = slotHolding(hand, thrown);
     return explained;
+}
+
+uint64_t masterHintSeed(const GinGame& game) {
+    constexpr int kMoveBits = 16;  // far more than the moves of one hand
+    return (game.handSerial() << kMoveBits) + game.moves().size();
 }
 
 }  // namespace play

@@ -16,7 +16,13 @@ struct ExplainedHint {
 };
 
 // Nothing to advise (None, empty reason) while it is not the player's move.
-// The same seed and position give the same advice.
+// The same seed and position give the same advice. A knock is advised only
+// as the table makes it: throwing the card the knock on offer lets go.
 ExplainedHint masterHint(const GinGame& game, uint64_t seed);
+
+// The seed the hint asks with: the hand's serial and the moves made so far,
+// so asking again in the same position gives the same advice and asking
+// draws nothing from the program's random stream.
+uint64_t masterHintSeed(const GinGame& game);
 
 }  // namespace play

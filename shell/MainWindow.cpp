@@ -21,7 +21,7 @@
 #include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
 #include "play/HandReview.h"
-#include "play/Hint.h"
+#include "play/MasterHint.h"
 #include "play/OptionNames.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
@@ -467,10 +467,12 @@ void MainWindow::redrawTable() {
 void MainWindow::redrawDeck() { impl_->view->redrawDeck(); }
 
 void MainWindow::showHint() {
-    const play::Hint hint = play::expertHint(impl_->game);
-    const QString text = hintText(hint);
+    const play::GinGame& game = impl_->game;
+    const play::ExplainedHint explained = play::masterHint(game, play::masterHintSeed(game));
+    const QString text = hintText(explained);
     if (text.isEmpty()) return;
     showStatus(text);
+    const play::Hint& hint = explained.hint;
     const bool deck = hint.action == play::Hint::Action::DrawFromDeck;
     impl_->table->setHint(deck ? -1 : hint.cardvalue, deck);
 }

@@ -1,5 +1,6 @@
 #include "table/GinTableWidget.h"
 
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -493,6 +494,13 @@ void GinTableWidget::paintStatus(QPainter& p) const {
         p.drawText(rulesRect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
                    p.fontMetrics().elidedText(rules, Qt::ElideRight, width - 16));
         messageRect.setRight(rulesRect.left() - 1);
+    }
+    // A long line (a hint with its reason) takes a smaller face, down to a
+    // readable least, rather than running off the strip.
+    constexpr int kSmallestStatusPixels = 10;
+    while (f.pixelSize() > kSmallestStatusPixels &&
+           QFontMetrics(f).horizontalAdvance(statusText_) > messageRect.width()) {
+        f.setPixelSize(f.pixelSize() - 1);
     }
     p.setFont(f);
     p.setPen(statusColour_);

@@ -1,19 +1,33 @@
-// Speed of the Master computer: each of its decisions in self-play against
-// the Expert timed one by one (median and 99th percentile as counters, in
-// milliseconds), and a match of the Master against the Expert through the
-// engine; --benchmark_filter=MasterMatch and a larger argument for 4,000 hands.
+// The Master computer's aims and speed.
+//
+// Its share of the points, with a 95% interval, against the Expert, the
+// Classic computer and the greedy policy in Standard, and against the Expert
+// in Simple and Oklahoma, through the engine on two seeds; each line shows
+// the aim beside the share. Each of its decisions in self-play against the
+// Expert timed one by one (median and 99th percentile as counters, in
+// milliseconds), and the speed of a match of the Master against the Expert.
+//
+//   bench_master [--hands=N] [--seeds=S1,S2] [benchmark flags]
+//
+// --hands sets the hands of each match (200 unless given: a quick look; the
+// aims want thousands), --seeds the two match seeds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <ctime>
+#include <iostream>
 #include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "opponent/Expert.h"
 #include "opponent/Master.h"
 #include "opponent/TwoSeatHand.h"
 #include "play/HeadToHead.h"
+#include "play/OptionNames.h"
 
 namespace {
 
@@ -103,4 +117,101 @@ void BM_MasterMatchExpert(benchmark::State& state) {
 }
 BENCHMARK(BM_MasterMatchExpert)->Arg(200)->Unit(benchmark::kMillisecond);
 
+// --- The aims ---
+
+struct Aim {
+    play::Variant variant;
+    play::Contender opponent;
+    double share;  // the least share of the points the Master aims at
+};
+constexpr Aim kAims[] = {
+    {play::Variant::Standard, play::Contender::Expert, 0.58}, {play::Variant::Standard, play::Contender::Classic, 0.72},
+    {play::Variant::Standard, play::Contender::Greedy, 0.65}, {play::Variant::Simple, play::Contender::Expert, 0.55},
+    {play::Variant::Oklahoma, play::Contender::Expert, 0.55},
+};
+
+struct AimsRun {
+    long hands = 200;
+    uint64_t seeds[2] = {31337, 90210};
+};
+
+// One match of the Master against the aim's opponent; the shares in percent.
+void BM_MasterAim(benchmark::State& state, Aim aim, long hands, uint64_t seed) {
+    play::MatchResult m;
+    for (auto _ : state) m = play::playMatch(play::Contender::Master, aim.opponent, hands, seed, aim.variant);
+    state.counters["hands"] = static_cast<double>(m.hands);
+    state.counters["share_pct"] = 100 * m.shareA;
+    state.counters["low_pct"] = 100 * m.shareLow;
+    state.counters["high_pct"] = 100 * m.shareHigh;
+    state.counters["aim_pct"] = 100 * aim.share;
+    // The hands the Master won by knocking, by gin and by undercutting, and
+    // the hands its opponent won by undercutting the Master.
+    state.counters["won_knock"] = static_cast<double>(m.a.knocks);
+    state.counters["won_gin"] = static_cast<double>(m.a.gins);
+    state.counters["won_undercut"] = static_cast<double>(m.a.undercuts);
+    state.counters["lost_undercut"] = static_cast<double>(m.b.undercuts);
+    state.SetItemsProcessed(state.iterations() * m.hands);
+}
+
+void registerAims(const AimsRun& run) {
+    for (const Aim& aim : kAims) {
+        for (uint64_t seed : run.seeds) {
+            const std::string name = std::string("MasterAim/") + play::variantName(aim.variant) + "/" +
+                                     play::contenderName(aim.opponent) + "/seed:" + std::to_string(seed);
+            benchmark::RegisterBenchmark(name.c_str(), BM_MasterAim, aim, run.hands, seed)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
+    }
+}
+
+// A positive whole number, or nothing.
+bool positive(std::string_view text, uint64_t& value) {
+    if (text.empty() || text.size() > 18) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return value > 0;
+}
+
+// Takes --hands and --seeds out of the arguments; false on a bad value.
+bool readAimsOptions(int& argc, char** argv, AimsRun& run) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        uint64_t value = 0;
+        if (arg.starts_with("--hands=")) {
+            if (!positive(arg.substr(8), value) || value > 10'000'000) return false;
+            run.hands = static_cast<long>(value);
+        } else if (arg.starts_with("--seeds=")) {
+            const std::string_view both = arg.substr(8);
+            const size_t comma = both.find(',');
+            if (comma == std::string_view::npos || !positive(both.substr(0, comma), run.seeds[0]) ||
+                !positive(both.substr(comma + 1), run.seeds[1])) {
+                return false;
+            }
+        } else {
+            argv[kept++] = argv[i];
+        }
+    }
+    argc = kept;
+    return true;
+}
+
 }  // namespace
+
+int main(int argc, char** argv) {
+    AimsRun run;
+    if (!readAimsOptions(argc, argv, run)) {
+        std::cerr << "usage: bench_master [--hands=N] [--seeds=S1,S2] [benchmark flags]\n";
+        return 2;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+    registerAims(run);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -226,11 +226,19 @@ TEST(MasterExplanationTest, NamesTheMoveAndTheFiguresBehindIt) {
     deny.move = MasterMove::TakeUpcard;
     deny.card = card("TH");
     deny.upcardDenied = true;
+    MasterReasoning meld;
+    meld.move = MasterMove::TakeUpcard;
+    meld.card = card("8S");
+    meld.upcardMelds = true;
+    MasterReasoning knockAtOnce = meld;
+    knockAtOnce.upcardMelds = false;
     for (const Case& c : std::vector<Case>{
              {safe, "Discard J\u2663: the computer threw J\u2666, so it is safe; it keeps 7\u2660 8\u2660 for a run."},
              {knock, "Knock now and discard K\u2665: the computer's deadwood is likely above 14."},
              {playOn, "Play on: an undercut is likely. Discard 2\u2663."},
              {deny, "Take 10\u2665: the computer would likely use it."},
+             {meld, "Take 8\u2660: it fits a meld."},
+             {knockAtOnce, "Take 8\u2660: it lets you knock at once."},
          }) {
         EXPECT_EQ(explainMasterMove(c.reasoning), c.text);
     }
@@ -250,6 +258,29 @@ TEST(MasterExplanationTest, AdviceFollowsTheMastersOwnChoice) {
     EXPECT_EQ(advice.choice.knock, choice.knock);
     EXPECT_EQ(advice.text, explainMasterMove(same.reasoning()));
     EXPECT_FALSE(advice.text.empty());
+}
+
+// The player's knock at the table throws the card the exact count lets go:
+// asked with that restriction, the Master knocks with that card or not at
+// all, and with no knock on offer it plays on.
+TEST(MasterExplanationTest, AdvisesAKnockOnlyAsTheTableMakesIt) {
+    Situation s;
+    s.seat = Seat::Player;
+    s.hand = cardsOf("AH 2H 3H 4S 5S 6S 7D 7C 7H AS KS");
+    s.rejectStack = cardsOf("QD");
+    s.deckCount = 25;
+    s.knockLimit = 10;
+    const MasterAdvice free = masterAdvice(s, 8);
+    ASSERT_TRUE(free.choice.knock);
+    EXPECT_EQ(free.choice.discard, card("KS"));
+    const MasterAdvice offered = masterAdvice(s, 8, card("KS"));
+    EXPECT_TRUE(offered.choice.knock);
+    EXPECT_EQ(offered.choice.discard, card("KS"));
+    EXPECT_EQ(offered.reasoning.move, MasterMove::Knock);
+    const MasterAdvice none = masterAdvice(s, 8, -1);
+    EXPECT_FALSE(none.choice.knock);
+    EXPECT_EQ(none.reasoning.move, MasterMove::Discard);
+    EXPECT_EQ(none.text.rfind("Discard ", 0), 0u);
 }
 
 }  // namespace

@@ -18,7 +18,8 @@
 #include "cards/Shuffle.h"
 #include "diag/ErrorLog.h"
 #include "play/GinGame.h"
-#include "play/Hint.h"
+#include "play/MasterHint.h"
+#include "play/OptionNames.h"
 #include "records/VellacardSettings.h"
 #include "shell/MatchKeeper.h"
 #include "table/GinTableWidget.h"
@@ -82,7 +83,8 @@ private slots:
     void aClickBetweenCardsBeforeAnyCardWasPointedAtDoesNothing();
     void aSecondDragStartedWhereTheFirstEndedMovesTheCardUnderThePointer();
     void aDragAfterASortUnderAStillPointerMovesTheCardNowThere();
-    void wholeHandAgainstTheExpertFollowingItsHints();
+    void wholeHandFollowingTheHints_data();
+    void wholeHandFollowingTheHints();
 };
 
 void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
@@ -423,47 +425,121 @@ void WindowPlayTest::aDragAfterASortUnderAStillPointerMovesTheCardNowThere() {
     QCOMPARE(d.playerValues(), expected);
 }
 
-// The player asks for a hint before every move (the key H) and follows it
-// with the mouse; the computer plays Expert. The hint outlines what it means
-// and changes nothing by itself.
-void WindowPlayTest::wholeHandAgainstTheExpertFollowingItsHints() {
-    cards::setProgramRandom(std::make_shared<cards::EngineRandom>(2024));
+// The player's last move of the hand so far, if any.
+const play::MoveRecord* lastPlayerMove(const play::GinGame& game) {
+    const auto& moves = game.moves();
+    for (auto m = moves.rbegin(); m != moves.rend(); ++m) {
+        if (m->seat == opponent::Seat::Player) return &*m;
+    }
+    return nullptr;
+}
+
+// Whether the hint names a move the game takes now: a pile that can be
+// drawn, a card of the hand other than the one just taken from the Reject
+// stack, or the knock on offer with the card it lets go.
+bool hintIsLegal(const play::GinGame& game, const play::Hint& hint) {
+    using Action = play::Hint::Action;
+    const auto& hand = game.cards().handplayer;
+    switch (hint.action) {
+        case Action::TakeUpcard:
+            return game.check(play::Command::TakeUpcard).accepted() &&
+                   hint.cardvalue == game.cards().rejectStack.back().cardvalue;
+        case Action::DrawFromDeck: return game.check(play::Command::DrawFromDeck).accepted();
+        case Action::Discard: {
+            const play::MoveRecord* last = lastPlayerMove(game);
+            const bool justTaken =
+                last && last->kind == play::MoveRecord::Kind::TakeUpcard && last->card == hint.cardvalue;
+            return game.check(play::Command::Discard).accepted() && hint.slot >= 0 &&
+                   hand[hint.slot].cardvalue == hint.cardvalue && !justTaken;
+        }
+        case Action::Knock:
+            return game.check(play::Command::AcceptKnockOffer).accepted() && hint.cardvalue == game.knockOfferDiscard();
+        case Action::None: return false;
+    }
+    return false;
+}
+
+// The kind of move the game records for a hint followed.
+play::MoveRecord::Kind recordedKind(play::Hint::Action action) {
+    switch (action) {
+        case play::Hint::Action::TakeUpcard: return play::MoveRecord::Kind::TakeUpcard;
+        case play::Hint::Action::DrawFromDeck: return play::MoveRecord::Kind::DrawFromDeck;
+        case play::Hint::Action::Knock: return play::MoveRecord::Kind::Knock;
+        default: return play::MoveRecord::Kind::Discard;
+    }
+}
+
+void WindowPlayTest::wholeHandFollowingTheHints_data() {
+    QTest::addColumn<QString>("difficulty");
+    QTest::addColumn<uint64_t>("seed");
+    QTest::addColumn<bool>("knockHinted");  // the deal leads to a knock the hint advises
+    QTest::newRow("against the Expert") << QString("Expert") << uint64_t(2024) << false;
+    QTest::newRow("against the Master, the player knocks") << QString("Master") << uint64_t(10) << true;
+    QTest::newRow("against the Master, the Deck runs down") << QString("Master") << uint64_t(5) << false;
+}
+
+// The player asks for a hint before every move (the key H) and does what the
+// status line and the outline say with the mouse; the hint is the Master's
+// whatever the computer plays. The hint names a legal move, explains it in
+// one line, changes nothing by itself, and the hand ends with one result
+// (a Deck run down is a tie once the player says yes).
+void WindowPlayTest::wholeHandFollowingTheHints() {
+    QFETCH(QString, difficulty);
+    QFETCH(uint64_t, seed);
+    QFETCH(bool, knockHinted);
+    cards::setProgramRandom(std::make_shared<cards::EngineRandom>(seed));
     WindowDriver d;
     records::VellacardSettings settings = d.window().settings();
-    settings.prfDifficulty = "Expert";
+    settings.prfDifficulty = difficulty;
     d.window().applySettings(settings);
     d.useStandardRules();
+    d.answerYes = true;
+    int results = 0;
+    d.game().setResultListener([&](const rules::HandResult&) { ++results; });
     d.start();
     auto& game = d.game();
     const auto& s = game.state();
+    QCOMPARE(game.options().difficulty, *play::difficultyNamed(difficulty.toStdString()));
     QVERIFY(game.computerStrategy() != nullptr);
     table::GinTableWidget& table = d.window().tableWidget();
     d.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d.window()));
 
+    const uint64_t hand = game.handSerial();
     int moves = 0;
     bool sawEveryKind[5] = {};
-    while ((game.phase() != play::Phase::HandOver) && moves++ < 120) {
+    while (results == 0 && moves++ < 120) {
         QVERIFY(d.waitForPlayer());
         if ((game.phase() == play::Phase::HandOver)) break;
         const int rejectBefore = int(s.cards.rejectStack.size());
         const bool drawnBefore = s.hasDrawn;
+        const size_t movesBefore = game.moves().size();
         QTest::keyClick(&d.window(), Qt::Key_H);
-        const play::Hint hint = play::expertHint(game);
+        // Asked again in the same position, the Master gives the same advice.
+        const play::ExplainedHint explained = play::masterHint(game, play::masterHintSeed(game));
+        const play::Hint& hint = explained.hint;
         sawEveryKind[int(hint.action)] = true;
-        QVERIFY(table.status().startsWith("Hint: "));
+        QVERIFY2(hintIsLegal(game, hint), qPrintable(table.status()));
+        // One line: the move and its reason.
+        QVERIFY(!explained.reason.empty());
+        QVERIFY(table.status().startsWith(QString::fromStdString(explained.reason)));
+        QVERIFY(!table.status().contains('\n'));
         QCOMPARE(int(s.cards.rejectStack.size()), rejectBefore);
         QCOMPARE(s.hasDrawn, drawnBefore);
+        QCOMPARE(game.moves().size(), movesBefore);
         switch (hint.action) {
             case play::Hint::Action::TakeUpcard:
+                QVERIFY(table.status().startsWith("Take "));
                 QCOMPARE(table.hintCard(), hint.cardvalue);
                 d.click(d.rejectPoint());
                 break;
             case play::Hint::Action::DrawFromDeck:
+                QVERIFY(table.status().startsWith("Draw from the Deck"));
                 QVERIFY(table.hintsDeck());
                 d.click(d.deckPoint());
                 break;
             case play::Hint::Action::Discard:
+                QVERIFY(table.status().contains("Discard "));
                 QCOMPARE(table.hintCard(), hint.cardvalue);
                 if (hint.slot == cards::kDrawnSlot) {
                     d.click(d.drawSlotPoint());
@@ -479,18 +555,31 @@ void WindowPlayTest::wholeHandAgainstTheExpertFollowingItsHints() {
                 break;
             case play::Hint::Action::None: QFAIL("no hint on the player's move"); break;
         }
-        // Acting takes the outline away.
+        // Yes to the tie deals the next hand.
+        if (game.handSerial() != hand) break;
+        // The game did what the hint said, and acting takes the outline away.
+        QVERIFY(game.moves().size() > movesBefore);
+        QCOMPARE(game.moves()[movesBefore].seat, opponent::Seat::Player);
+        QCOMPARE(game.moves()[movesBefore].kind, recordedKind(hint.action));
+        if (hint.action != play::Hint::Action::DrawFromDeck) QCOMPARE(game.moves()[movesBefore].card, hint.cardvalue);
         QCOMPARE(table.hintCard(), -1);
         QVERIFY(!table.hintsDeck());
     }
     QVERIFY(d.waitForPlayer());
-    QVERIFY((game.phase() == play::Phase::HandOver));
-    QVERIFY(sawEveryKind[int(play::Hint::Action::Discard)]);
+    QCOMPARE(results, 1);
     QVERIFY(game.lastResult().has_value());
-    QVERIFY(!d.label("lblKnock").isEmpty() || game.lastResult()->end == rules::HandEnd::Tie);
+    QVERIFY(sawEveryKind[int(play::Hint::Action::Discard)]);
     QVERIFY(testing_window::allCardsAccountedFor(game));
-    QTest::keyClick(&d.window(), Qt::Key_H);  // nothing to advise once the hand is over
-    QCOMPARE(table.hintCard(), -1);
+    if (game.lastResult()->end == rules::HandEnd::Tie) {
+        QVERIFY(d.messages.join("|").contains("The Deck is down to 2 cards"));
+        QVERIFY(game.handSerial() != hand);
+    } else {
+        QVERIFY((game.phase() == play::Phase::HandOver));
+        QVERIFY(!d.label("lblKnock").isEmpty());
+        QTest::keyClick(&d.window(), Qt::Key_H);  // nothing to advise once the hand is over
+        QCOMPARE(table.hintCard(), -1);
+    }
+    QCOMPARE(sawEveryKind[int(play::Hint::Action::Knock)], knockHinted);
     cards::setProgramRandom(nullptr);
 }
 
