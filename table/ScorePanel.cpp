@@ -32,7 +32,7 @@ QString panelStyle(double scale) {
            "; }"
            "#picStatsContainer QLabel { color: rgb(30, 30, 30); }"
            "#Frame1 QPushButton { font-weight: bold; font-size: " +
-           px(13) + "; padding: " + px(6) + " " + px(12) + "; border-radius: " + px(6) +
+           px(13) + "; padding: " + px(6) + " " + px(4) + "; border-radius: " + px(6) +
            ";"
            "  background: rgb(214, 178, 96); color: rgb(30, 20, 8); border: 1px solid rgb(120, 90, 30); }"
            "#Frame1 QPushButton:hover { background: rgb(236, 202, 122); }";

@@ -3,6 +3,7 @@
 // Arrange Melds and the deadwood figure, the marker of an unscored hand, and
 // the end of a hand showing every card once and the computer's runs in order.
 #include <QApplication>
+#include <QPushButton>
 #include <QImage>
 #include <QScreen>
 #include <QTest>
@@ -595,6 +596,10 @@ void WindowTableTest::overlaysKeepTheirOwnPlacesAtEverySize() {
         QVERIFY(std::abs(sheet->width() -
                          shell::ScoreSheet::designSize().width() * scale * window.overlayPlaces().scale) <= 2);
         QVERIFY(dialogScale > 0 && dialogScale <= scale + 0.01);
+        // Every caption of the panel's buttons is shown whole at this scale.
+        for (const QPushButton* button : window.scorePanel().findChildren<QPushButton*>()) {
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(size + button->text() + " is cut"));
+        }
     }
 }
 
