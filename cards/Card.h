@@ -28,6 +28,4 @@ inline constexpr int kDeckSize = 52;
 inline constexpr int kHandSlots = 11;  // 0-9 the hand, 10 the card drawn this turn
 inline constexpr int kDrawnSlot = 10;
 
-inline bool isRedSuit(int suit) { return suit == 0 || suit == 2; }
-
 }  // namespace cards

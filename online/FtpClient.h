@@ -44,11 +44,9 @@ public:
 
     // Opens the session: the transfer library is ready and speaks FTP.
     bool openSession(const std::string& agentName);
-    bool isSessionOpen() const { return sessionOpen_; }
 
     // Drops an earlier connection, then connects and logs in.
     bool connect(const FtpAccount& account);
-    bool isConnected() const { return connection_ != nullptr; }
 
     // Stores a local file in the account's start folder under remoteName.
     bool putFile(const std::filesystem::path& localFile, const std::string& remoteName, TransferType type);
@@ -56,7 +54,6 @@ public:
     // Says goodbye to the server and forgets the connection.
     void disconnect();
 
-    TransferType transferType() const { return transferType_; }
     FtpProblem lastProblem() const { return lastProblem_; }
 
     // Safe from any thread: the call in progress, and every later one, gives

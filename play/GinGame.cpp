@@ -47,6 +47,8 @@ constexpr Command kAllCommands[] = {
 
 }  // namespace
 
+std::span<const Command> allCommands() { return kAllCommands; }
+
 const char* phaseName(Phase phase) {
     switch (phase) {
         case Phase::Idle: return "idle";
@@ -262,7 +264,6 @@ void GinGame::dealNewHand() {
     setPhase(Phase::Dealing);
     s.MAXDEADWOOD = knockLimitAtNewHand(options_.variant, s.MAXDEADWOOD);
     isScoring = options_.prfShowHide;
-    question_.clear();
     cards::resetRejectStack(s.cards);
     s.playerDeadwood.assign(1, Card{});
     s.computerDeadwood.assign(1, Card{});
@@ -387,14 +388,12 @@ void GinGame::playerTakesUpcard() {
 
 void GinGame::offerTie(const char* text) {
     questionReturn_ = phase_;
-    question_ = text;
     phase_ = Phase::TieOffered;
     events_->questionAsked(text, texts::kNewGameTitle);
 }
 
 CommandResult GinGame::answerQuestion(bool yes) {
     return run(Command::AnswerQuestion, "answerQuestion", [&] {
-        question_.clear();
         if (!yes) {
             setPhase(questionReturn_);
             return Refusal::None;

@@ -81,6 +81,8 @@ enum class Command {
     Undo,  // takes back the player's draw while the player still holds eleven
 };
 const char* commandName(Command command);
+// Every command, in the order above.
+std::span<const Command> allCommands();
 
 // Why a command changed nothing.
 enum class Refusal {
@@ -150,8 +152,6 @@ public:
     int knockLimit() const { return state_.MAXDEADWOOD; }
     const ScoreSheet& scoreSheet() const { return sheet_; }
     const std::string& statusText() const { return status_; }
-    // The question the player is to answer (TieOffered), else empty.
-    const std::string& pendingQuestion() const { return question_; }
     // The player's cards, for the table to reorder them as the player arranges the hand.
     cards::Hand& playerCardsForArranging() { return state_.cards.handplayer; }
 
@@ -310,7 +310,6 @@ private:
     bool deckOut_ = false;
     ScoreSheet sheet_;
     std::string status_;
-    std::string question_;
     uint64_t handSerial_ = 0;
     bool running_ = false;
     bool closing_ = false;

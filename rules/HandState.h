@@ -27,7 +27,6 @@ struct HandState {
     cards::Card playerKnockDiscard{};  // the card the player discards when knocking
 
     int rejectUpperBound() const { return cards.rejectUpperBound(); }
-    int deckUpperBound() const { return static_cast<int>(cards.dealDeck.size()) - 1; }
 };
 
 }  // namespace rules

@@ -47,8 +47,6 @@ public:
 
     void showStatistics();
 
-    QString matchPath() const { return matchPath_; }
-    QString statisticsPath() const { return statisticsPath_; }
 
 private:
     void loadFiles();

@@ -74,11 +74,6 @@ void MenuCommands::checkForUpdates() {
     command("mnuCheckUpdate_Click", [] { startCompanionProgram("wyupdate"); });
 }
 
-void MenuCommands::exitProgram() {
-    // The window's close runs the unload: settings, record, cover, exit dialog.
-    command("mnuExit_Click", [&] { window_.close(); });
-}
-
 void MenuCommands::savePosition() {
     command("mnuSavePosition_Click", [&] {
         const cards::GinCards& hands = window_.game().cards();

@@ -16,7 +16,6 @@ public:
     MenuCommands(MainWindow& window, DesktopCover& cover, QObject* parent = nullptr);
 
     void startPoker();
-    void exitProgram();
     void savePosition();
     void coverDesktop();
     void selectBackground(int index);

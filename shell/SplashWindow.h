@@ -15,8 +15,6 @@ public:
     explicit SplashWindow(bool startLibrary, QWidget* parent = nullptr);
 
     QLabel* versionLabel() const { return lblversion_; }
-    QLabel* noticeLabel() const { return lblNotice_; }
-    bool libraryStarted() const { return libraryStarted_; }
 
 protected:
     void showEvent(QShowEvent* event) override;

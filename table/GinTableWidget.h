@@ -75,7 +75,6 @@ public:
 
     // While false (no custom back in use) backs are not drawn at all.
     void setBacksVisible(bool visible);
-    bool backsVisible() const { return backsVisible_; }
 
     // --- What the places show ---
     void setComputerHand(std::vector<ShownCard> cards);
@@ -95,7 +94,6 @@ public:
     void setRejectVisible(bool visible);
     // The Deck pile: layer 0 (four backs) to 3 (one back); -1 hides it.
     void setDeckLayer(int layer);
-    int deckLayer() const { return deckLayer_; }
     // What a hand or a draw slot shows now.
     const std::vector<ShownCard>& shownHand(bool computer) const { return computer ? computerHand_ : playerHand_; }
     const std::optional<ShownCard>& drawSlot(bool computer) const { return computer ? computerDraw_ : playerDraw_; }
@@ -173,7 +171,6 @@ private:
     void updateTable(const QRect& rect);
     const QImage& scaledPicture(int key, const QImage& source, QSize devicePixels, qreal pixelRatio) const;
     void drawPicture(QPainter& p, const QRect& tableRect, int key, const QImage& source) const;
-    void paintBackground(QPainter& p) const;
     void paintBorder(QPainter& p) const;
     void paintSlotMarkers(QPainter& p) const;
     void paintReject(QPainter& p) const;

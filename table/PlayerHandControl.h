@@ -46,8 +46,6 @@ public:
     void moveCardToFront(int index);
     void dropHeldCardAfter(int target);
 
-    int selectedCard() const { return selectedCard_; }
-    bool isDragging() const { return isDragging_; }
     // A new hand clears what the pointer held.
     void reset();
 

@@ -107,15 +107,13 @@ public:
     void showPlayerHand(int lifted);
     // Shows the player's hand with the held card following the pointer.
     void showDraggedCard(int cardNumber, QPoint handPos);
-    // Where each card of the hands is drawn, slot by slot. The player's
-    // places change as the player rearranges the hand.
-    const HandPlaces& computerPlaces() const { return computerPlaces_; }
+    // Where each card of the player's hand is drawn, slot by slot. They
+    // change as the player rearranges the hand.
     const HandPlaces& playerPlaces() const { return playerPlaces_; }
     HandPlaces& playerPlaces() { return playerPlaces_; }
 
     // Moves and pauses take `factor` times their time; 0 lands cards at once.
     void setPaceFactor(double factor) { paceFactor_ = factor; }
-    double paceFactor() const { return paceFactor_; }
     void setPromptAnswerer(PromptAnswerer answerer) { answerer_ = std::move(answerer); }
     // Called whenever a pause of the table begins: tests give commands at
     // exactly those moments.

@@ -12,8 +12,6 @@ class CardSprites;
 class ExitDialog final : public QDialog {
 public:
     ExitDialog(CardSprites& sprites, QWidget* parent = nullptr);
-    QPushButton* yesButton() const { return cmdYes_; }
-    QPushButton* noButton() const { return cmdNo_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

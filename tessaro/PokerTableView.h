@@ -31,7 +31,6 @@ public:
 
     void setDeckShown(bool shown);
     void hideSlot(int slot);
-    bool isSlotShown(int slot) const { return slots_[slot].shown; }
     void showBack(int slot);
     void showFace(int slot, int card);
     int faceOf(int slot) const { return slots_[slot].card; }  // -1 for a back
@@ -46,7 +45,6 @@ public:
     // The card in flight (a back), drawn above everything else.
     void showFlyingCard(QPoint topLeft);
     void hideFlyingCard();
-    bool isFlyingCardShown() const { return flying_; }
 
 signals:
     void deckClicked();

@@ -20,23 +20,6 @@ using testing::cardsInPlay;
 using testing::FakeTable;
 using testing::fullDeck;
 
-constexpr Command kEveryCommand[] = {
-    Command::NewHand,
-    Command::DrawFromDeck,
-    Command::TakeUpcard,
-    Command::Discard,
-    Command::Knock,
-    Command::AcceptKnockOffer,
-    Command::AnswerQuestion,
-    Command::SortByRank,
-    Command::SortBySuit,
-    Command::ArrangeHand,
-    Command::ToggleComputerHand,
-    Command::Peek,
-    Command::AdjustDeadwood,
-    Command::Undo,
-};
-
 // Everything a command could change.
 struct Snapshot {
     Phase phase = Phase::Idle;
@@ -111,7 +94,7 @@ public:
         const std::vector<Command> legal = game_.legalCommands();
         ASSERT_FALSE(legal.empty()) << phaseName(game_.phase());
         std::vector<Command> refused;
-        for (Command c : kEveryCommand) {
+        for (Command c : allCommands()) {
             if (std::find(legal.begin(), legal.end(), c) == legal.end()) refused.push_back(c);
         }
         if (!refused.empty() && pick(5) == 0) {
