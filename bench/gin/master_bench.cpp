@@ -6,6 +6,8 @@
 // the aim beside the share. Each of its decisions in self-play against the
 // Expert timed one by one (median and 99th percentile as counters, in
 // milliseconds), and the speed of a match of the Master against the Expert.
+// MasterAblation/... plays the Master without its inference or without its
+// look-ahead against the Expert in Standard on the same seeds.
 //
 //   bench_master [--hands=N] [--seeds=S1,S2] [benchmark flags]
 //
@@ -135,10 +137,11 @@ struct AimsRun {
     uint64_t seeds[2] = {31337, 90210};
 };
 
-// One match of the Master against the aim's opponent; the shares in percent.
-void BM_MasterAim(benchmark::State& state, Aim aim, long hands, uint64_t seed) {
+// One match of a Master (whole, or with a part left out) against the aim's
+// opponent; the shares in percent.
+void BM_MasterAim(benchmark::State& state, play::Contender master, Aim aim, long hands, uint64_t seed) {
     play::MatchResult m;
-    for (auto _ : state) m = play::playMatch(play::Contender::Master, aim.opponent, hands, seed, aim.variant);
+    for (auto _ : state) m = play::playMatch(master, aim.opponent, hands, seed, aim.variant);
     state.counters["hands"] = static_cast<double>(m.hands);
     state.counters["share_pct"] = 100 * m.shareA;
     state.counters["low_pct"] = 100 * m.shareLow;
@@ -158,7 +161,24 @@ void registerAims(const AimsRun& run) {
         for (uint64_t seed : run.seeds) {
             const std::string name = std::string("MasterAim/") + play::variantName(aim.variant) + "/" +
                                      play::contenderName(aim.opponent) + "/seed:" + std::to_string(seed);
-            benchmark::RegisterBenchmark(name.c_str(), BM_MasterAim, aim, run.hands, seed)
+            benchmark::RegisterBenchmark(name.c_str(), BM_MasterAim, play::Contender::Master, aim, run.hands, seed)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond);
+        }
+    }
+}
+
+// What each part of the Master is worth: the Master without its inference
+// (every unseen card equally likely in the opponent's hand) and without its
+// look-ahead (throws and knocks by the one-draw ranking), against the Expert
+// in Standard, to set beside MasterAim/standard/expert.
+void registerAblation(const AimsRun& run) {
+    const Aim versusExpert = kAims[0];
+    for (play::Contender part : {play::Contender::MasterWithoutInference, play::Contender::MasterWithoutLookahead}) {
+        for (uint64_t seed : run.seeds) {
+            const std::string name = std::string("MasterAblation/") + play::contenderName(part) + "/" +
+                                     play::contenderName(versusExpert.opponent) + "/seed:" + std::to_string(seed);
+            benchmark::RegisterBenchmark(name.c_str(), BM_MasterAim, part, versusExpert, run.hands, seed)
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
         }
@@ -211,6 +231,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     registerAims(run);
+    registerAblation(run);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
