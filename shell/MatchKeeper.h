@@ -47,7 +47,6 @@ public:
 
     void showStatistics();
 
-
 private:
     void loadFiles();
     void matchOver();

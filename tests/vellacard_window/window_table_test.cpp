@@ -3,8 +3,8 @@
 // Arrange Melds and the deadwood figure, the marker of an unscored hand, and
 // the end of a hand showing every card once and the computer's runs in order.
 #include <QApplication>
-#include <QPushButton>
 #include <QImage>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
