@@ -1,7 +1,11 @@
 #include "store/IniText.h"
 
+#include <QFile>
 #include <QMap>
 #include <QStringList>
+#include <QTemporaryFile>
+
+#include "diag/RegularFile.h"
 
 namespace store {
 
@@ -126,16 +130,34 @@ QByteArray iniText(const QSettings& settings) {
     return out;
 }
 
+IniFileRead readIniFile(const QString& path) {
+    // QSettings keeps what it read of a file by name and reads it again only
+    // when its size or time changed: a file rewritten at the same size within
+    // the same clock tick would read as the old values. A copy under a name
+    // of its own is always read afresh; nothing is set on the reader, so it
+    // never writes.
+    IniFileRead result;
+    QTemporaryFile copy;
+    QFile original(path);
+    if (!diag::isReadableRegularFile(QFile::encodeName(path).toStdString()) || !original.open(QIODevice::ReadOnly) ||
+        !copy.open() || copy.write(original.readAll()) < 0 || !copy.flush()) {
+        return result;
+    }
+    result.readable = true;
+    const QSettings reader(copy.fileName(), QSettings::IniFormat);
+    result.status = reader.status();
+    for (const QString& key : reader.allKeys()) result.values.insert(key, reader.value(key));
+    return result;
+}
+
 bool iniFileHolds(const QString& path, const QSettings& settings) {
-    const QSettings written(path, QSettings::IniFormat);
-    if (written.status() != QSettings::NoError) return false;
+    const IniFileRead written = readIniFile(path);
+    if (!written.readable || written.status != QSettings::NoError) return false;
     QStringList keys = settings.allKeys();
-    QStringList writtenKeys = written.allKeys();
     keys.sort();
-    writtenKeys.sort();
-    if (keys != writtenKeys) return false;
+    if (keys != written.values.keys()) return false;  // a QVariantMap's keys come sorted
     for (const QString& key : keys) {
-        if (written.value(key) != settings.value(key)) return false;
+        if (written.values.value(key) != settings.value(key)) return false;
     }
     return true;
 }

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <filesystem>
 #include <limits>
 
@@ -68,18 +67,8 @@ std::unique_ptr<QSettings> openSettingsStore(const QString& program) {
     const QString file = QFileInfo(settingsFilePath(program)).absoluteFilePath();
     takeAwaySpecialFile(file);
     auto inMemory = std::make_unique<QSettings>(kNowhere + file, QSettings::IniFormat);
-    // QSettings keeps what it read of a file by name and reads it again only
-    // when its size or time changed: a save of the same size within the same
-    // millisecond would read as the old values. A copy under a name of its own
-    // is always read afresh; nothing is set on the reader, so it never writes.
-    QTemporaryFile copy;
-    QFile original(file);
-    if (!diag::isReadableRegularFile(QFile::encodeName(file).toStdString()) || !original.open(QIODevice::ReadOnly) ||
-        !copy.open() || copy.write(original.readAll()) < 0 || !copy.flush()) {
-        return inMemory;
-    }
-    const QSettings reader(copy.fileName(), QSettings::IniFormat);
-    for (const QString& key : reader.allKeys()) inMemory->setValue(key, reader.value(key));
+    const IniFileRead stored = readIniFile(file);
+    for (auto it = stored.values.cbegin(); it != stored.values.cend(); ++it) inMemory->setValue(it.key(), it.value());
     return inMemory;
 }
 

@@ -2,8 +2,10 @@
 // as the same keys and values, whatever they hold.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -71,6 +73,31 @@ TEST_F(IniTextTest, AFileMissingAValueDoesNotHoldTheStore) {
     out.write(text.left(text.size() - 3));  // cut inside the last value
     out.close();
     EXPECT_FALSE(store::iniFileHolds(path("cut.ini"), settings));
+}
+
+// A file rewritten at the same size and time must not read as its old text.
+TEST_F(IniTextTest, AFileRewrittenAtTheSameSizeAndTimeIsReadAfresh) {
+    const QString file = path("rendered.ini");
+    const auto render = [&](const QSettings& settings) {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(store::iniText(settings));
+    };
+    QSettings first(path("first.ini"), QSettings::IniFormat);
+    first.setValue("Preferences/a", "1");
+    render(first);
+    const QDateTime written = QFileInfo(file).lastModified();
+    ASSERT_TRUE(store::iniFileHolds(file, first));
+
+    QSettings second(path("second.ini"), QSettings::IniFormat);
+    second.setValue("Preferences/a", "2");
+    render(second);
+    QFile stamped(file);
+    ASSERT_TRUE(stamped.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(stamped.setFileTime(written, QFileDevice::FileModificationTime));
+    stamped.close();
+    EXPECT_TRUE(store::iniFileHolds(file, second));
+    EXPECT_FALSE(store::iniFileHolds(file, first));
 }
 
 // QSettings reads the store but never writes it: only saveStore() does.
