@@ -29,7 +29,7 @@ if [[ "$scope" == all ]]; then
   exit 0
 fi
 targets=(cards_tests diag_tests rules_tests opponent_tests play_tests poker_tests poker_analysis_tests
-         tutor_core_tests store_tests records_tests)
+         tutor_tests store_tests records_tests)
 cmake --build "$dir" --target "${targets[@]}" --parallel "$(nproc)"
 for target in "${targets[@]}"; do
   echo "sanitize: $target"
