@@ -39,6 +39,13 @@ public:
         tessaro::setErrorBoxSink(nullptr);
         store::setSettingsFolder({});
         cardkit::setProgramFolder({});
+        errors_.clear();
+    }
+    // Tears down; the test fails when the window showed an error box.
+    void tearDownExpectingNoErrors() {
+        const QStringList shown = errors_;
+        tearDown();
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
     }
 
     // No automatic deal, no calibration, plus the given settings.

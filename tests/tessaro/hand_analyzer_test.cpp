@@ -36,10 +36,7 @@ class HandAnalyzerTest : public QObject {
 
 private slots:
     void init() { fixture_.setUp(); }
-    void cleanup() {
-        QVERIFY2(fixture_.errors().isEmpty(), qPrintable(fixture_.errors().join('\n')));
-        fixture_.tearDown();
-    }
+    void cleanup() { fixture_.tearDownExpectingNoErrors(); }
 
     // Four to the royal with a low spade in jacks or better 9/6: the values are
     // those of an independent count, best first, and the list's line is named.

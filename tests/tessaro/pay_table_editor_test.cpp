@@ -47,10 +47,7 @@ class PayTableEditorTest : public QObject {
 
 private slots:
     void init() { fixture_.setUp(); }
-    void cleanup() {
-        QVERIFY2(fixture_.errors().isEmpty(), qPrintable(fixture_.errors().join('\n')));
-        fixture_.tearDown();
-    }
+    void cleanup() { fixture_.tearDownExpectingNoErrors(); }
 
     void editorCreatesAGameThatPlays() {
         fixture_.storeSettings({});

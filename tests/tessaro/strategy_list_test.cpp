@@ -54,10 +54,7 @@ class StrategyListTest : public QObject {
 
 private slots:
     void init() { fixture_.setUp(); }
-    void cleanup() {
-        QVERIFY2(fixture_.errors().isEmpty(), qPrintable(fixture_.errors().join('\n')));
-        fixture_.tearDown();
-    }
+    void cleanup() { fixture_.tearDownExpectingNoErrors(); }
 
     // Deuces Wild: the column shows its generated list, the dealt hand's line
     // is lit, a hold off the list is refused with that line named, and the

@@ -46,10 +46,7 @@ class TrainerFaultsTest : public QObject {
 
 private slots:
     void init() { fixture_.setUp(); }
-    void cleanup() {
-        QVERIFY2(fixture_.errors().isEmpty(), qPrintable(fixture_.errors().join('\n')));
-        fixture_.tearDown();
-    }
+    void cleanup() { fixture_.tearDownExpectingNoErrors(); }
 
     // Every caption and its pay fit their boxes side by side, in every game at
     // every bet; the title too; and the table stays clear of the strategy panel.
