@@ -5,6 +5,8 @@
 // made; the Deck the other unseen cards in a random order. Both sides then
 // play a fast greedy policy: take the upcard when it lowers the deadwood at
 // once, throw the card that leaves the least, knock at the first chance.
+// When only gin ends a hand the policy counts unmelded cards instead: it
+// takes an upcard that leaves fewer of them and throws the loneliest one.
 #include <array>
 #include <cstdint>
 #include <random>
@@ -26,7 +28,8 @@ Deal sampleDeal(const HandInference& inference, int deckCount, int improvingDraw
 // The points the side holding mine (ten cards) can expect when it has just
 // thrown upcard and the opponent moves next, signed: what it wins, less what
 // it loses. Hands that do not end within the turns are judged by the
-// difference of the deadwoods (of the unmelded cards when only gin ends).
+// difference of the deadwoods; when only gin ends a hand, by a race to gin
+// on the outs each side holds in the Deck.
 double playOut(CardMask mine, const Deal& deal, int upcard, int knockLimit, int turns);
 
 // A knock with these ten against the opponent's ten, signed for the knocker.

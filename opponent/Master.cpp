@@ -25,9 +25,7 @@ constexpr int kPlayOutTurns = 12;
 constexpr int kMostImprovingDraws = 10;
 // A play-on throw's one-draw ranking counts beside its play-outs, in points
 // per unit of burden: steadies the play-outs. The throw worth most on that
-// sum is played; when only gin ends a hand the play-outs rarely reach an
-// end, so they overrule the ranking's first choice only by a clear margin.
-constexpr double kGinOnlySwitchMargin = 3.0;
+// sum is played.
 constexpr double kDeadwoodWorth = 0.4;
 constexpr double kGinBurdenWorth = 6.0 / 56.0;
 // An opening upcard is taken to keep it from the opponent only when the
@@ -228,8 +226,7 @@ TurnChoice MasterStrategy::finishTurn(const Situation& s) {
         double total = 0;
         for (const Deal& deal : deals) total += playOut(c.ten, deal, c.card, s.knockLimit, kPlayOutTurns);
         const double value = total / kDeals - burdenWorth * (c.score - candidates.front().score);
-        const double margin = ginOnly ? kGinOnlySwitchMargin : 0.0;
-        if (i == 0 || value > bestOnValue + margin) {
+        if (i == 0 || value > bestOnValue) {
             bestOnValue = value;
             bestOn = &c;
         }
