@@ -244,13 +244,19 @@ TEST(MasterExplanationTest, NamesTheMoveAndTheFiguresBehindIt) {
     }
 }
 
-TEST(MasterExplanationTest, AdviceFollowsTheMastersOwnChoice) {
+// The player's eleven cards after a draw from the Deck, the QD thrown before, in Standard.
+Situation playerAfterDraw(const char* eleven) {
     Situation s;
     s.seat = Seat::Player;
-    s.hand = cardsOf("AH 2H 3H 4S 5S 6S 7D 7C 7H 9S KS");
+    s.hand = cardsOf(eleven);
     s.rejectStack = cardsOf("QD");
     s.deckCount = 25;
     s.knockLimit = 10;
+    return s;
+}
+
+TEST(MasterExplanationTest, AdviceFollowsTheMastersOwnChoice) {
+    const Situation s = playerAfterDraw("AH 2H 3H 4S 5S 6S 7D 7C 7H 9S KS");
     const MasterAdvice advice = masterAdvice(s, 8);
     MasterStrategy same(8);
     const TurnChoice choice = same.finishTurn(s);
@@ -264,12 +270,7 @@ TEST(MasterExplanationTest, AdviceFollowsTheMastersOwnChoice) {
 // asked with that restriction, the Master knocks with that card or not at
 // all, and with no knock on offer it plays on.
 TEST(MasterExplanationTest, AdvisesAKnockOnlyAsTheTableMakesIt) {
-    Situation s;
-    s.seat = Seat::Player;
-    s.hand = cardsOf("AH 2H 3H 4S 5S 6S 7D 7C 7H AS KS");
-    s.rejectStack = cardsOf("QD");
-    s.deckCount = 25;
-    s.knockLimit = 10;
+    const Situation s = playerAfterDraw("AH 2H 3H 4S 5S 6S 7D 7C 7H AS KS");
     const MasterAdvice free = masterAdvice(s, 8);
     ASSERT_TRUE(free.choice.knock);
     EXPECT_EQ(free.choice.discard, card("KS"));
