@@ -1,7 +1,7 @@
 #pragma once
 // The four suit symbols as vector outlines.
 //
-// Suit numbers follow the card index (suit = cardvalue mod 4):
+// Suit numbers follow the card index (suit = value mod 4):
 // 0 hearts, 1 spades, 2 diamonds, 3 clubs. Suits 0 and 2 are red.
 #include <QColor>
 #include <QPainterPath>

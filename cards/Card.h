@@ -6,10 +6,10 @@
 
 namespace cards {
 
-// Card identity: cardvalue 0..51, rank-major (0-3 the aces, 48-51 the kings),
-// suit = cardvalue mod 4. Suits 0 and 2 are drawn red, 1 and 3 black.
+// Card identity: value 0..51, rank-major (0-3 the aces, 48-51 the kings),
+// suit = value mod 4. Suits 0 and 2 are drawn red, 1 and 3 black.
 struct Card {
-    int16_t cardvalue = 0;
+    int16_t value = 0;
     int16_t rank = 0;  // 1..13, ace low; 0 marks an empty slot
     int16_t suit = 0;  // 0..3
 
@@ -17,7 +17,7 @@ struct Card {
 
     static Card fromValue(int value) {
         Card c;
-        c.cardvalue = static_cast<int16_t>(value);
+        c.value = static_cast<int16_t>(value);
         c.rank = static_cast<int16_t>(value / 4 + 1);
         c.suit = static_cast<int16_t>(value % 4);
         return c;

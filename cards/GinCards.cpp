@@ -7,7 +7,7 @@ namespace cards {
 void buildDeck(GinCards& cards) {
     for (int i = 0; i < kDeckSize; ++i) {
         cards.deckCards[i] = Card{};
-        cards.deckCards[i].cardvalue = static_cast<int16_t>(i);
+        cards.deckCards[i].value = static_cast<int16_t>(i);
     }
 }
 
@@ -15,23 +15,23 @@ void shuffleDeck(GinCards& cards, RandomSource& random) { fisherYates(cards.deck
 
 void applyPreparedOrder(GinCards& cards, const std::vector<int16_t>& values) {
     for (std::size_t k = 0; k < values.size() && k < cards.deckCards.size(); ++k) {
-        cards.deckCards[k].cardvalue = values[k];
+        cards.deckCards[k].value = values[k];
     }
 }
 
 void deriveRankAndSuit(GinCards& cards) {
     for (Card& card : cards.deckCards) {
-        card.rank = static_cast<int16_t>(card.cardvalue / 4 + 1);
-        card.suit = static_cast<int16_t>(card.cardvalue % 4);
+        card.rank = static_cast<int16_t>(card.value / 4 + 1);
+        card.suit = static_cast<int16_t>(card.value % 4);
     }
 }
 
 void dealHands(GinCards& cards) {
-    cards.handComputer.fill(Card{});
-    cards.handplayer.fill(Card{});
+    cards.computerHand.fill(Card{});
+    cards.playerHand.fill(Card{});
     for (int j = 0; j < 10; ++j) {
-        cards.handComputer[j] = cards.deckCards[j];
-        cards.handplayer[j] = cards.deckCards[10 + j];
+        cards.computerHand[j] = cards.deckCards[j];
+        cards.playerHand[j] = cards.deckCards[10 + j];
     }
 }
 

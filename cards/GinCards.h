@@ -13,8 +13,8 @@ using Hand = std::array<Card, kHandSlots>;
 
 struct GinCards {
     std::array<Card, kDeckSize> deckCards{};  // the master deck of this hand
-    Hand handComputer{};
-    Hand handplayer{};
+    Hand computerHand{};
+    Hand playerHand{};
     std::vector<Card> dealDeck;             // the Deck; top card last
     std::vector<Card> rejectStack{Card{}};  // element 0 is a placeholder; top card last
 
@@ -22,13 +22,13 @@ struct GinCards {
     int rejectUpperBound() const { return static_cast<int>(rejectStack.size()) - 1; }
 };
 
-// Element i gets cardvalue i.
+// Element i gets value i.
 void buildDeck(GinCards& cards);
 // Uniformly shuffles the master deck.
 void shuffleDeck(GinCards& cards, RandomSource& random);
-// Debug deal: value k of the list becomes the cardvalue of element k; the rest keep theirs.
+// Debug deal: value k of the list becomes the value of element k; the rest keep theirs.
 void applyPreparedOrder(GinCards& cards, const std::vector<int16_t>& values);
-// rank and suit of every deck card from its cardvalue.
+// rank and suit of every deck card from its value.
 void deriveRankAndSuit(GinCards& cards);
 // Empties both hands and deals 0-9 to the computer and 10-19 to the player.
 void dealHands(GinCards& cards);

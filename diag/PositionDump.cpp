@@ -13,8 +13,7 @@ constexpr char kDumpName[] = "bug.txt";
 
 void appendHand(std::string& text, const char* name, std::span<const cards::Card> hand) {
     for (size_t i = 0; i < hand.size(); ++i) {
-        text +=
-            std::string(name) + "(" + std::to_string(i) + ").cardvalue = " + std::to_string(hand[i].cardvalue) + kCrLf;
+        text += std::string(name) + "(" + std::to_string(i) + ").cardvalue = " + std::to_string(hand[i].value) + kCrLf;
     }
 }
 
@@ -30,12 +29,12 @@ bool writeDump(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
-std::string positionDumpText(std::span<const cards::Card> handplayer, std::span<const cards::Card> handComputer) {
+std::string positionDumpText(std::span<const cards::Card> playerHand, std::span<const cards::Card> computerHand) {
     std::string text;
     text += std::string("'player hand ") + kCrLf + kCrLf;
-    appendHand(text, "handplayer", handplayer);
+    appendHand(text, "handplayer", playerHand);
     text += std::string(kCrLf) + kCrLf + "'computer hand " + kCrLf;
-    appendHand(text, "handComputer", handComputer);
+    appendHand(text, "handComputer", computerHand);
     return text;
 }
 
@@ -45,14 +44,14 @@ std::string positionSavedMessage(const std::filesystem::path& writtenFile, const
            "Send the file (bug.txt) with a short comment to " + supportAddress + " ";
 }
 
-PositionDump savePosition(std::span<const cards::Card> handplayer, std::span<const cards::Card> handComputer,
+PositionDump savePosition(std::span<const cards::Card> playerHand, std::span<const cards::Card> computerHand,
                           const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
                           const std::string& supportAddress) {
     PositionDump dump;
     guarded(
         "frmMain", "mnuSavePosition_Click",
         [&] {
-            const std::string text = positionDumpText(handplayer, handComputer);
+            const std::string text = positionDumpText(playerHand, computerHand);
             for (const auto& folder : {programFolder, dataFolder}) {
                 if (folder.empty()) continue;
                 const std::filesystem::path file = folder / kDumpName;

@@ -13,7 +13,7 @@ inline constexpr char kSupportAddress[] = "support@larkspin.example";
 
 // The dump: a header line per hand, then one line per slot,
 // "handplayer(0).cardvalue = 17", lines ended by CR LF.
-std::string positionDumpText(std::span<const cards::Card> handplayer, std::span<const cards::Card> handComputer);
+std::string positionDumpText(std::span<const cards::Card> playerHand, std::span<const cards::Card> computerHand);
 
 // The message that tells the player where the dump went.
 std::string positionSavedMessage(const std::filesystem::path& writtenFile,
@@ -28,7 +28,7 @@ struct PositionDump {
 // Writes "bug.txt" into the program folder, or into the data folder when the
 // program folder cannot be written (an installed, read-only program folder).
 // Failures are logged as "frmMain" / "mnuSavePosition_Click".
-PositionDump savePosition(std::span<const cards::Card> handplayer, std::span<const cards::Card> handComputer,
+PositionDump savePosition(std::span<const cards::Card> playerHand, std::span<const cards::Card> computerHand,
                           const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
                           const std::string& supportAddress = kSupportAddress);
 

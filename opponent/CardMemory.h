@@ -7,9 +7,9 @@
 
 namespace opponent {
 
-using CardMask = uint64_t;  // bit = cardvalue
+using CardMask = uint64_t;  // bit = value
 
-inline constexpr CardMask bitOf(int cardvalue) { return CardMask{1} << cardvalue; }
+inline constexpr CardMask bitOf(int value) { return CardMask{1} << value; }
 inline constexpr CardMask kAllCards = (CardMask{1} << 52) - 1;
 
 enum class Seat { Player = 0, Computer = 1 };
@@ -27,9 +27,9 @@ struct SeatRecord {
 class CardMemory {
 public:
     void clear() { seats_[0] = seats_[1] = SeatRecord{}; }
-    void took(Seat seat, int cardvalue) { record(seat).taken |= bitOf(cardvalue); }
-    void passed(Seat seat, int cardvalue) { record(seat).passed |= bitOf(cardvalue); }
-    void discarded(Seat seat, int cardvalue) { record(seat).discarded |= bitOf(cardvalue); }
+    void took(Seat seat, int value) { record(seat).taken |= bitOf(value); }
+    void passed(Seat seat, int value) { record(seat).passed |= bitOf(value); }
+    void discarded(Seat seat, int value) { record(seat).discarded |= bitOf(value); }
     const SeatRecord& of(Seat seat) const { return seats_[static_cast<int>(seat)]; }
 
 private:

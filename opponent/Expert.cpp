@@ -95,7 +95,7 @@ int cardsThrown(const Situation& s) { return std::popcount(s.rejectStack); }
 
 double expectedDeadwood(CardMask ten, CardMask unseen) { return expectedAfterDraw(ten, unseen, false); }
 
-double meldChance(const Situation& s, int cardvalue) {
+double meldChance(const Situation& s, int value) {
     const SeatRecord& them = s.opponent();
     const CardMask known = them.known();
     const CardMask unseen = s.unseen();
@@ -109,7 +109,7 @@ double meldChance(const Situation& s, int cardvalue) {
         return 0.0;
     };
 
-    const int rank = rankOf(cardvalue), suit = suitOf(cardvalue);
+    const int rank = rankOf(value), suit = suitOf(value);
     double missAll = 1.0;
     // A group: two more of the rank.
     {

@@ -15,7 +15,7 @@ namespace opponent {
 double expectedDeadwood(CardMask ten, CardMask unseen);
 // The chance that the opponent can meld this card: from the cards it is
 // known to hold, the unseen ones it may hold, and what it threw or passed.
-double meldChance(const Situation& situation, int cardvalue);
+double meldChance(const Situation& situation, int value);
 // How likely each card is to come from the Deck next, in any scale; absent,
 // every unseen card is as likely.
 using DrawWeights = std::array<double, 52>;

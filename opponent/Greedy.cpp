@@ -9,8 +9,8 @@ bool greedyTakesUpcard(CardMask held, int upcard) {
     return rules::exactMinimumDeadwood(held | bitOf(upcard), true) < rules::exactMinimumDeadwood(held, false);
 }
 
-bool greedyMayThrow(CardMask eleven, int cardvalue) {
-    return rules::exactMinimumDeadwood(eleven & ~bitOf(cardvalue), false) == rules::exactMinimumDeadwood(eleven, true);
+bool greedyMayThrow(CardMask eleven, int value) {
+    return rules::exactMinimumDeadwood(eleven & ~bitOf(value), false) == rules::exactMinimumDeadwood(eleven, true);
 }
 
 bool GreedyStrategy::takesUpcard(const Situation& situation) {

@@ -9,7 +9,7 @@ namespace opponent {
 // Ten cards held: whether the upcard lowers the least deadwood at once.
 bool greedyTakesUpcard(CardMask held, int upcard);
 // Eleven cards held: whether throwing this card leaves the least deadwood.
-bool greedyMayThrow(CardMask eleven, int cardvalue);
+bool greedyMayThrow(CardMask eleven, int value);
 
 class GreedyStrategy : public Strategy {
 public:

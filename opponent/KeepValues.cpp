@@ -17,7 +17,7 @@ constexpr int16_t kMelded = 10;
 void markMeld(const cards::Hand& hand, KeepValues& keep, const rules::CardArray& meld) {
     for (int i = 0; i < kSlots; ++i) {
         for (const Card& card : meld) {
-            if (hand[i].cardvalue == card.cardvalue) keep[i] = kMelded;
+            if (hand[i].value == card.value) keep[i] = kMelded;
         }
     }
 }
@@ -83,31 +83,31 @@ void takeLarger(int16_t& a, int16_t& b) {
 
 }  // namespace
 
-void assignKeepValues3(const cards::Hand& handComputer, KeepValues& keep, bool isComputerTurn,
+void assignKeepValues3(const cards::Hand& computerHand, KeepValues& keep, bool isComputerTurn,
                        const rules::CardArray& meld) {
     diag::guarded(kModule, "assignKeepValues3", [&] {
         keep.fill(0);
-        markMeld(handComputer, keep, meld);
-        assignPairValues(handComputer, keep, isComputerTurn);
+        markMeld(computerHand, keep, meld);
+        assignPairValues(computerHand, keep, isComputerTurn);
     });
 }
 
-void assignKeepValues33(const cards::Hand& handComputer, KeepValues& keep, const rules::CardArray& meld1,
+void assignKeepValues33(const cards::Hand& computerHand, KeepValues& keep, const rules::CardArray& meld1,
                         const rules::CardArray& meld2) {
     diag::guarded(kModule, "assignKeepValues33", [&] {
         keep.fill(0);
-        markMeld(handComputer, keep, meld1);
-        markMeld(handComputer, keep, meld2);
+        markMeld(computerHand, keep, meld1);
+        markMeld(computerHand, keep, meld2);
     });
 }
 
-void assignKeepValues333(const cards::Hand& handComputer, KeepValues& keep, const rules::CardArray& meld1,
+void assignKeepValues333(const cards::Hand& computerHand, KeepValues& keep, const rules::CardArray& meld1,
                          const rules::CardArray& meld2, const rules::CardArray& meld3, bool isGin) {
     diag::guarded(kModule, "assignKeepValues333", [&] {
         keep.fill(0);
-        markMeld(handComputer, keep, meld1);
-        markMeld(handComputer, keep, meld2);
-        markMeld(handComputer, keep, meld3);
+        markMeld(computerHand, keep, meld1);
+        markMeld(computerHand, keep, meld2);
+        markMeld(computerHand, keep, meld3);
         if (isGin) keep[cards::kDrawnSlot] = kMelded;
     });
 }

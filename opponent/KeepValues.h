@@ -15,23 +15,23 @@ namespace opponent {
 
 using KeepValues = std::array<int16_t, cards::kHandSlots>;
 
-// Meld cards get 10, every other slot 0; cards are matched by cardvalue.
+// Meld cards get 10, every other slot 0; cards are matched by value.
 // The one-meld form also refreshes the partner values.
-void assignKeepValues3(const cards::Hand& handComputer, KeepValues& keep, bool isComputerTurn,
+void assignKeepValues3(const cards::Hand& computerHand, KeepValues& keep, bool isComputerTurn,
                        const rules::CardArray& meld);
-void assignKeepValues33(const cards::Hand& handComputer, KeepValues& keep, const rules::CardArray& meld1,
+void assignKeepValues33(const cards::Hand& computerHand, KeepValues& keep, const rules::CardArray& meld1,
                         const rules::CardArray& meld2);
 // With gin, slot 10 also keeps 10.
-void assignKeepValues333(const cards::Hand& handComputer, KeepValues& keep, const rules::CardArray& meld1,
+void assignKeepValues333(const cards::Hand& computerHand, KeepValues& keep, const rules::CardArray& meld1,
                          const rules::CardArray& meld2, const rules::CardArray& meld3, bool isGin);
 // Partner values for the cards outside the melds; only on the computer's turn.
-void assignPairValues(const cards::Hand& handComputer, KeepValues& keep, bool isComputerTurn);
+void assignPairValues(const cards::Hand& computerHand, KeepValues& keep, bool isComputerTurn);
 
 // The lowest keep value of slots 0-9, at most 10.
 int lowestKeepValue(const KeepValues& keep);
 // The card to discard among slots 0-10: the lowest keep value, the highest
 // rank among those, the lowest slot among equal ranks.
-int chooseDiscard(const cards::Hand& handComputer, const KeepValues& keep);
+int chooseDiscard(const cards::Hand& computerHand, const KeepValues& keep);
 // Whether the candidate in slot 10 is worth more than the weakest card held.
 inline bool takesUpcard(const KeepValues& keep) { return keep[cards::kDrawnSlot] > lowestKeepValue(keep); }
 

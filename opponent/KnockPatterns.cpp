@@ -343,14 +343,14 @@ void group(HandState& state, KeepValues& keep, KnockFinding& f, const Arrangemen
         for (const Card& card : a.melds[k]) {
             f.grouped.resize(slot + 1);
             f.grouped[slot] = card;
-            arrangeCompletedCard(state.cards.handComputer, keep, card, slot);
+            arrangeCompletedCard(state.cards.computerHand, keep, card, slot);
             ++slot;
         }
     }
 }
 
 void assignKeepValues(const HandState& state, KeepValues& keep, const Arrangement& a, bool isGin) {
-    const cards::Hand& hand = state.cards.handComputer;
+    const cards::Hand& hand = state.cards.computerHand;
     switch (a.meldCount) {
         case 3: assignKeepValues333(hand, keep, a.melds[0], a.melds[1], a.melds[2], isGin); break;
         case 2: assignKeepValues33(hand, keep, a.melds[0], a.melds[1]); break;
@@ -360,7 +360,7 @@ void assignKeepValues(const HandState& state, KeepValues& keep, const Arrangemen
 
 void gate(const HandState& state, KnockFinding& f, GinRule ginRule, PanelOrder order) {
     const int counted = f.isGin ? 0 : f.k;
-    if (counted > state.MAXDEADWOOD) return;
+    if (counted > state.knockLimit) return;
     f.panelBeforeDiscard = order == PanelOrder::PanelFirst;
     if (state.isComputerTurn) {
         if (!state.mayComputerKnock) return;
@@ -469,7 +469,7 @@ void arrangeCompletedCard(cards::Hand& hand, KeepValues& keep, const Card& card,
         // Slot 10 is left alone: it holds the upcard the computer weighs or the
         // card it drew, which takes its place in the hand only by the discard.
         for (int i = 0; i < 10; ++i) {
-            if (hand[i].cardvalue != card.cardvalue || hand[i].rank == 0) continue;
+            if (hand[i].value != card.value || hand[i].rank == 0) continue;
             std::swap(hand.at(position), hand[i]);
             std::swap(keep.at(position), keep[i]);
             return;
@@ -503,8 +503,8 @@ rules::MeldShapes possibleShapes(Cards hand) {
     uint64_t mask = 0;
     for (const Card& card : hand) {
         if (card.rank == 0) continue;
-        const uint64_t bit = card.cardvalue >= 0 && card.cardvalue < 52 ? uint64_t{1} << card.cardvalue : 0;
-        if (bit == 0 || (mask & bit) || card.rank != card.cardvalue / 4 + 1) return {3, true, true};
+        const uint64_t bit = card.value >= 0 && card.value < 52 ? uint64_t{1} << card.value : 0;
+        if (bit == 0 || (mask & bit) || card.rank != card.value / 4 + 1) return {3, true, true};
         mask |= bit;
     }
     return rules::meldShapes(mask);
@@ -525,11 +525,11 @@ void holdToTheExactCount(const HandState& state, Cards hand, KnockFinding& f) {
     if (f.settlement == Settlement::ComputerGin) {
         exact = rules::exactMinimum(mask, std::popcount(mask) > 10).deadwood;
     } else {
-        const int discard = f.knockDiscard.cardvalue;
+        const int discard = f.knockDiscard.value;
         const uint64_t bit = discard >= 0 && discard < 52 ? uint64_t{1} << discard : 0;
-        exact = (mask & bit) ? rules::exactMinimumDeadwood(mask & ~bit, false) : state.MAXDEADWOOD + 1;
+        exact = (mask & bit) ? rules::exactMinimumDeadwood(mask & ~bit, false) : state.knockLimit + 1;
     }
-    if (exact > state.MAXDEADWOOD) f.settlement = Settlement::None;
+    if (exact > state.knockLimit) f.settlement = Settlement::None;
 }
 }  // namespace
 

@@ -55,7 +55,7 @@ struct KnockFinding {
 
 // Runs the ten tests on the hand in their fixed order and stops at the first
 // that succeeds. isComputerTurn says whose hand it is; keep holds the
-// computer's keep values, parallel to state.cards.handComputer.
+// computer's keep values, parallel to state.cards.computerHand.
 KnockFinding evaluateHand(rules::HandState& state, rules::Cards hand, KeepValues& keep);
 
 // One test on its own; the finding is filled when it returns true.
@@ -68,8 +68,8 @@ void swapValues(rules::CardArray& a, rules::CardArray& b, rules::CardArray& c, c
 void swapValuesReverse(const rules::CardArray& a, const rules::CardArray& b, const rules::CardArray& c,
                        rules::CardArray& d, rules::CardArray& e, rules::CardArray& f);
 
-// Moves the computer's card with this cardvalue (slots 0-9) to the slot; its
+// Moves the computer's card with this value (slots 0-9) to the slot; its
 // keep value goes with it.
-void arrangeCompletedCard(cards::Hand& handComputer, KeepValues& keep, const cards::Card& card, int position);
+void arrangeCompletedCard(cards::Hand& computerHand, KeepValues& keep, const cards::Card& card, int position);
 
 }  // namespace opponent

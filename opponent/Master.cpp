@@ -110,9 +110,9 @@ void describeKept(CardMask ten, MasterReasoning& r) {
 
 }  // namespace
 
-double inferredMeldChance(const HandInference& inference, int cardvalue) {
+double inferredMeldChance(const HandInference& inference, int value) {
     const auto held = [&](int v) { return inference.held[v]; };
-    const int rank = rankOf(cardvalue), suit = suitOf(cardvalue);
+    const int rank = rankOf(value), suit = suitOf(value);
     double p[3];
     int n = 0;
     for (int other = 0; other < 4; ++other) {

@@ -67,6 +67,6 @@ private:
 
 // The chance that the opponent can meld this card, from the inferred chance
 // of each card in its hand.
-double inferredMeldChance(const HandInference& inference, int cardvalue);
+double inferredMeldChance(const HandInference& inference, int value);
 
 }  // namespace opponent

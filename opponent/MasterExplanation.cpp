@@ -40,9 +40,9 @@ std::string whyThrow(const MasterReasoning& r) {
 
 }  // namespace
 
-std::string cardName(int cardvalue) {
-    if (cardvalue < 0 || cardvalue >= 52) return "?";
-    return std::string(kRankNames[cardvalue / 4]) + kSuitSymbols[cardvalue % 4];
+std::string cardName(int value) {
+    if (value < 0 || value >= 52) return "?";
+    return std::string(kRankNames[value / 4]) + kSuitSymbols[value % 4];
 }
 
 std::string explainMasterMove(const MasterReasoning& r) {

@@ -28,6 +28,6 @@ MasterAdvice masterAdvice(const Situation& situation, uint64_t seed, std::option
 std::string explainMasterMove(const MasterReasoning& reasoning);
 
 // "J♣", "10♥": a card as the status line names it.
-std::string cardName(int cardvalue);
+std::string cardName(int value);
 
 }  // namespace opponent

@@ -24,7 +24,7 @@ struct Situation {
 
 // What a side does once it holds eleven cards.
 struct TurnChoice {
-    int discard = -1;    // cardvalue of the card to throw
+    int discard = -1;    // value of the card to throw
     bool knock = false;  // knock (or go gin) with the remaining ten
 };
 

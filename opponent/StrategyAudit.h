@@ -17,7 +17,7 @@ struct AuditCounts {
 };
 
 // Whether the card melds with two cards of the mask: of its rank, or in a row of its suit.
-bool completesMeldWith(CardMask held, int cardvalue);
+bool completesMeldWith(CardMask held, int value);
 
 class AuditedStrategy : public Strategy {
 public:

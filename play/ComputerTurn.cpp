@@ -28,7 +28,7 @@ constexpr int kUpcardPauseMs = 200;
 CardMask maskOf(const cards::Hand& hand, int count) {
     CardMask mask = 0;
     for (int i = 0; i < count; ++i) {
-        if (!hand[i].isEmpty()) mask |= opponent::bitOf(hand[i].cardvalue);
+        if (!hand[i].isEmpty()) mask |= opponent::bitOf(hand[i].value);
     }
     return mask;
 }
@@ -48,7 +48,7 @@ opponent::Strategy* GinGame::computerStrategy() {
 opponent::Situation GinGame::situationOf(opponent::Seat seat) const {
     const rules::HandState& s = state_;
     const bool computer = seat == opponent::Seat::Computer;
-    const cards::Hand& hand = computer ? s.cards.handComputer : s.cards.handplayer;
+    const cards::Hand& hand = computer ? s.cards.computerHand : s.cards.playerHand;
     // The player holds eleven cards from the draw to the discard; the
     // computer only inside its own turn, which the caller knows.
     const bool holdsEleven = computer ? false : s.hasDrawn;
@@ -56,11 +56,11 @@ opponent::Situation GinGame::situationOf(opponent::Seat seat) const {
     situation.seat = seat;
     situation.hand = maskOf(hand, holdsEleven ? cards::kHandSlots : 10);
     for (size_t i = 1; i < s.cards.rejectStack.size(); ++i) {
-        situation.rejectStack |= opponent::bitOf(s.cards.rejectStack[i].cardvalue);
+        situation.rejectStack |= opponent::bitOf(s.cards.rejectStack[i].value);
     }
-    if (!s.cards.rejectEmpty()) situation.upcard = s.cards.rejectStack.back().cardvalue;
+    if (!s.cards.rejectEmpty()) situation.upcard = s.cards.rejectStack.back().value;
     situation.deckCount = static_cast<int>(s.cards.dealDeck.size());
-    situation.knockLimit = s.MAXDEADWOOD;
+    situation.knockLimit = s.knockLimit;
     situation.memory = memory_;
     return situation;
 }
@@ -70,7 +70,7 @@ opponent::Situation GinGame::situationOf(opponent::Seat seat) const {
 void GinGame::computerTurn() {
     setPhase(Phase::ComputerTurn);
     state_.isComputerTurn = true;
-    cards::Hand& hand = state_.cards.handComputer;
+    cards::Hand& hand = state_.cards.computerHand;
     // The upcard waits in the drawn slot while the computer weighs it.
     hand[cards::kDrawnSlot] = state_.cards.rejectStack.back();
     keepValues_[cards::kDrawnSlot] = 0;
@@ -84,7 +84,7 @@ void GinGame::computerTurn() {
 }
 
 void GinGame::classicTurn() {
-    cards::Hand& hand = state_.cards.handComputer;
+    cards::Hand& hand = state_.cards.computerHand;
     evaluateHand(hand.data(), cards::kHandSlots);
     if (opponent::takesUpcard(keepValues_)) {
         computerTakesUpcard();
@@ -99,11 +99,11 @@ void GinGame::classicTurn() {
 }
 
 void GinGame::strategyTurn() {
-    cards::Hand& hand = state_.cards.handComputer;
+    cards::Hand& hand = state_.cards.computerHand;
     opponent::Strategy* strategy = computerStrategy();
     strategyPlaying_ = true;
     const bool takeUpcard = strategy->takesUpcard(situationOf(opponent::Seat::Computer));
-    const int upcard = state_.cards.rejectStack.back().cardvalue;
+    const int upcard = state_.cards.rejectStack.back().value;
     if (takeUpcard) {
         computerTakesUpcard();
     } else {
@@ -125,7 +125,7 @@ void GinGame::strategyTurn() {
 
 void GinGame::strategyKnocks(int discardValue) {
     // Eleven cards that all meld go down without a throw.
-    if (rules::exactMinimumDeadwood(maskOf(state_.cards.handComputer, cards::kHandSlots), false) == 0) {
+    if (rules::exactMinimumDeadwood(maskOf(state_.cards.computerHand, cards::kHandSlots), false) == 0) {
         computerGin();
         return;
     }
@@ -152,8 +152,8 @@ void GinGame::computerDrawsFromDeck() {
         sound(kDealSound);
         const int upperBound = static_cast<int>(s.cards.dealDeck.size()) - 1;
         record(opponent::Seat::Computer, MoveRecord::Kind::DrawFromDeck, -1);
-        if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Computer, s.cards.rejectStack.back().cardvalue);
-        s.cards.handComputer[cards::kDrawnSlot] = s.cards.dealDeck.back();
+        if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Computer, s.cards.rejectStack.back().value);
+        s.cards.computerHand[cards::kDrawnSlot] = s.cards.dealDeck.back();
         events_->drawnCardHidden(true);
         events_->deckThinned(upperBound);
         s.cards.dealDeck.pop_back();
@@ -162,19 +162,19 @@ void GinGame::computerDrawsFromDeck() {
     }
     // A strategy decides on its knock itself, after the evaluation.
     s.mayComputerKnock = !strategyPlaying_;
-    evaluateHand(s.cards.handComputer.data(), cards::kHandSlots);
+    evaluateHand(s.cards.computerHand.data(), cards::kHandSlots);
 }
 
 void GinGame::computerTakesUpcard() {
     rules::HandState& s = state_;
-    cards::Hand& hand = s.cards.handComputer;
+    cards::Hand& hand = s.cards.computerHand;
     if (phase_ != Phase::HandOver) {
         events_->paused(kUpcardPauseMs);
         sound(kDealSound);
         const int upperBound = s.rejectUpperBound();
         const Place from = rejectTakeOff(upperBound);
         if (upperBound > 0) {
-            const int upcard = s.cards.rejectStack.back().cardvalue;
+            const int upcard = s.cards.rejectStack.back().value;
             record(opponent::Seat::Computer, MoveRecord::Kind::TakeUpcard, upcard);
             hand[cards::kDrawnSlot] = s.cards.rejectStack.back();
             memory_.took(opponent::Seat::Computer, upcard);
@@ -182,7 +182,7 @@ void GinGame::computerTakesUpcard() {
         }
         events_->drawnCardHidden(true);
         events_->rejectStackChanged();
-        events_->cardMoved(from, {Spot::ComputerDraw, 0}, hand[cards::kDrawnSlot].cardvalue, kNoCard, true);
+        events_->cardMoved(from, {Spot::ComputerDraw, 0}, hand[cards::kDrawnSlot].value, kNoCard, true);
         events_->drawnCardShown(true, true);
     }
     s.mayComputerKnock = !strategyPlaying_;
@@ -191,17 +191,17 @@ void GinGame::computerTakesUpcard() {
 
 void GinGame::computerDiscards(int index) {
     rules::HandState& s = state_;
-    cards::Hand& hand = s.cards.handComputer;
+    cards::Hand& hand = s.cards.computerHand;
     const Card card = hand.at(index);
-    record(opponent::Seat::Computer, MoveRecord::Kind::Discard, card.cardvalue);
+    record(opponent::Seat::Computer, MoveRecord::Kind::Discard, card.value);
     const bool drawn = index == cards::kDrawnSlot;
     const Place to = rejectLanding();
     if (!drawn) events_->handChanged(index, true, true);
-    events_->cardMoved(drawn ? Place{Spot::ComputerDraw, 0} : Place{Spot::ComputerHand, index}, to, card.cardvalue,
-                       index, true);
+    events_->cardMoved(drawn ? Place{Spot::ComputerDraw, 0} : Place{Spot::ComputerHand, index}, to, card.value, index,
+                       true);
 
     s.cards.rejectStack.push_back(card);
-    memory_.discarded(opponent::Seat::Computer, card.cardvalue);
+    memory_.discarded(opponent::Seat::Computer, card.value);
     events_->rejectStackChanged();
     hand[index] = hand[cards::kDrawnSlot];
     keepValues_[index] = keepValues_[cards::kDrawnSlot];

@@ -105,8 +105,8 @@ void GinGame::attachEvents(GameEvents* events) { events_ = events ? events : &qu
 
 void GinGame::setVariant(Variant variant) {
     options_.variant = variant;
-    if (variant == Variant::Simple) state_.MAXDEADWOOD = 0;
-    if (variant == Variant::Standard) state_.MAXDEADWOOD = 10;
+    if (variant == Variant::Simple) state_.knockLimit = 0;
+    if (variant == Variant::Standard) state_.knockLimit = 10;
 }
 
 bool GinGame::isHandInProgress() const {
@@ -160,7 +160,7 @@ CommandResult GinGame::check(Command command) const {
     if (running_) return {Refusal::Busy};
     const Refusal phase = phaseRefusal(command);
     if (phase != Refusal::None) return {phase};
-    if (command == Command::Knock && rules::exactMinimum(state_.cards.handplayer).deadwood > state_.MAXDEADWOOD) {
+    if (command == Command::Knock && rules::exactMinimum(state_.cards.playerHand).deadwood > state_.knockLimit) {
         return {Refusal::DeadwoodTooHigh};
     }
     if (command == Command::Peek) {
@@ -254,7 +254,7 @@ void GinGame::turnUpcard() {
     upcardTurned_ = true;
     if (options_.variant == Variant::Oklahoma) {
         const int16_t rank = state_.cards.rejectStack.back().rank;
-        state_.MAXDEADWOOD = rank < 11 ? rank : 10;
+        state_.knockLimit = rank < 11 ? rank : 10;
     }
 }
 
@@ -262,7 +262,7 @@ void GinGame::dealNewHand() {
     rules::HandState& s = state_;
     ++handSerial_;
     setPhase(Phase::Dealing);
-    s.MAXDEADWOOD = knockLimitAtNewHand(options_.variant, s.MAXDEADWOOD);
+    s.knockLimit = knockLimitAtNewHand(options_.variant, s.knockLimit);
     isScoring = options_.prfShowHide;
     cards::resetRejectStack(s.cards);
     s.playerDeadwood.assign(1, Card{});
@@ -289,15 +289,15 @@ void GinGame::dealNewHand() {
     events_->upcardTurned();
     if (options_.prfMondrelAutoSort) sortPlayerHand(false);
 
-    s.computerDeadwood.assign(s.cards.handComputer.begin(), s.cards.handComputer.end());
-    s.playerDeadwood.assign(s.cards.handplayer.begin(), s.cards.handplayer.end());
+    s.computerDeadwood.assign(s.cards.computerHand.begin(), s.cards.computerHand.end());
+    s.playerDeadwood.assign(s.cards.playerHand.begin(), s.cards.playerHand.end());
 
     // The deal is over before it is judged: a dealt gin ends the hand at once.
     setPhase(Phase::PlayerDraws);
     s.isComputerTurn = false;
-    evaluateHand(s.cards.handplayer.data(), cards::kHandSlots);
+    evaluateHand(s.cards.playerHand.data(), cards::kHandSlots);
     s.isComputerTurn = true;
-    evaluateHand(s.cards.handComputer.data(), cards::kHandSlots);
+    evaluateHand(s.cards.computerHand.data(), cards::kHandSlots);
     s.isComputerTurn = false;
     if (options_.prfMondrelAutoSort) sortPlayerHand(false);
     events_->dealFinished();
@@ -335,9 +335,9 @@ CommandResult GinGame::drawFromDeck() {
 void GinGame::playerDrawsFromDeck() {
     rules::HandState& s = state_;
     const int upperBound = static_cast<int>(s.cards.dealDeck.size()) - 1;
-    record(opponent::Seat::Player, MoveRecord::Kind::DrawFromDeck, s.cards.dealDeck.back().cardvalue);
-    if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Player, s.cards.rejectStack.back().cardvalue);
-    s.cards.handplayer[cards::kDrawnSlot] = s.cards.dealDeck.back();
+    record(opponent::Seat::Player, MoveRecord::Kind::DrawFromDeck, s.cards.dealDeck.back().value);
+    if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Player, s.cards.rejectStack.back().value);
+    s.cards.playerHand[cards::kDrawnSlot] = s.cards.dealDeck.back();
     // The card always leaves the Deck; with two cards left under it the hand is a tie.
     s.cards.dealDeck.pop_back();
     if (upperBound < 3) deckOut_ = true;
@@ -351,7 +351,7 @@ void GinGame::playerDrawsFromDeck() {
         status(texts::kDiscardHint);
     }
 
-    evaluateHand(s.cards.handplayer.data(), cards::kHandSlots);
+    evaluateHand(s.cards.playerHand.data(), cards::kHandSlots);
     if (deckOut_ && phase_ != Phase::HandOver) offerTie(texts::kDeckDownTie);
 }
 
@@ -371,9 +371,9 @@ CommandResult GinGame::takeUpcard() {
 void GinGame::playerTakesUpcard() {
     rules::HandState& s = state_;
     const int upperBound = s.rejectUpperBound();
-    const int upcard = s.cards.rejectStack.back().cardvalue;
+    const int upcard = s.cards.rejectStack.back().value;
     record(opponent::Seat::Player, MoveRecord::Kind::TakeUpcard, upcard);
-    s.cards.handplayer[cards::kDrawnSlot] = s.cards.rejectStack.back();
+    s.cards.playerHand[cards::kDrawnSlot] = s.cards.rejectStack.back();
     memory_.took(opponent::Seat::Player, upcard);
     s.cards.rejectStack.pop_back();
     events_->rejectStackChanged();
@@ -382,7 +382,7 @@ void GinGame::playerTakesUpcard() {
     events_->cardMoved(rejectTakeOff(upperBound), {Spot::PlayerDraw, 0}, upcard, kNoCard, false);
     events_->drawnCardShown(false, true);
 
-    evaluateHand(s.cards.handplayer.data(), cards::kHandSlots);
+    evaluateHand(s.cards.playerHand.data(), cards::kHandSlots);
     if (deckOut_ && phase_ != Phase::HandOver) offerTie(texts::kRejectTie);
 }
 
@@ -418,10 +418,10 @@ CommandResult GinGame::discard(int slot) {
         false);
 }
 
-CommandResult GinGame::discardCard(int cardvalue) {
+CommandResult GinGame::discardCard(int value) {
     for (int slot = 0; slot < cards::kHandSlots; ++slot) {
-        const Card& card = state_.cards.handplayer[slot];
-        if (!card.isEmpty() && card.cardvalue == cardvalue) return discard(slot);
+        const Card& card = state_.cards.playerHand[slot];
+        if (!card.isEmpty() && card.value == value) return discard(slot);
     }
     if (const CommandResult refused = check(Command::Discard); !refused) return refused;
     return {Refusal::NoSuchCard};
@@ -430,20 +430,20 @@ CommandResult GinGame::discardCard(int cardvalue) {
 // The card flies to the Reject stack and the drawn card takes its slot.
 void GinGame::throwPlayerCard(int slot) {
     rules::HandState& s = state_;
-    cards::Hand& hand = s.cards.handplayer;
+    cards::Hand& hand = s.cards.playerHand;
     const Card card = hand.at(slot);
-    record(opponent::Seat::Player, MoveRecord::Kind::Discard, card.cardvalue);
+    record(opponent::Seat::Player, MoveRecord::Kind::Discard, card.value);
     // The computer answers the discard within this command: nothing to take back from here on.
     undoPoint_.reset();
     knockOffer_.reset();
     sound(kDropSound);
     const bool drawn = slot == cards::kDrawnSlot;
     if (!drawn) events_->handChanged(slot, true, false);
-    events_->cardMoved(drawn ? Place{Spot::PlayerDraw, 0} : Place{Spot::PlayerHand, slot}, rejectLanding(),
-                       card.cardvalue, drawn ? kNoCard : slot, false);
+    events_->cardMoved(drawn ? Place{Spot::PlayerDraw, 0} : Place{Spot::PlayerHand, slot}, rejectLanding(), card.value,
+                       drawn ? kNoCard : slot, false);
 
     s.cards.rejectStack.push_back(card);
-    memory_.discarded(opponent::Seat::Player, card.cardvalue);
+    memory_.discarded(opponent::Seat::Player, card.value);
     events_->rejectStackChanged();
     hand[slot] = hand[cards::kDrawnSlot];
     s.hasDrawn = false;
@@ -456,7 +456,7 @@ void GinGame::playerDiscards(int slot) {
     throwPlayerCard(slot);
     setPhase(Phase::ComputerTurn);
     std::array<Card, 10> tenCards;
-    std::copy_n(s.cards.handplayer.begin(), 10, tenCards.begin());
+    std::copy_n(s.cards.playerHand.begin(), 10, tenCards.begin());
     evaluateHand(tenCards.data(), 10);
     if (phase_ == Phase::HandOver) return;  // the discard completed a gin
 
@@ -469,7 +469,7 @@ void GinGame::showVariantStatus() {
     switch (options_.variant) {
         case Variant::Oklahoma:
             if (status_.find("Oklahoma Gin Rummy") == std::string::npos) {
-                status("Playing Oklahoma Gin Rummy.." + number(state_.MAXDEADWOOD) + " or less to knock");
+                status("Playing Oklahoma Gin Rummy.." + number(state_.knockLimit) + " or less to knock");
             }
             break;
         case Variant::Standard:
@@ -499,27 +499,27 @@ CommandResult GinGame::acceptKnockOffer() {
 Refusal GinGame::playerKnocks() {
     rules::HandState& s = state_;
     // The deadwood of the best arrangement, after the best discard.
-    const int deadwood = rules::exactMinimum(s.cards.handplayer).deadwood;
-    if (deadwood > s.MAXDEADWOOD) {
+    const int deadwood = rules::exactMinimum(s.cards.playerHand).deadwood;
+    if (deadwood > s.knockLimit) {
         const std::string head = "Your current preference setting for Gin Rummy is ";
         switch (options_.variant) {
             case Variant::Simple: events_->messageShown(head + "(simple).\r\nYou can only Knock Gin."); break;
             case Variant::Standard:
             case Variant::Oklahoma:
                 events_->messageShown(head + (options_.variant == Variant::Standard ? "(standard)." : "(Oklahoma).") +
-                                      "\r\nYou can knock with " + number(s.MAXDEADWOOD) + " deadwood or less.\r\n" +
+                                      "\r\nYou can knock with " + number(s.knockLimit) + " deadwood or less.\r\n" +
                                       " Your current deadwood count is " + number(deadwood));
                 break;
         }
         return Refusal::DeadwoodTooHigh;
     }
     const rules::SettledHand settled =
-        rules::settleHand(s.cards.handplayer, std::span<const Card>(s.cards.handComputer.data(), 10));
+        rules::settleHand(s.cards.playerHand, std::span<const Card>(s.cards.computerHand.data(), 10));
     rules::HandResult result = rules::resultOf(settled, rules::Side::Player);
     s.playerKnockDiscard = Card::fromValue(settled.knockDiscard);
     int slot = 0;
     for (int i = 0; i < cards::kHandSlots; ++i) {
-        if (s.cards.handplayer[i].cardvalue == settled.knockDiscard) slot = i;
+        if (s.cards.playerHand[i].value == settled.knockDiscard) slot = i;
     }
     record(opponent::Seat::Player, MoveRecord::Kind::Knock, settled.knockDiscard);
     throwPlayerCard(slot);
@@ -605,7 +605,7 @@ CommandResult GinGame::sortBySuit() {
 }
 
 void GinGame::sortPlayerHand(bool bySuit) {
-    cards::Hand& hand = state_.cards.handplayer;
+    cards::Hand& hand = state_.cards.playerHand;
     std::stable_sort(hand.begin(), hand.begin() + 10,
                      [bySuit](const Card& a, const Card& b) { return bySuit ? a.suit < b.suit : a.rank < b.rank; });
     events_->handRearranged(false);
@@ -615,17 +615,17 @@ CommandResult GinGame::arrangeHand(const std::vector<int>& order) {
     return run(
         Command::ArrangeHand, "arrangeHand",
         [&] {
-            cards::Hand& hand = state_.cards.handplayer;
+            cards::Hand& hand = state_.cards.playerHand;
             std::vector<int> held;
-            for (int i = 0; i < 10; ++i) held.push_back(hand[i].cardvalue);
+            for (int i = 0; i < 10; ++i) held.push_back(hand[i].value);
             std::vector<int> wanted = order;
             std::sort(held.begin(), held.end());
             std::sort(wanted.begin(), wanted.end());
             if (held != wanted) return Refusal::NoSuchCard;
             for (int i = 0; i < 10; ++i) {
-                if (hand[i].cardvalue == order[static_cast<size_t>(i)]) continue;
+                if (hand[i].value == order[static_cast<size_t>(i)]) continue;
                 for (int j = i + 1; j < 10; ++j) {
-                    if (hand[j].cardvalue != order[static_cast<size_t>(i)]) continue;
+                    if (hand[j].value != order[static_cast<size_t>(i)]) continue;
                     std::swap(hand[i], hand[j]);
                     break;
                 }

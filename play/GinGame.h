@@ -149,11 +149,11 @@ public:
     bool isDeckOut() const { return deckOut_; }
     // A hand has been dealt and is not settled yet.
     bool isHandInProgress() const;
-    int knockLimit() const { return state_.MAXDEADWOOD; }
+    int knockLimit() const { return state_.knockLimit; }
     const ScoreSheet& scoreSheet() const { return sheet_; }
     const std::string& statusText() const { return status_; }
     // The player's cards, for the table to reorder them as the player arranges the hand.
-    cards::Hand& playerCardsForArranging() { return state_.cards.handplayer; }
+    cards::Hand& playerCardsForArranging() { return state_.cards.playerHand; }
 
     int32_t prfPlayerBank = 0;
     int32_t prfComputerBank = 0;
@@ -177,7 +177,7 @@ public:
     CommandResult drawFromDeck();
     CommandResult takeUpcard();
     CommandResult discard(int slot);  // 0-9 a card of the hand, 10 the drawn card
-    CommandResult discardCard(int cardvalue);
+    CommandResult discardCard(int value);
     // Knocks (or goes gin) with the card the exact count lets go.
     CommandResult knock();
     // The status line offers the knock: take it.
@@ -233,7 +233,7 @@ public:
     // knock is on offer.
     const std::optional<rules::HandResult>& knockOffer() const { return knockOffer_; }
     // The card the knock on offer lets go.
-    int knockOfferDiscard() const { return state_.playerKnockDiscard.cardvalue; }
+    int knockOfferDiscard() const { return state_.playerKnockDiscard.value; }
     // Called once for every hand that ends: knock, gin, undercut or tie.
     void setResultListener(std::function<void(const rules::HandResult&)> listener) {
         resultListener_ = std::move(listener);
@@ -289,7 +289,7 @@ private:
     void playerGin(std::span<const cards::Card> hand);
     void playerKnockOffer(std::span<const cards::Card> hand);
     // Both sides' deadwood lists from the settled arrangements, laid-off
-    // cards kept in the defender's list with cardvalue -1 and rank 0.
+    // cards kept in the defender's list with value -1 and rank 0.
     void markDeadwood(const rules::SettledHand& settled, rules::Side knocker);
     void endHand(rules::HandResult result);
     void endInTie();

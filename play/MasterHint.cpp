@@ -10,11 +10,11 @@ ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
     ExplainedHint explained;
     if (game.phase() != Phase::PlayerDraws && game.phase() != Phase::PlayerDiscards) return explained;
     opponent::Situation situation = game.situationOf(opponent::Seat::Player);
-    const cards::Hand& hand = s.cards.handplayer;
+    const cards::Hand& hand = s.cards.playerHand;
     Hint& hint = explained.hint;
     if (game.phase() == Phase::PlayerDiscards) {
         // A card just taken from the Reject stack is kept.
-        const int drawn = hand[cards::kDrawnSlot].cardvalue;
+        const int drawn = hand[cards::kDrawnSlot].value;
         if (game.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) {
             situation.tookFromReject = drawn;
         }
@@ -26,13 +26,13 @@ ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
     explained.reason = advice.text;
     if (advice.drawing) {
         hint.action = advice.takeUpcard ? Hint::Action::TakeUpcard : Hint::Action::DrawFromDeck;
-        if (advice.takeUpcard) hint.cardvalue = situation.upcard;
+        if (advice.takeUpcard) hint.value = situation.upcard;
         return explained;
     }
     const int thrown = advice.choice.discard;
     hint.deadwood = rules::exactMinimumDeadwood(situation.hand & ~opponent::bitOf(thrown), false);
     hint.action = advice.choice.knock ? Hint::Action::Knock : Hint::Action::Discard;
-    hint.cardvalue = thrown;
+    hint.value = thrown;
     hint.slot = slotHolding(hand, thrown);
     return explained;
 }

@@ -16,7 +16,7 @@
 namespace play {
 namespace {
 
-uint64_t bitOf(const cards::Card& card) { return uint64_t{1} << card.cardvalue; }
+uint64_t bitOf(const cards::Card& card) { return uint64_t{1} << card.value; }
 
 uint64_t tenCards(const cards::Hand& hand) {
     uint64_t mask = 0;
@@ -28,19 +28,19 @@ constexpr int kMaxActionsPerHand = 200;
 
 }  // namespace
 
-bool policyTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard) {
-    return opponent::greedyTakesUpcard(tenCards(handplayer), upcard.cardvalue);
+bool policyTakesUpcard(const cards::Hand& playerHand, const cards::Card& upcard) {
+    return opponent::greedyTakesUpcard(tenCards(playerHand), upcard.value);
 }
 
-int policyDiscard(const cards::Hand& handplayer) {
+int policyDiscard(const cards::Hand& playerHand) {
     uint64_t all = 0;
-    for (const cards::Card& card : handplayer) all |= bitOf(card);
+    for (const cards::Card& card : playerHand) all |= bitOf(card);
     std::array<int, cards::kHandSlots> slots;
     std::iota(slots.begin(), slots.end(), 0);
-    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return handplayer[a].rank > handplayer[b].rank; });
+    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) { return playerHand[a].rank > playerHand[b].rank; });
     // The highest card whose discard leaves the best minimum.
     for (int slot : slots) {
-        if (opponent::greedyMayThrow(all, handplayer[slot].cardvalue)) return slot;
+        if (opponent::greedyMayThrow(all, playerHand[slot].value)) return slot;
     }
     return slots[0];
 }
@@ -56,12 +56,12 @@ struct JudgedHand {
 
 // The Classic computer's evaluation run on a copy of the table in which the
 // player's cards stand in the computer's hand.
-JudgedHand classicKeepValues(const cards::Hand& handplayer) {
+JudgedHand classicKeepValues(const cards::Hand& playerHand) {
     rules::HandState scratch;
-    scratch.cards.handComputer = handplayer;
+    scratch.cards.computerHand = playerHand;
     scratch.isComputerTurn = true;
     scratch.mayComputerKnock = false;
-    cards::Hand& hand = scratch.cards.handComputer;
+    cards::Hand& hand = scratch.cards.computerHand;
     JudgedHand judged;
     opponent::evaluateHand(scratch, {hand.data(), hand.size()}, judged.keep);
     opponent::assignPairValues(hand, judged.keep, true);
@@ -71,17 +71,17 @@ JudgedHand classicKeepValues(const cards::Hand& handplayer) {
 
 }  // namespace
 
-bool classicTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard) {
-    cards::Hand hand = handplayer;
+bool classicTakesUpcard(const cards::Hand& playerHand, const cards::Card& upcard) {
+    cards::Hand hand = playerHand;
     hand[cards::kDrawnSlot] = upcard;
     return opponent::takesUpcard(classicKeepValues(hand).keep);
 }
 
-int classicDiscard(const cards::Hand& handplayer) {
-    const JudgedHand judged = classicKeepValues(handplayer);
-    const int16_t thrown = judged.hand[opponent::chooseDiscard(judged.hand, judged.keep)].cardvalue;
+int classicDiscard(const cards::Hand& playerHand) {
+    const JudgedHand judged = classicKeepValues(playerHand);
+    const int16_t thrown = judged.hand[opponent::chooseDiscard(judged.hand, judged.keep)].value;
     for (int slot = 0; slot < cards::kHandSlots; ++slot) {
-        if (handplayer[slot].cardvalue == thrown) return slot;
+        if (playerHand[slot].value == thrown) return slot;
     }
     return cards::kDrawnSlot;
 }
@@ -114,7 +114,7 @@ void SelfPlay::simpleTurn(bool (*takesUpcard)(const cards::Hand&, const cards::C
     GinGame& g = game_;
     const cards::GinCards& c = g.cards();
     if (g.phase() == Phase::PlayerDraws) {
-        if (g.check(Command::TakeUpcard) && takesUpcard(c.handplayer, c.rejectStack.back())) {
+        if (g.check(Command::TakeUpcard) && takesUpcard(c.playerHand, c.rejectStack.back())) {
             g.takeUpcard();
         } else {
             g.drawFromDeck();
@@ -125,7 +125,7 @@ void SelfPlay::simpleTurn(bool (*takesUpcard)(const cards::Hand&, const cards::C
         g.acceptKnockOffer();
         return;
     }
-    g.discard(discard(c.handplayer));
+    g.discard(discard(c.playerHand));
 }
 
 void SelfPlay::expertTurn() {
@@ -142,7 +142,7 @@ void SelfPlay::expertTurn() {
         }
         return;
     }
-    const int drawn = c.handplayer[cards::kDrawnSlot].cardvalue;
+    const int drawn = c.playerHand[cards::kDrawnSlot].value;
     if (g.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) situation.tookFromReject = drawn;
     const opponent::TurnChoice choice = strategy.finishTurn(situation);
     // A strategy set for the player knocks by its own choice; the built-in

@@ -65,11 +65,11 @@ private:
 };
 
 // The policy's choices, on their own for tests.
-bool policyTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard);
-int policyDiscard(const cards::Hand& handplayer);
+bool policyTakesUpcard(const cards::Hand& playerHand, const cards::Card& upcard);
+int policyDiscard(const cards::Hand& playerHand);
 // The Classic computer's choices for the player's cards: whether it would take
 // the upcard, and the slot it would throw once holding eleven.
-bool classicTakesUpcard(const cards::Hand& handplayer, const cards::Card& upcard);
-int classicDiscard(const cards::Hand& handplayer);
+bool classicTakesUpcard(const cards::Hand& playerHand, const cards::Card& upcard);
+int classicDiscard(const cards::Hand& playerHand);
 
 }  // namespace play

@@ -23,12 +23,12 @@ constexpr int kFanfarePauseMs = 500;
 std::span<const Card> tenOf(const cards::Hand& hand) { return {hand.data(), 10}; }
 
 // A deadwood list as the table reads it: the cards that count, then the
-// laid-off ones with cardvalue -1 and rank 0; never without a slot.
+// laid-off ones with value -1 and rank 0; never without a slot.
 std::vector<Card> deadwoodList(uint64_t unmelded, uint64_t laidOff) {
     std::vector<Card> list = rules::cardsOfMask(unmelded);
     for (uint64_t rest = laidOff; rest; rest &= rest - 1) {
         Card gone;
-        gone.cardvalue = -1;
+        gone.value = -1;
         list.push_back(gone);
     }
     if (list.empty()) list.emplace_back();
@@ -51,7 +51,7 @@ void GinGame::evaluateHand(Card* hand, int count) {
         const KnockFinding finding = opponent::evaluateHand(state_, cards, keepValues_);
         if (finding.grouped.size() > 0) events_->handRearranged(true);
         settleKnock(finding, cards);
-        opponent::assignPairValues(state_.cards.handComputer, keepValues_, state_.isComputerTurn);
+        opponent::assignPairValues(state_.cards.computerHand, keepValues_, state_.isComputerTurn);
     });
 }
 
@@ -78,7 +78,7 @@ void GinGame::settlePlayersHand(std::span<const Card> hand) {
     if (rules::cardMask(hand) == 0) return;
     if (best.isGin()) {
         playerGin(hand);
-    } else if (state_.hasDrawn && best.deadwood <= state_.MAXDEADWOOD) {
+    } else if (state_.hasDrawn && best.deadwood <= state_.knockLimit) {
         playerKnockOffer(hand);
     }
 }
@@ -94,12 +94,12 @@ void GinGame::markDeadwood(const rules::SettledHand& settled, rules::Side knocke
 void GinGame::computerKnocks(const KnockFinding& f) {
     rules::HandState& s = state_;
     setPhase(Phase::HandOver);
-    const int slot = rules::GetKnockDiscard(s, f.knockDiscard.cardvalue);
+    const int slot = rules::GetKnockDiscard(s, f.knockDiscard.value);
     if (f.panelBeforeDiscard) events_->scorePanelShown(true);
     computerDiscards(slot);
     if (!f.panelBeforeDiscard) events_->scorePanelShown(true);
 
-    const rules::SettledHand settled = rules::settleHand(tenOf(s.cards.handComputer), tenOf(s.cards.handplayer));
+    const rules::SettledHand settled = rules::settleHand(tenOf(s.cards.computerHand), tenOf(s.cards.playerHand));
     rules::HandResult result = rules::resultOf(settled, rules::Side::Computer);
     markDeadwood(settled, rules::Side::Computer);
     sheet_.settlement = result;
@@ -125,14 +125,14 @@ void GinGame::computerGin() {
     rules::HandState& s = state_;
     setPhase(Phase::HandOver);
     events_->scorePanelShown(true);
-    const bool elevenMeld = rules::exactMinimumDeadwood(rules::cardMask(s.cards.handComputer), false) == 0;
+    const bool elevenMeld = rules::exactMinimumDeadwood(rules::cardMask(s.cards.computerHand), false) == 0;
     if (!elevenMeld) {
-        const rules::SettledHand thrown = rules::settleHand(s.cards.handComputer, tenOf(s.cards.handplayer));
+        const rules::SettledHand thrown = rules::settleHand(s.cards.computerHand, tenOf(s.cards.playerHand));
         computerDiscards(rules::GetKnockDiscard(s, static_cast<int16_t>(thrown.knockDiscard)));
     }
     const std::span<const Card> knocker =
-        elevenMeld ? std::span<const Card>(s.cards.handComputer) : tenOf(s.cards.handComputer);
-    const rules::SettledHand settled = rules::settleHand(knocker, tenOf(s.cards.handplayer));
+        elevenMeld ? std::span<const Card>(s.cards.computerHand) : tenOf(s.cards.computerHand);
+    const rules::SettledHand settled = rules::settleHand(knocker, tenOf(s.cards.playerHand));
     rules::HandResult result = rules::resultOf(settled, rules::Side::Computer);
     markDeadwood(settled, rules::Side::Computer);
     sheet_.settlement = result;
@@ -152,7 +152,7 @@ void GinGame::playerGin(std::span<const Card> hand) {
     rules::HandState& s = state_;
     setPhase(Phase::HandOver);
     events_->scorePanelShown(true);
-    const rules::SettledHand settled = rules::settleHand(hand, tenOf(s.cards.handComputer));
+    const rules::SettledHand settled = rules::settleHand(hand, tenOf(s.cards.computerHand));
     rules::HandResult result = rules::resultOf(settled, rules::Side::Player);
     markDeadwood(settled, rules::Side::Player);
     sheet_.settlement = result;
@@ -170,7 +170,7 @@ void GinGame::playerGin(std::span<const Card> hand) {
 // The hand goes on; the panel is prepared with the knock it offers.
 void GinGame::playerKnockOffer(std::span<const Card> hand) {
     rules::HandState& s = state_;
-    const rules::SettledHand settled = rules::settleHand(hand, tenOf(s.cards.handComputer));
+    const rules::SettledHand settled = rules::settleHand(hand, tenOf(s.cards.computerHand));
     knockOffer_ = rules::resultOf(settled, rules::Side::Player);
     s.playerKnockDiscard = Card::fromValue(settled.knockDiscard);
     // The player's list: the deadwood, then the card the knock lets go.

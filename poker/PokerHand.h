@@ -19,7 +19,7 @@ constexpr cards::Card fillerCard(int slot) {
     cards::Card c;
     c.rank = static_cast<int16_t>(99 + 2 * slot);
     c.suit = static_cast<int16_t>(152 + 3 * slot);
-    c.cardvalue = static_cast<int16_t>(200 + 4 * slot);
+    c.value = static_cast<int16_t>(200 + 4 * slot);
     return c;
 }
 

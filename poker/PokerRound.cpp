@@ -120,7 +120,7 @@ std::array<int, kHandSize> PokerRound::dealOrder() {
 
 std::array<int, kHandSize> PokerRound::handValues() const {
     std::array<int, kHandSize> values{};
-    for (int i = 0; i < kHandSize; ++i) values[i] = pokerHand_[i].cardvalue;
+    for (int i = 0; i < kHandSize; ++i) values[i] = pokerHand_[i].value;
     return values;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The debug deal: "test.txt" beside the program lists card numbers on its first
-// line, separated by blanks and/or commas; the k-th becomes the cardvalue of
+// line, separated by blanks and/or commas; the k-th becomes the value of
 // deck element k - 1 (cards::applyPreparedOrder).
 #include <QByteArray>
 #include <QString>

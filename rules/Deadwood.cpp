@@ -13,12 +13,12 @@ constexpr const char* kModule = "frmMain";
 
 bool isGroup(const CardArray& meld) { return meld[0].rank == meld[1].rank; }
 
-bool contains(const std::vector<Card>& list, int16_t cardvalue) {
-    return std::any_of(list.begin(), list.end(), [&](const Card& c) { return c.cardvalue == cardvalue; });
+bool contains(const std::vector<Card>& list, int16_t value) {
+    return std::any_of(list.begin(), list.end(), [&](const Card& c) { return c.value == value; });
 }
 
 void layOff(std::vector<Card>& laidOff, const Card& card) {
-    if (!contains(laidOff, card.cardvalue)) laidOff.push_back(card);
+    if (!contains(laidOff, card.value)) laidOff.push_back(card);
 }
 
 // The first card of the list with this suit and rank; empty cards never fit.
@@ -71,11 +71,11 @@ bool isLowerDeadWood(Cards best, Cards candidate) {
     return lower;
 }
 
-int16_t GetKnockDiscard(const HandState& state, int16_t cardvalue) {
-    const cards::Hand& hand = state.isComputerTurn ? state.cards.handComputer : state.cards.handplayer;
-    const int16_t wanted = state.isComputerTurn ? cardvalue : state.playerKnockDiscard.cardvalue;
+int16_t GetKnockDiscard(const HandState& state, int16_t value) {
+    const cards::Hand& hand = state.isComputerTurn ? state.cards.computerHand : state.cards.playerHand;
+    const int16_t wanted = state.isComputerTurn ? value : state.playerKnockDiscard.value;
     for (int slot = 0; slot < cards::kHandSlots; ++slot) {
-        if (hand[slot].cardvalue == wanted) return static_cast<int16_t>(slot);
+        if (hand[slot].value == wanted) return static_cast<int16_t>(slot);
     }
     return 0;
 }
@@ -85,7 +85,7 @@ int16_t getDeadWoodCount(CardArray& meld1, CardArray& meld2, CardArray& meld3, b
     int16_t deadwood = 0;
     diag::guarded(kModule, "getDeadWoodCount", [&] {
         Card placeholder;
-        placeholder.cardvalue = -1;
+        placeholder.value = -1;
         std::vector<Card> laidOff{placeholder};
         CardArray* melds[] = {&meld1, &meld2, &meld3};
         for (CardArray* meld : melds) {
@@ -108,8 +108,8 @@ int16_t getDeadWoodCount(CardArray& meld1, CardArray& meld2, CardArray& meld3, b
         if (allowLayoff) total -= GetAdjustedCount(laidOff);
         if (allowLayoff) {
             for (Card& card : working) {
-                if (contains(laidOff, card.cardvalue)) {
-                    card.cardvalue = -1;
+                if (contains(laidOff, card.value)) {
+                    card.value = -1;
                     card.rank = 0;
                 }
             }

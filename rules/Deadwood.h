@@ -22,13 +22,13 @@ int16_t countedDeadwood(Cards leftovers);
 bool isLowerDeadWood(Cards best, Cards candidate);
 
 // The knocker's slot of the card to discard: the computer's card with this
-// cardvalue, or the player's playerKnockDiscard. 0 when none matches.
-int16_t GetKnockDiscard(const HandState& state, int16_t cardvalue);
+// value, or the player's playerKnockDiscard. 0 when none matches.
+int16_t GetKnockDiscard(const HandState& state, int16_t value);
 
 // The opponent's deadwood after the hand: with allowLayoff, unmelded cards
 // extend the knocker's runs (two at most at each end, nearer first) and join
 // its groups; each card is laid off once. Laid-off cards stay in the
-// opponent's list with cardvalue -1 and rank 0. The melds are left in
+// opponent's list with value -1 and rank 0. The melds are left in
 // ascending order. A meld of fewer than two slots is a logged failure: the
 // result is 0 and the list is left as it was.
 int16_t getDeadWoodCount(CardArray& meld1, CardArray& meld2, CardArray& meld3, bool allowLayoff,

@@ -117,7 +117,7 @@ struct Search {
 uint64_t cardMask(std::span<const cards::Card> hand) {
     uint64_t mask = 0;
     for (const cards::Card& card : hand) {
-        if (card.rank > 0 && card.cardvalue >= 0 && card.cardvalue < 52) mask |= uint64_t{1} << card.cardvalue;
+        if (card.rank > 0 && card.value >= 0 && card.value < 52) mask |= uint64_t{1} << card.value;
     }
     return mask;
 }

@@ -13,8 +13,8 @@ namespace rules {
 
 struct ExactArrangement {
     int deadwood = 0;                 // after the discard with eleven cards
-    int discard = -1;                 // cardvalue of the card to discard (eleven cards), else -1
-    std::array<uint64_t, 4> melds{};  // each meld as a mask of card values (bit = cardvalue)
+    int discard = -1;                 // value of the card to discard (eleven cards), else -1
+    std::array<uint64_t, 4> melds{};  // each meld as a mask of card values (bit = value)
     int meldCount = 0;
     uint64_t leftovers = 0;  // unmelded cards, the discard included
     bool isGin() const { return deadwood == 0; }
@@ -27,7 +27,7 @@ ExactArrangement exactMinimum(uint64_t hand, bool withDiscard);
 ExactArrangement exactMinimum(std::span<const cards::Card> hand);
 int exactMinimumDeadwood(uint64_t hand, bool withDiscard);
 
-inline int cardPoints(int cardvalue) { return cardvalue / 4 + 1 > 10 ? 10 : cardvalue / 4 + 1; }
+inline int cardPoints(int value) { return value / 4 + 1 > 10 ? 10 : value / 4 + 1; }
 
 }  // namespace rules
 

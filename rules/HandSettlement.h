@@ -24,8 +24,8 @@ struct SettledHand {
     int defenderDeadwood = 0;  // after the lay-offs
     int points = 0;            // what the winner scores
     bool knockerWins = true;
-    int knockDiscard = -1;  // with eleven cards: the cardvalue the knocker lets go, else -1
-    // Each set of cards as a mask of card values (bit = cardvalue).
+    int knockDiscard = -1;  // with eleven cards: the value the knocker lets go, else -1
+    // Each set of cards as a mask of card values (bit = value).
     std::vector<uint64_t> knockerMelds;
     uint64_t knockerUnmelded = 0;  // the knocker's deadwood, the discard not included
     std::vector<uint64_t> defenderMelds;

@@ -18,10 +18,10 @@ struct HandState {
     bool hasDrawn = false;          // the player holds eleven and may be offered the knock
     bool mayComputerKnock = false;  // the evaluation after the computer's draw may knock
 
-    int16_t MAXDEADWOOD = 0;  // the highest deadwood a side may knock with
+    int16_t knockLimit = 0;  // the highest deadwood a side may knock with
 
     // Each side's unmelded cards from the latest evaluation of its hand.
-    // A card laid off at the end of a hand keeps its slot with cardvalue -1, rank 0.
+    // A card laid off at the end of a hand keeps its slot with value -1, rank 0.
     std::vector<cards::Card> computerDeadwood{cards::Card{}};
     std::vector<cards::Card> playerDeadwood{cards::Card{}};
     cards::Card playerKnockDiscard{};  // the card the player discards when knocking

@@ -38,7 +38,7 @@ struct SuitLists {
 
 bool inMeld(const Card& card, const CardArray& meld, int n) {
     for (int i = 0; i < n; ++i) {
-        if (meld[i].cardvalue == card.cardvalue) return true;
+        if (meld[i].value == card.value) return true;
     }
     return false;
 }

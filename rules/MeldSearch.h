@@ -5,7 +5,7 @@
 // A run is found only between neighbours of the same suit as they stand in
 // the hand, so callers pass hands sorted by rank. The cards left over go to
 // rest in hand order, empty elements included; a card is told from the meld
-// by its cardvalue. fromTop = 0 searches from the low end, anything else from
+// by its value. fromTop = 0 searches from the low end, anything else from
 // the high end. A rest array too small for the leftovers is a logged failure
 // and the search reports no meld.
 #include <cstdint>

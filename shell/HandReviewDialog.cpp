@@ -28,7 +28,7 @@ constexpr QSize kDesignSize{600, 460};
 const QColor kPlayedOutline(200, 40, 40);
 const QColor kMasterOutline(30, 150, 60);
 
-QString cardName(int cardvalue) { return QString::fromStdString(opponent::cardName(cardvalue)); }
+QString cardName(int value) { return QString::fromStdString(opponent::cardName(value)); }
 
 // "Threw Q♥", "Drew 9♣ from the Deck" for the move played; "throw Q♥",
 // "draw from the Deck" for the Master's.

@@ -474,7 +474,7 @@ void MainWindow::showHint() {
     showStatus(text);
     const play::Hint& hint = explained.hint;
     const bool deck = hint.action == play::Hint::Action::DrawFromDeck;
-    impl_->table->setHint(deck ? -1 : hint.cardvalue, deck);
+    impl_->table->setHint(deck ? -1 : hint.value, deck);
 }
 
 void MainWindow::showStatus(const QString& text) { impl_->view->showStatus(text); }

@@ -78,7 +78,7 @@ void MenuCommands::savePosition() {
     command("mnuSavePosition_Click", [&] {
         const cards::GinCards& hands = window_.game().cards();
         const diag::PositionDump dump = diag::savePosition(
-            hands.handplayer, hands.handComputer, cardkit::programFolder().toStdString(), dataFolder().toStdString());
+            hands.playerHand, hands.computerHand, cardkit::programFolder().toStdString(), dataFolder().toStdString());
         if (dump.written) {
             QMessageBox::information(&window_, "Save Position", QString::fromStdString(dump.message));
         } else {

@@ -114,10 +114,10 @@ bool moveCardDragging(cards::Hand& hand, int heldValue, int target) {
         target = 8;
         lastTwoSwap = true;
     }
-    if (hand[target + 1].cardvalue == heldValue) return false;
+    if (hand[target + 1].value == heldValue) return false;
     int heldSlot = -1;
     for (int k = 0; k < 10; ++k) {
-        if (hand[k].cardvalue == heldValue) heldSlot = k;
+        if (hand[k].value == heldValue) heldSlot = k;
     }
     if (heldSlot < 0) throw std::out_of_range("Subscript out of range");
     std::array<cards::Card, 10> order{};

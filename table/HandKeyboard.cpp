@@ -35,16 +35,16 @@ int HandKeyboard::lastSlot() const { return game_.phase() == play::Phase::Player
 // or a drag moves the outline and what Enter throws alike.
 int HandKeyboard::focusedSlot() const {
     if (focusCard_ < 0) return -1;
-    const auto& hand = game_.cards().handplayer;
+    const auto& hand = game_.cards().playerHand;
     for (int slot = 0; slot <= lastSlot(); ++slot) {
-        if (hand[slot].cardvalue == focusCard_ && !hand[slot].isEmpty()) return slot;
+        if (hand[slot].value == focusCard_ && !hand[slot].isEmpty()) return slot;
     }
     return -1;
 }
 
 void HandKeyboard::focusSlot(int slot) {
-    const auto& hand = game_.cards().handplayer;
-    focusCard_ = slot < 0 ? -1 : hand[std::min(slot, lastSlot())].cardvalue;
+    const auto& hand = game_.cards().playerHand;
+    focusCard_ = slot < 0 ? -1 : hand[std::min(slot, lastSlot())].value;
 }
 
 void HandKeyboard::showFocus() {

@@ -8,7 +8,7 @@
 namespace table {
 
 struct LaidOutCard {
-    int cardvalue = -1;
+    int value = -1;
     int left = 0;          // x in the hand
     bool laidOff = false;  // the defender's card on this meld
     bool unmelded = false;

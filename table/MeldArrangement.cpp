@@ -11,8 +11,8 @@ namespace table {
 
 namespace {
 
-int rankOf(int cardvalue) { return cardvalue / 4 + 1; }
-int suitOf(int cardvalue) { return cardvalue % 4; }
+int rankOf(int value) { return value / 4 + 1; }
+int suitOf(int value) { return value % 4; }
 
 std::vector<int> valuesOf(uint64_t mask) {
     std::vector<int> values;
@@ -28,14 +28,14 @@ std::vector<int> meldInOrder(uint64_t meld) { return valuesOf(meld); }
 
 bool validHand(const cards::Hand& hand, int count) {
     for (int i = 0; i < count; ++i) {
-        if (hand[i].isEmpty() || hand[i].cardvalue < 0 || hand[i].cardvalue > 51) return false;
+        if (hand[i].isEmpty() || hand[i].value < 0 || hand[i].value > 51) return false;
     }
     return true;
 }
 
 uint64_t maskOf(const cards::Hand& hand, int count) {
     uint64_t mask = 0;
-    for (int i = 0; i < count; ++i) mask |= uint64_t{1} << hand[i].cardvalue;
+    for (int i = 0; i < count; ++i) mask |= uint64_t{1} << hand[i].value;
     return mask;
 }
 
@@ -67,7 +67,7 @@ std::vector<int> arrangeMelds(cards::Hand& hand) {
     cards::Hand before = hand;
     for (int i = 0; i < 10; ++i) {
         const auto from = std::find_if(before.begin(), before.begin() + 10,
-                                       [&](const cards::Card& c) { return c.cardvalue == order[i]; });
+                                       [&](const cards::Card& c) { return c.value == order[i]; });
         hand[i] = *from;
     }
     return groups;

@@ -92,7 +92,7 @@ void PlayerHandControl::pressOnHand(int button, int x) {
         // discard.
         const int card = hitTest(x);
         if (card >= 0) {
-            dragCardValue_ = game_.cards().handplayer[card].cardvalue;
+            dragCardValue_ = game_.cards().playerHand[card].value;
             grabOffset_ = x - view_.playerPlaces()[card].left;
         }
     });
@@ -110,7 +110,7 @@ void PlayerHandControl::moveOverHand(int x) {
         isOverHand_ = true;
         const CardPlace& place = view_.playerPlaces()[card];
         if (!isMouseDown_) {
-            dragCardValue_ = game_.cards().handplayer[card].cardvalue;
+            dragCardValue_ = game_.cards().playerHand[card].value;
             grabOffset_ = x - place.left;
         }
         if (isMouseDown_ && !discardDue) {
@@ -214,7 +214,7 @@ void PlayerHandControl::releaseOnTable() {
 
 void PlayerHandControl::arrangeAfterMove() {
     const auto& o = game_.options();
-    smartSpacer(game_.cards().handplayer, view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
+    smartSpacer(game_.cards().playerHand, view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
 }
 
 void PlayerHandControl::moveCardToEnd(int index) {

@@ -307,7 +307,7 @@ std::optional<int> QtTableView::playerDeadwoodFigure() const {
         const rules::HandResult& r = *sheet.settlement;
         return r.knocker == rules::Side::Player ? r.knockerDeadwood : r.defenderDeadwood;
     }
-    const auto& hand = game_.cards().handplayer;
+    const auto& hand = game_.cards().playerHand;
     const bool drawn = game_.state().hasDrawn && !hand[cards::kDrawnSlot].isEmpty();
     return exactHandDeadwood(hand, drawn);
 }
@@ -368,7 +368,7 @@ void QtTableView::redrawTable() {
         // The hand goes on where it was: the drawn card and the end of the
         // hand are drawn again over the fresh layout.
         if (game_.state().hasDrawn) {
-            table_.setDrawSlot(false, ShownCard{game_.cards().handplayer[cards::kDrawnSlot].cardvalue, {}, false});
+            table_.setDrawSlot(false, ShownCard{game_.cards().playerHand[cards::kDrawnSlot].value, {}, false});
         }
         if (game_.phase() == play::Phase::HandOver) {
             table_.setComputerHand(handEndShownCards(true));
@@ -467,27 +467,27 @@ void QtTableView::dealFinished() {
 // --- Redraws ---
 
 std::vector<ShownCard> QtTableView::computerHandShown(int special, bool skip) const {
-    const auto& hand = game_.cards().handComputer;
+    const auto& hand = game_.cards().computerHand;
     std::vector<ShownCard> shown;
     for (int i = 0; i < 10; ++i) {
         if (i == special && skip) continue;
         const bool face = !computerHandHidden() || i == special;
-        shown.push_back(ShownCard{face ? hand[i].cardvalue : -1, QPoint(computerPlaces_[i].left, 0), false});
+        shown.push_back(ShownCard{face ? hand[i].value : -1, QPoint(computerPlaces_[i].left, 0), false});
     }
     return shown;
 }
 
 std::vector<ShownCard> QtTableView::playerHandShown(int special, bool skip) {
-    const auto& hand = game_.cards().handplayer;
+    const auto& hand = game_.cards().playerHand;
     const bool drawn = game_.state().hasDrawn;
     if (drawn) raisedCard_ = special;
     std::vector<ShownCard> shown;
     for (int i = 0; i < 10; ++i) {
-        if (hand[i].cardvalue < 0 || hand[i].cardvalue > 51) throw std::out_of_range("Invalid card");
+        if (hand[i].value < 0 || hand[i].value > 51) throw std::out_of_range("Invalid card");
         if (i == special && skip) continue;
         const bool lifted = i == special && drawn;
         const CardPlace& place = playerPlaces_[i];
-        shown.push_back(ShownCard{hand[i].cardvalue, QPoint(place.left, lifted ? 0 : place.top), false});
+        shown.push_back(ShownCard{hand[i].value, QPoint(place.left, lifted ? 0 : place.top), false});
     }
     return shown;
 }
@@ -534,7 +534,7 @@ std::vector<int> QtTableView::rejectTop() const {
     const auto& stack = game_.cards().rejectStack;
     const int ub = static_cast<int>(stack.size()) - 1;
     std::vector<int> top;
-    for (int i = std::max(1, ub - 2); i <= ub; ++i) top.push_back(stack[i].cardvalue);
+    for (int i = std::max(1, ub - 2); i <= ub; ++i) top.push_back(stack[i].value);
     return top;
 }
 
@@ -549,7 +549,7 @@ void QtTableView::deckThinned(int upperBound) {
 
 void QtTableView::drawnCardShown(bool computer, bool faceUp) {
     diag::guarded(kModule, "drawnCardShown", [&] {
-        const auto& card = computer ? game_.cards().handComputer[10] : game_.cards().handplayer[10];
+        const auto& card = computer ? game_.cards().computerHand[10] : game_.cards().playerHand[10];
         if (computer && drawnCardShownElsewhere()) {
             show([this] {
                 table_.setFlight(std::nullopt);
@@ -557,7 +557,7 @@ void QtTableView::drawnCardShown(bool computer, bool faceUp) {
             });
             return;
         }
-        const ShownCard shown{faceUp ? card.cardvalue : -1, {}, false};
+        const ShownCard shown{faceUp ? card.value : -1, {}, false};
         const std::optional<int> figure = computer ? std::nullopt : playerDeadwoodFigure();
         show([this, computer, shown, figure] {
             table_.setFlight(std::nullopt);
@@ -571,10 +571,10 @@ void QtTableView::drawnCardShown(bool computer, bool faceUp) {
 // drew, which by then is in its hand or on the Reject stack.
 bool QtTableView::drawnCardShownElsewhere() const {
     const auto& dealt = game_.cards();
-    const int drawn = dealt.handComputer[10].cardvalue;
-    const bool inHand = std::any_of(dealt.handComputer.begin(), dealt.handComputer.begin() + 10,
-                                    [&](const cards::Card& c) { return c.cardvalue == drawn; });
-    const bool onReject = dealt.rejectStack.size() > 1 && dealt.rejectStack.back().cardvalue == drawn;
+    const int drawn = dealt.computerHand[10].value;
+    const bool inHand = std::any_of(dealt.computerHand.begin(), dealt.computerHand.begin() + 10,
+                                    [&](const cards::Card& c) { return c.value == drawn; });
+    const bool onReject = dealt.rejectStack.size() > 1 && dealt.rejectStack.back().value == drawn;
     return inHand || onReject;
 }
 
@@ -588,7 +588,7 @@ void QtTableView::drawnCardHidden(bool computer) {
 
 std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
     const auto& state = game_.state();
-    const auto& hand = computer ? game_.cards().handComputer : game_.cards().handplayer;
+    const auto& hand = computer ? game_.cards().computerHand : game_.cards().playerHand;
     const auto& deadwood = computer ? state.computerDeadwood : state.playerDeadwood;
     const HandPositions pos = handPositions(game_.options().cardSpacing);
     const int top = computer ? 0 : game_.options().cardRaise;
@@ -610,14 +610,14 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
     if (knocker) return knockerWithLayOffsShown(*layOffs, computer);
     std::vector<ShownCard> shown;
     for (int i = 0; i < 10; ++i) {
-        const int value = shownOrder[i].cardvalue;
+        const int value = shownOrder[i].value;
         // The defender's laid-off cards are shown on the knocker's melds.
         if (layOffs && std::any_of(layOffs->laidOff.begin(), layOffs->laidOff.end(),
-                                   [&](const cards::Card& c) { return c.cardvalue == value; })) {
+                                   [&](const cards::Card& c) { return c.value == value; })) {
             continue;
         }
         const bool unmelded = std::any_of(deadwood.begin(), deadwood.end(),
-                                          [&](const cards::Card& d) { return d.rank > 0 && d.cardvalue == value; });
+                                          [&](const cards::Card& d) { return d.rank > 0 && d.value == value; });
         shown.push_back(ShownCard{value, QPoint(left[i], top), unmelded});
     }
     return shown;
@@ -626,12 +626,12 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
 // The knocker's melds with the defender's laid-off cards beside them, those
 // a little toward the defender's side.
 std::vector<ShownCard> QtTableView::knockerWithLayOffsShown(const rules::HandResult& result, bool computer) const {
-    const auto& hand = computer ? game_.cards().handComputer : game_.cards().handplayer;
+    const auto& hand = computer ? game_.cards().computerHand : game_.cards().playerHand;
     const auto& o = game_.options();
     uint64_t held = 0;
-    for (int i = 0; i < 10; ++i) held |= uint64_t{1} << hand[i].cardvalue;
+    for (int i = 0; i < 10; ++i) held |= uint64_t{1} << hand[i].value;
     uint64_t laidOff = 0;
-    for (const cards::Card& c : result.laidOff) laidOff |= uint64_t{1} << c.cardvalue;
+    for (const cards::Card& c : result.laidOff) laidOff |= uint64_t{1} << c.value;
     const int top = computer ? 0 : o.cardRaise;
     const int towardDefender = computer ? o.cardRaise : -o.cardRaise;
     // The row keeps to the width of a hand of ten: the cards close up when the lay-offs would make it longer.
@@ -643,7 +643,7 @@ std::vector<ShownCard> QtTableView::knockerWithLayOffsShown(const rules::HandRes
     }
     std::vector<ShownCard> shown;
     for (const LaidOutCard& c : row) {
-        shown.push_back(ShownCard{c.cardvalue, QPoint(c.left, top + (c.laidOff ? towardDefender : 0)), c.unmelded});
+        shown.push_back(ShownCard{c.value, QPoint(c.left, top + (c.laidOff ? towardDefender : 0)), c.unmelded});
     }
     return shown;
 }
@@ -679,12 +679,12 @@ void QtTableView::computerHandVisibilityChanged() {
 }
 
 void QtTableView::computerHandPeeked() {
-    const auto& hand = game_.cards().handComputer;
+    const auto& hand = game_.cards().computerHand;
     const HandPositions pos = handPositions(game_.options().cardSpacing);
     std::vector<ShownCard> faces;
     std::vector<ShownCard> backs;
     for (int i = 0; i < 10; ++i) {
-        faces.push_back(ShownCard{hand[i].cardvalue, QPoint(pos.left[i], 0), false});
+        faces.push_back(ShownCard{hand[i].value, QPoint(pos.left[i], 0), false});
         backs.push_back(ShownCard{-1, QPoint(pos.left[i], 0), false});
     }
     show([this, faces] { table_.setComputerHand(faces); });

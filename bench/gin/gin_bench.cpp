@@ -39,9 +39,9 @@ void BM_EvaluateHand11(benchmark::State& state) {
     game.positionForSetUp().isComputerTurn = true;
     size_t i = 0;
     for (auto _ : state) {
-        game.positionForSetUp().cards.handComputer = hands[i++ & 1023];
-        game.evaluateHand(game.positionForSetUp().cards.handComputer.data(), cards::kHandSlots);
-        benchmark::DoNotOptimize(game.state().cards.handComputer[0].cardvalue);
+        game.positionForSetUp().cards.computerHand = hands[i++ & 1023];
+        game.evaluateHand(game.positionForSetUp().cards.computerHand.data(), cards::kHandSlots);
+        benchmark::DoNotOptimize(game.state().cards.computerHand[0].value);
     }
     state.SetItemsProcessed(state.iterations());
 }

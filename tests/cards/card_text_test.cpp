@@ -14,7 +14,7 @@ TEST(CardText, ReadsLettersAndNumbersInEitherCase) {
     for (const auto& c : cases) {
         EXPECT_EQ(parseCardValue(c.text), c.value) << c.text;
         ASSERT_TRUE(parseCard(c.text)) << c.text;
-        EXPECT_EQ(parseCard(c.text)->cardvalue, c.value) << c.text;
+        EXPECT_EQ(parseCard(c.text)->value, c.value) << c.text;
     }
 }
 

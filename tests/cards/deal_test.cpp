@@ -29,23 +29,23 @@ TEST(Card, RankAndSuitFollowFromValue) {
 TEST(Deal, UnshuffledDeckDealsInOrder) {
     GinCards c = unshuffledDeal();
     for (int j = 0; j < 10; ++j) {
-        EXPECT_EQ(c.handComputer[j].cardvalue, j);
-        EXPECT_EQ(c.handplayer[j].cardvalue, 10 + j);
+        EXPECT_EQ(c.computerHand[j].value, j);
+        EXPECT_EQ(c.playerHand[j].value, 10 + j);
     }
-    EXPECT_TRUE(c.handComputer[10].isEmpty());
-    EXPECT_TRUE(c.handplayer[10].isEmpty());
+    EXPECT_TRUE(c.computerHand[10].isEmpty());
+    EXPECT_TRUE(c.playerHand[10].isEmpty());
     ASSERT_EQ(c.dealDeck.size(), 32u);
-    EXPECT_EQ(c.dealDeck.back().cardvalue, 20);   // top of the Deck
-    EXPECT_EQ(c.dealDeck.front().cardvalue, 51);  // bottom card
+    EXPECT_EQ(c.dealDeck.back().value, 20);   // top of the Deck
+    EXPECT_EQ(c.dealDeck.front().value, 51);  // bottom card
     EXPECT_TRUE(c.rejectEmpty());
 
     cards::turnUpcard(c);
     EXPECT_EQ(c.dealDeck.size(), 31u);
     ASSERT_EQ(c.rejectStack.size(), 2u);
-    EXPECT_EQ(c.rejectStack[1].cardvalue, 20);
+    EXPECT_EQ(c.rejectStack[1].value, 20);
     EXPECT_EQ(c.rejectStack[1].rank, 6);
     EXPECT_EQ(c.rejectStack[1].suit, 0);
-    EXPECT_EQ(c.dealDeck.back().cardvalue, 21);
+    EXPECT_EQ(c.dealDeck.back().value, 21);
 }
 
 TEST(Deal, PreparedOrderOverridesOnlyTheValuesGiven) {
@@ -53,11 +53,11 @@ TEST(Deal, PreparedOrderOverridesOnlyTheValuesGiven) {
     cards::buildDeck(c);
     cards::applyPreparedOrder(c, {5, 4, 3});
     cards::deriveRankAndSuit(c);
-    EXPECT_EQ(c.deckCards[0].cardvalue, 5);
-    EXPECT_EQ(c.deckCards[1].cardvalue, 4);
-    EXPECT_EQ(c.deckCards[2].cardvalue, 3);
-    EXPECT_EQ(c.deckCards[3].cardvalue, 3);
-    EXPECT_EQ(c.deckCards[51].cardvalue, 51);
+    EXPECT_EQ(c.deckCards[0].value, 5);
+    EXPECT_EQ(c.deckCards[1].value, 4);
+    EXPECT_EQ(c.deckCards[2].value, 3);
+    EXPECT_EQ(c.deckCards[3].value, 3);
+    EXPECT_EQ(c.deckCards[51].value, 51);
     EXPECT_EQ(c.deckCards[0].rank, 2);
 }
 

@@ -23,7 +23,7 @@ inline std::vector<cards::Card> hand(const std::string& text) {
 inline int16_t value(const std::string& card) {
     const auto parsed = cards::parseCard(card);
     if (!parsed) throw std::invalid_argument("bad card text: " + card);
-    return parsed->cardvalue;
+    return parsed->value;
 }
 
 inline rules::CardArray array(const std::string& text) { return rules::CardArray(hand(text)); }
@@ -43,7 +43,7 @@ inline cards::Hand computerHand(const std::string& text) {
 inline int slotOf(const cards::Hand& handSlots, const std::string& card) {
     const int16_t wanted = value(card);
     for (int i = 0; i < cards::kHandSlots; ++i) {
-        if (handSlots[i].rank > 0 && handSlots[i].cardvalue == wanted) return i;
+        if (handSlots[i].rank > 0 && handSlots[i].value == wanted) return i;
     }
     return -1;
 }
@@ -72,7 +72,7 @@ inline std::vector<int16_t> deckStartingWith(const std::vector<int16_t>& first) 
 
 inline std::vector<int16_t> deckStartingWith(const std::string& firstCards) {
     std::vector<int16_t> first;
-    for (const cards::Card& card : hand(firstCards)) first.push_back(card.cardvalue);
+    for (const cards::Card& card : hand(firstCards)) first.push_back(card.value);
     return deckStartingWith(first);
 }
 

@@ -7,12 +7,12 @@
 
 namespace opponent::test {
 
-inline int card(const char* text) { return cards::parseCard(text)->cardvalue; }
+inline int card(const char* text) { return cards::parseCard(text)->value; }
 
 inline CardMask cardsOf(const char* text) {
     CardMask mask = 0;
     const std::vector<cards::Card> parsed = *cards::parseCards(text);
-    for (const cards::Card& c : parsed) mask |= bitOf(c.cardvalue);
+    for (const cards::Card& c : parsed) mask |= bitOf(c.value);
     return mask;
 }
 

@@ -25,7 +25,7 @@ struct Fingerprint {
         }
     }
     void add(const cards::Card& c) {
-        add(c.cardvalue);
+        add(c.value);
         add(c.rank);
         add(c.suit);
     }
@@ -64,7 +64,7 @@ std::vector<int> poolFor(int round, std::mt19937_64& random) {
 
 struct Setting {
     rules::HandState state;
-    KeepValues keep{};                     // the computer's, parallel to state.cards.handComputer
+    KeepValues keep{};                     // the computer's, parallel to state.cards.computerHand
     std::vector<cards::Card> playersHand;  // evaluated on the player's turn
     int size = 11;
 };
@@ -79,27 +79,27 @@ Setting settingFor(int round, std::mt19937_64& random) {
     st.isComputerTurn = random() % 2 == 0;
     st.mayComputerKnock = random() % 2 == 0;
     st.hasDrawn = random() % 2 == 0;
-    st.MAXDEADWOOD = random() % 3 == 0 ? 0 : 10;
+    st.knockLimit = random() % 3 == 0 ? 0 : 10;
     st.cards.rejectStack.assign(1 + random() % 25, cards::Card::fromValue(0));
     // Keep values left from before: a test that records none must leave them.
     std::vector<cards::Card> dealtCards;
     for (int i = 0; i < dealt; ++i) dealtCards.push_back(cards::Card::fromValue(pool[i]));
     if (st.isComputerTurn) {
-        for (int i = 0; i < dealt; ++i) st.cards.handComputer[i] = dealtCards[i];
+        for (int i = 0; i < dealt; ++i) st.cards.computerHand[i] = dealtCards[i];
     } else {
         s.playersHand = dealtCards;
         if (s.size == 11 && dealt == 10) s.playersHand.push_back(cards::Card{});
         std::vector<int> other;
         for (int v = 0; v < 52; ++v) other.push_back(v);
         std::shuffle(other.begin(), other.end(), random);
-        for (int i = 0; i < 11; ++i) st.cards.handComputer[i] = cards::Card::fromValue(other[i]);
+        for (int i = 0; i < 11; ++i) st.cards.computerHand[i] = cards::Card::fromValue(other[i]);
     }
     for (int16_t& value : s.keep) value = static_cast<int16_t>(random() % 11);
     return s;
 }
 
 rules::Cards handOf(Setting& s) {
-    if (s.state.isComputerTurn) return {s.state.cards.handComputer.data(), static_cast<size_t>(s.size)};
+    if (s.state.isComputerTurn) return {s.state.cards.computerHand.data(), static_cast<size_t>(s.size)};
     return s.playersHand;
 }
 
@@ -119,7 +119,7 @@ void addResult(Fingerprint& fp, bool found, const KnockFinding& f, const rules::
     fp.add(st.mayComputerKnock);
     fp.addAll(st.computerDeadwood);
     fp.addAll(st.playerDeadwood);
-    fp.addAll(st.cards.handComputer);
+    fp.addAll(st.cards.computerHand);
     for (int16_t value : keep) fp.add(value);
 }
 

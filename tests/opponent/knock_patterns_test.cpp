@@ -16,13 +16,13 @@ struct ComputerEvaluation {
     KeepValues keep{};
 
     explicit ComputerEvaluation(const std::string& cards, int rejectCards = 5, int16_t limit = 10) {
-        state.cards.handComputer = computerHand(cards);
+        state.cards.computerHand = computerHand(cards);
         state.isComputerTurn = true;
         state.mayComputerKnock = true;
-        state.MAXDEADWOOD = limit;
+        state.knockLimit = limit;
         state.cards.rejectStack.assign(rejectCards + 1, cards::Card::fromValue(0));
     }
-    KnockFinding run() { return evaluateHand(state, state.cards.handComputer, keep); }
+    KnockFinding run() { return evaluateHand(state, state.cards.computerHand, keep); }
 };
 
 std::string text(const cards::Card& card) { return cards::cardText(card); }
@@ -87,8 +87,8 @@ TEST(KnockPatternsTest, TheCandidateEvaluationCannotKnock) {
 TEST(KnockPatternsTest, RecordsTheArrangementForTheComputer) {
     ComputerEvaluation e("2H 2S 2D 7H 7S 7D QH QS QD 4C 9C");
     e.run();
-    EXPECT_EQ(keepValueOf(e.state.cards.handComputer, e.keep, "QS"), 10);
-    EXPECT_EQ(keepValueOf(e.state.cards.handComputer, e.keep, "4C"), 0);
+    EXPECT_EQ(keepValueOf(e.state.cards.computerHand, e.keep, "QS"), 10);
+    EXPECT_EQ(keepValueOf(e.state.cards.computerHand, e.keep, "4C"), 0);
     ASSERT_EQ(e.state.computerDeadwood.size(), 2u);
     EXPECT_EQ(text(e.state.computerDeadwood[0]), "4C");
     EXPECT_EQ(e.state.computerDeadwood[1].rank, 0);
@@ -100,13 +100,13 @@ TEST(KnockPatternsTest, GroupsTheMeldsAtTheLeftOfTheComputersHand) {
     ComputerEvaluation e("KD 3S 2C 4S JH 5S 8H 6S 2D 2H 9C");
     const KnockFinding f = e.run();
     ASSERT_EQ(f.test, KnockTest::canKnock433);
-    const auto& hand = e.state.cards.handComputer;
+    const auto& hand = e.state.cards.computerHand;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(hand[i].suit, 1) << i;
     for (int i = 4; i < 7; ++i) EXPECT_EQ(hand[i].rank, 2) << i;
     // The hand still holds the same eleven cards.
     std::vector<int> before, after;
-    for (const auto& card : computerHand("KD 3S 2C 4S JH 5S 8H 6S 2D 2H 9C")) before.push_back(card.cardvalue);
-    for (const auto& card : hand) after.push_back(card.cardvalue);
+    for (const auto& card : computerHand("KD 3S 2C 4S JH 5S 8H 6S 2D 2H 9C")) before.push_back(card.value);
+    for (const auto& card : hand) after.push_back(card.value);
     std::sort(before.begin(), before.end());
     std::sort(after.begin(), after.end());
     EXPECT_EQ(before, after);
@@ -135,7 +135,7 @@ TEST(KnockPatternsTest, AHandWithoutMeldsLeavesEverythingAsDeadwood) {
 TEST(KnockPatternsTest, ThePlayersDrawOffersTheKnockAndItsDealtGinSettlesAtOnce) {
     rules::HandState state;
     KeepValues keep{};
-    state.MAXDEADWOOD = 10;
+    state.knockLimit = 10;
     state.hasDrawn = true;
     const auto cards = testcards::hand("2H 2S 2D 7H 7S 7D QH QS QD 4C 9C");
     KnockFinding f = evaluateHand(state, cards, keep);

@@ -17,7 +17,7 @@ namespace {
 uint64_t maskOf(const rules::CardArray& cards) {
     uint64_t mask = 0;
     for (const cards::Card& c : cards) {
-        if (c.rank > 0) mask |= uint64_t{1} << c.cardvalue;
+        if (c.rank > 0) mask |= uint64_t{1} << c.value;
     }
     return mask;
 }
@@ -56,7 +56,7 @@ TEST_P(OracleTest, ReportedArrangementsAreRealAndNeverBelowTheExactMinimum) {
         // The ten-card evaluations must never count a card that is not held.
         for (const cards::Card& c : state.isComputerTurn ? state.computerDeadwood : state.playerDeadwood) {
             if (c.rank > 0) {
-                ASSERT_TRUE(handMask >> c.cardvalue & 1) << "foreign deadwood card";
+                ASSERT_TRUE(handMask >> c.value & 1) << "foreign deadwood card";
             }
         }
         if (f.test == KnockTest::None) continue;

@@ -77,12 +77,12 @@ inline void useDebugDeal(GinGame& game, const std::string& firstCards) {
 inline std::vector<int> cardsInPlay(const GinGame& game, bool computerHoldsEleven = false) {
     const rules::HandState& s = game.state();
     std::vector<int> values;
-    for (int i = 0; i < 10; ++i) values.push_back(s.cards.handComputer[i].cardvalue);
-    for (int i = 0; i < 10; ++i) values.push_back(s.cards.handplayer[i].cardvalue);
-    if (s.hasDrawn) values.push_back(s.cards.handplayer[cards::kDrawnSlot].cardvalue);
-    if (computerHoldsEleven) values.push_back(s.cards.handComputer[cards::kDrawnSlot].cardvalue);
-    for (const cards::Card& c : s.cards.dealDeck) values.push_back(c.cardvalue);
-    for (size_t i = 1; i < s.cards.rejectStack.size(); ++i) values.push_back(s.cards.rejectStack[i].cardvalue);
+    for (int i = 0; i < 10; ++i) values.push_back(s.cards.computerHand[i].value);
+    for (int i = 0; i < 10; ++i) values.push_back(s.cards.playerHand[i].value);
+    if (s.hasDrawn) values.push_back(s.cards.playerHand[cards::kDrawnSlot].value);
+    if (computerHoldsEleven) values.push_back(s.cards.computerHand[cards::kDrawnSlot].value);
+    for (const cards::Card& c : s.cards.dealDeck) values.push_back(c.value);
+    for (size_t i = 1; i < s.cards.rejectStack.size(); ++i) values.push_back(s.cards.rejectStack[i].value);
     std::sort(values.begin(), values.end());
     return values;
 }

@@ -34,12 +34,12 @@ struct Snapshot {
     static Snapshot of(const GinGame& game) {
         Snapshot s;
         s.phase = game.phase();
-        for (const cards::Card& c : game.cards().handComputer) s.cards.push_back(c.cardvalue);
-        for (const cards::Card& c : game.cards().handplayer) s.cards.push_back(c.cardvalue);
+        for (const cards::Card& c : game.cards().computerHand) s.cards.push_back(c.value);
+        for (const cards::Card& c : game.cards().playerHand) s.cards.push_back(c.value);
         s.cards.push_back(-1);
-        for (const cards::Card& c : game.cards().dealDeck) s.cards.push_back(c.cardvalue);
+        for (const cards::Card& c : game.cards().dealDeck) s.cards.push_back(c.value);
         s.cards.push_back(-2);
-        for (const cards::Card& c : game.cards().rejectStack) s.cards.push_back(c.cardvalue);
+        for (const cards::Card& c : game.cards().rejectStack) s.cards.push_back(c.value);
         s.playerBank = game.prfPlayerBank;
         s.computerBank = game.prfComputerBank;
         s.serial = game.handSerial();
@@ -77,7 +77,7 @@ public:
             case Command::SortBySuit: return game_.sortBySuit();
             case Command::ArrangeHand: {
                 std::vector<int> order;
-                for (int i = 0; i < 10; ++i) order.push_back(game_.cards().handplayer[i].cardvalue);
+                for (int i = 0; i < 10; ++i) order.push_back(game_.cards().playerHand[i].value);
                 std::shuffle(order.begin(), order.end(), random_);
                 return game_.arrangeHand(order);
             }

@@ -105,8 +105,8 @@ TEST_F(ExactCountTest, TheDefenderLaysOffChainedOntoARunAndOntoAGroup) {
     std::vector<int> counted;
     int laidOff = 0;
     for (const cards::Card& c : state().playerDeadwood) {
-        if (c.rank > 0) counted.push_back(c.cardvalue);
-        if (c.cardvalue == -1) ++laidOff;
+        if (c.rank > 0) counted.push_back(c.value);
+        if (c.value == -1) ++laidOff;
     }
     std::sort(counted.begin(), counted.end());
     std::vector<int> expected;
@@ -115,7 +115,7 @@ TEST_F(ExactCountTest, TheDefenderLaysOffChainedOntoARunAndOntoAGroup) {
     EXPECT_EQ(counted, expected);
     EXPECT_EQ(laidOff, 3);
     ASSERT_EQ(state().computerDeadwood.size(), 1u);
-    EXPECT_EQ(state().computerDeadwood[0].cardvalue, value("AC"));
+    EXPECT_EQ(state().computerDeadwood[0].value, value("AC"));
 }
 
 TEST_F(ExactCountTest, TheKnockerKeepsTheArrangementThatLeavesTheDefenderMost) {
@@ -140,7 +140,7 @@ TEST_F(ExactCountTest, TheKnockerKeepsTheArrangementThatLeavesTheDefenderMost) {
     EXPECT_EQ(panel(game).yourDeadwood, "8 ");
     EXPECT_EQ(panel(game).total, "53 ");
     EXPECT_EQ(game.prfPlayerBank, 53);
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("9H"));
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("9H"));
 }
 
 TEST_F(ExactCountTest, TheOfferEndsWithTheDiscardAndTheStatusLineIsNotAskedAgain) {

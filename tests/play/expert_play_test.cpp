@@ -44,7 +44,7 @@ TEST_F(ExpertPlayTest, PassesAnUpcardThatOnlyPairsAHighCardAndKnocksWithTheExact
     EXPECT_TRUE(game.memory().of(Seat::Computer).passed & bitOf(value("KD")));
     EXPECT_FALSE(game.memory().of(Seat::Computer).taken & bitOf(value("KD")));
     EXPECT_EQ(panel(game).knock, texts::kComputerKnocks);
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("KS"));  // the knock's throw
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("KS"));  // the knock's throw
     ASSERT_TRUE(game.lastResult());
     const rules::HandResult& r = *game.lastResult();
     EXPECT_EQ(r.knocker, rules::Side::Computer);
@@ -54,7 +54,7 @@ TEST_F(ExpertPlayTest, PassesAnUpcardThatOnlyPairsAHighCardAndKnocksWithTheExact
     EXPECT_EQ(game.prfComputerBank, r.points);
     // The unmelded card shows as the computer's deadwood.
     ASSERT_EQ(state().computerDeadwood.size(), 1u);
-    EXPECT_EQ(state().computerDeadwood[0].cardvalue, value("2S"));
+    EXPECT_EQ(state().computerDeadwood[0].value, value("2S"));
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
@@ -65,7 +65,7 @@ TEST_F(ExpertPlayTest, TakesTheUpcardThatCompletesAMeldAndGoesGinWithTheBonus) {
     EXPECT_TRUE(game.memory().of(Seat::Computer).taken & bitOf(value("4H")));
     EXPECT_EQ(panel(game).knock, texts::kComputerKnocksGin);
     EXPECT_EQ(panel(game).gin, " 25");
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("KS"));
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("KS"));
     ASSERT_TRUE(game.lastResult());
     EXPECT_EQ(game.lastResult()->end, rules::HandEnd::Gin);
     EXPECT_EQ(game.lastResult()->points, 25 + game.lastResult()->defenderDeadwood);
@@ -86,7 +86,7 @@ TEST_F(ExpertPlayTest, MemoryRecordsWhatEachSideTookPassedAndThrew) {
     deal(expertDeal("KD", "QD"));
     const int upcard = value("KC");
     game.takeUpcard();  // the player takes the KC
-    const int thrown = state().cards.handplayer[0].cardvalue;
+    const int thrown = state().cards.playerHand[0].value;
     game.discard(0);
     const opponent::SeatRecord& player = game.memory().of(Seat::Player);
     EXPECT_EQ(player.taken, bitOf(upcard));
@@ -128,18 +128,18 @@ TEST_F(ExpertPlayTest, HintAdvisesWithoutChangingTheGame) {
         const Hint hint = expertHint(game);
         EXPECT_EQ(hint.action, c.expected);
         if (*c.card) {
-            EXPECT_EQ(hint.cardvalue, value(c.card));
+            EXPECT_EQ(hint.value, value(c.card));
         }
         if (c.drawFirst) {
             ASSERT_GE(hint.slot, 0);
-            EXPECT_EQ(state().cards.handplayer[hint.slot].cardvalue, hint.cardvalue);
+            EXPECT_EQ(state().cards.playerHand[hint.slot].value, hint.value);
         }
         EXPECT_EQ((game.phase() == Phase::PlayerDiscards), before.hasDrawn);
         EXPECT_EQ(state().cards.rejectStack.size(), before.cards.rejectStack.size());
         EXPECT_EQ(state().cards.dealDeck.size(), before.cards.dealDeck.size());
         EXPECT_EQ(table.status, status);
         for (int i = 0; i < cards::kHandSlots; ++i) {
-            EXPECT_EQ(state().cards.handplayer[i].cardvalue, before.cards.handplayer[i].cardvalue);
+            EXPECT_EQ(state().cards.playerHand[i].value, before.cards.playerHand[i].value);
         }
     }
 }

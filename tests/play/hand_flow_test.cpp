@@ -55,7 +55,7 @@ TEST_F(HandFlowTest, PlayerDrawsKnocksAndScores) {
     EXPECT_EQ(shown.statsLost, "0 ");
     EXPECT_EQ(shown.statsWonPercent, "100.0%");
     EXPECT_FALSE(shown.statsBehind);
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("9C"));
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("9C"));
     EXPECT_EQ(table.sounds.back(), "wavs/pokerwin1.wav");
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
@@ -76,7 +76,7 @@ TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
     EXPECT_EQ(game.prfPlayerBank, 0);
     EXPECT_TRUE(shown.statsBehind);
     // The knock discards the 5C; the computer keeps its groups and the ace.
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("5C"));
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("5C"));
     EXPECT_EQ(cardsInPlay(game), fullDeck());
     const std::vector<std::string> losing = {"wavs/wrong.wav", "wavs/lost1.wav", "wavs/lost2.wav"};
     EXPECT_NE(std::find_first_of(table.sounds.begin(), table.sounds.end(), losing.begin(), losing.end()),
@@ -101,7 +101,7 @@ TEST_F(HandFlowTest, AComputerGinPaysTheComputer25AndThePlayersDeadwood) {
     EXPECT_EQ(game.prfPlayerBank, 0);
     EXPECT_EQ(shown.statsLost, "89 ");
     // Ten cards meld: the QC is thrown as with any knock, the KC joins the kings.
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("QC"));
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
@@ -113,7 +113,7 @@ TEST_F(HandFlowTest, ASingleCourtCardOfDeadwoodShowsAsTen) {
     EXPECT_EQ(panel(game).knock, "Computer Knocks");
     EXPECT_EQ(panel(game).computerDeadwood, " 10");
     EXPECT_EQ(panel(game).total, "54 ");
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("QC"));
 }
 
 TEST_F(HandFlowTest, AComputerKnockThatIsUndercutCostsTheComputer25) {
@@ -134,7 +134,7 @@ TEST_F(HandFlowTest, AComputerKnockThatIsUndercutCostsTheComputer25) {
     EXPECT_EQ(game.prfComputerBank, -25);
     EXPECT_EQ(game.prfPlayerBank, 0);
     EXPECT_NE(std::find(table.sounds.begin(), table.sounds.end(), "wavs/doh.wav"), table.sounds.end());
-    EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value("QC"));
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("QC"));
 }
 
 TEST_F(HandFlowTest, APlayerKnockThatIsUndercutScoresNothing) {
@@ -181,7 +181,7 @@ TEST_F(HandFlowTest, RefusedDrawsChangeNothing) {
     game.takeUpcard();
     EXPECT_EQ(state().cards.dealDeck.size(), before.cards.dealDeck.size());
     EXPECT_EQ(state().cards.rejectStack.size(), before.cards.rejectStack.size());
-    EXPECT_EQ(state().cards.handplayer[10].cardvalue, before.cards.handplayer[10].cardvalue);
+    EXPECT_EQ(state().cards.playerHand[10].value, before.cards.playerHand[10].value);
 
     EXPECT_EQ(panel(game).total, panelBefore.total);
 
@@ -196,7 +196,7 @@ TEST_F(HandFlowTest, RefusedDrawsChangeNothing) {
         EXPECT_EQ(game.drawFromDeck().refusal, Refusal::Busy);
         EXPECT_EQ(state().computerDeadwood.size(), deadwood.size());
         for (size_t i = 0; i < deadwood.size(); ++i) {
-            EXPECT_EQ(state().computerDeadwood[i].cardvalue, deadwood[i].cardvalue);
+            EXPECT_EQ(state().computerDeadwood[i].value, deadwood[i].value);
         }
         EXPECT_EQ(state().cards.dealDeck.size(), deck);
         ++refusals;
@@ -256,7 +256,7 @@ TEST_F(HandFlowTest, OklahomaUpcardSetsTheKnockLimit) {
     const std::pair<const char*, int> cases[] = {{"KD", 10}, {"AD", 1}, {"7C", 7}};
     for (const auto& [upcard, limit] : cases) {
         deal((std::string("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  ") + upcard).c_str());
-        EXPECT_EQ(state().MAXDEADWOOD, limit) << upcard;
+        EXPECT_EQ(state().knockLimit, limit) << upcard;
     }
     // After the discard the status names the variant and its limit once.
     deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
@@ -416,7 +416,7 @@ TEST_F(HandFlowTest, TheComputerWeighsTheUpcardAndDiscardsItsWeakestHighestCard)
         game.drawFromDeck();
         const int discardSlot = [&] {
             for (int i = 0; i < 10; ++i) {
-                if (state().cards.handComputer[i].cardvalue == value(c.discard)) return i;
+                if (state().cards.computerHand[i].value == value(c.discard)) return i;
             }
             return -1;
         }();
@@ -426,10 +426,10 @@ TEST_F(HandFlowTest, TheComputerWeighsTheUpcardAndDiscardsItsWeakestHighestCard)
         EXPECT_FALSE((game.phase() == Phase::HandOver)) << c.name;
         EXPECT_FALSE((game.phase() == Phase::ComputerTurn)) << c.name;
         EXPECT_EQ(state().cards.dealDeck.size(), c.takesUpcard ? 30u : 29u) << c.name;
-        EXPECT_EQ(state().cards.rejectStack.back().cardvalue, value(c.discard)) << c.name;
+        EXPECT_EQ(state().cards.rejectStack.back().value, value(c.discard)) << c.name;
         // The drawn card fills the gap; slot 10 keeps a copy of it.
-        EXPECT_EQ(state().cards.handComputer[discardSlot].cardvalue, value(c.drawn)) << c.name;
-        EXPECT_EQ(state().cards.handComputer[cards::kDrawnSlot].cardvalue, value(c.drawn)) << c.name;
+        EXPECT_EQ(state().cards.computerHand[discardSlot].value, value(c.drawn)) << c.name;
+        EXPECT_EQ(state().cards.computerHand[cards::kDrawnSlot].value, value(c.drawn)) << c.name;
         EXPECT_EQ(cardsInPlay(game), fullDeck()) << c.name;
     }
 }
@@ -448,7 +448,7 @@ TEST_F(HandFlowTest, GinAfterAKnockOfferCountsTheCardsTheOfferLaidOff) {
     // Nothing of the computer's is shown as laid off.
     for (const char* card : {"7H", "KH"}) {
         EXPECT_TRUE(std::any_of(state().computerDeadwood.begin(), state().computerDeadwood.end(),
-                                [&](const cards::Card& c) { return c.cardvalue == value(card) && c.rank > 0; }))
+                                [&](const cards::Card& c) { return c.value == value(card) && c.rank > 0; }))
             << card;
     }
 }
@@ -501,7 +501,7 @@ TEST_F(HandFlowTest, SortsBySuitAndByRank) {
     game.options().prfMondrelAutoSort = false;
     deal("AS 3H 5D 6H 8S TC JH KS 4H 9H  7D AH 3D 9S 2C KC 4S 5C 6S 8C  8H");
     const auto text = [&] {
-        std::vector<cards::Card> hand(state().cards.handplayer.begin(), state().cards.handplayer.begin() + 10);
+        std::vector<cards::Card> hand(state().cards.playerHand.begin(), state().cards.playerHand.begin() + 10);
         return cards::cardsText(hand);
     };
     game.sortBySuit();

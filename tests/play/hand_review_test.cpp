@@ -24,7 +24,7 @@ protected:
 
     int slotOf(const char* card) const {
         for (int slot = 0; slot < cards::kHandSlots; ++slot) {
-            if (state().cards.handplayer[slot].cardvalue == value(card)) return slot;
+            if (state().cards.playerHand[slot].value == value(card)) return slot;
         }
         return -1;
     }
@@ -37,7 +37,7 @@ TEST_F(HandReviewTest, AThrowThatBreaksASetIsAMistakeWithTheMastersChoiceAndBoth
     ASSERT_TRUE(game.discard(slotOf("QH")));
     ASSERT_EQ(game.phase(), Phase::PlayerDraws);
     game.takeUpcard();  // takes back a card the computer threw, or the QH
-    const int taken = state().cards.handplayer[cards::kDrawnSlot].cardvalue;
+    const int taken = state().cards.playerHand[cards::kDrawnSlot].value;
     game.discard(cards::kDrawnSlot);
 
     const std::vector<ReviewEntry> review = reviewHand(game.moves(), 7);

@@ -147,7 +147,7 @@ TEST_F(ReentrancyTest, DrawsDuringTheDealAreRefused) {
     };
     game.newHand();
     EXPECT_EQ(game.phase(), Phase::PlayerDraws);
-    EXPECT_TRUE(game.state().cards.handplayer[cards::kDrawnSlot].isEmpty());
+    EXPECT_TRUE(game.state().cards.playerHand[cards::kDrawnSlot].isEmpty());
     EXPECT_EQ(game.state().cards.dealDeck.size(), 31u);
     EXPECT_EQ(game.state().cards.rejectStack.size(), 2u);
     EXPECT_EQ(cardsInPlay(game), fullDeck());

@@ -41,7 +41,7 @@ TEST(SelfPlayTest, EveryResultAddsUp) {
             ++settled;
             EXPECT_EQ(pointsOf(r.knockerUnmelded), r.knockerDeadwood);
             EXPECT_EQ(pointsOf(r.defenderUnmelded), r.defenderDeadwood);
-            EXPECT_LE(r.knockerDeadwood, play.game().state().MAXDEADWOOD);
+            EXPECT_LE(r.knockerDeadwood, play.game().state().knockLimit);
             switch (r.end) {
                 case rules::HandEnd::Gin:
                     EXPECT_EQ(r.knockerDeadwood, 0);

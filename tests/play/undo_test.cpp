@@ -22,7 +22,7 @@ protected:
 
     std::vector<int> playerCards() const {
         std::vector<int> values;
-        for (const cards::Card& card : state().cards.handplayer) values.push_back(card.cardvalue);
+        for (const cards::Card& card : state().cards.playerHand) values.push_back(card.value);
         return values;
     }
 };
@@ -60,8 +60,8 @@ TEST_F(UndoTest, ADrawGoesBackToItsPileAndTheHandIsNoLongerScored) {
         const std::vector<int> held = playerCards();
         const auto deck = state().cards.dealDeck.size();
         const auto reject = state().cards.rejectStack.size();
-        const int deckTop = state().cards.dealDeck.back().cardvalue;
-        const int upcard = state().cards.rejectStack.back().cardvalue;
+        const int deckTop = state().cards.dealDeck.back().value;
+        const int upcard = state().cards.rejectStack.back().value;
         const size_t moves = game.moves().size();
         const std::string status = table.status;
         ASSERT_TRUE(c.fromDeck ? game.drawFromDeck() : game.takeUpcard());
@@ -74,8 +74,8 @@ TEST_F(UndoTest, ADrawGoesBackToItsPileAndTheHandIsNoLongerScored) {
         EXPECT_EQ(playerCards(), held);
         EXPECT_EQ(state().cards.dealDeck.size(), deck);
         EXPECT_EQ(state().cards.rejectStack.size(), reject);
-        EXPECT_EQ(state().cards.dealDeck.back().cardvalue, deckTop);
-        EXPECT_EQ(state().cards.rejectStack.back().cardvalue, upcard);
+        EXPECT_EQ(state().cards.dealDeck.back().value, deckTop);
+        EXPECT_EQ(state().cards.rejectStack.back().value, upcard);
         EXPECT_EQ(cardsInPlay(game), fullDeck());
         EXPECT_EQ(game.moves().size(), moves);
         EXPECT_FALSE(game.knockOffer().has_value());

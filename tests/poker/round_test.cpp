@@ -381,19 +381,19 @@ TEST(PokerRoundProperties, RandomLegalCommandSequencesKeepTheInvariants) {
                 std::set<int> distinct(round.pokerDeck().begin(), round.pokerDeck().end());
                 EXPECT_EQ(distinct.size(), 52u);
                 std::set<int> dealt;
-                for (const auto& c : round.pokerHand()) dealt.insert(c.cardvalue);
+                for (const auto& c : round.pokerHand()) dealt.insert(c.value);
                 EXPECT_EQ(dealt.size(), 5u);
-                for (int i = 0; i < 5; ++i) EXPECT_EQ(round.pokerHand()[i].cardvalue, round.pokerDeck()[i]);
+                for (int i = 0; i < 5; ++i) EXPECT_EQ(round.pokerHand()[i].value, round.pokerDeck()[i]);
             } else {
                 EXPECT_EQ(after.hands, before.hands);
             }
             if (command == RoundCommand::Draw && round.phase() != RoundPhase::Dealt) {
                 std::set<int> finished;
                 for (int i = 0; i < 5; ++i) {
-                    const int card = round.pokerHand()[i].cardvalue;
+                    const int card = round.pokerHand()[i].value;
                     finished.insert(card);
                     const bool wasHeld = (held >> i) & 1u;
-                    EXPECT_EQ(card, wasHeld ? handBefore[i].cardvalue : round.pokerDeck()[replacementPosition(i)]);
+                    EXPECT_EQ(card, wasHeld ? handBefore[i].value : round.pokerDeck()[replacementPosition(i)]);
                 }
                 EXPECT_EQ(finished.size(), 5u);
             }

@@ -33,7 +33,7 @@ struct LayoffCase {
     const char* opponent;
     bool allowLayoff;
     int deadwood;
-    const char* listAfter;  // "-" marks a laid-off card (cardvalue -1, rank 0)
+    const char* listAfter;  // "-" marks a laid-off card (value -1, rank 0)
 };
 
 class LayoffTest : public ::testing::TestWithParam<LayoffCase> {};
@@ -46,7 +46,7 @@ TEST_P(LayoffTest, OpponentDeadwoodAfterLayingOff) {
     EXPECT_EQ(cards::cardsText(opponent), c.listAfter);
     for (const cards::Card& card : opponent) {
         if (card.rank == 0) {
-            EXPECT_EQ(card.cardvalue, -1);
+            EXPECT_EQ(card.value, -1);
         }
     }
 }
@@ -76,7 +76,7 @@ TEST(DeadwoodTest, AnAllEmptyMeldLaysOffNothingAndKeepsTheAceOfSuitZeroCounted) 
     opponent.push_back(cards::Card{});
     EXPECT_EQ(getDeadWoodCount(m1, m2, m3, true, opponent), 10);
     EXPECT_EQ(cards::cardsText(opponent), "AH 9D -");
-    EXPECT_EQ(opponent[0].cardvalue, 0);
+    EXPECT_EQ(opponent[0].value, 0);
 }
 
 TEST(DeadwoodTest, AMeldOfOneSlotFailsAndLeavesTheListAlone) {
@@ -98,13 +98,13 @@ TEST(DeadwoodTest, CheckForGin) {
 TEST(DeadwoodTest, GetKnockDiscardFindsTheKnockersSlot) {
     HandState state;
     const auto computer = hand("2H 3H 4H 5S 6S 7S 9D 9S 9C KD KH");
-    std::copy(computer.begin(), computer.end(), state.cards.handComputer.begin());
+    std::copy(computer.begin(), computer.end(), state.cards.computerHand.begin());
     state.isComputerTurn = true;
-    EXPECT_EQ(GetKnockDiscard(state, cards::parseCard("KH")->cardvalue), 10);
-    EXPECT_EQ(GetKnockDiscard(state, cards::parseCard("QH")->cardvalue), 0);
+    EXPECT_EQ(GetKnockDiscard(state, cards::parseCard("KH")->value), 10);
+    EXPECT_EQ(GetKnockDiscard(state, cards::parseCard("QH")->value), 0);
 
     state.isComputerTurn = false;
-    std::copy(computer.begin(), computer.end(), state.cards.handplayer.begin());
+    std::copy(computer.begin(), computer.end(), state.cards.playerHand.begin());
     state.playerKnockDiscard = *cards::parseCard("9D");
     EXPECT_EQ(GetKnockDiscard(state, 0), 6);
 }

@@ -31,7 +31,7 @@ TEST(ExactSolverTest, KnownHands) {
         const ExactArrangement best = exactMinimum(cards);
         EXPECT_EQ(best.deadwood, c.deadwood) << c.cards;
         if (*c.discard) {
-            EXPECT_EQ(best.discard, cards::parseCard(c.discard)->cardvalue) << c.cards;
+            EXPECT_EQ(best.discard, cards::parseCard(c.discard)->value) << c.cards;
         } else {
             EXPECT_EQ(best.discard, -1) << c.cards;
         }

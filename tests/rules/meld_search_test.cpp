@@ -70,7 +70,7 @@ TEST(MeldSearchTest, EmptyElementsLandInRestUnlessTheMeldHoldsCardValueZero) {
     ASSERT_TRUE(CheckFor333SuitSet(cards, meld, rest, 0));
     EXPECT_EQ(texts(rest), "9S -");
 
-    // The ace of suit 0 has cardvalue 0, as every empty element does.
+    // The ace of suit 0 has value 0, as every empty element does.
     auto withAce = hand("AH 2H 3H 9S");
     withAce.push_back(cards::Card{});
     CardArray rest2(2);

@@ -263,7 +263,7 @@ void ShellSessionTest::firstRunChoiceSetsTheRulesBeforeTheFirstDeal() {
     waitForTheDeal(window);
     QVERIFY(window.game().handSerial() > handsBefore);
     QVERIFY(window.tableWidget().rulesText().startsWith("Oklahoma rules:"));
-    QVERIFY(window.tableWidget().rulesText().contains(QString::number(window.game().state().MAXDEADWOOD) + " or less"));
+    QVERIFY(window.tableWidget().rulesText().contains(QString::number(window.game().state().knockLimit) + " or less"));
     // Stored at once.
     QCOMPARE(fx.store().value("Preferences/prfOpOklahoma").toString(), QString("True"));
     QCOMPARE(fx.store().value("Preferences/prfDifficulty").toString(), QString("Expert"));

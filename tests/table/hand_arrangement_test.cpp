@@ -23,7 +23,7 @@ HandPlaces evenPlaces() {
 
 std::vector<int> valuesOf(const cards::Hand& hand) {
     std::vector<int> out;
-    for (int i = 0; i < 10; ++i) out.push_back(hand[i].cardvalue);
+    for (int i = 0; i < 10; ++i) out.push_back(hand[i].value);
     return out;
 }
 

@@ -21,7 +21,7 @@ std::string rowText(const std::vector<LaidOutCard>& row, int spacing) {
     std::string text;
     for (size_t i = 0; i < row.size(); ++i) {
         if (i > 0) text += row[i].left - row[i - 1].left > spacing ? " | " : " ";
-        text += cards::cardText(cards::Card::fromValue(row[i].cardvalue));
+        text += cards::cardText(cards::Card::fromValue(row[i].value));
         if (row[i].laidOff) text += "*";
         if (row[i].unmelded) text += "~";
     }

@@ -19,7 +19,7 @@ cards::Hand handOf(const std::vector<int>& values) {
 
 std::vector<int> valuesOf(const cards::Hand& hand) {
     std::vector<int> out;
-    for (int i = 0; i < 10; ++i) out.push_back(hand[i].cardvalue);
+    for (int i = 0; i < 10; ++i) out.push_back(hand[i].value);
     return out;
 }
 
@@ -50,7 +50,7 @@ TEST(MeldArrangement, MeldsInOrderThenDeadwoodByRank) {
         hand[10] = cards::Card::fromValue(v(8, 3));
         EXPECT_EQ(arrangeMelds(hand), c.groups) << c.name;
         EXPECT_EQ(valuesOf(hand), c.arranged) << c.name;
-        EXPECT_EQ(hand[10].cardvalue, v(8, 3)) << c.name;  // the drawn card stays
+        EXPECT_EQ(hand[10].value, v(8, 3)) << c.name;  // the drawn card stays
     }
 }
 

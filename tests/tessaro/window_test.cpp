@@ -1093,7 +1093,7 @@ private slots:
                 std::set<int> shown;
                 for (int slot = 0; slot < 5; ++slot) {
                     shown.insert(w->table()->faceOf(slot));
-                    QCOMPARE(w->table()->faceOf(slot), w->round().pokerHand()[slot].cardvalue);
+                    QCOMPARE(w->table()->faceOf(slot), w->round().pokerHand()[slot].value);
                     QCOMPARE(w->table()->holdMarksShown(slot), w->round().isHeld(slot));
                 }
                 QCOMPARE(shown.size(), size_t(5));

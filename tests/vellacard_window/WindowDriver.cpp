@@ -150,22 +150,22 @@ QString WindowDriver::label(const QString& name) const { return window_->scorePa
 
 std::vector<int> WindowDriver::playerValues() const {
     std::vector<int> v;
-    for (int i = 0; i < 10; ++i) v.push_back(window_->game().cards().handplayer[i].cardvalue);
+    for (int i = 0; i < 10; ++i) v.push_back(window_->game().cards().playerHand[i].value);
     return v;
 }
 
 bool allCardsAccountedFor(const play::GinGame& game, QString* why) {
     const auto& c = game.cards();
     std::vector<int> placed;
-    for (int i = 0; i < 10; ++i) placed.push_back(c.handComputer[i].cardvalue);
-    for (int i = 0; i < 10; ++i) placed.push_back(c.handplayer[i].cardvalue);
-    for (const auto& card : c.dealDeck) placed.push_back(card.cardvalue);
-    for (std::size_t i = 1; i < c.rejectStack.size(); ++i) placed.push_back(c.rejectStack[i].cardvalue);
+    for (int i = 0; i < 10; ++i) placed.push_back(c.computerHand[i].value);
+    for (int i = 0; i < 10; ++i) placed.push_back(c.playerHand[i].value);
+    for (const auto& card : c.dealDeck) placed.push_back(card.value);
+    for (std::size_t i = 1; i < c.rejectStack.size(); ++i) placed.push_back(c.rejectStack[i].value);
     std::set<int> unique(placed.begin(), placed.end());
     const bool noDuplicate = unique.size() == placed.size();
     // The cards drawn this turn (slot 10) are in a hand besides the ten.
-    if (!c.handplayer[10].isEmpty()) unique.insert(c.handplayer[10].cardvalue);
-    if (!c.handComputer[10].isEmpty()) unique.insert(c.handComputer[10].cardvalue);
+    if (!c.playerHand[10].isEmpty()) unique.insert(c.playerHand[10].value);
+    if (!c.computerHand[10].isEmpty()) unique.insert(c.computerHand[10].value);
     const bool complete = unique.size() == 52 && *unique.begin() == 0 && *unique.rbegin() == 51;
     if (why) {
         *why = QString("placed %1, unique %2").arg(placed.size()).arg(unique.size());
@@ -174,14 +174,14 @@ bool allCardsAccountedFor(const play::GinGame& game, QString* why) {
             if (counts.count(value) > 1) *why += QString(", card %1 twice").arg(value);
         }
         *why += "\ncomputer:";
-        for (const auto& card : c.handComputer) *why += QString(" %1").arg(card.cardvalue);
+        for (const auto& card : c.computerHand) *why += QString(" %1").arg(card.value);
         *why += "\nplayer:";
-        for (const auto& card : c.handplayer) *why += QString(" %1").arg(card.cardvalue);
+        for (const auto& card : c.playerHand) *why += QString(" %1").arg(card.value);
         *why += "\nreject:";
-        for (const auto& card : c.rejectStack) *why += QString(" %1").arg(card.cardvalue);
+        for (const auto& card : c.rejectStack) *why += QString(" %1").arg(card.value);
         *why += QString("\ndeck: %1 cards, top %2")
                     .arg(c.dealDeck.size())
-                    .arg(c.dealDeck.empty() ? -1 : c.dealDeck.back().cardvalue);
+                    .arg(c.dealDeck.empty() ? -1 : c.dealDeck.back().value);
         *why += QString("\nphase: %1, player holds eleven %2, deck out %3")
                     .arg(play::phaseName(game.phase()))
                     .arg(game.state().hasDrawn)

@@ -59,13 +59,13 @@ int number(const QString& text) { return text.trimmed().toInt(); }
 
 std::vector<int> ranksOf(const play::GinGame& game) {
     std::vector<int> r;
-    for (int i = 0; i < 10; ++i) r.push_back(game.cards().handplayer[i].rank);
+    for (int i = 0; i < 10; ++i) r.push_back(game.cards().playerHand[i].rank);
     return r;
 }
 
 std::vector<int> suitsOf(const play::GinGame& game) {
     std::vector<int> s;
-    for (int i = 0; i < 10; ++i) s.push_back(game.cards().handplayer[i].suit);
+    for (int i = 0; i < 10; ++i) s.push_back(game.cards().playerHand[i].suit);
     return s;
 }
 
@@ -129,10 +129,10 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     QCOMPARE(d.playerValues()[9], movedLast);
 
     // Take the upcard from the Reject stack and throw it back from the draw slot.
-    const int upcard = game.cards().rejectStack.back().cardvalue;
+    const int upcard = game.cards().rejectStack.back().value;
     d.click(d.rejectPoint());
     QVERIFY(s.hasDrawn);
-    QCOMPARE(int(game.cards().handplayer[10].cardvalue), upcard);
+    QCOMPARE(int(game.cards().playerHand[10].value), upcard);
     d.click(d.rejectPoint());  // a second draw is refused
     QCOMPARE(game.cards().rejectStack.size(), std::size_t(1));
     d.click(d.drawSlotPoint());
@@ -216,7 +216,7 @@ void WindowPlayTest::computerKnocksThenHasGin() {
     QVERIFY(d.waitForPlayer());
     QVERIFY((game.phase() != play::Phase::HandOver));
     d.click(d.deckPoint());
-    QCOMPARE(int(game.cards().handplayer[10].cardvalue), int(v(5, 0)));
+    QCOMPARE(int(game.cards().playerHand[10].value), int(v(5, 0)));
     d.click(d.drawSlotPoint());
     QVERIFY(d.waitForPlayer());
     QVERIFY((game.phase() == play::Phase::HandOver));
@@ -439,21 +439,20 @@ const play::MoveRecord* lastPlayerMove(const play::GinGame& game) {
 // stack, or the knock on offer with the card it lets go.
 bool hintIsLegal(const play::GinGame& game, const play::Hint& hint) {
     using Action = play::Hint::Action;
-    const auto& hand = game.cards().handplayer;
+    const auto& hand = game.cards().playerHand;
     switch (hint.action) {
         case Action::TakeUpcard:
             return game.check(play::Command::TakeUpcard).accepted() &&
-                   hint.cardvalue == game.cards().rejectStack.back().cardvalue;
+                   hint.value == game.cards().rejectStack.back().value;
         case Action::DrawFromDeck: return game.check(play::Command::DrawFromDeck).accepted();
         case Action::Discard: {
             const play::MoveRecord* last = lastPlayerMove(game);
-            const bool justTaken =
-                last && last->kind == play::MoveRecord::Kind::TakeUpcard && last->card == hint.cardvalue;
+            const bool justTaken = last && last->kind == play::MoveRecord::Kind::TakeUpcard && last->card == hint.value;
             return game.check(play::Command::Discard).accepted() && hint.slot >= 0 &&
-                   hand[hint.slot].cardvalue == hint.cardvalue && !justTaken;
+                   hand[hint.slot].value == hint.value && !justTaken;
         }
         case Action::Knock:
-            return game.check(play::Command::AcceptKnockOffer).accepted() && hint.cardvalue == game.knockOfferDiscard();
+            return game.check(play::Command::AcceptKnockOffer).accepted() && hint.value == game.knockOfferDiscard();
         case Action::None: return false;
     }
     return false;
@@ -530,7 +529,7 @@ void WindowPlayTest::wholeHandFollowingTheHints() {
         switch (hint.action) {
             case play::Hint::Action::TakeUpcard:
                 QVERIFY(table.status().startsWith("Take "));
-                QCOMPARE(table.hintCard(), hint.cardvalue);
+                QCOMPARE(table.hintCard(), hint.value);
                 d.click(d.rejectPoint());
                 break;
             case play::Hint::Action::DrawFromDeck:
@@ -540,7 +539,7 @@ void WindowPlayTest::wholeHandFollowingTheHints() {
                 break;
             case play::Hint::Action::Discard:
                 QVERIFY(table.status().contains("Discard "));
-                QCOMPARE(table.hintCard(), hint.cardvalue);
+                QCOMPARE(table.hintCard(), hint.value);
                 if (hint.slot == cards::kDrawnSlot) {
                     d.click(d.drawSlotPoint());
                 } else {
@@ -548,7 +547,7 @@ void WindowPlayTest::wholeHandFollowingTheHints() {
                 }
                 break;
             case play::Hint::Action::Knock:
-                QCOMPARE(table.hintCard(), hint.cardvalue);
+                QCOMPARE(table.hintCard(), hint.value);
                 // The hint keeps the offer's words: a click on the status line knocks.
                 QVERIFY(table.status().contains("Click here to knock"));
                 d.click(table.tableLayout().status.center());
@@ -561,7 +560,7 @@ void WindowPlayTest::wholeHandFollowingTheHints() {
         QVERIFY(game.moves().size() > movesBefore);
         QCOMPARE(game.moves()[movesBefore].seat, opponent::Seat::Player);
         QCOMPARE(game.moves()[movesBefore].kind, recordedKind(hint.action));
-        if (hint.action != play::Hint::Action::DrawFromDeck) QCOMPARE(game.moves()[movesBefore].card, hint.cardvalue);
+        if (hint.action != play::Hint::Action::DrawFromDeck) QCOMPARE(game.moves()[movesBefore].card, hint.value);
         QCOMPARE(table.hintCard(), -1);
         QVERIFY(!table.hintsDeck());
     }

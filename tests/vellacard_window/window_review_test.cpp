@@ -48,9 +48,9 @@ void pressUndo(WindowDriver& d) {
     d.settle();
 }
 
-int slotOf(const play::GinGame& game, int cardvalue) {
+int slotOf(const play::GinGame& game, int value) {
     for (int slot = 0; slot < cards::kHandSlots; ++slot) {
-        if (game.cards().handplayer[slot].cardvalue == cardvalue) return slot;
+        if (game.cards().playerHand[slot].value == value) return slot;
     }
     return -1;
 }
@@ -93,7 +93,7 @@ void WindowReviewTest::undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored() {
     QCOMPARE(game.phase(), play::Phase::PlayerDraws);
     QCOMPARE(d.playerValues(), held);
     QCOMPARE(game.cards().dealDeck.size(), deck);
-    QCOMPARE(int(game.cards().dealDeck.back().cardvalue), int(v(9, 3)));
+    QCOMPARE(int(game.cards().dealDeck.back().value), int(v(9, 3)));
     QVERIFY(testing_window::allCardsAccountedFor(game));
     // The table shows the hand as it was and an empty draw slot.
     QVERIFY(!d.window().tableWidget().drawSlot(false).has_value());

@@ -37,12 +37,12 @@ struct HandSnapshot {
     static HandSnapshot of(const play::GinGame& game, const QString& status) {
         HandSnapshot s;
         const auto& c = game.cards();
-        for (const auto& card : c.handComputer) s.values.push_back(card.cardvalue);
-        for (const auto& card : c.handplayer) s.values.push_back(card.cardvalue);
+        for (const auto& card : c.computerHand) s.values.push_back(card.value);
+        for (const auto& card : c.playerHand) s.values.push_back(card.value);
         s.values.push_back(-100);
-        for (const auto& card : c.dealDeck) s.values.push_back(card.cardvalue);
+        for (const auto& card : c.dealDeck) s.values.push_back(card.value);
         s.values.push_back(-200);
-        for (const auto& card : c.rejectStack) s.values.push_back(card.cardvalue);
+        for (const auto& card : c.rejectStack) s.values.push_back(card.value);
         const auto& st = game.state();
         s.flags = {game.phase() == play::Phase::PlayerDraws,
                    game.phase() == play::Phase::PlayerDiscards,

@@ -136,7 +136,7 @@ void WindowTableTest::resizedAndMaximisedMidHandTheCardsStayClickableWhereDrawn(
         QVERIFY2(pixelAt(d, d.deckPoint()) != kCloth, step.name);
         d.click(d.deckPoint());
         QVERIFY2(s.hasDrawn, step.name);
-        const int leaving = game.cards().handplayer[9].cardvalue;
+        const int leaving = game.cards().playerHand[9].value;
         d.discard(9);
         QVERIFY(d.waitForPlayer());
         QVERIFY2(!s.hasDrawn, step.name);
@@ -239,7 +239,7 @@ void WindowTableTest::keyboardPlaysAWholeHand() {
     // D draws; the focus reaches the drawn card, and Enter throws it back.
     key(d, Qt::Key_D);
     QVERIFY(s.hasDrawn);
-    QCOMPARE(int(game.cards().handplayer[10].cardvalue), int(v(1, 3)));
+    QCOMPARE(int(game.cards().playerHand[10].value), int(v(1, 3)));
     for (int i = 0; i < 12; ++i) key(d, Qt::Key_Right);
     QCOMPARE(keys.focusedSlot(), 10);
     const auto held = d.playerValues();
@@ -394,7 +394,7 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
     // The player's king stands beside the computer's run it extends: the player's card, not counted here.
     QVERIFY(game.lastResult());
     QCOMPARE(game.lastResult()->laidOff.size(), std::size_t(1));
-    const int laidOff = game.lastResult()->laidOff.front().cardvalue;
+    const int laidOff = game.lastResult()->laidOff.front().value;
     QCOMPARE(laidOff, int(v(13, 3)));
     std::multiset<int> shown;
     for (const auto& card : table.shownHand(true)) {
@@ -402,7 +402,7 @@ void WindowTableTest::afterTheComputersKnockEveryCardShowsOnceAndRunsReadInOrder
     }
     if (const auto& slot = table.drawSlot(true)) shown.insert(slot->cardNumber);
     const auto& reject = game.cards().rejectStack;
-    shown.insert(reject.back().cardvalue);
+    shown.insert(reject.back().value);
     for (int value : shown) QVERIFY2(shown.count(value) == 1, qPrintable(QString("card %1 twice").arg(value)));
     QCOMPARE(int(shown.size()), 11);
 
@@ -441,7 +441,7 @@ void WindowTableTest::enterAfterArrangeMeldsThrowsTheOutlinedCard() {
     key(d, Qt::Key_A);
     QVERIFY(d.playerValues() != before);
     QCOMPARE(table.focusedCard(), outlined);  // the outline went with its card
-    QCOMPARE(int(game.cards().handplayer[d.window().handKeyboard().focusedSlot()].cardvalue), outlined);
+    QCOMPARE(int(game.cards().playerHand[d.window().handKeyboard().focusedSlot()].value), outlined);
 
     key(d, Qt::Key_Return);
     QVERIFY(d.waitForPlayer());
@@ -470,7 +470,7 @@ void WindowTableTest::theDeadwoodFigureAtTheEndOfAHandCountsTheLayOffs() {
     QCOMPARE(game.phase(), play::Phase::HandOver);
     QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
     const int panelFigure = d.label("lblYourDeadWood").trimmed().toInt();
-    const int unlaid = table::exactHandDeadwood(game.cards().handplayer, false).value_or(-1);
+    const int unlaid = table::exactHandDeadwood(game.cards().playerHand, false).value_or(-1);
     QVERIFY2(panelFigure < unlaid, qPrintable(QString("%1 vs %2").arg(panelFigure).arg(unlaid)));
     // The figure beside the hand says what the panel says, after the lay-offs.
     QCOMPARE(table.deadwoodFigure(), std::optional<int>(panelFigure));
@@ -492,7 +492,7 @@ void WindowTableTest::theComputersGinShowsTheDrawnCardInItsMeldAndTheThrownCardO
     QVERIFY(d.waitForPlayer());
     QCOMPARE(game.phase(), play::Phase::HandOver);
     QCOMPARE(d.label("lblKnock"), QString("Computer Knocks Gin"));
-    QCOMPARE(int(game.cards().rejectStack.back().cardvalue), int(c("QC")));
+    QCOMPARE(int(game.cards().rejectStack.back().value), int(c("QC")));
     QVERIFY(!table.rejectShown().empty());
     QCOMPARE(table.rejectShown().back(), int(c("QC")));
     // Nothing apart in the draw slot; the four kings lie together.

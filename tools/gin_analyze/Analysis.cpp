@@ -123,8 +123,8 @@ void describeHand(const std::vector<cards::Card>& hand, int knockLimit, std::ost
     rules::HandState state;
     state.isComputerTurn = true;
     state.mayComputerKnock = eleven;
-    state.MAXDEADWOOD = static_cast<int16_t>(knockLimit);
-    std::copy_n(hand.begin(), std::min<size_t>(hand.size(), cards::kHandSlots), state.cards.handComputer.begin());
+    state.knockLimit = static_cast<int16_t>(knockLimit);
+    std::copy_n(hand.begin(), std::min<size_t>(hand.size(), cards::kHandSlots), state.cards.computerHand.begin());
     opponent::KeepValues keep{};
     const opponent::KnockFinding f = opponent::evaluateHand(state, hand, keep);
 
