@@ -83,15 +83,15 @@ QPushButton* button(const QString& text, const QString& objectName, QWidget* par
 
 }  // namespace
 
-ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder, int32_t prfPlayerBank,
-                             int32_t prfComputerBank) {
+ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder, int32_t playerBank,
+                             int32_t computerBank) {
     ScoreContext c;
     c.currentPlayer = currentPlayer;
     c.dataFolder = dataFolder;
     if (!c.dataFolder.isEmpty() && !c.dataFolder.endsWith('/')) c.dataFolder += '/';
     c.playerFolder = c.dataFolder + currentPlayer + '/';
-    c.prfPlayerBank = prfPlayerBank;
-    c.prfComputerBank = prfComputerBank;
+    c.playerBank = playerBank;
+    c.computerBank = computerBank;
     c.programFolder = cardkit::programFolder();
     c.settings = readOnlineSettings();
     return c;
@@ -267,8 +267,8 @@ void ScoreDialog::fillInPlayerDetails() {
         kModule, "Form_Load",
         [&] {
             lblPlayer1->setText(context_.currentPlayer);
-            lblWon->setText(QString::number(context_.prfPlayerBank));
-            lblLost->setText(QString::number(context_.prfComputerBank));
+            lblWon->setText(QString::number(context_.playerBank));
+            lblLost->setText(QString::number(context_.computerBank));
             picConnectionStatus->hide();
         },
         diag::Report::Show);
@@ -276,7 +276,7 @@ void ScoreDialog::fillInPlayerDetails() {
         kModule, "Form_Load",
         [&] {
             // With no points won on either side there is no ratio and the label keeps "0".
-            if (auto ratio = statsRatio(context_.prfPlayerBank, context_.prfComputerBank)) {
+            if (auto ratio = statsRatio(context_.playerBank, context_.computerBank)) {
                 lblStats->setText(*ratio);
             }
         },
@@ -404,7 +404,7 @@ UploadJob ScoreDialog::uploadJob() const {
     job.account = accountFrom(s);
     job.scores = {scoreFilePath(context_.playerFolder, context_.currentPlayer).toStdString(),
                   remoteScoreName(context_.currentPlayer).toStdString(), TransferType::Text};
-    job.scoreText = scoreFileText(context_.prfPlayerBank, context_.prfComputerBank);
+    job.scoreText = scoreFileText(context_.playerBank, context_.computerBank);
     job.avatar = {avatarFilePath(context_.playerFolder, context_.currentPlayer).toStdString(),
                   remoteAvatarName(context_.currentPlayer).toStdString(), TransferType::Binary};
     return job;

@@ -35,15 +35,15 @@ struct ScoreContext {
     QString currentPlayer;
     QString dataFolder;    // ends with its separator
     QString playerFolder;  // dataFolder + currentPlayer + separator
-    int32_t prfPlayerBank = 0;
-    int32_t prfComputerBank = 0;
+    int32_t playerBank = 0;
+    int32_t computerBank = 0;
     QString programFolder;
     OnlineSettings settings;
 };
 
 // The context for a logged-in player, with the settings of the program's store.
-ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder, int32_t prfPlayerBank,
-                             int32_t prfComputerBank);
+ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder, int32_t playerBank,
+                             int32_t computerBank);
 
 class ScoreDialog;
 

@@ -158,7 +158,7 @@ void GinGame::computerDrawsFromDeck() {
         events_->deckThinned(upperBound);
         s.cards.dealDeck.pop_back();
         events_->cardMoved({Spot::Deck, 0}, {Spot::ComputerDraw, 0}, kFaceDown, kNoCard, true);
-        events_->drawnCardShown(true, !options_.prfShowHide);
+        events_->drawnCardShown(true, !options_.computerHandHidden);
     }
     // A strategy decides on its knock itself, after the evaluation.
     s.mayComputerKnock = !strategyPlaying_;

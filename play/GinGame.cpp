@@ -164,7 +164,7 @@ CommandResult GinGame::check(Command command) const {
         return {Refusal::DeadwoodTooHigh};
     }
     if (command == Command::Peek) {
-        if (!options_.prfShowHide) return {Refusal::PeekHidden};
+        if (!options_.computerHandHidden) return {Refusal::PeekHidden};
         if (peekCount >= kPeeksPerHand) return {Refusal::NoPeeksLeft};
     }
     return {};
@@ -209,7 +209,7 @@ void GinGame::status(const std::string& text) {
 }
 
 void GinGame::sound(const std::string& file) {
-    if (options_.prfSound) events_->soundPlayed(file);
+    if (options_.soundOn) events_->soundPlayed(file);
 }
 
 void GinGame::record(opponent::Seat seat, MoveRecord::Kind kind, int card) {
@@ -233,7 +233,7 @@ CommandResult GinGame::newHand() {
 void GinGame::shuffleCards() {
     cards::GinCards& c = state_.cards;
     cards::buildDeck(c);
-    if (options_.prfDebugMode) {
+    if (options_.debugDeal) {
         if (options_.preparedDeck) cards::applyPreparedOrder(c, options_.preparedDeck());
     } else {
         cards::shuffleDeck(c, cards::programRandom());
@@ -263,7 +263,7 @@ void GinGame::dealNewHand() {
     ++handSerial_;
     setPhase(Phase::Dealing);
     s.knockLimit = knockLimitAtNewHand(options_.variant, s.knockLimit);
-    isScoring = options_.prfShowHide;
+    isScoring = options_.computerHandHidden;
     cards::resetRejectStack(s.cards);
     s.playerDeadwood.assign(1, Card{});
     s.computerDeadwood.assign(1, Card{});
@@ -287,7 +287,7 @@ void GinGame::dealNewHand() {
     events_->cardsDealt();
     turnUpcard();
     events_->upcardTurned();
-    if (options_.prfMondrelAutoSort) sortPlayerHand(false);
+    if (options_.sortAfterDeal) sortPlayerHand(false);
 
     s.computerDeadwood.assign(s.cards.computerHand.begin(), s.cards.computerHand.end());
     s.playerDeadwood.assign(s.cards.playerHand.begin(), s.cards.playerHand.end());
@@ -299,7 +299,7 @@ void GinGame::dealNewHand() {
     s.isComputerTurn = true;
     evaluateHand(s.cards.computerHand.data(), cards::kHandSlots);
     s.isComputerTurn = false;
-    if (options_.prfMondrelAutoSort) sortPlayerHand(false);
+    if (options_.sortAfterDeal) sortPlayerHand(false);
     events_->dealFinished();
 
     events_->captionChanged("Welcome  " + options_.currentPlayer);
@@ -534,7 +534,7 @@ Refusal GinGame::playerKnocks() {
     // The offer to knock has been taken: the status line says what happened.
     status(knockTitle(result));
     if (result.winner == rules::Side::Player) {
-        if (isScoring && rules::addToBank(prfPlayerBank, result.points, "settleKnock")) {
+        if (isScoring && rules::addToBank(playerBank, result.points, "settleKnock")) {
             result.playerBankChange = result.points;
         }
         endHand(result);
@@ -553,13 +553,13 @@ CommandResult GinGame::toggleComputerHand() {
     return run(
         Command::ToggleComputerHand, "toggleComputerHand",
         [&] {
-            if (options_.prfShowHide) {
+            if (options_.computerHandHidden) {
                 if (isHandInProgress()) events_->messageShown(texts::kScoringDisabled);
-                options_.prfShowHide = false;
+                options_.computerHandHidden = false;
                 isScoring = false;
             } else {
                 events_->messageShown(texts::kEnableScoring);
-                options_.prfShowHide = true;
+                options_.computerHandHidden = true;
             }
             events_->computerHandVisibilityChanged();
             return Refusal::None;
@@ -571,7 +571,7 @@ CommandResult GinGame::peek() {
     return run(
         Command::Peek, "peek",
         [&] {
-            if (!options_.prfShowHide) return Refusal::PeekHidden;
+            if (!options_.computerHandHidden) return Refusal::PeekHidden;
             if (peekCount >= kPeeksPerHand) {
                 events_->messageShown(texts::kOnlyTwoPeeks);
                 return Refusal::NoPeeksLeft;
@@ -641,7 +641,7 @@ CommandResult GinGame::adjustDeadwood(int step) {
         [&] {
             const int change = step < 0 ? -1 : 1;
             sheet_.deadwoodAdjustment += change;
-            rules::addToBank(prfComputerBank, change, "adjustDeadwood");
+            rules::addToBank(computerBank, change, "adjustDeadwood");
             events_->scorePanelChanged();
             return Refusal::None;
         },

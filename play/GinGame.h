@@ -155,8 +155,8 @@ public:
     // The player's cards, for the table to reorder them as the player arranges the hand.
     cards::Hand& playerCardsForArranging() { return state_.cards.playerHand; }
 
-    int32_t prfPlayerBank = 0;
-    int32_t prfComputerBank = 0;
+    int32_t playerBank = 0;
+    int32_t computerBank = 0;
     bool isScoring = false;  // the current hand counts for the banks
     int peekCount = 0;       // peeks made in this hand
     bool computerStartsNext = false;
@@ -202,8 +202,8 @@ public:
     bool moveTakenBack() const { return moveTakenBack_; }
 
     // Menu states the table mirrors.
-    bool peekEnabled() const { return options_.prfShowHide; }
-    const char* showHandCaption() const { return options_.prfShowHide ? "Show Hand" : "Hide Hand"; }
+    bool peekEnabled() const { return options_.computerHandHidden; }
+    const char* showHandCaption() const { return options_.computerHandHidden ? "Show Hand" : "Hide Hand"; }
 
     // --- Evaluation, for tools and benchmarks ---
     // Evaluates a hand as the Classic computer does: the ten knock-pattern

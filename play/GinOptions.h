@@ -19,15 +19,15 @@ enum class Variant { Simple, Standard, Oklahoma };
 enum class Difficulty { Classic, Expert, Master };
 
 struct GinOptions {
-    Variant variant = Variant::Simple;            // prfOpMondrel / prfOpStandard / prfOpOklahoma
-    Difficulty difficulty = Difficulty::Classic;  // prfDifficulty
+    Variant variant = Variant::Simple;            // the rules chosen in Preferences
+    Difficulty difficulty = Difficulty::Classic;  // the computer opponent
 
-    bool prfAnimation = false;       // true switches the card flights of play off
-    bool prfDealAnimation = true;    // true switches the flights of the deal off
-    bool prfShowHide = true;         // true: the computer's hand is face down and the hand scores
-    bool prfMondrelAutoSort = true;  // sort the player's hand by rank after the deal
-    bool prfSound = true;            // sound effects on
-    bool prfDebugMode = false;       // deal the prepared deck instead of shuffling
+    bool flightsOff = false;         // true switches the card flights of play off
+    bool dealFlightsOff = true;      // true switches the flights of the deal off
+    bool computerHandHidden = true;  // true: the computer's hand is face down and the hand scores
+    bool sortAfterDeal = true;       // sort the player's hand by rank after the deal
+    bool soundOn = true;             // sound effects on
+    bool debugDeal = false;          // deal the prepared deck instead of shuffling
 
     int cardSpacing = 25;  // step between the cards of a hand, pixels
     int cardRaise = 32;    // the player's cards rest this far below the top of their box
@@ -36,7 +36,7 @@ struct GinOptions {
     std::string currentPlayer = "Guest";  // the window caption greets this name
 
     // The debug deal: the card numbers of the prepared deck's first line, in
-    // order. Used only with prfDebugMode; unset or empty keeps the built order.
+    // order. Used only with debugDeal; unset or empty keeps the built order.
     std::function<std::vector<int16_t>()> preparedDeck;
 };
 

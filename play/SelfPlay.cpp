@@ -88,7 +88,7 @@ int classicDiscard(const cards::Hand& playerHand) {
 
 SelfPlay::SelfPlay(uint64_t seed, Variant variant) {
     cards::setProgramRandom(std::make_shared<cards::EngineRandom>(seed));
-    game_.options().prfSound = false;
+    game_.options().soundOn = false;
     game_.setVariant(variant);
 }
 
@@ -167,16 +167,16 @@ void SelfPlay::recordOutcome(SelfPlayStats& stats, int32_t playerBefore, int32_t
         case rules::HandEnd::Undercut: ++(computerEnded ? stats.computerUndercut : stats.playerUndercut); break;
         case rules::HandEnd::Tie: ++stats.ties; break;
     }
-    stats.playerPoints += game_.prfPlayerBank - playerBefore;
-    stats.computerPoints += game_.prfComputerBank - computerBefore;
+    stats.playerPoints += game_.playerBank - playerBefore;
+    stats.computerPoints += game_.computerBank - computerBefore;
 }
 
 SelfPlayStats SelfPlay::run(long hands, const std::function<void(const GinGame&)>& afterStep) {
     SelfPlayStats stats;
     GinGame& g = game_;
     while (stats.hands < hands) {
-        int32_t playerBefore = g.prfPlayerBank;
-        int32_t computerBefore = g.prfComputerBank;
+        int32_t playerBefore = g.playerBank;
+        int32_t computerBefore = g.computerBank;
         g.newHand();
         if (afterStep) afterStep(g);
         int actions = 0;
@@ -189,8 +189,8 @@ SelfPlayStats SelfPlay::run(long hands, const std::function<void(const GinGame&)
                 ++stats.ties;
                 ++stats.hands;
                 if (stats.hands >= hands) return stats;
-                playerBefore = g.prfPlayerBank;
-                computerBefore = g.prfComputerBank;
+                playerBefore = g.playerBank;
+                computerBefore = g.computerBank;
                 actions = 0;
                 continue;
             }

@@ -111,7 +111,7 @@ void GinGame::computerKnocks(const KnockFinding& f) {
     events_->handEndShown(true);
     // An undercut comes off the computer's bank; the player's stays.
     const long long change = result.winner == rules::Side::Computer ? result.points : -result.points;
-    if (isScoring && rules::addToBank(prfComputerBank, change, "settleKnock")) {
+    if (isScoring && rules::addToBank(computerBank, change, "settleKnock")) {
         result.computerBankChange = static_cast<int32_t>(change);
     }
     endHand(result);
@@ -139,7 +139,7 @@ void GinGame::computerGin() {
     sheet_.settled = true;
     events_->scorePanelChanged();
     status(knockTitle(result));
-    if (isScoring && rules::addToBank(prfComputerBank, result.points, "settleKnock")) {
+    if (isScoring && rules::addToBank(computerBank, result.points, "settleKnock")) {
         result.computerBankChange = result.points;
     }
     endHand(result);
@@ -160,7 +160,7 @@ void GinGame::playerGin(std::span<const Card> hand) {
     events_->scorePanelChanged();
     status(knockTitle(result));
     events_->handEndShown(true);
-    if (isScoring && rules::addToBank(prfPlayerBank, result.points, "settleKnock")) {
+    if (isScoring && rules::addToBank(playerBank, result.points, "settleKnock")) {
         result.playerBankChange = result.points;
     }
     endHand(result);
@@ -186,8 +186,8 @@ void GinGame::playerKnockOffer(std::span<const Card> hand) {
 
 void GinGame::showBanks() {
     sheet_.banksShown = true;
-    sheet_.playerBank = prfPlayerBank;
-    sheet_.computerBank = prfComputerBank;
+    sheet_.playerBank = playerBank;
+    sheet_.computerBank = computerBank;
     events_->scorePanelChanged();
 }
 
@@ -215,7 +215,7 @@ void GinGame::computerWinsShow() {
         sound("wavs/wrong.wav");
     }
     events_->paused(kFanfarePauseMs);
-    if (options_.prfShowHide) events_->drawnCardShown(true, true);
+    if (options_.computerHandHidden) events_->drawnCardShown(true, true);
 }
 
 void GinGame::playerWinsShow() {

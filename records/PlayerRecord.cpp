@@ -57,8 +57,8 @@ RecordLoad banksFromRecord(const QByteArray& content, PlayerBanks& banks) {
         // Both banks or neither: a record that is half readable changes nothing.
         const int32_t player = bankFromText(pieces[0]);
         const int32_t computer = bankFromText(pieces[1]);
-        banks.prfPlayerBank = player;
-        banks.prfComputerBank = computer;
+        banks.playerBank = player;
+        banks.computerBank = computer;
         result = RecordLoad::Loaded;
     });
     return finished ? result : RecordLoad::Failed;
@@ -93,7 +93,7 @@ void removeInterruptedPlayerSaves(const QString& dataFolder, const QString& curr
 }
 
 store::SaveResult saveTopScores(const QString& dataFolder, const QString& currentPlayer, const PlayerBanks& banks) {
-    const QByteArray clear = QByteArray::number(banks.prfPlayerBank) + ' ' + QByteArray::number(banks.prfComputerBank);
+    const QByteArray clear = QByteArray::number(banks.playerBank) + ' ' + QByteArray::number(banks.computerBank);
     // An unsafe name gives no path, which the save refuses.
     const QString path = isSafePlayerName(currentPlayer) ? playerRecordPath(dataFolder, currentPlayer) : QString();
     return store::saveWholeFile(path, RotateLeft(clear, kRecordWriteRotation) + "\r\n", "saveTopScores");

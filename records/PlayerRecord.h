@@ -10,8 +10,8 @@
 namespace records {
 
 struct PlayerBanks {
-    int32_t prfPlayerBank = 0;
-    int32_t prfComputerBank = 0;
+    int32_t playerBank = 0;
+    int32_t computerBank = 0;
 };
 
 enum class RecordLoad {

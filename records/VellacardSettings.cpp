@@ -39,48 +39,48 @@ constexpr qint64 kShortMax = std::numeric_limits<int16_t>::max();
 const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
     using W = Written;
     static const SettingsTable<S> table = {
-        flagSetting("prfMondrelScores", &S::prfMondrelScores, true),
-        flagSetting("prfIsMondrelCustomCardBack", &S::prfIsMondrelCustomCardBack, true),
-        flagSetting("prfIsPKCustomCardBack", &S::prfIsPKCustomCardBack, false),
-        flagSetting("prfHideDesktop", &S::prfHideDesktop, true),
-        pictureSetting("prfFullScreenImage", &S::prfFullScreenImage, "", W::AtEveryClose),
-        textSetting("prfTheme", &S::prfTheme, "cats", W::WhenSet, kThemeNames),
-        flagSetting("prfInitSpeed", &S::prfInitSpeed, true),
-        pictureSetting("prfMondrelCustomBackFace", &S::prfMondrelCustomBackFace, "custom6.bmp", W::WhenSet),
-        numberSetting("prfCardOutlineColor", &S::prfCardOutlineColor, kGreen, 0, kLargestColour, W::AtEveryClose,
+        flagSetting("prfMondrelScores", &S::showScores, true),
+        flagSetting("prfIsMondrelCustomCardBack", &S::usesCustomBack, true),
+        flagSetting("prfIsPKCustomCardBack", &S::pokerUsesCustomBack, false),
+        flagSetting("prfHideDesktop", &S::coverDesktop, true),
+        pictureSetting("prfFullScreenImage", &S::coverPicture, "", W::AtEveryClose),
+        textSetting("prfTheme", &S::courtTheme, "cats", W::WhenSet, kThemeNames),
+        flagSetting("prfInitSpeed", &S::initialSpeed, true),
+        pictureSetting("prfMondrelCustomBackFace", &S::customBackPicture, "custom6.bmp", W::WhenSet),
+        numberSetting("prfCardOutlineColor", &S::outlineColor, kGreen, 0, kLargestColour, W::AtEveryClose,
                       StoredZero::IsAValue),
-        numberSetting("prfCardSpace", &S::prfCardSpace, 25, 1, kWidestCardSpace, W::WhenSet),
-        numberSetting("prfScrollVal", &S::prfScrollVal, 0, kShortMin, kShortMax),
-        numberSetting("prfMondrelBackFace", &S::prfMondrelBackFace, 54, kCustomBack, kLastBackDesign, W::WhenSet),
-        numberSetting("prfPKBackFace", &S::prfPKBackFace, 65, kFirstBackDesign, kLastBackDesign, W::WhenSet),
-        flagSetting("prfShowPokerPlay", &S::prfShowPokerPlay, false),
-        flagSetting("prfPokerAutoDeal", &S::prfPokerAutoDeal, false),
-        flagSetting("prfAnimation", &S::prfAnimation, false),
-        flagSetting("prfDealAnimation", &S::prfDealAnimation, true),
-        flagSetting("prfMondrelAutoSort", &S::prfMondrelAutoSort, true),
-        textSetting("prfDifficulty", &S::prfDifficulty, kDifficultyNames.first(), W::AtEveryClose, kDifficultyNames),
-        flagSetting("prfShowHide", &S::prfShowHide, true),
-        flagSetting("prfSound", &S::prfSound, true),
+        numberSetting("prfCardSpace", &S::cardSpacing, 25, 1, kWidestCardSpace, W::WhenSet),
+        numberSetting("prfScrollVal", &S::speedSliderValue, 0, kShortMin, kShortMax),
+        numberSetting("prfMondrelBackFace", &S::backDesign, 54, kCustomBack, kLastBackDesign, W::WhenSet),
+        numberSetting("prfPKBackFace", &S::pokerBackDesign, 65, kFirstBackDesign, kLastBackDesign, W::WhenSet),
+        flagSetting("prfShowPokerPlay", &S::showBestPlay, false),
+        flagSetting("prfPokerAutoDeal", &S::pokerAutoDeal, false),
+        flagSetting("prfAnimation", &S::flightsOff, false),
+        flagSetting("prfDealAnimation", &S::dealFlightsOff, true),
+        flagSetting("prfMondrelAutoSort", &S::sortAfterDeal, true),
+        textSetting("prfDifficulty", &S::difficulty, kDifficultyNames.first(), W::AtEveryClose, kDifficultyNames),
+        flagSetting("prfShowHide", &S::computerHandHidden, true),
+        flagSetting("prfSound", &S::soundOn, true),
         flagSetting("isPoker", &S::isPoker, false),
-        pictureSetting("prfMondrelBackground", &S::prfMondrelBackground, "tableau2.jpg", W::WhenSet, "beach.gif"),
-        pictureSetting("prfPKBackground", &S::prfPKBackground, "vpwood.jpg", W::WhenSet, "mondrelwood.jpg"),
-        flagSetting("prfOpMondrel", &S::prfOpMondrel, true),
-        flagSetting("prfOpStandard", &S::prfOpStandard, false),
-        flagSetting("prfOpOklahoma", &S::prfOpOklahoma, false),
+        pictureSetting("prfMondrelBackground", &S::background, "tableau2.jpg", W::WhenSet, "beach.gif"),
+        pictureSetting("prfPKBackground", &S::pokerBackground, "vpwood.jpg", W::WhenSet, "mondrelwood.jpg"),
+        flagSetting("prfOpMondrel", &S::simpleRules, true),
+        flagSetting("prfOpStandard", &S::standardRules, false),
+        flagSetting("prfOpOklahoma", &S::oklahomaRules, false),
         // The key name ends with a blank.
-        buttonsNotSwappedSetting("prfMouseRightLeft ", &S::prfMouseRightLeft),
-        flagSetting("prfMatchPlay", &S::prfMatchPlay, false),
-        numberSetting("prfMoveDelay", &S::prfMoveDelay, 100, 1, kShortMax, W::Never),
+        buttonsNotSwappedSetting("prfMouseRightLeft ", &S::rightHandedMouse),
+        flagSetting("prfMatchPlay", &S::matchPlay, false),
+        numberSetting("prfMoveDelay", &S::moveDelay, 100, 1, kShortMax, W::Never),
         looseTextSetting<S>("player1Name", "Guest", W::OnCommand),
         // The card library is started only when the text is exactly "True".
         looseTextSetting<S>("path", "True", W::Never),
-        flagSetting("prfArrangeMelds", &S::prfArrangeMelds, false),
-        flagSetting("prfSpreadHand", &S::prfSpreadHand, false),
+        flagSetting("prfArrangeMelds", &S::arrangeMelds, false),
+        flagSetting("prfSpreadHand", &S::spreadHand, false),
         // The window's size; 0 (or a side out of bounds) reads as none kept,
         // and the first window then fits the screen.
-        numberSetting("prfWindowWidth", &S::prfWindowWidth, 0, kMinWindowWidth, kMaxWindowSide),
-        numberSetting("prfWindowHeight", &S::prfWindowHeight, 0, kMinWindowHeight, kMaxWindowSide),
-        flagSetting("prfWindowMaximized", &S::prfWindowMaximized, false),
+        numberSetting("prfWindowWidth", &S::windowWidth, 0, kMinWindowWidth, kMaxWindowSide),
+        numberSetting("prfWindowHeight", &S::windowHeight, 0, kMinWindowHeight, kMaxWindowSide),
+        flagSetting("prfWindowMaximized", &S::windowMaximized, false),
     };
     return table;
 }
@@ -98,7 +98,7 @@ QVariant readKey(const QSettings& store, const QString& key) {
 VellacardSettings loadVellacardSettings(const QSettings& store, const std::function<bool()>& mouseButtonsSwapped) {
     VellacardSettings s;
     store::loadSettings(vellacardSettingsTable(), store, s);
-    s.prfMouseRightLeft = !mouseButtonsSwapped();
+    s.rightHandedMouse = !mouseButtonsSwapped();
     return s;
 }
 

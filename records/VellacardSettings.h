@@ -31,45 +31,45 @@ inline const QStringList kDifficultyNames = [] {
 struct VellacardSettings {
     VellacardSettings();
 
-    QString prfTheme;            // court-card picture theme
-    bool prfOpMondrel;           // rule variant Simple
-    bool prfOpStandard;          // rule variant Standard
-    bool prfOpOklahoma;          // rule variant Oklahoma
-    bool prfMouseRightLeft;      // the system's mouse buttons are not swapped
-    bool prfMondrelAutoSort;     // sort the player's hand after the deal
-    QString prfDifficulty;       // the computer opponent, one of kDifficultyNames
-    int32_t prfMondrelBackFace;  // back design of face-down cards; -1 custom picture
-    int32_t prfPKBackFace;       // back design of the video poker table
-    bool prfAnimation;           // true disables card-move animation in play
-    bool prfDealAnimation;       // true disables the deal animation
-    bool prfSound;
-    int32_t prfAnimationDelay = 0;  // not stored
-    int16_t prfScrollVal;
-    int16_t prfMoveDelay;  // read, never written back
-    int16_t prfCardSpace;  // pixels between neighbouring cards of a hand
+    QString courtTheme;       // court-card picture theme
+    bool simpleRules;         // rule variant Simple
+    bool standardRules;       // rule variant Standard
+    bool oklahomaRules;       // rule variant Oklahoma
+    bool rightHandedMouse;    // the system's mouse buttons are not swapped
+    bool sortAfterDeal;       // sort the player's hand after the deal
+    QString difficulty;       // the computer opponent, one of kDifficultyNames
+    int32_t backDesign;       // back design of face-down cards; -1 custom picture
+    int32_t pokerBackDesign;  // back design of the video poker table
+    bool flightsOff;          // true disables card-move animation in play
+    bool dealFlightsOff;      // true disables the deal animation
+    bool soundOn;
+    int32_t flightDelay = 0;  // not stored
+    int16_t speedSliderValue;
+    int16_t moveDelay;    // read, never written back
+    int16_t cardSpacing;  // pixels between neighbouring cards of a hand
     // Computer's hand face down; the hand counts. While the main window runs,
     // the game's options own it (the Show Hand menu changes it there).
-    bool prfShowHide;
-    bool prfPokerAutoDeal;
-    bool prfShowPokerPlay;
-    QString prfPKBackground;
-    QString prfMondrelBackground;  // a name inside pics/
-    int32_t prfCardOutlineColor;   // 0x00BBGGRR
-    bool prfMondrelScores;
-    bool prfHideDesktop;               // the full-screen desktop cover is shown
-    QString prfFullScreenImage;        // a name inside pics/fullscreen/
-    bool prfDebugMode = false;         // debug deal from test.txt; never stored
-    QString prfMondrelCustomBackFace;  // a name inside pics/backs/
-    bool prfIsMondrelCustomCardBack;
-    bool prfIsPKCustomCardBack;
+    bool computerHandHidden;
+    bool pokerAutoDeal;
+    bool showBestPlay;
+    QString pokerBackground;
+    QString background;    // a name inside pics/
+    int32_t outlineColor;  // 0x00BBGGRR
+    bool showScores;
+    bool coverDesktop;          // the full-screen desktop cover is shown
+    QString coverPicture;       // a name inside pics/fullscreen/
+    bool debugDeal = false;     // debug deal from test.txt; never stored
+    QString customBackPicture;  // a name inside pics/backs/
+    bool usesCustomBack;
+    bool pokerUsesCustomBack;
     bool isPoker;  // the window was last in video poker mode
-    bool prfInitSpeed;
-    bool prfMatchPlay;       // hands also score into a match to 100
-    bool prfArrangeMelds;    // arrange the hand's melds after every draw and discard
-    bool prfSpreadHand;      // the hand's cards spread over the table's width
-    int32_t prfWindowWidth;  // the main window's size when it closed; 0 not stored
-    int32_t prfWindowHeight;
-    bool prfWindowMaximized;
+    bool initialSpeed;
+    bool matchPlay;       // hands also score into a match to 100
+    bool arrangeMelds;    // arrange the hand's melds after every draw and discard
+    bool spreadHand;      // the hand's cards spread over the table's width
+    int32_t windowWidth;  // the main window's size when it closed; 0 not stored
+    int32_t windowHeight;
+    bool windowMaximized;
 };
 
 // A stored window side outside these bounds is not taken.

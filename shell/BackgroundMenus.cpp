@@ -52,7 +52,7 @@ void fillPictureMenus(MainWindow& window) {
     fillItems(window, backgroundItem, cardkit::programFile("pics"));
     fillItems(window, fullScreenItem, cardkit::programFile("pics/fullscreen"));
     // The current background carries the check mark.
-    const QString current = window.settings().prfMondrelBackground;
+    const QString current = window.settings().background;
     for (int i = 0; i < kPictureMenuEntries; ++i) {
         if (QAction* entry = backgroundItem(window, i)) entry->setChecked(entry->text() == current);
     }
@@ -64,7 +64,7 @@ void LoadBackGroundPic(MainWindow& window, const QString& name) {
         const QImage picture(path);
         if (!picture.isNull()) window.setBackgroundPicture(picture);
     }
-    window.settings().prfMondrelBackground = name;
+    window.settings().background = name;
     for (int i = 0; i < kPictureMenuEntries; ++i) {
         if (QAction* entry = backgroundItem(window, i)) entry->setChecked(entry->text() == name);
     }
@@ -81,7 +81,7 @@ void selectCoverPicture(MainWindow& window, DesktopCover& cover, int index) {
     QAction* entry = fullScreenItem(window, index);
     if (!entry) return;
     const QString name = entry->text().trimmed();
-    if (cover.showPicture(name)) window.settings().prfFullScreenImage = name;
+    if (cover.showPicture(name)) window.settings().coverPicture = name;
 }
 
 void coverDesktop(MainWindow& window, DesktopCover& cover) {
@@ -90,14 +90,14 @@ void coverDesktop(MainWindow& window, DesktopCover& cover) {
     const bool hiding = item->text() == "Hide Desktop";
     if (hiding) {
         if (!cover.isLoaded()) {
-            const QString picture = cover.coverScreen(window.settings().prfFullScreenImage);
-            if (!picture.isEmpty()) window.settings().prfFullScreenImage = picture;
+            const QString picture = cover.coverScreen(window.settings().coverPicture);
+            if (!picture.isEmpty()) window.settings().coverPicture = picture;
         }
         cover.showBehind(&window);
     } else {
         cover.hide();
     }
-    window.settings().prfHideDesktop = hiding;
+    window.settings().coverDesktop = hiding;
     item->setText(hiding ? "Show Desktop" : "Hide Desktop");
 }
 

@@ -44,8 +44,8 @@ int loadCardPictures(const QString& theme, QList<QImage>& images) { return loadR
 int reloadCourtCards(const QString& theme, QList<QImage>& images) { return loadRange(kFirstCourtCard, theme, images); }
 
 QImage customBackPicture(const records::VellacardSettings& settings) {
-    if (!settings.prfIsMondrelCustomCardBack || settings.prfMondrelCustomBackFace.isEmpty()) return {};
-    return readPicture(customBackFile(settings.prfMondrelCustomBackFace));
+    if (!settings.usesCustomBack || settings.customBackPicture.isEmpty()) return {};
+    return readPicture(customBackFile(settings.customBackPicture));
 }
 
 }  // namespace shell

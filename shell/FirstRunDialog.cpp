@@ -58,9 +58,9 @@ FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidg
         addChoice(rules, button, variantExplanation(variant));
         variants_ << button;
     }
-    variants_[0]->setChecked(settings.prfOpMondrel || (!settings.prfOpStandard && !settings.prfOpOklahoma));
-    variants_[1]->setChecked(settings.prfOpStandard && !settings.prfOpMondrel);
-    variants_[2]->setChecked(settings.prfOpOklahoma && !settings.prfOpMondrel && !settings.prfOpStandard);
+    variants_[0]->setChecked(settings.simpleRules || (!settings.standardRules && !settings.oklahomaRules));
+    variants_[1]->setChecked(settings.standardRules && !settings.simpleRules);
+    variants_[2]->setChecked(settings.oklahomaRules && !settings.simpleRules && !settings.standardRules);
 
     // Every opponent the settings know, in their order.
     auto* computer = addGroup(layout, "Computer", this);
@@ -70,7 +70,7 @@ FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidg
         button->setObjectName("opFirstRun" + name);
         computerGroup->addButton(button);
         addChoice(computer, button, difficultyExplanation(name));
-        button->setChecked(name == settings.prfDifficulty);
+        button->setChecked(name == settings.difficulty);
         difficulties_ << button;
     }
     if (!computerGroup->checkedButton()) difficulties_.front()->setChecked(true);
@@ -78,7 +78,7 @@ FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidg
     auto* table = addGroup(layout, "Table", this);
     spread_ = new QCheckBox("Spread the hand to fit the table", this);
     spread_->setObjectName("ckFirstRunSpread");
-    spread_->setChecked(settings.prfSpreadHand);
+    spread_->setChecked(settings.spreadHand);
     addChoice(table, spread_, "Ten or eleven cards use the table's width, so every rank reads at once.");
 
     play_ = new QPushButton("Play", this);
@@ -89,13 +89,13 @@ FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidg
 }
 
 void FirstRunDialog::applyTo(records::VellacardSettings& settings) const {
-    settings.prfOpMondrel = variants_[0]->isChecked();
-    settings.prfOpStandard = variants_[1]->isChecked();
-    settings.prfOpOklahoma = variants_[2]->isChecked();
+    settings.simpleRules = variants_[0]->isChecked();
+    settings.standardRules = variants_[1]->isChecked();
+    settings.oklahomaRules = variants_[2]->isChecked();
     for (const QRadioButton* button : difficulties_) {
-        if (button->isChecked()) settings.prfDifficulty = button->text();
+        if (button->isChecked()) settings.difficulty = button->text();
     }
-    settings.prfSpreadHand = spread_->isChecked();
+    settings.spreadHand = spread_->isChecked();
 }
 
 }  // namespace shell

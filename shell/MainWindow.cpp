@@ -175,7 +175,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
             }
         }
     };
-    hooks.backgroundName = [this] { return impl_->settings.prfMondrelBackground; };
+    hooks.backgroundName = [this] { return impl_->settings.background; };
     hooks.tableIdle = [this] { refreshHandCommandsSoon(); };
     impl_->view = std::make_unique<table::QtTableView>(impl_->game, *impl_->table, *impl_->panel, *this, impl_->sound,
                                                        std::move(hooks));
@@ -329,7 +329,7 @@ void MainWindow::arrangeMelds() {
 }
 
 void MainWindow::arrangeMeldsAutomatically() {
-    if (!impl_->settings.prfArrangeMelds) return;
+    if (!impl_->settings.arrangeMelds) return;
     // Once the table has shown the turn to its end.
     impl_->view->whenIdle([this] { arrangeMelds(); });
 }
@@ -366,31 +366,31 @@ QAction* MainWindow::action(const QString& objectName) const { return menuBar()-
 QMenu* MainWindow::menu(const QString& objectName) const { return menuBar()->findChild<QMenu*>(objectName); }
 
 int MainWindow::handSpacing() const {
-    const int chosen = table::cardSpacingFor(impl_->settings.prfCardSpace);
-    if (!impl_->settings.prfSpreadHand) return chosen;
+    const int chosen = table::cardSpacingFor(impl_->settings.cardSpacing);
+    if (!impl_->settings.spreadHand) return chosen;
     return table::spreadCardSpacing(impl_->table->tableSize().width(), chosen);
 }
 
 void MainWindow::applySettings(const records::VellacardSettings& settings) {
     impl_->settings = settings;
     auto& o = impl_->game.options();
-    const play::Variant variant = settings.prfOpOklahoma   ? play::Variant::Oklahoma
-                                  : settings.prfOpStandard ? play::Variant::Standard
+    const play::Variant variant = settings.oklahomaRules   ? play::Variant::Oklahoma
+                                  : settings.standardRules ? play::Variant::Standard
                                                            : play::Variant::Simple;
     if (variant != o.variant) impl_->game.setVariant(variant);
-    o.prfAnimation = settings.prfAnimation;
-    o.prfDealAnimation = settings.prfDealAnimation;
-    o.prfMondrelAutoSort = settings.prfMondrelAutoSort;
-    o.difficulty = play::difficultyNamed(settings.prfDifficulty.toStdString()).value_or(play::Difficulty::Classic);
-    o.prfSound = settings.prfSound;
-    o.prfDebugMode = settings.prfDebugMode;
+    o.flightsOff = settings.flightsOff;
+    o.dealFlightsOff = settings.dealFlightsOff;
+    o.sortAfterDeal = settings.sortAfterDeal;
+    o.difficulty = play::difficultyNamed(settings.difficulty.toStdString()).value_or(play::Difficulty::Classic);
+    o.soundOn = settings.soundOn;
+    o.debugDeal = settings.debugDeal;
     o.preparedDeck = [] { return records::readData2FromFile(cardkit::programFile("test.txt")); };
     o.cardSpacing = handSpacing();
     o.cardRaise = table::cardRaiseFor();
     o.cWidth = cardkit::kCardWidth;
-    impl_->sound.setEnabled(settings.prfSound);
-    impl_->hand->setMouseRightLeft(settings.prfMouseRightLeft);
-    impl_->table->setBacksVisible(settings.prfIsMondrelCustomCardBack);
+    impl_->sound.setEnabled(settings.soundOn);
+    impl_->hand->setMouseRightLeft(settings.rightHandedMouse);
+    impl_->table->setBacksVisible(settings.usesCustomBack);
     restoreWindowSize(settings);
     if (auto* a = action("mnuShowComputerHand")) a->setText(impl_->game.showHandCaption());
     if (auto* a = action("mnuPeek")) a->setEnabled(impl_->game.peekEnabled());
@@ -401,15 +401,15 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
 // The size kept from the last run, before the window is first shown, within
 // the screen; maximised again when it was.
 void MainWindow::restoreWindowSize(const records::VellacardSettings& settings) {
-    if (impl_->sizeChosen || settings.prfWindowWidth <= 0 || settings.prfWindowHeight <= 0) return;
+    if (impl_->sizeChosen || settings.windowWidth <= 0 || settings.windowHeight <= 0) return;
     impl_->sizeChosen = true;
     const QSize room = availableScreenArea().size() - kFallbackFrame;
-    resize(QSize(settings.prfWindowWidth, settings.prfWindowHeight).boundedTo(room).expandedTo(kMinWindowSize));
-    if (settings.prfWindowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
+    resize(QSize(settings.windowWidth, settings.windowHeight).boundedTo(room).expandedTo(kMinWindowSize));
+    if (settings.windowMaximized) setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void MainWindow::applyLoadedSettings(const records::VellacardSettings& settings) {
-    impl_->game.options().prfShowHide = settings.prfShowHide;
+    impl_->game.options().computerHandHidden = settings.computerHandHidden;
     applySettings(settings);
 }
 
@@ -419,13 +419,13 @@ records::VellacardSettings& MainWindow::settings() { return impl_->settings; }
 
 records::VellacardSettings MainWindow::settingsToStore() const {
     records::VellacardSettings stored = impl_->settings;
-    stored.prfShowHide = impl_->game.options().prfShowHide;
+    stored.computerHandHidden = impl_->game.options().computerHandHidden;
     // The window's size as it is when not maximised, and whether it is.
     if (isVisible()) {
         const QSize normal = isMaximized() && normalGeometry().isValid() ? normalGeometry().size() : size();
-        stored.prfWindowWidth = normal.width();
-        stored.prfWindowHeight = normal.height();
-        stored.prfWindowMaximized = isMaximized();
+        stored.windowWidth = normal.width();
+        stored.windowHeight = normal.height();
+        stored.windowMaximized = isMaximized();
     }
     return stored;
 }

@@ -48,7 +48,7 @@ public:
     QMenu* menu(const QString& objectName) const;
 
     // The in-memory settings. applySettings() takes a whole set (after the
-    // preferences dialog) and lays the table out again. prfShowHide is the
+    // preferences dialog) and lays the table out again. computerHandHidden is the
     // game's own while the window runs (the Show Hand menu changes it there):
     // only the load hands the stored value over, and settingsToStore() takes
     // it back for the write at close.
@@ -58,7 +58,7 @@ public:
     records::VellacardSettings& settings();
     records::VellacardSettings settingsToStore() const;
 
-    // The game: hand state, banks prfPlayerBank / prfComputerBank.
+    // The game: hand state, banks playerBank / computerBank.
     play::GinGame& game();
 
     // The 52 face pictures and the back picture the table draws with.

@@ -21,7 +21,7 @@ namespace shell {
 namespace {
 
 void loadInitialBackground(MainWindow& window) {
-    const QString path = cardkit::programFile("pics/" + window.settings().prfMondrelBackground);
+    const QString path = cardkit::programFile("pics/" + window.settings().background);
     if (!cardkit::FileExists(path)) return;
     const QImage picture(path);
     if (!picture.isNull()) window.setBackgroundPicture(picture);
@@ -60,10 +60,10 @@ bool loadSettingsPhase(MainWindow& window, QSettings& store) {
     records::VellacardSettings settings = records::loadVellacardSettings(store);
     // The cover's picture is read again by the cover itself; reading it here
     // too keeps it when the game runs without the cover.
-    settings.prfFullScreenImage = records::readFullScreenImage(store);
+    settings.coverPicture = records::readFullScreenImage(store);
 
     QList<QImage> faces;
-    if (loadCardPictures(settings.prfTheme, faces) >= 0) {
+    if (loadCardPictures(settings.courtTheme, faces) >= 0) {
         QMessageBox::critical(&window, "Vellacard", kMissingCardImageMessage);
         const store::SaveResult saved = records::writeThemeFallback(store);
         if (!saved.ok()) QMessageBox::warning(&window, "Vellacard", store::saveFailureMessage(saved, "preferences"));
@@ -81,11 +81,11 @@ bool loadSettingsPhase(MainWindow& window, QSettings& store) {
 
 records::RecordLoad loadPlayerTotals(MainWindow& window) {
     records::PlayerBanks banks;
-    banks.prfPlayerBank = window.game().prfPlayerBank;
-    banks.prfComputerBank = window.game().prfComputerBank;
+    banks.playerBank = window.game().playerBank;
+    banks.computerBank = window.game().computerBank;
     const records::RecordLoad outcome = records::GetSavedScores(dataFolder(), currentPlayer(), banks);
-    window.game().prfPlayerBank = banks.prfPlayerBank;
-    window.game().prfComputerBank = banks.prfComputerBank;
+    window.game().playerBank = banks.playerBank;
+    window.game().computerBank = banks.computerBank;
     if (outcome == records::RecordLoad::Ignored || outcome == records::RecordLoad::Failed) {
         QMessageBox::warning(&window, "Vellacard",
                              "The saved totals of " + currentPlayer() +
@@ -112,7 +112,7 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
         [&] {
             result.cardPicturesFound = loadSettingsPhase(window, store);
             if (!result.cardPicturesFound) return;
-            window.settings().prfHideDesktop = hideDesktop;
+            window.settings().coverDesktop = hideDesktop;
             if (QAction* hide = window.action("mnuHide")) {
                 hide->setText(hideDesktop ? "Show Desktop" : "Hide Desktop");
             }
@@ -146,8 +146,8 @@ bool unloadMainWindow(MainWindow& window, QSettings& store, records::RecordLoad 
             keepUnreadableRecord();
         }
         records::PlayerBanks banks;
-        banks.prfPlayerBank = window.game().prfPlayerBank;
-        banks.prfComputerBank = window.game().prfComputerBank;
+        banks.playerBank = window.game().playerBank;
+        banks.computerBank = window.game().computerBank;
         const store::SaveResult record = records::saveTopScores(dataFolder(), currentPlayer(), banks);
         recordSaved = record.ok();
         if (!recordSaved) QMessageBox::warning(&window, "Vellacard", store::saveFailureMessage(record, "totals"));

@@ -83,7 +83,7 @@ void MatchKeeper::countHand(const rules::HandResult& result) {
     if (!result.scored) return;
     statistics_.recordHand(currentKey(), result);
     saveStatistics();
-    if (!window_.settings().prfMatchPlay || !match_.record(result)) return;
+    if (!window_.settings().matchPlay || !match_.record(result)) return;
     saveMatch(match_.lines());
     sheet_->setLines(match_.lines());
     if (match_.isOver()) matchOver();
@@ -134,7 +134,7 @@ void MatchKeeper::showSheet() {
     // It stands beside the result panel, between the hands, scaled with the table.
     const table::GinTableWidget& table = window_.tableWidget();
     sheet_->place(table.tableToWidget(window_.overlayPlaces().scoreSheet));
-    sheet_->setVisible(window_.settings().prfMatchPlay);
+    sheet_->setVisible(window_.settings().matchPlay);
     // Under the score panel, which must stay clickable when it shows.
     sheet_->lower();
 }

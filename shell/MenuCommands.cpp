@@ -30,8 +30,8 @@ void command(const char* procedure, Body&& body) {
 }
 
 play::Variant chosenVariant(const records::VellacardSettings& s) {
-    if (s.prfOpStandard) return play::Variant::Standard;
-    if (s.prfOpOklahoma) return play::Variant::Oklahoma;
+    if (s.standardRules) return play::Variant::Standard;
+    if (s.oklahomaRules) return play::Variant::Oklahoma;
     return play::Variant::Simple;
 }
 

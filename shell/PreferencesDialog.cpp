@@ -242,35 +242,35 @@ void PreferencesDialog::showEvent(QShowEvent* event) {
 
 void PreferencesDialog::showSettings() {
     const records::VellacardSettings& s = settings_;
-    ckprfAutoDeal->setChecked(s.prfPokerAutoDeal);
-    (s.prfShowPokerPlay ? opAlwaysShow : opShowOnError)->setChecked(true);
-    if (s.prfOpMondrel) OpMondrel->setChecked(true);
-    if (s.prfOpStandard) OpStandard->setChecked(true);
-    if (s.prfOpOklahoma) OpOklahoma->setChecked(true);
-    ckAnimation->setChecked(s.prfAnimation);
-    ckDealAnimation->setChecked(s.prfDealAnimation);
-    ckMondrelScores->setChecked(s.prfMondrelScores);
-    ckSounds->setChecked(s.prfSound);
-    ckAutoSort->setChecked(s.prfMondrelAutoSort);
-    ckMatchPlay->setChecked(s.prfMatchPlay);
-    ckArrangeMelds->setChecked(s.prfArrangeMelds);
-    ckSpreadHand->setChecked(s.prfSpreadHand);
+    ckprfAutoDeal->setChecked(s.pokerAutoDeal);
+    (s.showBestPlay ? opAlwaysShow : opShowOnError)->setChecked(true);
+    if (s.simpleRules) OpMondrel->setChecked(true);
+    if (s.standardRules) OpStandard->setChecked(true);
+    if (s.oklahomaRules) OpOklahoma->setChecked(true);
+    ckAnimation->setChecked(s.flightsOff);
+    ckDealAnimation->setChecked(s.dealFlightsOff);
+    ckMondrelScores->setChecked(s.showScores);
+    ckSounds->setChecked(s.soundOn);
+    ckAutoSort->setChecked(s.sortAfterDeal);
+    ckMatchPlay->setChecked(s.matchPlay);
+    ckArrangeMelds->setChecked(s.arrangeMelds);
+    ckSpreadHand->setChecked(s.spreadHand);
     ckDebug->setChecked(false);  // debug mode is chosen afresh each time
-    cboDifficulty->setCurrentIndex(std::max(0, cboDifficulty->findText(s.prfDifficulty)));
-    if (s.prfCardSpace > 0) txtSpacer->setText(QString::number(s.prfCardSpace));
+    cboDifficulty->setCurrentIndex(std::max(0, cboDifficulty->findText(s.difficulty)));
+    if (s.cardSpacing > 0) txtSpacer->setText(QString::number(s.cardSpacing));
 
     Combo1->clear();
     Combo1->addItems(customBackNames());
     Combo1->setCurrentIndex(-1);
-    if (rummyMode_ && s.prfIsMondrelCustomCardBack) {
-        const int index = Combo1->findText(s.prfMondrelCustomBackFace);
+    if (rummyMode_ && s.usesCustomBack) {
+        const int index = Combo1->findText(s.customBackPicture);
         if (index >= 0) {
             Combo1->setCurrentIndex(index);
-            showPreview(picBacks, customBackFile(s.prfMondrelCustomBackFace));
+            showPreview(picBacks, customBackFile(s.customBackPicture));
         }
     }
-    Combo2->setCurrentIndex(Combo2->findText(s.prfTheme));
-    showPreview(picTheme, themePreviewFile(s.prfTheme));
+    Combo2->setCurrentIndex(Combo2->findText(s.courtTheme));
+    showPreview(picTheme, themePreviewFile(s.courtTheme));
 }
 
 void PreferencesDialog::showPreview(QLabel* preview, const QString& file) {
@@ -328,49 +328,49 @@ void PreferencesDialog::saveAndClose() {
             txtSpacer->setFocus();
             return;
         }
-        s.prfCardSpace = static_cast<int16_t>(spacing);
+        s.cardSpacing = static_cast<int16_t>(spacing);
     }
 
-    s.prfPokerAutoDeal = ckprfAutoDeal->isChecked();
-    s.prfDebugMode = ckDebug->isChecked();
-    s.prfMondrelScores = ckMondrelScores->isChecked();
-    s.prfAnimation = ckAnimation->isChecked();
-    s.prfDealAnimation = ckDealAnimation->isChecked();
-    s.prfSound = ckSounds->isChecked();
-    s.prfMondrelAutoSort = ckAutoSort->isChecked();
-    s.prfMatchPlay = ckMatchPlay->isChecked();
-    s.prfArrangeMelds = ckArrangeMelds->isChecked();
-    s.prfSpreadHand = ckSpreadHand->isChecked();
-    s.prfDifficulty = cboDifficulty->currentText();
-    s.prfShowPokerPlay = opAlwaysShow->isChecked();
+    s.pokerAutoDeal = ckprfAutoDeal->isChecked();
+    s.debugDeal = ckDebug->isChecked();
+    s.showScores = ckMondrelScores->isChecked();
+    s.flightsOff = ckAnimation->isChecked();
+    s.dealFlightsOff = ckDealAnimation->isChecked();
+    s.soundOn = ckSounds->isChecked();
+    s.sortAfterDeal = ckAutoSort->isChecked();
+    s.matchPlay = ckMatchPlay->isChecked();
+    s.arrangeMelds = ckArrangeMelds->isChecked();
+    s.spreadHand = ckSpreadHand->isChecked();
+    s.difficulty = cboDifficulty->currentText();
+    s.showBestPlay = opAlwaysShow->isChecked();
 
     if (OpMondrel->isChecked()) {
-        s.prfOpMondrel = true;
-        s.prfOpStandard = s.prfOpOklahoma = false;
+        s.simpleRules = true;
+        s.standardRules = s.oklahomaRules = false;
     } else if (OpOklahoma->isChecked()) {
         // The knock limit follows the upcard at each deal.
-        s.prfOpOklahoma = true;
-        s.prfOpMondrel = s.prfOpStandard = false;
+        s.oklahomaRules = true;
+        s.simpleRules = s.standardRules = false;
     } else if (OpStandard->isChecked()) {
-        s.prfOpStandard = true;
-        s.prfOpMondrel = s.prfOpOklahoma = false;
+        s.standardRules = true;
+        s.simpleRules = s.oklahomaRules = false;
     }
     if (effects_.variantChosen) effects_.variantChosen();
 
     // No back selected means no choice was made: the current back stays.
     const QString back = Combo1->currentIndex() >= 0 ? Combo1->currentText() : QString();
-    if (!back.isEmpty() && back != s.prfMondrelCustomBackFace) {
-        s.prfMondrelCustomBackFace = back;
-        s.prfIsMondrelCustomCardBack = true;
-        s.prfMondrelBackFace = -1;
+    if (!back.isEmpty() && back != s.customBackPicture) {
+        s.customBackPicture = back;
+        s.usesCustomBack = true;
+        s.backDesign = -1;
         const QImage picture = customBackPicture(s);
         if (!picture.isNull() && effects_.setCustomBack) effects_.setCustomBack(picture);
         if (effects_.DrawDealDeck) effects_.DrawDealDeck();
     }
 
     const QString theme = Combo2->currentText();
-    if (!theme.isEmpty() && theme != s.prfTheme) {
-        s.prfTheme = theme;
+    if (!theme.isEmpty() && theme != s.courtTheme) {
+        s.courtTheme = theme;
         const int missing = reloadCourtCards(theme, cardImages_);
         if (effects_.courtCardsChanged) effects_.courtCardsChanged();
         if (missing >= 0) QMessageBox::warning(this, "Preferences", kMissingCardImageMessage);

@@ -97,10 +97,10 @@ bool Session::openTable() {
     }
     recordAtLoad_ = loaded.record;
     keeper_ = new MatchKeeper(*window_, dataFolder(), currentPlayer(), this);
-    cover_->followWindow(window_.get(), [this] { return window_->settings().prfHideDesktop; });
+    cover_->followWindow(window_.get(), [this] { return window_->settings().coverDesktop; });
     if (hideDesktop) {
         // The cover remembers the picture it chose; the window writes it back at the end.
-        if (!cover_->pictureName().isEmpty()) window_->settings().prfFullScreenImage = cover_->pictureName();
+        if (!cover_->pictureName().isEmpty()) window_->settings().coverPicture = cover_->pictureName();
         cover_->showBehind(window_.get());
     }
     return true;
@@ -129,9 +129,8 @@ void Session::showExitDialog() {
 
 void Session::showScores() {
     const play::GinGame& game = window_->game();
-    online::showScoreDialog(
-        online::scoreContextFor(currentPlayer(), dataFolder(), game.prfPlayerBank, game.prfComputerBank),
-        window_.get());
+    online::showScoreDialog(online::scoreContextFor(currentPlayer(), dataFolder(), game.playerBank, game.computerBank),
+                            window_.get());
 }
 
 int Main() {

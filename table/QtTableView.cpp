@@ -289,7 +289,7 @@ void QtTableView::handStarting() {
     });
 }
 
-bool QtTableView::computerHandHidden() const { return game_.options().prfShowHide; }
+bool QtTableView::computerHandHidden() const { return game_.options().computerHandHidden; }
 
 QString QtTableView::scoringNotice() const {
     if (!handDealt_ || game_.isScoring) return QString();
@@ -727,7 +727,7 @@ QtTableView::Move QtTableView::moveOf(play::Place from, play::Place to, int card
     }
     // During the deal the deal's own switch decides.
     const auto& options = game_.options();
-    move.animationOff = deal ? options.prfDealAnimation : options.prfAnimation;
+    move.animationOff = deal ? options.dealFlightsOff : options.flightsOff;
     move.keepDeckLayer = !game_.isDeckOut();
     return move;
 }
@@ -743,7 +743,7 @@ void QtTableView::cardMoved(play::Place from, play::Place to, int cardNumber, in
 
 // --- Sounds and pauses ---
 
-bool QtTableView::soundOn() const { return game_.options().prfSound; }
+bool QtTableView::soundOn() const { return game_.options().soundOn; }
 
 void QtTableView::soundPlayed(const std::string& file) {
     show([this, file = q(file)] { sound_.play(file); });

@@ -46,7 +46,7 @@ public:
         std::function<void(const QString& objectName, bool enabled)> enableAction;
         std::function<void(const QString& caption)> setShowHandCaption;
         std::function<void()> hideVideoPokerBackgrounds;
-        std::function<QString()> backgroundName;  // prfMondrelBackground
+        std::function<QString()> backgroundName;  // background
         // The table has shown every step so far: menu states may follow the hand.
         std::function<void()> tableIdle;
     };

@@ -14,8 +14,8 @@ int roundHalfEven(double value) {
     return lower % 2 == 0 ? lower : lower + 1;
 }
 
-int cardSpacingFor(int prfCardSpace, int cardWidth) {
-    return prfCardSpace >= 1 ? prfCardSpace : roundHalfEven(0.22 * cardWidth);
+int cardSpacingFor(int cardSpacing, int cardWidth) {
+    return cardSpacing >= 1 ? cardSpacing : roundHalfEven(0.22 * cardWidth);
 }
 
 int spreadCardSpacing(int tableWidth, int spacing, int cardWidth) {

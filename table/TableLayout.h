@@ -14,7 +14,7 @@ namespace table {
 int roundHalfEven(double value);
 
 // cardSpacing: the stored spacing when it is 1 or more, else 0.22 x card width.
-int cardSpacingFor(int prfCardSpace, int cardWidth = cardkit::kCardWidth);
+int cardSpacingFor(int cardSpacing, int cardWidth = cardkit::kCardWidth);
 // The spacing of a hand spread over the table's width: ten cards, their two
 // half-step gaps and the drawn card beside them fill it from the hand's left
 // edge to a margin at the right. Never below `spacing`.

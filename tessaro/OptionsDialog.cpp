@@ -24,13 +24,13 @@ constexpr int kToleranceDecimals = 4;
 }  // namespace
 
 BestPlayShown bestPlayShown(const tessaro_files::TessaroSettings& s) {
-    if (s.prfHideBestPlay) return BestPlayShown::Never;
-    return s.prfShowPokerPlay ? BestPlayShown::Always : BestPlayShown::AfterMistake;
+    if (s.hideBestPlay) return BestPlayShown::Never;
+    return s.showBestPlay ? BestPlayShown::Always : BestPlayShown::AfterMistake;
 }
 
 void setBestPlayShown(tessaro_files::TessaroSettings& s, BestPlayShown shown) {
-    s.prfHideBestPlay = shown == BestPlayShown::Never;
-    s.prfShowPokerPlay = shown == BestPlayShown::Always;
+    s.hideBestPlay = shown == BestPlayShown::Never;
+    s.showBestPlay = shown == BestPlayShown::Always;
 }
 
 QColor colourFromStored(int32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -51,13 +51,13 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
 
     animation_ = new QCheckBox("Animate the cards");
     animation_->setObjectName("ckAnimation");
-    animation_->setChecked(settings_.prfAnimation);
+    animation_->setChecked(settings_.flightsAnimated);
     form->addRow(animation_);
 
     pace_ = new QSlider(Qt::Horizontal);
     pace_->setObjectName("sldPace");
     pace_->setRange(0, tessaro_files::TessaroSettings::kFullPace);
-    pace_->setValue(settings_.prfPace);
+    pace_->setValue(settings_.pace);
     // The pace is a share of the calibrated (slowest) pace: the full share stands at the left.
     pace_->setInvertedAppearance(true);
     pace_->setInvertedControls(true);
@@ -73,15 +73,15 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
 
     autoDeal_ = new QCheckBox("Deal the next hand by itself");
     autoDeal_->setObjectName("ckAutoDeal");
-    autoDeal_->setChecked(settings_.prfPokerAutoDeal);
+    autoDeal_->setChecked(settings_.autoDeal);
     form->addRow(autoDeal_);
     autoDealPause_ = new QSpinBox;
     autoDealPause_->setObjectName("spnAutoDealPause");
     autoDealPause_->setRange(0, tessaro_files::TessaroSettings::kLongestAutoDealPause);
     autoDealPause_->setSingleStep(kPauseStepMs);
     autoDealPause_->setSuffix(" ms");
-    autoDealPause_->setValue(settings_.prfAutoDealPause);
-    autoDealPause_->setEnabled(settings_.prfPokerAutoDeal);
+    autoDealPause_->setValue(settings_.autoDealPause);
+    autoDealPause_->setEnabled(settings_.autoDeal);
     form->addRow("Pause before it:", autoDealPause_);
 
     bestPlay_ = new QComboBox;
@@ -94,7 +94,7 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     tutorMode_->setObjectName("cboTutorMode");
     tutorMode_->addItem("Strategy list", "list");
     tutorMode_->addItem("Exact", "exact");
-    tutorMode_->setCurrentIndex(settings_.prfTutorMode == "exact" ? 1 : 0);
+    tutorMode_->setCurrentIndex(settings_.tutorMode == "exact" ? 1 : 0);
     form->addRow("Tutor:", tutorMode_);
     tolerance_ = new QDoubleSpinBox;
     tolerance_->setObjectName("spnTolerance");
@@ -102,13 +102,13 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     tolerance_->setRange(
         0, tessaro_files::TessaroSettings::kLargestTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
     tolerance_->setSingleStep(0.001);
-    tolerance_->setValue(settings_.prfExactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
+    tolerance_->setValue(settings_.exactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
     tolerance_->setSuffix(" per credit");
     form->addRow("Exact tutor forgives:", tolerance_);
 
     sound_ = new QCheckBox("Sound");
     sound_->setObjectName("ckSound");
-    sound_->setChecked(settings_.prfSound);
+    sound_->setChecked(settings_.soundOn);
     form->addRow(sound_);
 
     holdColour_ = new QPushButton;
@@ -119,13 +119,13 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     coins_ = new QSpinBox;
     coins_->setObjectName("spnCoins");
     coins_->setRange(tessaro_files::TessaroSettings::kMinCoinsBet, tessaro_files::TessaroSettings::kMaxCoinsBet);
-    coins_->setValue(settings_.prfCoins);
+    coins_->setValue(settings_.coins);
     form->addRow("Coins bet:", coins_);
 
     game_ = new QComboBox;
     game_->setObjectName("cboGame");
     for (const GameChoice& game : games) game_->addItem(game.title, game.key);
-    game_->setCurrentIndex(std::max(0, game_->findData(settings_.prfGame)));
+    game_->setCurrentIndex(std::max(0, game_->findData(settings_.gameKey)));
     form->addRow("Game:", game_);
     list_ = new QComboBox;
     list_->setObjectName("cboStrategyList");
@@ -157,22 +157,22 @@ void OptionsDialog::connectControls() {
 }
 
 void OptionsDialog::takeControls() {
-    settings_.prfAnimation = animation_->isChecked();
-    settings_.prfPace = pace_->value();
-    settings_.prfPokerAutoDeal = autoDeal_->isChecked();
-    autoDealPause_->setEnabled(settings_.prfPokerAutoDeal);
-    settings_.prfAutoDealPause = autoDealPause_->value();
+    settings_.flightsAnimated = animation_->isChecked();
+    settings_.pace = pace_->value();
+    settings_.autoDeal = autoDeal_->isChecked();
+    autoDealPause_->setEnabled(settings_.autoDeal);
+    settings_.autoDealPause = autoDealPause_->value();
     setBestPlayShown(settings_, static_cast<BestPlayShown>(bestPlay_->currentIndex()));
-    settings_.prfSound = sound_->isChecked();
-    settings_.prfCoins = coins_->value();
-    if (list_->currentIndex() >= 0) settings_.prfStrategyList = list_->currentData().toString();
-    if (game_->currentIndex() >= 0 && settings_.prfGame != game_->currentData().toString()) {
-        settings_.prfGame = game_->currentData().toString();
+    settings_.soundOn = sound_->isChecked();
+    settings_.coins = coins_->value();
+    if (list_->currentIndex() >= 0) settings_.strategyList = list_->currentData().toString();
+    if (game_->currentIndex() >= 0 && settings_.gameKey != game_->currentData().toString()) {
+        settings_.gameKey = game_->currentData().toString();
         offerLists();
     }
-    settings_.prfTutorMode = tutorMode_->currentData().toString();
+    settings_.tutorMode = tutorMode_->currentData().toString();
     enableTolerance();
-    settings_.prfExactTolerance =
+    settings_.exactTolerance =
         static_cast<int32_t>(std::lround(tolerance_->value() / tessaro_files::TessaroSettings::kToleranceUnit));
     emit changed(settings_);
 }
@@ -185,7 +185,7 @@ void OptionsDialog::offerLists() {
     if (chosen != games_.end() && chosen->hasWrittenList) list_->addItem("Written (21 lines)", "written");
     list_->addItem("Generated", "generated");
     list_->addItem("Short (at most 20 lines)", "short");
-    list_->setCurrentIndex(std::max(0, list_->findData(settings_.prfStrategyList)));
+    list_->setCurrentIndex(std::max(0, list_->findData(settings_.strategyList)));
 }
 
 void OptionsDialog::enableTolerance() {
@@ -196,16 +196,16 @@ void OptionsDialog::enableTolerance() {
 }
 
 void OptionsDialog::showHoldColour() {
-    const QColor colour = colourFromStored(settings_.prfCardOutlineColor);
+    const QColor colour = colourFromStored(settings_.outlineColor);
     holdColour_->setText(colour.name());
     holdColour_->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
                                    .arg(colour.name(), colour.lightness() > 128 ? "black" : "white"));
 }
 
 void OptionsDialog::chooseHoldColour() {
-    const QColor chosen = QColorDialog::getColor(colourFromStored(settings_.prfCardOutlineColor), this, "Hold outline");
+    const QColor chosen = QColorDialog::getColor(colourFromStored(settings_.outlineColor), this, "Hold outline");
     if (!chosen.isValid()) return;
-    settings_.prfCardOutlineColor = storedFromColour(chosen);
+    settings_.outlineColor = storedFromColour(chosen);
     showHoldColour();
     emit changed(settings_);
 }

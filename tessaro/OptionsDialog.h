@@ -68,7 +68,7 @@ enum class BestPlayShown { Always, AfterMistake, Never };
 BestPlayShown bestPlayShown(const tessaro_files::TessaroSettings& settings);
 void setBestPlayShown(tessaro_files::TessaroSettings& settings, BestPlayShown shown);
 
-// prfCardOutlineColor keeps colours as 0x00BBGGRR.
+// outlineColor keeps colours as 0x00BBGGRR.
 QColor colourFromStored(int32_t bgr);
 int32_t storedFromColour(const QColor& colour);
 

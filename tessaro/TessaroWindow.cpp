@@ -121,7 +121,7 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     connect(table_, &PokerTableView::tablePressed, this, [this] { completeCountUp(); });
     connect(status_, &StatusStrip::clicked, this, [this] { openCasinoPage(); });
     advisor_.onJudged = [this](const tutor::HoldJudgement& j) { explain(j); };
-    showPayTable(currentGame(), settings_.prfCoins);
+    showPayTable(currentGame(), settings_.coins);
     connect(&animations_, &AnimationQueue::idle, this, [this] { showNextStep(); });
     animations_.onFailure = [](const std::exception& e) { showErrorBox(procedureErrorText("showPokerHand", e)); };
     buildMenus();
@@ -195,9 +195,9 @@ void TessaroWindow::loadAndStart() {
         table_->setBackground(thePic_);
         AutoSizeToPicture(thePic_);
         for (int i = 0; i < 5; ++i) table_->setSlotPlace(i, QRect(QPoint(), sprites_.cardSize()));
-        if (settings_.prfAnimationDelay < 0) {
+        if (settings_.flightDelay < 0) {
             try {
-                settings_.prfAnimationDelay = InitAnimDelay(sprites_);
+                settings_.flightDelay = InitAnimDelay(sprites_);
             } catch (const std::exception& e) {
                 showErrorBox(QStringLiteral("Error in InitAnimDelay ") + e.what());
             }
@@ -211,27 +211,27 @@ void TessaroWindow::readSettings() {
     const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore);
     settings_ = tessaro_files::loadTessaroSettings(*settingsStore);
     // A design the card library does not know would leave the backs blank.
-    table_->setBackDesign(cardkit::isLibraryBackDesign(settings_.prfPKBackFace) ? settings_.prfPKBackFace
-                                                                                : kDefaultBackDesign);
+    table_->setBackDesign(cardkit::isLibraryBackDesign(settings_.backDesign) ? settings_.backDesign
+                                                                             : kDefaultBackDesign);
     applySettings();
 }
 
 // Everything a setting decides, applied at once: at load and at every change of the options.
 void TessaroWindow::applySettings() {
-    sound_.setEnabled(settings_.prfSound);
-    round_.setAutoDeal(settings_.prfPokerAutoDeal);
+    sound_.setEnabled(settings_.soundOn);
+    round_.setAutoDeal(settings_.autoDeal);
     const BestPlayShown shown = bestPlayShown(settings_);
     round_.setShowBestPlay(shown == BestPlayShown::Always);
     advisor_.setRevealOnMistake(shown != BestPlayShown::Never);
     // The game and the coins are the next deal's; the hand in play keeps its own.
-    round_.setGame(currentGame(), settings_.prfCoins);
+    round_.setGame(currentGame(), settings_.coins);
     if (!isHandInPlay()) {
         payTable_->setLitRow(-1);
-        showPayTable(currentGame(), settings_.prfCoins);
+        showPayTable(currentGame(), settings_.coins);
     }
     showHandGame();
-    advisor_.setExactTolerance(settings_.prfExactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
-    table_->setHoldColour(colourFromStored(settings_.prfCardOutlineColor));
+    advisor_.setExactTolerance(settings_.exactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
+    table_->setHoldColour(colourFromStored(settings_.outlineColor));
 }
 
 // Every game has its list; until a list is made the exact tutor judges and the column stands empty.
@@ -245,15 +245,15 @@ void TessaroWindow::applyStrategyList() {
         panel_->setLines(lines);
         advisor_.setList(list);
     }
-    advisor_.setMode(settings_.prfTutorMode == "exact" || !list ? tutor::TutorMode::Exact
-                                                                : tutor::TutorMode::StrategyList);
+    advisor_.setMode(settings_.tutorMode == "exact" || !list ? tutor::TutorMode::Exact
+                                                             : tutor::TutorMode::StrategyList);
     panel_->setListShown(list != nullptr);
 }
 
 const tutor::StrategyList* TessaroWindow::taughtList() const { return listOf(shownGame()); }
 
 const tutor::StrategyList* TessaroWindow::listOf(poker::GameId game) const {
-    return lists_->list(game, listKindFor(game, settings_.prfStrategyList));
+    return lists_->list(game, listKindFor(game, settings_.strategyList));
 }
 
 StrategyListDialog* TessaroWindow::showStrategyList() {
@@ -273,7 +273,7 @@ PayTableEditor* TessaroWindow::showPayTableEditor() {
     editor->setAttribute(Qt::WA_DeleteOnClose);
     connect(editor, &PayTableEditor::saved, this, [this](poker::GameId game) {
         if (options_) options_->close();  // its list of games is out of date
-        settings_.prfGame = fromView(poker::gameInfo(game).key);
+        settings_.gameKey = fromView(poker::gameInfo(game).key);
         applySettings();
         writeSettings();
     });
@@ -299,34 +299,32 @@ OptionsDialog* TessaroWindow::showOptions() {
 // The options own only their own fields; the rest (the calibrated pace, the
 // back design, the background) stays as the window has it.
 void TessaroWindow::takeOptions(const tessaro_files::TessaroSettings& chosen) {
-    settings_.prfAnimation = chosen.prfAnimation;
-    settings_.prfPace = chosen.prfPace;
-    settings_.prfPokerAutoDeal = chosen.prfPokerAutoDeal;
-    settings_.prfAutoDealPause = chosen.prfAutoDealPause;
-    settings_.prfShowPokerPlay = chosen.prfShowPokerPlay;
-    settings_.prfHideBestPlay = chosen.prfHideBestPlay;
-    settings_.prfSound = chosen.prfSound;
-    settings_.prfCardOutlineColor = chosen.prfCardOutlineColor;
-    settings_.prfCoins = chosen.prfCoins;
-    settings_.prfGame = chosen.prfGame;
-    settings_.prfTutorMode = chosen.prfTutorMode;
-    settings_.prfExactTolerance = chosen.prfExactTolerance;
-    settings_.prfStrategyList = chosen.prfStrategyList;
+    settings_.flightsAnimated = chosen.flightsAnimated;
+    settings_.pace = chosen.pace;
+    settings_.autoDeal = chosen.autoDeal;
+    settings_.autoDealPause = chosen.autoDealPause;
+    settings_.showBestPlay = chosen.showBestPlay;
+    settings_.hideBestPlay = chosen.hideBestPlay;
+    settings_.soundOn = chosen.soundOn;
+    settings_.outlineColor = chosen.outlineColor;
+    settings_.coins = chosen.coins;
+    settings_.gameKey = chosen.gameKey;
+    settings_.tutorMode = chosen.tutorMode;
+    settings_.exactTolerance = chosen.exactTolerance;
+    settings_.strategyList = chosen.strategyList;
     applySettings();
     writeSettings();
 }
 
 poker::GameId TessaroWindow::currentGame() const {
-    return poker::gameFromKey(settings_.prfGame.toStdString()).value_or(poker::kDefaultGame);
+    return poker::gameFromKey(settings_.gameKey.toStdString()).value_or(poker::kDefaultGame);
 }
 
 // A hand in play keeps the game and coins it was dealt in; between hands the
 // chosen ones show.
 poker::GameId TessaroWindow::shownGame() const { return isHandInPlay() ? round_.game() : currentGame(); }
 
-int TessaroWindow::shownCoins() const {
-    return isHandInPlay() ? round_.coins() : poker::validCoins(settings_.prfCoins);
-}
+int TessaroWindow::shownCoins() const { return isHandInPlay() ? round_.coins() : poker::validCoins(settings_.coins); }
 
 // The tutor, its list and the title follow the hand on the table.
 void TessaroWindow::showHandGame() {
@@ -485,7 +483,7 @@ void TessaroWindow::planPracticeDeal() {
     const poker::GameId game = currentGame();
     const auto drill = practice_->planNextDeal(tutor::playerRecord(stats_, std::string(poker::gameInfo(game).key)),
                                                cards::programRandom());
-    if (drill) round_.setNextDeal(*drill, game, poker::validCoins(settings_.prfCoins));
+    if (drill) round_.setNextDeal(*drill, game, poker::validCoins(settings_.coins));
 }
 
 // The mistake's hand is dealt again in its own game and coins. A hand in
@@ -638,7 +636,7 @@ void TessaroWindow::initPokerScreen() {
 // The background's file: the stored name when it is a plain name of a
 // regular file in pics/, else the default picture, else none.
 QString TessaroWindow::backgroundFile() {
-    for (const QString& name : {settings_.prfPKBackground, kDefaultBackground}) {
+    for (const QString& name : {settings_.tableBackground, kDefaultBackground}) {
         if (!store::isPlainFileName(name)) continue;
         const QString path = cardkit::programFile("pics/" + name);
         if (QFileInfo(path).isFile() && cardkit::FileExists(path)) return path;
@@ -759,7 +757,7 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
         case Kind::Paid: showPayout(e); break;
         case Kind::HandOver:
             if (e.nextDealDue) {
-                animations_.addPause(static_cast<int>(std::lround(settings_.prfAutoDealPause * timeScale_)));
+                animations_.addPause(static_cast<int>(std::lround(settings_.autoDealPause * timeScale_)));
                 animations_.add([this] {
                     DrawDealDeck();
                     round_.deck(poker::DeckRequest::Program);
@@ -849,8 +847,8 @@ void TessaroWindow::addFlight(QPoint from, QPoint to) {
     const cardkit::FlightPath path(from, to);
     const double longestStep = kLongestFlightSeconds / std::max(1, path.stepCount());
     const double stepSeconds =
-        std::min(flightStepSeconds(settings_.prfAnimationDelay), longestStep) * paceShare() * timeScale_;
-    if (!settings_.prfAnimation || stepSeconds <= 0 || path.stepCount() <= 1) {
+        std::min(flightStepSeconds(settings_.flightDelay), longestStep) * paceShare() * timeScale_;
+    if (!settings_.flightsAnimated || stepSeconds <= 0 || path.stepCount() <= 1) {
         animations_.add([this, to] { table_->showFlyingCard(to); });
         return;
     }
@@ -863,7 +861,7 @@ void TessaroWindow::addFlight(QPoint from, QPoint to) {
 }
 
 double TessaroWindow::paceShare() const {
-    return static_cast<double>(settings_.prfPace) / tessaro_files::TessaroSettings::kFullPace;
+    return static_cast<double>(settings_.pace) / tessaro_files::TessaroSettings::kFullPace;
 }
 
 // The hand's pauses shrink with the pace, down to a share that still shows each step.

@@ -27,27 +27,27 @@ constexpr qint64 kCalibrate = -1;
 const SettingsTable<TessaroSettings>& tessaroSettingsTable() {
     using W = Written;
     static const SettingsTable<S> table = {
-        numberSetting("prfCardOutlineColor", &S::prfCardOutlineColor, kGreen, 0, kLargestColour, W::AtEveryClose,
+        numberSetting("prfCardOutlineColor", &S::outlineColor, kGreen, 0, kLargestColour, W::AtEveryClose,
                       StoredZero::IsAValue),
-        numberSetting("prfPKBackFace", &S::prfPKBackFace, 65, kFirstBackDesign, kLastBackDesign, W::WhenSet),
-        flagSetting("prfShowPokerPlay", &S::prfShowPokerPlay, true),
-        flagSetting("prfPokerAutoDeal", &S::prfPokerAutoDeal, true),
-        flagSetting("prfAnimation", &S::prfAnimation, true),
-        flagSetting("prfSound", &S::prfSound, true),
+        numberSetting("prfPKBackFace", &S::backDesign, 65, kFirstBackDesign, kLastBackDesign, W::WhenSet),
+        flagSetting("prfShowPokerPlay", &S::showBestPlay, true),
+        flagSetting("prfPokerAutoDeal", &S::autoDeal, true),
+        flagSetting("prfAnimation", &S::flightsAnimated, true),
+        flagSetting("prfSound", &S::soundOn, true),
         // 0 is a valid, fast pace.
-        numberSetting("prfAnimationDelay", &S::prfAnimationDelay, kCalibrate, kCalibrate, kSlowestAnimationDelay,
+        numberSetting("prfAnimationDelay", &S::flightDelay, kCalibrate, kCalibrate, kSlowestAnimationDelay,
                       W::AtEveryClose, StoredZero::IsAValue),
-        pictureSetting("prfPKBackground", &S::prfPKBackground, "vpokerwood.jpg", W::WhenSet),
-        numberSetting("prfPace", &S::prfPace, S::kFullPace, 0, S::kFullPace, W::AtEveryClose, StoredZero::IsAValue),
-        numberSetting("prfAutoDealPause", &S::prfAutoDealPause, 2500, 0, S::kLongestAutoDealPause, W::AtEveryClose,
+        pictureSetting("prfPKBackground", &S::tableBackground, "vpokerwood.jpg", W::WhenSet),
+        numberSetting("prfPace", &S::pace, S::kFullPace, 0, S::kFullPace, W::AtEveryClose, StoredZero::IsAValue),
+        numberSetting("prfAutoDealPause", &S::autoDealPause, 2500, 0, S::kLongestAutoDealPause, W::AtEveryClose,
                       StoredZero::IsAValue),
-        flagSetting("prfHideBestPlay", &S::prfHideBestPlay, false),
-        numberSetting("prfCoins", &S::prfCoins, S::kMaxCoinsBet, S::kMinCoinsBet, S::kMaxCoinsBet),
-        textSetting("prfGame", &S::prfGame, "job-9-6", W::AtEveryClose),
-        textSetting("prfTutorMode", &S::prfTutorMode, "list", W::AtEveryClose, {"list", "exact"}),
-        numberSetting("prfExactTolerance", &S::prfExactTolerance, 10, 0, S::kLargestTolerance, W::AtEveryClose,
+        flagSetting("prfHideBestPlay", &S::hideBestPlay, false),
+        numberSetting("prfCoins", &S::coins, S::kMaxCoinsBet, S::kMinCoinsBet, S::kMaxCoinsBet),
+        textSetting("prfGame", &S::gameKey, "job-9-6", W::AtEveryClose),
+        textSetting("prfTutorMode", &S::tutorMode, "list", W::AtEveryClose, {"list", "exact"}),
+        numberSetting("prfExactTolerance", &S::exactTolerance, 10, 0, S::kLargestTolerance, W::AtEveryClose,
                       StoredZero::IsAValue),
-        textSetting("prfStrategyList", &S::prfStrategyList, "", W::AtEveryClose, {"", "written", "generated", "short"}),
+        textSetting("prfStrategyList", &S::strategyList, "", W::AtEveryClose, {"", "written", "generated", "short"}),
     };
     return table;
 }

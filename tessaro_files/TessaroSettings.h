@@ -21,24 +21,24 @@ inline constexpr int32_t kSlowestAnimationDelay = 1000;
 struct TessaroSettings {
     TessaroSettings();
 
-    int32_t prfCardOutlineColor;  // colour of the hold marks, 0x00BBGGRR
-    int32_t prfPKBackFace;        // back design of the Deck and face-down cards
-    bool prfShowPokerPlay;        // mark the best play at every deal
-    bool prfPokerAutoDeal;        // deal the next hand by itself
-    bool prfAnimation;            // card flights animated
-    bool prfSound;
-    int32_t prfAnimationDelay;  // pause factor of a flight; negative: calibrate
-    QString prfPKBackground;    // a name inside pics/
+    int32_t outlineColor;  // colour of the hold marks, 0x00BBGGRR
+    int32_t backDesign;    // back design of the Deck and face-down cards
+    bool showBestPlay;     // mark the best play at every deal
+    bool autoDeal;         // deal the next hand by itself
+    bool flightsAnimated;  // card flights animated
+    bool soundOn;
+    int32_t flightDelay;      // pause factor of a flight; negative: calibrate
+    QString tableBackground;  // a name inside pics/
 
     // Trainer options.
-    int32_t prfPace;            // percent of the calibrated pace; 0 = fastest
-    int32_t prfAutoDealPause;   // milliseconds before the automatic next deal
-    bool prfHideBestPlay;       // never show the best play, not even after a mistake
-    int32_t prfCoins;           // credits bet per hand
-    QString prfGame;            // the game and pay table, by key
-    QString prfTutorMode;       // "list" or "exact"
-    int32_t prfExactTolerance;  // what the exact tutor forgives, in kToleranceUnits per credit bet
-    QString prfStrategyList;    // "written", "generated" or "short"; empty: the game's default list
+    int32_t pace;            // percent of the calibrated pace; 0 = fastest
+    int32_t autoDealPause;   // milliseconds before the automatic next deal
+    bool hideBestPlay;       // never show the best play, not even after a mistake
+    int32_t coins;           // credits bet per hand
+    QString gameKey;         // the game and pay table, by key
+    QString tutorMode;       // "list" or "exact"
+    int32_t exactTolerance;  // what the exact tutor forgives, in kToleranceUnits per credit bet
+    QString strategyList;    // "written", "generated" or "short"; empty: the game's default list
 
     static constexpr int32_t kFullPace = 100;
     static constexpr int32_t kLongestAutoDealPause = 10000;

@@ -43,17 +43,17 @@ QString checkRecordReader(const QByteArray& fileContent) {
     records::PlayerBanks banks{123, -456};
     const records::RecordLoad result = records::banksFromRecord(fileContent, banks);
     if (result != records::RecordLoad::Loaded) {
-        if (banks.prfPlayerBank != 123 || banks.prfComputerBank != -456) {
+        if (banks.playerBank != 123 || banks.computerBank != -456) {
             return QStringLiteral("banks changed by a record that was not loaded");
         }
         return {};
     }
     // What was loaded must come back the same after being written.
-    const QByteArray clear = QByteArray::number(banks.prfPlayerBank) + ' ' + QByteArray::number(banks.prfComputerBank);
+    const QByteArray clear = QByteArray::number(banks.playerBank) + ' ' + QByteArray::number(banks.computerBank);
     records::PlayerBanks again{0, 0};
     const QByteArray rewritten = records::RotateLeft(clear, records::kRecordWriteRotation) + "\r\n";
     if (records::banksFromRecord(rewritten, again) != records::RecordLoad::Loaded ||
-        again.prfPlayerBank != banks.prfPlayerBank || again.prfComputerBank != banks.prfComputerBank) {
+        again.playerBank != banks.playerBank || again.computerBank != banks.computerBank) {
         return QStringLiteral("banks did not survive a save and a load");
     }
     return {};
@@ -89,7 +89,7 @@ QString checkFilesOnDisk(const QByteArray& content, const QString& folder) {
     records::PlayerBanks fromFile{1, 2}, fromMemory{1, 2};
     if (records::GetSavedScores(folder, QStringLiteral("fuzz"), fromFile) !=
             records::banksFromRecord(content, fromMemory) ||
-        fromFile.prfPlayerBank != fromMemory.prfPlayerBank || fromFile.prfComputerBank != fromMemory.prfComputerBank) {
+        fromFile.playerBank != fromMemory.playerBank || fromFile.computerBank != fromMemory.computerBank) {
         return QStringLiteral("the record file reads differently from its content");
     }
     const QString testFile = QDir(folder).filePath(QStringLiteral("test.txt"));

@@ -29,8 +29,8 @@ public:
         c.dataFolder = dataFolder();
         c.playerFolder = playerFolder(player);
         QDir().mkpath(c.playerFolder);
-        c.prfPlayerBank = won;
-        c.prfComputerBank = lost;
+        c.playerBank = won;
+        c.computerBank = lost;
         c.programFolder = dir.path();
         c.settings = settings;
         return c;

@@ -68,7 +68,7 @@ using testcards::value;
 
 inline void useDebugDeal(GinGame& game, const std::string& firstCards) {
     const std::vector<int16_t> order = testcards::deckStartingWith(firstCards);
-    game.options().prfDebugMode = true;
+    game.options().debugDeal = true;
     game.options().preparedDeck = [order] { return order; };
 }
 

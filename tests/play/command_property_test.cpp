@@ -40,10 +40,10 @@ struct Snapshot {
         for (const cards::Card& c : game.cards().dealDeck) s.cards.push_back(c.value);
         s.cards.push_back(-2);
         for (const cards::Card& c : game.cards().rejectStack) s.cards.push_back(c.value);
-        s.playerBank = game.prfPlayerBank;
-        s.computerBank = game.prfComputerBank;
+        s.playerBank = game.playerBank;
+        s.computerBank = game.computerBank;
         s.serial = game.handSerial();
-        s.showHide = game.options().prfShowHide;
+        s.showHide = game.options().computerHandHidden;
         s.peeks = game.peekCount;
         s.adjustment = game.scoreSheet().deadwoodAdjustment;
         return s;
@@ -57,7 +57,7 @@ public:
         cards::setProgramRandom(std::make_shared<cards::EngineRandom>(seed));
         game_.attachEvents(&table_);
         game_.setVariant(variant);
-        game_.options().prfSound = false;
+        game_.options().soundOn = false;
         if (seed % 3 == 0) game_.options().difficulty = Difficulty::Expert;
     }
     ~CommandRun() { cards::setProgramRandom(nullptr); }
@@ -131,9 +131,9 @@ public:
                 i + 1 == table_.results.size() && g.phase() == Phase::HandOver ? g.handSerial() : serialBefore;
             ++resultsOf_[hand];
         }
-        if (command == Command::AdjustDeadwood && result) computerChange += g.prfComputerBank - before.computerBank;
-        EXPECT_EQ(g.prfPlayerBank - before.playerBank, playerChange) << commandName(command);
-        EXPECT_EQ(g.prfComputerBank - before.computerBank, computerChange) << commandName(command);
+        if (command == Command::AdjustDeadwood && result) computerChange += g.computerBank - before.computerBank;
+        EXPECT_EQ(g.playerBank - before.playerBank, playerChange) << commandName(command);
+        EXPECT_EQ(g.computerBank - before.computerBank, computerChange) << commandName(command);
 
         // Every card in exactly one place; eleven cards that all meld stay with the computer.
         const bool elevenCardGin = g.phase() == Phase::HandOver && g.lastResult() &&

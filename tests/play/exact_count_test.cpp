@@ -78,7 +78,7 @@ TEST_P(DealtGin, SettlesAtTheDeal) {
     EXPECT_TRUE(result().laidOff.empty());
     EXPECT_EQ(panel(game).knock, "You Knock Gin");
     EXPECT_EQ(panel(game).total, "64 ");
-    EXPECT_EQ(game.prfPlayerBank, 64);
+    EXPECT_EQ(game.playerBank, 64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DealtGin,
@@ -100,7 +100,7 @@ TEST_F(ExactCountTest, TheDefenderLaysOffChainedOntoARunAndOntoAGroup) {
     EXPECT_EQ(shown.yourDeadwood, "56 ");
     EXPECT_EQ(shown.computerDeadwood, "1 ");
     EXPECT_EQ(shown.total, "55 ");
-    EXPECT_EQ(game.prfComputerBank, 55);
+    EXPECT_EQ(game.computerBank, 55);
     // The table inverts what still counts; the laid-off cards are kept apart.
     std::vector<int> counted;
     int laidOff = 0;
@@ -139,7 +139,7 @@ TEST_F(ExactCountTest, TheKnockerKeepsTheArrangementThatLeavesTheDefenderMost) {
     EXPECT_EQ(panel(game).computerDeadwood, "61 ");
     EXPECT_EQ(panel(game).yourDeadwood, "8 ");
     EXPECT_EQ(panel(game).total, "53 ");
-    EXPECT_EQ(game.prfPlayerBank, 53);
+    EXPECT_EQ(game.playerBank, 53);
     EXPECT_EQ(state().cards.rejectStack.back().value, value("9H"));
 }
 
@@ -169,7 +169,7 @@ class BankLimit : public ExactCountTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(BankLimit, StaysWithinThirtyTwoBits) {
     const BankCase& c = GetParam();
-    int32_t& bank = c.playerKnocks ? game.prfPlayerBank : game.prfComputerBank;
+    int32_t& bank = c.playerKnocks ? game.playerBank : game.computerBank;
     bank = c.start;
     failureExpected = !c.fits;
     if (c.playerKnocks) {
@@ -208,9 +208,9 @@ TEST_F(ExactCountTest, TheManualCorrectionStopsAtTheLimitToo) {
     // The correction is made on the panel of a settled hand: a dealt gin.
     deal("AS 3D 5C 6H 8S TC JH KS 4H 9H  2H 2S 2D 7H 7S 7D QH QS QD QC  3H 9C");
     ASSERT_EQ(game.phase(), Phase::HandOver);
-    game.prfComputerBank = std::numeric_limits<int32_t>::min();
+    game.computerBank = std::numeric_limits<int32_t>::min();
     game.adjustDeadwood(-1);
-    EXPECT_EQ(game.prfComputerBank, std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(game.computerBank, std::numeric_limits<int32_t>::min());
     EXPECT_NE(log_.logged().find("theErrNum-6]"), std::string::npos);
 }
 

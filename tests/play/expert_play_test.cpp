@@ -51,7 +51,7 @@ TEST_F(ExpertPlayTest, PassesAnUpcardThatOnlyPairsAHighCardAndKnocksWithTheExact
     EXPECT_EQ(r.knockerDeadwood, 2);
     EXPECT_EQ(r.end, rules::HandEnd::Knock);
     EXPECT_EQ(r.points, r.defenderDeadwood - 2);
-    EXPECT_EQ(game.prfComputerBank, r.points);
+    EXPECT_EQ(game.computerBank, r.points);
     // The unmelded card shows as the computer's deadwood.
     ASSERT_EQ(state().computerDeadwood.size(), 1u);
     EXPECT_EQ(state().computerDeadwood[0].value, value("2S"));

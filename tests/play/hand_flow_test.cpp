@@ -49,8 +49,8 @@ TEST_F(HandFlowTest, PlayerDrawsKnocksAndScores) {
     EXPECT_EQ(shown.computerDeadwood, "66 ");
     EXPECT_EQ(shown.total, "62 ");
     EXPECT_EQ(table.status, "You Knock");  // the offer is gone once taken
-    EXPECT_EQ(game.prfPlayerBank, 62);
-    EXPECT_EQ(game.prfComputerBank, 0);
+    EXPECT_EQ(game.playerBank, 62);
+    EXPECT_EQ(game.computerBank, 0);
     EXPECT_EQ(shown.statsWon, "62 ");
     EXPECT_EQ(shown.statsLost, "0 ");
     EXPECT_EQ(shown.statsWonPercent, "100.0%");
@@ -72,8 +72,8 @@ TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
     EXPECT_EQ(shown.yourDeadwood, "64 ");
     EXPECT_EQ(shown.computerDeadwood, "1 ");
     EXPECT_EQ(shown.total, "63 ");
-    EXPECT_EQ(game.prfComputerBank, 63);
-    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_EQ(game.computerBank, 63);
+    EXPECT_EQ(game.playerBank, 0);
     EXPECT_TRUE(shown.statsBehind);
     // The knock discards the 5C; the computer keeps its groups and the ace.
     EXPECT_EQ(state().cards.rejectStack.back().value, value("5C"));
@@ -97,8 +97,8 @@ TEST_F(HandFlowTest, AComputerGinPaysTheComputer25AndThePlayersDeadwood) {
     EXPECT_EQ(shown.yourDeadwood, "64 ");
     EXPECT_EQ(shown.computerDeadwood, " 0");
     EXPECT_EQ(shown.total, "89 ");
-    EXPECT_EQ(game.prfComputerBank, 89);
-    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_EQ(game.computerBank, 89);
+    EXPECT_EQ(game.playerBank, 0);
     EXPECT_EQ(shown.statsLost, "89 ");
     // Ten cards meld: the QC is thrown as with any knock, the KC joins the kings.
     EXPECT_EQ(state().cards.rejectStack.back().value, value("QC"));
@@ -131,8 +131,8 @@ TEST_F(HandFlowTest, AComputerKnockThatIsUndercutCostsTheComputer25) {
     EXPECT_EQ(shown.computerDeadwood, "6 ");
     EXPECT_EQ(shown.undercut, " 25");
     EXPECT_EQ(shown.total, "-25");
-    EXPECT_EQ(game.prfComputerBank, -25);
-    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_EQ(game.computerBank, -25);
+    EXPECT_EQ(game.playerBank, 0);
     EXPECT_NE(std::find(table.sounds.begin(), table.sounds.end(), "wavs/doh.wav"), table.sounds.end());
     EXPECT_EQ(state().cards.rejectStack.back().value, value("QC"));
 }
@@ -146,8 +146,8 @@ TEST_F(HandFlowTest, APlayerKnockThatIsUndercutScoresNothing) {
     EXPECT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(panel(game).undercut, " 25");
     EXPECT_EQ(panel(game).total, "-25");
-    EXPECT_EQ(game.prfPlayerBank, 0);
-    EXPECT_EQ(game.prfComputerBank, 0);
+    EXPECT_EQ(game.playerBank, 0);
+    EXPECT_EQ(game.computerBank, 0);
     EXPECT_EQ(panel(game).statsWonPercent, "00.0%");  // no points yet on either side
     EXPECT_FALSE(game.isHandInProgress());
 }
@@ -209,14 +209,14 @@ TEST_F(HandFlowTest, ASettledHandIsNeverScoredAgain) {
     deal(kPlayerKnockDeal);
     game.drawFromDeck();
     game.knock();
-    ASSERT_EQ(game.prfPlayerBank, 62);
+    ASSERT_EQ(game.playerBank, 62);
     game.drawFromDeck();
     game.takeUpcard();
     game.knock();
     game.knock();
     game.knock();
-    EXPECT_EQ(game.prfPlayerBank, 62);
-    EXPECT_EQ(game.prfComputerBank, 0);
+    EXPECT_EQ(game.playerBank, 62);
+    EXPECT_EQ(game.computerBank, 0);
 }
 
 struct KnockRefusal {
@@ -325,8 +325,8 @@ TEST_F(HandFlowTest, TheDeckRunningOutOffersATieAndTheComputerEndsIt) {
     game.discard(cards::kDrawnSlot);
     EXPECT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(table.messages, std::vector<std::string>{"The game is a tie"});
-    EXPECT_EQ(game.prfComputerBank, 0);
-    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_EQ(game.computerBank, 0);
+    EXPECT_EQ(game.playerBank, 0);
 }
 
 TEST_F(HandFlowTest, TheComputerNeverDrawsOneOfTheLastThreeCards) {
@@ -340,7 +340,7 @@ TEST_F(HandFlowTest, TheComputerNeverDrawsOneOfTheLastThreeCards) {
     EXPECT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(table.messages, std::vector<std::string>{"The game is a tie"});
     EXPECT_EQ(deck.size(), 3u);
-    EXPECT_EQ(game.prfComputerBank, 0);
+    EXPECT_EQ(game.computerBank, 0);
 }
 
 TEST_F(HandFlowTest, AcceptingTheTieDealsANewHand) {
@@ -365,11 +365,11 @@ TEST_F(HandFlowTest, PlayersDealtGinSettlesAtOnce) {
     EXPECT_EQ(panel(game).gin, " 25");
     EXPECT_EQ(panel(game).yourDeadwood, " 0");
     EXPECT_EQ(panel(game).total, "91 ");  // 25 + the computer's 66
-    EXPECT_EQ(game.prfPlayerBank, 91);
+    EXPECT_EQ(game.playerBank, 91);
     EXPECT_EQ(std::count(table.statuses.begin(), table.statuses.end(), texts::kPlayerStarts), 0);
 
     // The hand still counts for the turn order: the computer opens the next one.
-    game.options().prfDebugMode = false;
+    game.options().debugDeal = false;
     game.newHand();
     EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
 }
@@ -379,7 +379,7 @@ TEST_F(HandFlowTest, GinOnTheDrawEndsTheHandWithElevenCards) {
     game.drawFromDeck();
     ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(panel(game).knock, "You Knock Gin");
-    const int32_t bank = game.prfPlayerBank;
+    const int32_t bank = game.playerBank;
     EXPECT_EQ(bank, 25 + 66);  // the computer's cards count in full after gin
 
     // The player keeps the eleven cards: no discard, no second settlement.
@@ -387,7 +387,7 @@ TEST_F(HandFlowTest, GinOnTheDrawEndsTheHandWithElevenCards) {
     game.discard(cards::kDrawnSlot);
     game.knock();
     EXPECT_EQ(state().cards.rejectStack.size(), reject);
-    EXPECT_EQ(game.prfPlayerBank, bank);
+    EXPECT_EQ(game.playerBank, bank);
     EXPECT_EQ(cardsInPlay(game), fullDeck());
 }
 
@@ -444,7 +444,7 @@ TEST_F(HandFlowTest, GinAfterAKnockOfferCountsTheCardsTheOfferLaidOff) {
     EXPECT_EQ(shown.knock, "You Knock Gin");
     EXPECT_EQ(shown.computerDeadwood, "63 ");
     EXPECT_EQ(shown.total, "88 ");
-    EXPECT_EQ(game.prfPlayerBank, 88);
+    EXPECT_EQ(game.playerBank, 88);
     // Nothing of the computer's is shown as laid off.
     for (const char* card : {"7H", "KH"}) {
         EXPECT_TRUE(std::any_of(state().computerDeadwood.begin(), state().computerDeadwood.end(),
@@ -460,11 +460,11 @@ TEST_F(HandFlowTest, ManualCorrectionMovesOnePointAtATime) {
     game.adjustDeadwood(-1);
     EXPECT_EQ(panel(game).yourDeadwood, "3 ");
     EXPECT_EQ(panel(game).total, "61 ");
-    EXPECT_EQ(game.prfComputerBank, -1);
+    EXPECT_EQ(game.computerBank, -1);
     game.adjustDeadwood(+1);
     game.adjustDeadwood(+1);
     EXPECT_EQ(panel(game).yourDeadwood, "5 ");
-    EXPECT_EQ(game.prfComputerBank, 1);
+    EXPECT_EQ(game.computerBank, 1);
 }
 
 TEST_F(HandFlowTest, ShowingTheComputersHandStopsScoringUntilTheNextHand) {
@@ -476,7 +476,7 @@ TEST_F(HandFlowTest, ShowingTheComputersHandStopsScoringUntilTheNextHand) {
     game.drawFromDeck();
     game.knock();
     EXPECT_EQ(panel(game).total, "62 ");
-    EXPECT_EQ(game.prfPlayerBank, 0);
+    EXPECT_EQ(game.playerBank, 0);
 
     game.toggleComputerHand();
     EXPECT_EQ(table.messages.back(), "To enable scoring, please start a new hand");
@@ -498,7 +498,7 @@ TEST_F(HandFlowTest, TwoPeeksPerHand) {
 }
 
 TEST_F(HandFlowTest, SortsBySuitAndByRank) {
-    game.options().prfMondrelAutoSort = false;
+    game.options().sortAfterDeal = false;
     deal("AS 3H 5D 6H 8S TC JH KS 4H 9H  7D AH 3D 9S 2C KC 4S 5C 6S 8C  8H");
     const auto text = [&] {
         std::vector<cards::Card> hand(state().cards.playerHand.begin(), state().cards.playerHand.begin() + 10);

@@ -39,7 +39,7 @@ protected:
         return [this] {
             if (fired_) return;
             fired_ = true;
-            game.options().prfDebugMode = false;
+            game.options().debugDeal = false;
             refusal_ = game.newHand().refusal;
         };
     }
@@ -60,7 +60,7 @@ TEST_F(ReentrancyTest, NewHandDuringTheComputersPauseIsRefusedAndTheTurnGoesOn) 
     EXPECT_EQ(refusal_, Refusal::Busy);
 
     // The turn knocked for 63 points, in the hand it belongs to.
-    EXPECT_EQ(game.prfComputerBank, 63);
+    EXPECT_EQ(game.computerBank, 63);
     EXPECT_EQ(game.phase(), Phase::HandOver);
     EXPECT_EQ(game.handSerial(), 1u);
     EXPECT_EQ(table.results.size(), 1u);
@@ -90,12 +90,12 @@ TEST_F(ReentrancyTest, NewHandDuringTheEndOfHandPauseKeepsTheScoreOnce) {
     game.discard(cards::kDrawnSlot);
     ASSERT_TRUE(fired_);
     EXPECT_EQ(refusal_, Refusal::Busy);
-    EXPECT_EQ(game.prfComputerBank, 63);
+    EXPECT_EQ(game.computerBank, 63);
     EXPECT_EQ(game.handSerial(), 1u);
     // Once the command is over, the new hand is taken.
     EXPECT_TRUE(game.newHand());
     EXPECT_EQ(game.handSerial(), 2u);
-    EXPECT_EQ(game.prfComputerBank, 63);
+    EXPECT_EQ(game.computerBank, 63);
 }
 
 // A table whose status line lets clicks through while the text fades in.

@@ -64,8 +64,8 @@ TEST(SelfPlayTest, EveryResultAddsUp) {
         });
         play.run(300);
         EXPECT_GT(settled, 100);
-        EXPECT_EQ(playerChanges, play.game().prfPlayerBank);
-        EXPECT_EQ(computerChanges, play.game().prfComputerBank);
+        EXPECT_EQ(playerChanges, play.game().playerBank);
+        EXPECT_EQ(computerChanges, play.game().computerBank);
     }
 }
 
@@ -85,7 +85,7 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
                 ASSERT_EQ(cardsInPlay(g, true), fullDeck()) << "step " << steps;
             }
             if (g.handSerial() != w.serial) w = Watch{g.handSerial(), false, w.playerBank, w.computerBank, false};
-            const bool banksMoved = g.prfPlayerBank != w.playerBank || g.prfComputerBank != w.computerBank;
+            const bool banksMoved = g.playerBank != w.playerBank || g.computerBank != w.computerBank;
             if (banksMoved) {
                 ASSERT_TRUE(over) << "banks moved without a settlement, step " << steps;
                 ASSERT_FALSE(w.scored) << "a hand was scored twice, step " << steps;
@@ -95,8 +95,8 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
                 ASSERT_TRUE(over);
             }
             w.wasOver = over;
-            w.playerBank = g.prfPlayerBank;
-            w.computerBank = g.prfComputerBank;
+            w.playerBank = g.playerBank;
+            w.computerBank = g.computerBank;
         };
         const SelfPlayStats stats = play.run(400, check);
         EXPECT_EQ(stats.hands, 400);
@@ -104,8 +104,8 @@ TEST(SelfPlayTest, InvariantsHoldThroughoutManyHands) {
         EXPECT_EQ(stats.computerKnocks + stats.computerGins + stats.computerUndercut + stats.playerKnocks +
                       stats.playerGins + stats.playerUndercut + stats.ties,
                   400);
-        EXPECT_EQ(stats.playerPoints, play.game().prfPlayerBank);
-        EXPECT_EQ(stats.computerPoints, play.game().prfComputerBank);
+        EXPECT_EQ(stats.playerPoints, play.game().playerBank);
+        EXPECT_EQ(stats.computerPoints, play.game().computerBank);
         if (variant == Variant::Simple) {
             EXPECT_EQ(stats.computerKnocks + stats.playerKnocks + stats.computerUndercut + stats.playerUndercut, 0);
         }
@@ -116,7 +116,7 @@ TEST(SelfPlayTest, TheSameSeedPlaysTheSameHands) {
     const auto banks = [](uint64_t seed) {
         SelfPlay play(seed);
         play.run(50);
-        return std::make_pair(play.game().prfPlayerBank, play.game().prfComputerBank);
+        return std::make_pair(play.game().playerBank, play.game().computerBank);
     };
     EXPECT_EQ(banks(99), banks(99));
 }

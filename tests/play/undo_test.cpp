@@ -93,7 +93,7 @@ TEST_F(UndoTest, ADrawGoesBackToItsPileAndTheHandIsNoLongerScored) {
         ASSERT_EQ(game.phase(), Phase::HandOver);
         ASSERT_FALSE(table.results.empty());
         EXPECT_FALSE(table.results.back().scored);
-        EXPECT_EQ(game.prfPlayerBank, 0);
+        EXPECT_EQ(game.playerBank, 0);
     }
     // A new hand is scored again.
     deal(kPlayerKnockDeal);

@@ -57,7 +57,7 @@ TEST_F(SpecialFilesTest, AFifoInPlaceOfAFileReadsAsMissingAndIsLogged) {
          [](const QString&) {
              auto store = store::openSettingsStore(records::kVellacardStore);
              const auto s = records::loadVellacardSettings(*store, [] { return false; });
-             EXPECT_EQ(s.prfTheme, "cats");
+             EXPECT_EQ(s.courtTheme, "cats");
              EXPECT_EQ(records::readPlayerName(*store), "Guest");
              EXPECT_TRUE(records::saveVellacardSettings(*store, s).ok());
          }},
@@ -65,7 +65,7 @@ TEST_F(SpecialFilesTest, AFifoInPlaceOfAFileReadsAsMissingAndIsLogged) {
          [](const QString&) {
              auto store = store::openSettingsStore(tessaro_files::kTessaroStore);
              const auto s = tessaro_files::loadTessaroSettings(*store);
-             EXPECT_EQ(s.prfAnimationDelay, -1);
+             EXPECT_EQ(s.flightDelay, -1);
              EXPECT_TRUE(tessaro_files::saveTessaroSettings(*store, s).ok());
          }},
         {"Ada/Ada.txt",

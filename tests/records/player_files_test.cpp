@@ -74,12 +74,12 @@ TEST(RotateLeft, RecordCharactersNeverBecomeLineBreaks) {
 TEST_F(PlayerFilesTest, BanksSurviveASaveAndALoad) {
     const PlayerBanks cases[] = {{0, 0}, {-250, 1000}, {INT_MAX, INT_MIN}};
     for (const PlayerBanks& saved : cases) {
-        SCOPED_TRACE(saved.prfPlayerBank);
+        SCOPED_TRACE(saved.playerBank);
         ASSERT_TRUE(records::saveTopScores(dir_.path(), "Ada", saved).ok());
         PlayerBanks loaded{7, 7};
         EXPECT_EQ(records::GetSavedScores(dir_.path(), "Ada", loaded), RecordLoad::Loaded);
-        EXPECT_EQ(loaded.prfPlayerBank, saved.prfPlayerBank);
-        EXPECT_EQ(loaded.prfComputerBank, saved.prfComputerBank);
+        EXPECT_EQ(loaded.playerBank, saved.playerBank);
+        EXPECT_EQ(loaded.computerBank, saved.computerBank);
     }
 }
 
@@ -105,8 +105,8 @@ TEST_F(PlayerFilesTest, UnusableRecordsLeaveTheBanksAlone) {
         writeRecordText(c.clear);
         PlayerBanks banks{5, 6};
         EXPECT_EQ(records::GetSavedScores(dir_.path(), "Ada", banks), c.result);
-        EXPECT_EQ(banks.prfPlayerBank, 5);
-        EXPECT_EQ(banks.prfComputerBank, 6);
+        EXPECT_EQ(banks.playerBank, 5);
+        EXPECT_EQ(banks.computerBank, 6);
     }
     EXPECT_TRUE(log().contains("[Module-frmMain]Procedure-GetSavedScores]theErrNum-13]"));
     EXPECT_TRUE(log().contains("Procedure-GetSavedScores]theErrNum-6]"));
@@ -116,8 +116,8 @@ TEST_F(PlayerFilesTest, CommaSeparatedAndUnendedRecordsStillRead) {
     writeFile("Ada/Ada.txt", records::RotateLeft(",12, 7,", records::kRecordWriteRotation));
     PlayerBanks banks;
     EXPECT_EQ(records::GetSavedScores(dir_.path(), "Ada", banks), RecordLoad::Loaded);
-    EXPECT_EQ(banks.prfPlayerBank, 12);
-    EXPECT_EQ(banks.prfComputerBank, 7);
+    EXPECT_EQ(banks.playerBank, 12);
+    EXPECT_EQ(banks.computerBank, 7);
 }
 
 TEST_F(PlayerFilesTest, MissingOrEmptyRecordKeepsTheBanks) {
@@ -125,8 +125,8 @@ TEST_F(PlayerFilesTest, MissingOrEmptyRecordKeepsTheBanks) {
     EXPECT_EQ(records::GetSavedScores(dir_.path(), "Ada", banks), RecordLoad::NoRecord);
     writeFile("Ada/Ada.txt", "");
     EXPECT_EQ(records::GetSavedScores(dir_.path(), "Ada", banks), RecordLoad::NoRecord);
-    EXPECT_EQ(banks.prfPlayerBank, 3);
-    EXPECT_EQ(banks.prfComputerBank, 4);
+    EXPECT_EQ(banks.playerBank, 3);
+    EXPECT_EQ(banks.computerBank, 4);
     EXPECT_EQ(log(), "<missing>");
 }
 
@@ -137,8 +137,8 @@ TEST_F(PlayerFilesTest, TwoPlayersKeepSeparateBanks) {
     PlayerBanks ada, bo;
     records::GetSavedScores(dir_.path(), "Ada", ada);
     records::GetSavedScores(dir_.path(), "Bo", bo);
-    EXPECT_EQ(ada.prfPlayerBank, 40);
-    EXPECT_EQ(bo.prfPlayerBank, -5);
+    EXPECT_EQ(ada.playerBank, 40);
+    EXPECT_EQ(bo.playerBank, -5);
 }
 
 TEST_F(PlayerFilesTest, SaveIntoAMissingPlayerFolderIsLogged) {
@@ -167,8 +167,8 @@ TEST_F(PlayerFilesTest, SaveOnAFullDiskKeepsThePreviousRecord) {
     EXPECT_EQ(QDir(path("Ada")).entryList(QDir::Files), QStringList{"Ada.txt"});  // no half copy left
     PlayerBanks banks;
     EXPECT_EQ(records::GetSavedScores(dir_.path(), "Ada", banks), RecordLoad::Loaded);
-    EXPECT_EQ(banks.prfPlayerBank, 1);
-    EXPECT_EQ(banks.prfComputerBank, 2);
+    EXPECT_EQ(banks.playerBank, 1);
+    EXPECT_EQ(banks.computerBank, 2);
 }
 
 TEST_F(PlayerFilesTest, ScreenNamesCannotReachOutsideTheDataFolder) {

@@ -47,36 +47,36 @@ protected:
 
 TEST_F(SettingsTest, EmptyStoreGivesTheFirstRunDefaults) {
     const VellacardSettings s = load();
-    EXPECT_EQ(s.prfTheme, "cats");
-    EXPECT_TRUE(s.prfOpMondrel);
-    EXPECT_FALSE(s.prfOpStandard);
-    EXPECT_FALSE(s.prfOpOklahoma);
-    EXPECT_TRUE(s.prfMouseRightLeft);
-    EXPECT_TRUE(s.prfMondrelAutoSort);
-    EXPECT_EQ(s.prfMondrelBackFace, 54);
-    EXPECT_EQ(s.prfPKBackFace, 65);
-    EXPECT_FALSE(s.prfAnimation);     // play animation on
-    EXPECT_TRUE(s.prfDealAnimation);  // deal animation off
-    EXPECT_TRUE(s.prfSound);
-    EXPECT_EQ(s.prfScrollVal, 0);
-    EXPECT_EQ(s.prfMoveDelay, 100);
-    EXPECT_EQ(s.prfCardSpace, 25);
-    EXPECT_TRUE(s.prfShowHide);
-    EXPECT_FALSE(s.prfPokerAutoDeal);
-    EXPECT_FALSE(s.prfShowPokerPlay);
-    EXPECT_EQ(s.prfPKBackground, "vpwood.jpg");
-    EXPECT_EQ(s.prfMondrelBackground, "tableau2.jpg");
-    EXPECT_EQ(s.prfCardOutlineColor, 65280);
-    EXPECT_TRUE(s.prfMondrelScores);
-    EXPECT_TRUE(s.prfHideDesktop);
-    EXPECT_EQ(s.prfFullScreenImage, "");
-    EXPECT_FALSE(s.prfDebugMode);
-    EXPECT_FALSE(s.prfMatchPlay);  // only the banks count until the player asks for matches
-    EXPECT_EQ(s.prfMondrelCustomBackFace, "custom6.bmp");
-    EXPECT_TRUE(s.prfIsMondrelCustomCardBack);
-    EXPECT_FALSE(s.prfIsPKCustomCardBack);
+    EXPECT_EQ(s.courtTheme, "cats");
+    EXPECT_TRUE(s.simpleRules);
+    EXPECT_FALSE(s.standardRules);
+    EXPECT_FALSE(s.oklahomaRules);
+    EXPECT_TRUE(s.rightHandedMouse);
+    EXPECT_TRUE(s.sortAfterDeal);
+    EXPECT_EQ(s.backDesign, 54);
+    EXPECT_EQ(s.pokerBackDesign, 65);
+    EXPECT_FALSE(s.flightsOff);     // play animation on
+    EXPECT_TRUE(s.dealFlightsOff);  // deal animation off
+    EXPECT_TRUE(s.soundOn);
+    EXPECT_EQ(s.speedSliderValue, 0);
+    EXPECT_EQ(s.moveDelay, 100);
+    EXPECT_EQ(s.cardSpacing, 25);
+    EXPECT_TRUE(s.computerHandHidden);
+    EXPECT_FALSE(s.pokerAutoDeal);
+    EXPECT_FALSE(s.showBestPlay);
+    EXPECT_EQ(s.pokerBackground, "vpwood.jpg");
+    EXPECT_EQ(s.background, "tableau2.jpg");
+    EXPECT_EQ(s.outlineColor, 65280);
+    EXPECT_TRUE(s.showScores);
+    EXPECT_TRUE(s.coverDesktop);
+    EXPECT_EQ(s.coverPicture, "");
+    EXPECT_FALSE(s.debugDeal);
+    EXPECT_FALSE(s.matchPlay);  // only the banks count until the player asks for matches
+    EXPECT_EQ(s.customBackPicture, "custom6.bmp");
+    EXPECT_TRUE(s.usesCustomBack);
+    EXPECT_FALSE(s.pokerUsesCustomBack);
     EXPECT_FALSE(s.isPoker);
-    EXPECT_TRUE(s.prfInitSpeed);
+    EXPECT_TRUE(s.initialSpeed);
 
     auto raw = store::openSettingsStore(records::kVellacardStore);
     EXPECT_EQ(records::readPlayerName(*raw), "Guest");
@@ -141,49 +141,49 @@ struct ReadCase {
 
 TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
     const std::vector<ReadCase> cases = {
-        {"prfTheme", "Cats", [](auto& s) { return QVariant(s.prfTheme); }, "cats"},
-        {"prfTheme", "holidays", [](auto& s) { return QVariant(s.prfTheme); }, "holidays"},
-        {"prfTheme", "", [](auto& s) { return QVariant(s.prfTheme); }, "cats"},
-        {"prfCardSpace", "0", [](auto& s) { return QVariant(s.prfCardSpace); }, 25},
-        {"prfCardSpace", "5", [](auto& s) { return QVariant(s.prfCardSpace); }, 5},
-        {"prfCardSpace", "wide", [](auto& s) { return QVariant(s.prfCardSpace); }, 25},
-        {"prfCardSpace", "70000", [](auto& s) { return QVariant(s.prfCardSpace); }, 25},
-        {"prfMatchPlay", "True", [](auto& s) { return QVariant(s.prfMatchPlay); }, true},
-        {"prfMoveDelay", "0", [](auto& s) { return QVariant(s.prfMoveDelay); }, 100},
-        {"prfMondrelBackFace", "0", [](auto& s) { return QVariant(s.prfMondrelBackFace); }, 54},
-        {"prfMondrelBackFace", "-1", [](auto& s) { return QVariant(s.prfMondrelBackFace); }, -1},
-        {"prfPKBackFace", "x", [](auto& s) { return QVariant(s.prfPKBackFace); }, 65},
-        {"prfMondrelBackground", "", [](auto& s) { return QVariant(s.prfMondrelBackground); }, "beach.gif"},
-        {"prfMondrelBackground", "felt.jpg", [](auto& s) { return QVariant(s.prfMondrelBackground); }, "felt.jpg"},
-        {"prfPKBackground", "", [](auto& s) { return QVariant(s.prfPKBackground); }, "mondrelwood.jpg"},
-        {"prfMondrelCustomBackFace", "", [](auto& s) { return QVariant(s.prfMondrelCustomBackFace); }, "custom6.bmp"},
-        {"prfScrollVal", "", [](auto& s) { return QVariant(s.prfScrollVal); }, 0},
-        {"prfScrollVal", "-7", [](auto& s) { return QVariant(s.prfScrollVal); }, -7},
-        {"prfCardOutlineColor", "blue", [](auto& s) { return QVariant(s.prfCardOutlineColor); }, 65280},
-        {"prfCardOutlineColor", "255", [](auto& s) { return QVariant(s.prfCardOutlineColor); }, 255},
-        {"prfCardOutlineColor", "0", [](auto& s) { return QVariant(s.prfCardOutlineColor); }, 0},
-        {"prfCardOutlineColor", "&H000000FF&", [](auto& s) { return QVariant(s.prfCardOutlineColor); }, 255},
-        {"prfCardOutlineColor", "&HFF", [](auto& s) { return QVariant(s.prfCardOutlineColor); }, 255},
-        {"prfCardOutlineColor", "&H&", [](auto& s) { return QVariant(s.prfCardOutlineColor); }, 65280},
-        {"prfSound", "no", [](auto& s) { return QVariant(s.prfSound); }, true},
-        {"prfSound", "false", [](auto& s) { return QVariant(s.prfSound); }, true},
-        {"prfSound", "0", [](auto& s) { return QVariant(s.prfSound); }, true},
-        {"prfSound", "False", [](auto& s) { return QVariant(s.prfSound); }, false},
-        {"prfOpMondrel", "", [](auto& s) { return QVariant(s.prfOpMondrel); }, true},
-        {"prfHideDesktop", "False", [](auto& s) { return QVariant(s.prfHideDesktop); }, false},
-        {"prfFullScreenImage", "sunset.jpg", [](auto& s) { return QVariant(s.prfFullScreenImage); }, "sunset.jpg"},
-        {"prfWindowWidth", "1280", [](auto& s) { return QVariant(s.prfWindowWidth); }, 1280},
-        {"prfWindowWidth", "640", [](auto& s) { return QVariant(s.prfWindowWidth); }, 0},
-        {"prfWindowHeight", "99999", [](auto& s) { return QVariant(s.prfWindowHeight); }, 0},
-        {"prfWindowHeight", "tall", [](auto& s) { return QVariant(s.prfWindowHeight); }, 0},
-        {"prfWindowMaximized", "True", [](auto& s) { return QVariant(s.prfWindowMaximized); }, true},
-        {"prfArrangeMelds", "True", [](auto& s) { return QVariant(s.prfArrangeMelds); }, true},
-        {"prfSpreadHand", "True", [](auto& s) { return QVariant(s.prfSpreadHand); }, true},
-        {"prfDifficulty", "Expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Expert"},
-        {"prfDifficulty", "Master", [](auto& s) { return QVariant(s.prfDifficulty); }, "Master"},
-        {"prfDifficulty", "expert", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
-        {"prfDifficulty", "", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
-        {"prfDifficulty", "Grandmaster", [](auto& s) { return QVariant(s.prfDifficulty); }, "Classic"},
+        {"prfTheme", "Cats", [](auto& s) { return QVariant(s.courtTheme); }, "cats"},
+        {"prfTheme", "holidays", [](auto& s) { return QVariant(s.courtTheme); }, "holidays"},
+        {"prfTheme", "", [](auto& s) { return QVariant(s.courtTheme); }, "cats"},
+        {"prfCardSpace", "0", [](auto& s) { return QVariant(s.cardSpacing); }, 25},
+        {"prfCardSpace", "5", [](auto& s) { return QVariant(s.cardSpacing); }, 5},
+        {"prfCardSpace", "wide", [](auto& s) { return QVariant(s.cardSpacing); }, 25},
+        {"prfCardSpace", "70000", [](auto& s) { return QVariant(s.cardSpacing); }, 25},
+        {"prfMatchPlay", "True", [](auto& s) { return QVariant(s.matchPlay); }, true},
+        {"prfMoveDelay", "0", [](auto& s) { return QVariant(s.moveDelay); }, 100},
+        {"prfMondrelBackFace", "0", [](auto& s) { return QVariant(s.backDesign); }, 54},
+        {"prfMondrelBackFace", "-1", [](auto& s) { return QVariant(s.backDesign); }, -1},
+        {"prfPKBackFace", "x", [](auto& s) { return QVariant(s.pokerBackDesign); }, 65},
+        {"prfMondrelBackground", "", [](auto& s) { return QVariant(s.background); }, "beach.gif"},
+        {"prfMondrelBackground", "felt.jpg", [](auto& s) { return QVariant(s.background); }, "felt.jpg"},
+        {"prfPKBackground", "", [](auto& s) { return QVariant(s.pokerBackground); }, "mondrelwood.jpg"},
+        {"prfMondrelCustomBackFace", "", [](auto& s) { return QVariant(s.customBackPicture); }, "custom6.bmp"},
+        {"prfScrollVal", "", [](auto& s) { return QVariant(s.speedSliderValue); }, 0},
+        {"prfScrollVal", "-7", [](auto& s) { return QVariant(s.speedSliderValue); }, -7},
+        {"prfCardOutlineColor", "blue", [](auto& s) { return QVariant(s.outlineColor); }, 65280},
+        {"prfCardOutlineColor", "255", [](auto& s) { return QVariant(s.outlineColor); }, 255},
+        {"prfCardOutlineColor", "0", [](auto& s) { return QVariant(s.outlineColor); }, 0},
+        {"prfCardOutlineColor", "&H000000FF&", [](auto& s) { return QVariant(s.outlineColor); }, 255},
+        {"prfCardOutlineColor", "&HFF", [](auto& s) { return QVariant(s.outlineColor); }, 255},
+        {"prfCardOutlineColor", "&H&", [](auto& s) { return QVariant(s.outlineColor); }, 65280},
+        {"prfSound", "no", [](auto& s) { return QVariant(s.soundOn); }, true},
+        {"prfSound", "false", [](auto& s) { return QVariant(s.soundOn); }, true},
+        {"prfSound", "0", [](auto& s) { return QVariant(s.soundOn); }, true},
+        {"prfSound", "False", [](auto& s) { return QVariant(s.soundOn); }, false},
+        {"prfOpMondrel", "", [](auto& s) { return QVariant(s.simpleRules); }, true},
+        {"prfHideDesktop", "False", [](auto& s) { return QVariant(s.coverDesktop); }, false},
+        {"prfFullScreenImage", "sunset.jpg", [](auto& s) { return QVariant(s.coverPicture); }, "sunset.jpg"},
+        {"prfWindowWidth", "1280", [](auto& s) { return QVariant(s.windowWidth); }, 1280},
+        {"prfWindowWidth", "640", [](auto& s) { return QVariant(s.windowWidth); }, 0},
+        {"prfWindowHeight", "99999", [](auto& s) { return QVariant(s.windowHeight); }, 0},
+        {"prfWindowHeight", "tall", [](auto& s) { return QVariant(s.windowHeight); }, 0},
+        {"prfWindowMaximized", "True", [](auto& s) { return QVariant(s.windowMaximized); }, true},
+        {"prfArrangeMelds", "True", [](auto& s) { return QVariant(s.arrangeMelds); }, true},
+        {"prfSpreadHand", "True", [](auto& s) { return QVariant(s.spreadHand); }, true},
+        {"prfDifficulty", "Expert", [](auto& s) { return QVariant(s.difficulty); }, "Expert"},
+        {"prfDifficulty", "Master", [](auto& s) { return QVariant(s.difficulty); }, "Master"},
+        {"prfDifficulty", "expert", [](auto& s) { return QVariant(s.difficulty); }, "Classic"},
+        {"prfDifficulty", "", [](auto& s) { return QVariant(s.difficulty); }, "Classic"},
+        {"prfDifficulty", "Grandmaster", [](auto& s) { return QVariant(s.difficulty); }, "Classic"},
     };
     for (const ReadCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.text + "'");
@@ -195,7 +195,7 @@ TEST_F(SettingsTest, StoredTextsReadByTheirRules) {
 
 TEST_F(SettingsTest, TextWithCommasComesBackWhole) {
     store(records::kVellacardStore, {{"prfFullScreenImage", "me, at the beach.jpg"}});
-    EXPECT_EQ(load().prfFullScreenImage, "me, at the beach.jpg");
+    EXPECT_EQ(load().coverPicture, "me, at the beach.jpg");
 }
 
 TEST_F(SettingsTest, WriteBackNormalisesWhatItRead) {
@@ -209,11 +209,11 @@ TEST_F(SettingsTest, ZeroAndEmptyValuesLeaveTheirKeysAlone) {
     store(records::kVellacardStore,
           {{"prfCardSpace", "30"}, {"prfTheme", "dogs"}, {"prfPKBackFace", "70"}, {"prfPKBackground", "green.jpg"}});
     VellacardSettings s = load();
-    s.prfCardSpace = 0;
-    s.prfTheme.clear();
-    s.prfPKBackFace = 0;
-    s.prfPKBackground.clear();
-    s.prfFullScreenImage.clear();  // written even when empty
+    s.cardSpacing = 0;
+    s.courtTheme.clear();
+    s.pokerBackDesign = 0;
+    s.pokerBackground.clear();
+    s.coverPicture.clear();  // written even when empty
     save(s);
     EXPECT_EQ(stored(records::kVellacardStore, "prfCardSpace"), "30");
     EXPECT_EQ(stored(records::kVellacardStore, "prfTheme"), "dogs");
@@ -225,35 +225,35 @@ TEST_F(SettingsTest, ZeroAndEmptyValuesLeaveTheirKeysAlone) {
 
 TEST_F(SettingsTest, ChangedValuesSurviveARestart) {
     VellacardSettings s = load();
-    s.prfMondrelBackFace = -1;
-    s.prfOpMondrel = false;
-    s.prfOpOklahoma = true;
-    s.prfCardSpace = 40;
-    s.prfTheme = "spring";
-    s.prfScrollVal = 3;
-    s.prfMoveDelay = 5;       // never written back
-    s.prfDebugMode = true;    // never stored
-    s.prfAnimationDelay = 9;  // never stored
+    s.backDesign = -1;
+    s.simpleRules = false;
+    s.oklahomaRules = true;
+    s.cardSpacing = 40;
+    s.courtTheme = "spring";
+    s.speedSliderValue = 3;
+    s.moveDelay = 5;     // never written back
+    s.debugDeal = true;  // never stored
+    s.flightDelay = 9;   // never stored
     save(s);
     EXPECT_EQ(stored(records::kVellacardStore, "prfMondrelBackFace"), "-1");
 
     const VellacardSettings again = load();
-    EXPECT_EQ(again.prfMondrelBackFace, -1);
-    EXPECT_FALSE(again.prfOpMondrel);
-    EXPECT_TRUE(again.prfOpOklahoma);
-    EXPECT_EQ(again.prfCardSpace, 40);
-    EXPECT_EQ(again.prfTheme, "spring");
-    EXPECT_EQ(again.prfScrollVal, 3);
-    EXPECT_EQ(again.prfMoveDelay, 100);
-    EXPECT_FALSE(again.prfDebugMode);
-    EXPECT_EQ(again.prfAnimationDelay, 0);
+    EXPECT_EQ(again.backDesign, -1);
+    EXPECT_FALSE(again.simpleRules);
+    EXPECT_TRUE(again.oklahomaRules);
+    EXPECT_EQ(again.cardSpacing, 40);
+    EXPECT_EQ(again.courtTheme, "spring");
+    EXPECT_EQ(again.speedSliderValue, 3);
+    EXPECT_EQ(again.moveDelay, 100);
+    EXPECT_FALSE(again.debugDeal);
+    EXPECT_EQ(again.flightDelay, 0);
 }
 
 TEST_F(SettingsTest, MouseSwapIsWrittenUnderTheKeyWithTheTrailingBlank) {
     for (const bool swapped : {false, true}) {
         SCOPED_TRACE(swapped);
         const VellacardSettings s = load(swapped);
-        EXPECT_EQ(s.prfMouseRightLeft, !swapped);
+        EXPECT_EQ(s.rightHandedMouse, !swapped);
         save(s);
         EXPECT_EQ(stored(records::kVellacardStore, "prfMouseRightLeft "), swapped ? "1" : "0");
     }
@@ -289,7 +289,7 @@ TEST_F(SettingsTest, AStoreThatCannotBeWrittenIsReported) {
 
 TEST_F(SettingsTest, TheTwoProgramsKeepSeparateStores) {
     store(tessaro_files::kTessaroStore, {{"prfSound", "False"}});
-    EXPECT_TRUE(load().prfSound);
+    EXPECT_TRUE(load().soundOn);
     EXPECT_TRUE(QFile::exists(dir_.filePath("Tessaro.ini")));
 }
 
@@ -302,14 +302,14 @@ tessaro_files::TessaroSettings loadTessaro() {
 
 TEST_F(SettingsTest, TessaroFreshStoreDefaults) {
     const tessaro_files::TessaroSettings s = loadTessaro();
-    EXPECT_EQ(s.prfCardOutlineColor, 0x00FF00);
-    EXPECT_EQ(s.prfPKBackFace, 65);
-    EXPECT_TRUE(s.prfShowPokerPlay);
-    EXPECT_TRUE(s.prfPokerAutoDeal);
-    EXPECT_TRUE(s.prfAnimation);
-    EXPECT_TRUE(s.prfSound);
-    EXPECT_EQ(s.prfAnimationDelay, -1);
-    EXPECT_EQ(s.prfPKBackground, "vpokerwood.jpg");
+    EXPECT_EQ(s.outlineColor, 0x00FF00);
+    EXPECT_EQ(s.backDesign, 65);
+    EXPECT_TRUE(s.showBestPlay);
+    EXPECT_TRUE(s.autoDeal);
+    EXPECT_TRUE(s.flightsAnimated);
+    EXPECT_TRUE(s.soundOn);
+    EXPECT_EQ(s.flightDelay, -1);
+    EXPECT_EQ(s.tableBackground, "vpokerwood.jpg");
 }
 
 TEST_F(SettingsTest, TessaroStoredTexts) {
@@ -319,33 +319,33 @@ TEST_F(SettingsTest, TessaroStoredTexts) {
         QVariant expected;
     };
     const std::vector<Case> cases = {
-        {"prfCardOutlineColor", "255", [](auto& s) { return QVariant(s.prfCardOutlineColor); }, 255},
-        {"prfCardOutlineColor", "abc", [](auto& s) { return QVariant(s.prfCardOutlineColor); }, 0x00FF00},
-        {"prfPKBackFace", "0", [](auto& s) { return QVariant(s.prfPKBackFace); }, 65},
-        {"prfPKBackFace", "seven", [](auto& s) { return QVariant(s.prfPKBackFace); }, 65},
-        {"prfAnimationDelay", "30", [](auto& s) { return QVariant(s.prfAnimationDelay); }, 30},
-        {"prfAnimationDelay", "0", [](auto& s) { return QVariant(s.prfAnimationDelay); }, 0},
-        {"prfAnimationDelay", "slow", [](auto& s) { return QVariant(s.prfAnimationDelay); }, -1},
-        {"prfPKBackground", "", [](auto& s) { return QVariant(s.prfPKBackground); }, "vpokerwood.jpg"},
-        {"prfSound", "no", [](auto& s) { return QVariant(s.prfSound); }, true},
-        {"prfAnimation", "False", [](auto& s) { return QVariant(s.prfAnimation); }, false},
-        {"prfPace", "0", [](auto& s) { return QVariant(s.prfPace); }, 0},
-        {"prfPace", "101", [](auto& s) { return QVariant(s.prfPace); }, 100},
-        {"prfPace", "-3", [](auto& s) { return QVariant(s.prfPace); }, 100},
-        {"prfAutoDealPause", "0", [](auto& s) { return QVariant(s.prfAutoDealPause); }, 0},
-        {"prfAutoDealPause", "2147483647", [](auto& s) { return QVariant(s.prfAutoDealPause); }, 2500},
-        {"prfHideBestPlay", "True", [](auto& s) { return QVariant(s.prfHideBestPlay); }, true},
-        {"prfHideBestPlay", "False", [](auto& s) { return QVariant(s.prfHideBestPlay); }, false},
-        {"prfCoins", "1", [](auto& s) { return QVariant(s.prfCoins); }, 1},
-        {"prfCoins", "6", [](auto& s) { return QVariant(s.prfCoins); }, 5},
-        {"prfCoins", "0", [](auto& s) { return QVariant(s.prfCoins); }, 5},
-        {"prfGame", "ddb-9-6", [](auto& s) { return QVariant(s.prfGame); }, "ddb-9-6"},
-        {"prfTutorMode", "exact", [](auto& s) { return QVariant(s.prfTutorMode); }, "exact"},
-        {"prfTutorMode", "EXACT", [](auto& s) { return QVariant(s.prfTutorMode); }, "list"},
-        {"prfExactTolerance", "100", [](auto& s) { return QVariant(s.prfExactTolerance); }, 100},
-        {"prfExactTolerance", "0", [](auto& s) { return QVariant(s.prfExactTolerance); }, 0},
-        {"prfExactTolerance", "0.01", [](auto& s) { return QVariant(s.prfExactTolerance); }, 10},
-        {"prfExactTolerance", "10001", [](auto& s) { return QVariant(s.prfExactTolerance); }, 10},
+        {"prfCardOutlineColor", "255", [](auto& s) { return QVariant(s.outlineColor); }, 255},
+        {"prfCardOutlineColor", "abc", [](auto& s) { return QVariant(s.outlineColor); }, 0x00FF00},
+        {"prfPKBackFace", "0", [](auto& s) { return QVariant(s.backDesign); }, 65},
+        {"prfPKBackFace", "seven", [](auto& s) { return QVariant(s.backDesign); }, 65},
+        {"prfAnimationDelay", "30", [](auto& s) { return QVariant(s.flightDelay); }, 30},
+        {"prfAnimationDelay", "0", [](auto& s) { return QVariant(s.flightDelay); }, 0},
+        {"prfAnimationDelay", "slow", [](auto& s) { return QVariant(s.flightDelay); }, -1},
+        {"prfPKBackground", "", [](auto& s) { return QVariant(s.tableBackground); }, "vpokerwood.jpg"},
+        {"prfSound", "no", [](auto& s) { return QVariant(s.soundOn); }, true},
+        {"prfAnimation", "False", [](auto& s) { return QVariant(s.flightsAnimated); }, false},
+        {"prfPace", "0", [](auto& s) { return QVariant(s.pace); }, 0},
+        {"prfPace", "101", [](auto& s) { return QVariant(s.pace); }, 100},
+        {"prfPace", "-3", [](auto& s) { return QVariant(s.pace); }, 100},
+        {"prfAutoDealPause", "0", [](auto& s) { return QVariant(s.autoDealPause); }, 0},
+        {"prfAutoDealPause", "2147483647", [](auto& s) { return QVariant(s.autoDealPause); }, 2500},
+        {"prfHideBestPlay", "True", [](auto& s) { return QVariant(s.hideBestPlay); }, true},
+        {"prfHideBestPlay", "False", [](auto& s) { return QVariant(s.hideBestPlay); }, false},
+        {"prfCoins", "1", [](auto& s) { return QVariant(s.coins); }, 1},
+        {"prfCoins", "6", [](auto& s) { return QVariant(s.coins); }, 5},
+        {"prfCoins", "0", [](auto& s) { return QVariant(s.coins); }, 5},
+        {"prfGame", "ddb-9-6", [](auto& s) { return QVariant(s.gameKey); }, "ddb-9-6"},
+        {"prfTutorMode", "exact", [](auto& s) { return QVariant(s.tutorMode); }, "exact"},
+        {"prfTutorMode", "EXACT", [](auto& s) { return QVariant(s.tutorMode); }, "list"},
+        {"prfExactTolerance", "100", [](auto& s) { return QVariant(s.exactTolerance); }, 100},
+        {"prfExactTolerance", "0", [](auto& s) { return QVariant(s.exactTolerance); }, 0},
+        {"prfExactTolerance", "0.01", [](auto& s) { return QVariant(s.exactTolerance); }, 10},
+        {"prfExactTolerance", "10001", [](auto& s) { return QVariant(s.exactTolerance); }, 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.key + " = '" + c.text + "'").toStdString());
@@ -358,7 +358,7 @@ TEST_F(SettingsTest, TessaroStoredTexts) {
 TEST_F(SettingsTest, TessaroWritesBackWhatItNeedsNextTime) {
     store(tessaro_files::kTessaroStore, {{"prfPKBackFace", "0"}, {"prfPKBackground", "missing.jpg"}});
     tessaro_files::TessaroSettings s = loadTessaro();
-    s.prfAnimationDelay = 40;  // found by the speed calibration
+    s.flightDelay = 40;  // found by the speed calibration
     {
         auto store = store::openSettingsStore(tessaro_files::kTessaroStore);
         ASSERT_TRUE(tessaro_files::saveTessaroSettings(*store, s).ok());
@@ -367,7 +367,7 @@ TEST_F(SettingsTest, TessaroWritesBackWhatItNeedsNextTime) {
     EXPECT_EQ(stored(tessaro_files::kTessaroStore, "prfPKBackground"), "missing.jpg");
     EXPECT_EQ(stored(tessaro_files::kTessaroStore, "prfCardOutlineColor"), "65280");
     EXPECT_EQ(stored(tessaro_files::kTessaroStore, "prfShowPokerPlay"), "True");
-    EXPECT_EQ(loadTessaro().prfAnimationDelay, 40);
+    EXPECT_EQ(loadTessaro().flightDelay, 40);
 }
 
 // ---- the desktop's mouse handedness ----

@@ -88,7 +88,7 @@ class Table {
 public:
     Table(const QString& dataFolder, bool matchPlay, QStringList* messages = nullptr) {
         records::VellacardSettings settings = window.settings();
-        settings.prfMatchPlay = matchPlay;
+        settings.matchPlay = matchPlay;
         window.applySettings(settings);
         const QStringList shown =
             answerMessageBoxes([&] { keeper = std::make_unique<shell::MatchKeeper>(window, dataFolder, "Ada"); });
@@ -294,7 +294,7 @@ void MatchStatisticsTest::matchPlayOffCountsOnlyTheStatistics() {
 
     // Switched on later, the next hand opens the match and the sheet shows.
     records::VellacardSettings settings = table.window.settings();
-    settings.prfMatchPlay = true;
+    settings.matchPlay = true;
     table.window.applySettings(settings);
     QVERIFY(table.keeper->scoreSheet().isVisibleTo(&table.window));
     table.play({"CK 2 9"});

@@ -161,8 +161,8 @@ void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
 
     waitForTheDeal(window);
     window.action("mnuSortRank")->trigger();
-    window.game().prfPlayerBank = 120;
-    window.game().prfComputerBank = -35;
+    window.game().playerBank = 120;
+    window.game().computerBank = -35;
 
     const QStringList messages = closeThroughExitDialog(*session);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -181,14 +181,14 @@ void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
 
     records::PlayerBanks banks;
     QCOMPARE(records::GetSavedScores(fx.larkspin(), "Alice1", banks), records::RecordLoad::Loaded);
-    QCOMPARE(banks.prfPlayerBank, 120);
-    QCOMPARE(banks.prfComputerBank, -35);
+    QCOMPARE(banks.playerBank, 120);
+    QCOMPARE(banks.computerBank, -35);
 
     // The next run of the same player starts with those totals and the name offered.
     auto again = startSession("Alice1");
     QVERIFY(again);
-    QCOMPARE(again->window()->game().prfPlayerBank, 120);
-    QCOMPARE(again->window()->game().prfComputerBank, -35);
+    QCOMPARE(again->window()->game().playerBank, 120);
+    QCOMPARE(again->window()->game().computerBank, -35);
     closeThroughExitDialog(*again);
 }
 
@@ -257,7 +257,7 @@ void ShellSessionTest::firstRunChoiceSetsTheRulesBeforeTheFirstDeal() {
     window.setPaceFactor(0.0);
     QCOMPARE(window.game().options().variant, play::Variant::Oklahoma);
     QCOMPARE(window.game().options().difficulty, play::Difficulty::Expert);
-    QVERIFY(window.settings().prfSpreadHand);
+    QVERIFY(window.settings().spreadHand);
     QVERIFY(window.game().options().cardSpacing > 25);
     // The first hand is dealt under the chosen rules, and the status line names them.
     waitForTheDeal(window);
@@ -313,7 +313,7 @@ void ShellSessionTest::missingBackgroundAndBackGoOnQuietly() {
     QVERIFY(session);
     QVERIFY(messages.isEmpty());
     waitForTheDeal(*session->window());
-    QCOMPARE(session->window()->settings().prfCardSpace, int16_t(25));
+    QCOMPARE(session->window()->settings().cardSpacing, int16_t(25));
     closeThroughExitDialog(*session);
     // The names are remembered for a later run in which the files are back.
     QSettings store = fx.store();
@@ -347,7 +347,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     QCOMPARE(window.tableWidget().tableSize(), QSize(900, 700));
     QVERIFY(second->isChecked());
     QVERIFY(!first->isChecked());
-    QCOMPARE(window.settings().prfMondrelBackground, QString("winter.jpg"));
+    QCOMPARE(window.settings().background, QString("winter.jpg"));
 
     // Court-card theme through the preferences dialog.
     whenModalOpens([](QWidget* modal) {
@@ -357,7 +357,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
         prefs->cmdSave->click();
     });
     window.action("mnuMoreOptions")->trigger();
-    QCOMPARE(window.settings().prfTheme, QString("dogs"));
+    QCOMPARE(window.settings().courtTheme, QString("dogs"));
     // Save wrote the file at once: a crash now keeps the new preferences.
     QCOMPARE(fx.store().value("Preferences/prfTheme").toString(), QString("dogs"));
     QCOMPARE(fx.store().value("Preferences/prfMondrelBackground").toString(), QString("winter.jpg"));
@@ -368,14 +368,14 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     window.action("mnuHide")->trigger();
     QVERIFY(session->cover()->isVisible());
     QCOMPARE(window.action("mnuHide")->text(), QString("Show Desktop"));
-    QVERIFY(window.settings().prfHideDesktop);
-    QCOMPARE(window.settings().prfFullScreenImage, QString("1600.jpg"));
+    QVERIFY(window.settings().coverDesktop);
+    QCOMPARE(window.settings().coverPicture, QString("1600.jpg"));
     // The cover's picture menu, and the cover stepping aside while the window is minimised.
     QAction* stars = window.action("mnuFullScreenImage_1");
     QCOMPARE(stars->text(), QString("stars.png"));
     stars->trigger();
     QCOMPARE(session->cover()->pictureName(), QString("stars.png"));
-    QCOMPARE(window.settings().prfFullScreenImage, QString("stars.png"));
+    QCOMPARE(window.settings().coverPicture, QString("stars.png"));
     window.showMinimized();
     QTRY_VERIFY(!session->cover()->isVisible());
     window.showNormal();
@@ -384,7 +384,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     window.action("mnuHide")->trigger();
     QVERIFY(!session->cover()->isVisible());
     QCOMPARE(window.action("mnuHide")->text(), QString("Hide Desktop"));
-    QVERIFY(!window.settings().prfHideDesktop);
+    QVERIFY(!window.settings().coverDesktop);
 
     // A new spacing lays the table out again.
     whenModalOpens([](QWidget* modal) {
@@ -395,7 +395,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
         prefs->cmdSave->click();
     });
     window.action("mnuMoreOptions")->trigger();
-    QCOMPARE(window.settings().prfCardSpace, int16_t(31));
+    QCOMPARE(window.settings().cardSpacing, int16_t(31));
     QCOMPARE(window.game().options().cardSpacing, 31);
 
     // Spread over the table, the hand takes more of its width; stored at once.
@@ -408,7 +408,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
         prefs->cmdSave->click();
     });
     window.action("mnuMoreOptions")->trigger();
-    QVERIFY(window.settings().prfSpreadHand);
+    QVERIFY(window.settings().spreadHand);
     QVERIFY(window.game().options().cardSpacing > 31);
     QTRY_VERIFY(window.tableWidget().tableLayout().playerHand.width() > narrowHand);
     QCOMPARE(fx.store().value("Preferences/prfSpreadHand").toString(), QString("True"));
@@ -492,9 +492,9 @@ void ShellSessionTest::foreignRecordIsReportedAndKeptAside() {
     QVERIFY(session);
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("could not be read"));
-    QCOMPARE(session->window()->game().prfPlayerBank, 0);
+    QCOMPARE(session->window()->game().playerBank, 0);
     waitForTheDeal(*session->window());
-    session->window()->game().prfPlayerBank = 7;
+    session->window()->game().playerBank = 7;
 
     QVERIFY(closeThroughExitDialog(*session).isEmpty());
     QFile kept(fx.larkspin() + "Carol/Carol.txt.bak");
@@ -502,7 +502,7 @@ void ShellSessionTest::foreignRecordIsReportedAndKeptAside() {
     QCOMPARE(kept.readAll(), QByteArray("not a record of ours\r\n"));
     records::PlayerBanks banks;
     QCOMPARE(records::GetSavedScores(fx.larkspin(), "Carol", banks), records::RecordLoad::Loaded);
-    QCOMPARE(banks.prfPlayerBank, 7);
+    QCOMPARE(banks.playerBank, 7);
 }
 
 void ShellSessionTest::unwritableRecordAndSettingsAreReported() {
@@ -542,7 +542,7 @@ void ShellSessionTest::unreadableSettingsFileIsReplacedWithoutComplaint() {
     waitForTheDeal(window);
     // The Show Hand menu's choice is the one written at close.
     answerMessageBoxes([&] { window.action("mnuShowComputerHand")->trigger(); });
-    QVERIFY(!window.game().options().prfShowHide);
+    QVERIFY(!window.game().options().computerHandHidden);
 
     const QStringList messages = closeThroughExitDialog(*session);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
@@ -571,7 +571,7 @@ void ShellSessionTest::unusableDocumentsFolderFallsBackToTheUsersDataFolder() {
     QCOMPARE(shell::dataFolder(), expected);
     QVERIFY(QFileInfo(expected + "Hal").isDir());
     waitForTheDeal(*session->window());
-    session->window()->game().prfPlayerBank = 44;
+    session->window()->game().playerBank = 44;
     messages = closeThroughExitDialog(*session);
     QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
 
@@ -580,7 +580,7 @@ void ShellSessionTest::unusableDocumentsFolderFallsBackToTheUsersDataFolder() {
     std::unique_ptr<shell::Session> again;
     answerMessageBoxes([&] { again = startSession("Hal"); });
     QVERIFY(again);
-    QCOMPARE(again->window()->game().prfPlayerBank, 44);
+    QCOMPARE(again->window()->game().playerBank, 44);
     answerMessageBoxes([&] { closeThroughExitDialog(*again); });
     QVERIFY(!QFileInfo::exists(fx.home.path() + "/Larkspin"));
     qunsetenv("XDG_DATA_HOME");

@@ -369,7 +369,7 @@ void ShellWindowsTest::preferencesSpacingRule() {
     QFETCH(bool, refused);
     QFETCH(int, stored);
     PreferencesFixture pf;
-    pf.settings.prfSound = true;
+    pf.settings.soundOn = true;
     shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
     dialog.show();
     QCOMPARE(dialog.txtSpacer->text(), QString("25"));
@@ -377,23 +377,23 @@ void ShellWindowsTest::preferencesSpacingRule() {
     QTest::keyClicks(dialog.txtSpacer, typed);
     dialog.ckSounds->setChecked(false);  // another choice made in the same visit
     const QStringList messages = answerMessageBoxes([&] { dialog.cmdSave->click(); });
-    QCOMPARE(pf.settings.prfCardSpace, int16_t(stored));
+    QCOMPARE(pf.settings.cardSpacing, int16_t(stored));
     if (refused) {
         QCOMPARE(messages, QStringList{"Card space data should be a number between 10 and 40"});
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.txtSpacer->text(), QString());
-        QVERIFY(pf.settings.prfSound);  // nothing saved
+        QVERIFY(pf.settings.soundOn);  // nothing saved
     } else {
         QVERIFY(messages.isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(!pf.settings.prfSound);
+        QVERIFY(!pf.settings.soundOn);
     }
     QCOMPARE(dialog.spaceChanged(), !typed.isEmpty());
 }
 
 void ShellWindowsTest::preferencesSaveTakesEveryChoice() {
     PreferencesFixture pf;
-    pf.settings.prfDebugMode = true;
+    pf.settings.debugDeal = true;
     shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
     dialog.show();
     QVERIFY(dialog.OpMondrel->isChecked());
@@ -406,17 +406,17 @@ void ShellWindowsTest::preferencesSaveTakesEveryChoice() {
     dialog.ckMondrelScores->setChecked(false);
     dialog.cmdSave->click();
     const records::VellacardSettings& s = pf.settings;
-    QVERIFY(s.prfOpStandard && !s.prfOpMondrel && !s.prfOpOklahoma);
+    QVERIFY(s.standardRules && !s.simpleRules && !s.oklahomaRules);
     QCOMPARE(pf.variantCalls, 1);
-    QVERIFY(!s.prfMondrelAutoSort);
-    QVERIFY(s.prfAnimation);
-    QVERIFY(!s.prfDealAnimation);
-    QVERIFY(!s.prfMondrelScores);
-    QVERIFY(!s.prfDebugMode);
+    QVERIFY(!s.sortAfterDeal);
+    QVERIFY(s.flightsOff);
+    QVERIFY(!s.dealFlightsOff);
+    QVERIFY(!s.showScores);
+    QVERIFY(!s.debugDeal);
     QVERIFY(!dialog.spaceChanged());
     // Nothing touched on the card tab: the back and theme stay as they were.
-    QCOMPARE(s.prfMondrelBackFace, 54);
-    QCOMPARE(s.prfMondrelCustomBackFace, QString("custom6.bmp"));
+    QCOMPARE(s.backDesign, 54);
+    QCOMPARE(s.customBackPicture, QString("custom6.bmp"));
     QCOMPARE(pf.backsSet + pf.deckDrawn + pf.courtReloads, 0);
 }
 
@@ -430,7 +430,7 @@ void ShellWindowsTest::preferencesComputerChoice() {
         QCOMPARE(dialog.cboDifficulty->itemText(2), QString("Master"));
         dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Expert"));
         dialog.cmdSave->click();
-        QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
+        QCOMPARE(pf.settings.difficulty, QString("Expert"));
     }
     {
         // The stored choice comes back; Cancel keeps it whatever was picked.
@@ -439,7 +439,7 @@ void ShellWindowsTest::preferencesComputerChoice() {
         QCOMPARE(dialog.cboDifficulty->currentText(), QString("Expert"));
         dialog.cboDifficulty->setCurrentIndex(0);
         dialog.cmdCancel->click();
-        QCOMPARE(pf.settings.prfDifficulty, QString("Expert"));
+        QCOMPARE(pf.settings.difficulty, QString("Expert"));
     }
     {
         // The Master is stored by its name like the others.
@@ -447,7 +447,7 @@ void ShellWindowsTest::preferencesComputerChoice() {
         dialog.show();
         dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Master"));
         dialog.cmdSave->click();
-        QCOMPARE(pf.settings.prfDifficulty, QString("Master"));
+        QCOMPARE(pf.settings.difficulty, QString("Master"));
     }
 }
 
@@ -464,17 +464,17 @@ void ShellWindowsTest::preferencesCancelChangesNothing() {
     dialog.cmdCancel->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.spaceChanged());  // the table is laid out again all the same
-    QCOMPARE(pf.settings.prfOpMondrel, before.prfOpMondrel);
-    QCOMPARE(pf.settings.prfOpOklahoma, before.prfOpOklahoma);
-    QCOMPARE(pf.settings.prfSound, before.prfSound);
-    QCOMPARE(pf.settings.prfCardSpace, before.prfCardSpace);
-    QCOMPARE(pf.settings.prfTheme, before.prfTheme);
+    QCOMPARE(pf.settings.simpleRules, before.simpleRules);
+    QCOMPARE(pf.settings.oklahomaRules, before.oklahomaRules);
+    QCOMPARE(pf.settings.soundOn, before.soundOn);
+    QCOMPARE(pf.settings.cardSpacing, before.cardSpacing);
+    QCOMPARE(pf.settings.courtTheme, before.courtTheme);
     QCOMPARE(pf.variantCalls + pf.courtReloads, 0);
 }
 
 void ShellWindowsTest::preferencesBackAndThemeChoices() {
     PreferencesFixture pf;
-    pf.settings.prfMondrelCustomBackFace = "custom1.bmp";  // the first file of the folder
+    pf.settings.customBackPicture = "custom1.bmp";  // the first file of the folder
     {
         shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
         dialog.show();
@@ -492,12 +492,12 @@ void ShellWindowsTest::preferencesBackAndThemeChoices() {
         dialog.Combo2->setCurrentIndex(dialog.Combo2->findText("dogs"));
         dialog.cmdSave->click();
     }
-    QCOMPARE(pf.settings.prfMondrelCustomBackFace, QString("custom7.bmp"));
-    QVERIFY(pf.settings.prfIsMondrelCustomCardBack);
-    QCOMPARE(pf.settings.prfMondrelBackFace, -1);
+    QCOMPARE(pf.settings.customBackPicture, QString("custom7.bmp"));
+    QVERIFY(pf.settings.usesCustomBack);
+    QCOMPARE(pf.settings.backDesign, -1);
     QCOMPARE(pf.backsSet, 1);
     QCOMPARE(pf.deckDrawn, 1);
-    QCOMPARE(pf.settings.prfTheme, QString("dogs"));
+    QCOMPARE(pf.settings.courtTheme, QString("dogs"));
     QCOMPARE(pf.courtReloads, 1);
     QCOMPARE(pf.faces[51].pixelColor(1, 1), QColor(Qt::yellow));
 

@@ -57,7 +57,7 @@ const std::vector<FileKind>& fileKinds() {
          [](const QString&) { return store::settingsFilePath(records::kVellacardStore); },
          [](const QString&, int round) {
              records::VellacardSettings settings;
-             settings.prfCardSpace = static_cast<int16_t>(10 + round);
+             settings.cardSpacing = static_cast<int16_t>(10 + round);
              const auto settingsStore = store::openSettingsStore(records::kVellacardStore);
              return records::saveVellacardSettings(*settingsStore, settings);
          },
@@ -66,7 +66,7 @@ const std::vector<FileKind>& fileKinds() {
          [](const QString&) { return store::settingsFilePath(tessaro_files::kTessaroStore); },
          [](const QString&, int round) {
              tessaro_files::TessaroSettings settings;
-             settings.prfCoins = 1 + round % 5;
+             settings.coins = 1 + round % 5;
              const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore);
              return tessaro_files::saveTessaroSettings(*settingsStore, settings);
          },

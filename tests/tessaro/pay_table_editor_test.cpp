@@ -77,7 +77,7 @@ private slots:
         editor->findChild<QPushButton*>("cmdSave")->click();
         QVERIFY(QFile::exists(QDir(tessaro::payTableFolder()).filePath("Corner-Bar-9-7.paytable")));
         QCOMPARE(w->windowTitle(), QString("Corner Bar 9/7 \u2014 Tessaro"));
-        QCOMPARE(w->settings().prfGame, QString("Corner Bar 9/7"));
+        QCOMPARE(w->settings().gameKey, QString("Corner Bar 9/7"));
         const auto& rows = w->payTable()->rows();
         QCOMPARE(rows[static_cast<size_t>(fullHouse)].credits, 45);
 

@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(lists->currentData().toString(), QString("written"));
         lists->setCurrentIndex(lists->findData("short"));
         emit lists->activated(lists->currentIndex());
-        QCOMPARE(w->settings().prfStrategyList, QString("short"));
+        QCOMPARE(w->settings().strategyList, QString("short"));
         QTRY_VERIFY_WITH_TIMEOUT(
             showsList(*w, tutor::strategyListFor(poker::GameId::JacksOrBetter96, tutor::ListKind::Short)), kListMaking);
         QVERIFY(w->strategyPanel()->lineCount() <= 20);

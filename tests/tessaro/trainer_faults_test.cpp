@@ -194,10 +194,10 @@ private slots:
         QVERIFY(slow->mapTo(options, QPoint()).x() < slider->mapTo(options, QPoint()).x());
         QVERIFY(fast->mapTo(options, QPoint()).x() > slider->mapTo(options, QPoint()).x());
         QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
-        QVERIFY2(w->settings().prfPace < 50, qPrintable(QString::number(w->settings().prfPace)));
+        QVERIFY2(w->settings().pace < 50, qPrintable(QString::number(w->settings().pace)));
         QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, slider->height() / 2));
         QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, slider->height() / 2));
-        QVERIFY2(w->settings().prfPace > 50, qPrintable(QString::number(w->settings().prfPace)));
+        QVERIFY2(w->settings().pace > 50, qPrintable(QString::number(w->settings().pace)));
     }
 };
 

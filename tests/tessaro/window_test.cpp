@@ -285,8 +285,8 @@ private slots:
         storeSettings({{"prfCardOutlineColor", "255"}, {"prfPKBackFace", "0"}, {"prfPKBackground", "missing.jpg"}});
         {
             auto w = openWindow();
-            QVERIFY(w->settings().prfAnimationDelay >= 0);
-            QCOMPARE(w->settings().prfPKBackFace, 65);
+            QVERIFY(w->settings().flightDelay >= 0);
+            QCOMPARE(w->settings().backDesign, 65);
             QCOMPARE(w->table()->width(), 677);  // the built-in table picture stays
             QCOMPARE(w->table()->holdColour(), QColor(255, 0, 0));
             w->close();
@@ -303,7 +303,7 @@ private slots:
         // The second start keeps the stored pace.
         storeSettings({{"prfAnimationDelay", "123"}});
         auto again = openWindow();
-        QCOMPARE(again->settings().prfAnimationDelay, 123);
+        QCOMPARE(again->settings().flightDelay, 123);
         again->close();
     }
 
@@ -314,8 +314,8 @@ private slots:
                        {"prfPKBackground", ""}});
         auto w = openWindow();
         QVERIFY(w->round().isDrawPending());
-        QCOMPARE(w->settings().prfPKBackFace, 65);
-        QCOMPARE(w->settings().prfCardOutlineColor, 0x00FF00);
+        QCOMPARE(w->settings().backDesign, 65);
+        QCOMPARE(w->settings().outlineColor, 0x00FF00);
         QCOMPARE(w->table()->holdColour(), QColor(0, 255, 0));
     }
 
@@ -598,21 +598,21 @@ private slots:
             std::function<bool()> inEffect;
         } cases[] = {
             {[&] { options->findChild<QCheckBox*>("ckSound")->setChecked(false); }, "prfSound", "False",
-             [&] { return !w->settings().prfSound; }},
+             [&] { return !w->settings().soundOn; }},
             {[&] { options->findChild<QCheckBox*>("ckAutoDeal")->setChecked(true); }, "prfPokerAutoDeal", "True",
              [&] { return w->round().autoDeal(); }},
             {[&] { options->findChild<QSpinBox*>("spnAutoDealPause")->setValue(750); }, "prfAutoDealPause", "750",
-             [&] { return w->settings().prfAutoDealPause == 750; }},
+             [&] { return w->settings().autoDealPause == 750; }},
             {[&] { options->findChild<QSlider*>("sldPace")->setValue(0); }, "prfPace", "0",
-             [&] { return w->settings().prfPace == 0; }},
+             [&] { return w->settings().pace == 0; }},
             {[&] { options->findChild<QCheckBox*>("ckAnimation")->setChecked(false); }, "prfAnimation", "False",
-             [&] { return !w->settings().prfAnimation; }},
+             [&] { return !w->settings().flightsAnimated; }},
             {[&] { options->findChild<QComboBox*>("cboBestPlay")->setCurrentIndex(1); }, "prfShowPokerPlay", "False",
-             [&] { return !w->settings().prfShowPokerPlay; }},
+             [&] { return !w->settings().showBestPlay; }},
             {[&] { options->findChild<QComboBox*>("cboBestPlay")->setCurrentIndex(2); }, "prfHideBestPlay", "True",
-             [&] { return w->settings().prfHideBestPlay; }},
+             [&] { return w->settings().hideBestPlay; }},
             {[&] { options->findChild<QSpinBox*>("spnCoins")->setValue(2); }, "prfCoins", "2",
-             [&] { return w->settings().prfCoins == 2; }},
+             [&] { return w->settings().coins == 2; }},
             {[&] { options->findChild<QDoubleSpinBox*>("spnTolerance")->setValue(0.01); }, "prfExactTolerance", "100",
              [&] { return w->advisor().exactTolerance() == 0.01; }},
         };
@@ -621,7 +621,7 @@ private slots:
             QVERIFY2(c.inEffect(), c.key);
             QCOMPARE(storedText(c.key), QString(c.stored));
         }
-        QCOMPARE(w->settings().prfAnimationDelay, 0);  // the options leave the calibrated pace alone
+        QCOMPARE(w->settings().flightDelay, 0);  // the options leave the calibrated pace alone
     }
 
     // The pay table stands on the table; the winning row lights at the payout.
@@ -678,7 +678,7 @@ private slots:
             random_->queue(pokertest::deckStartingWith("2S 4H 7C 9D 3S  5D 8S TC 6H KH"));
             auto w = openWindow();
             QVERIFY2(w->round().isDrawPending(), c.background);
-            QCOMPARE(w->settings().prfPKBackground, QString(c.storedBackground));
+            QCOMPARE(w->settings().tableBackground, QString(c.storedBackground));
             QCOMPARE(w->table()->width(), design.width());
             QCOMPARE(w->table()->height(), design.height() + tessaro::StatusStrip::kHeight + tessaro::kBorderTopHeight);
             const QRect status = w->statusStrip()->geometry();

@@ -42,26 +42,26 @@ play::GinGame& WindowDriver::game() { return window_->game(); }
 void WindowDriver::setDebugDeck(std::vector<int16_t> values) {
     deck_ = std::move(values);
     auto& o = game().options();
-    o.prfDebugMode = true;
+    o.debugDeal = true;
     o.preparedDeck = [this] { return deck_; };
 }
 
 void WindowDriver::useStandardRules() {
     records::VellacardSettings s = window_->settings();
-    s.prfOpMondrel = false;
-    s.prfOpStandard = true;
-    s.prfOpOklahoma = false;
-    s.prfSound = false;
+    s.simpleRules = false;
+    s.standardRules = true;
+    s.oklahomaRules = false;
+    s.soundOn = false;
     window_->applySettings(s);
     if (!deck_.empty()) setDebugDeck(deck_);
 }
 
 void WindowDriver::useSimpleRules() {
     records::VellacardSettings s = window_->settings();
-    s.prfOpMondrel = true;
-    s.prfOpStandard = false;
-    s.prfOpOklahoma = false;
-    s.prfSound = false;
+    s.simpleRules = true;
+    s.standardRules = false;
+    s.oklahomaRules = false;
+    s.soundOn = false;
     window_->applySettings(s);
     if (!deck_.empty()) setDebugDeck(deck_);
 }

@@ -154,19 +154,19 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     const int theirs = number(d.label("lblComputerDeadwood"));
     QVERIFY(mine <= 10);
     QCOMPARE(number(d.label("lblTotal")), theirs - mine);
-    QCOMPARE(game.prfPlayerBank, theirs - mine);
-    QCOMPARE(number(d.label("lblStatsWon")), game.prfPlayerBank);
+    QCOMPARE(game.playerBank, theirs - mine);
+    QCOMPARE(number(d.label("lblStatsWon")), game.playerBank);
     QCOMPARE(number(d.label("lblStatsLost")), 0);
     QCOMPARE(d.label("lblStatsWonPercent"), QString("100.0%"));
     QVERIFY(testing_window::allCardsAccountedFor(game));
 
     // Clicks after the end neither draw nor score again.
-    const int bank = game.prfPlayerBank;
+    const int bank = game.playerBank;
     d.click(d.deckPoint());
     d.click(d.rejectPoint());
     d.doubleClick(d.tablePoint());
-    QCOMPARE(game.prfPlayerBank, bank);
-    QCOMPARE(game.prfComputerBank, 0);
+    QCOMPARE(game.playerBank, bank);
+    QCOMPARE(game.computerBank, 0);
 
     // Play Again deals the next hand, which the computer opens.
     QTest::mouseClick(d.window().scorePanel().playAgainButton(), Qt::LeftButton);
@@ -189,7 +189,7 @@ void WindowPlayTest::computerKnocksThenHasGin() {
     d.click(d.deckPoint());
     d.trigger("mnuKnock");
     QVERIFY((game.phase() == play::Phase::HandOver));
-    const int playerBank = game.prfPlayerBank;
+    const int playerBank = game.playerBank;
 
     // Second hand, opened by the computer: three melds and an ace, it knocks with 1.
     d.setDebugDeck(deck({v(2, 2), v(3, 2), v(4, 2), v(8, 0), v(8, 1), v(8, 3), v(10, 3), v(11, 3), v(12, 3), v(1, 3)},
@@ -202,9 +202,9 @@ void WindowPlayTest::computerKnocksThenHasGin() {
     QCOMPARE(number(d.label("lblComputerDeadwood")), 1);
     const int total = number(d.label("lblTotal"));
     QCOMPARE(total, number(d.label("lblYourDeadWood")) - 1);
-    QCOMPARE(game.prfComputerBank, total);
-    QCOMPARE(game.prfPlayerBank, playerBank);
-    QCOMPARE(number(d.label("lblStatsLost")), game.prfComputerBank);
+    QCOMPARE(game.computerBank, total);
+    QCOMPARE(game.playerBank, playerBank);
+    QCOMPARE(number(d.label("lblStatsLost")), game.computerBank);
     QVERIFY(testing_window::allCardsAccountedFor(game));
 
     // Third hand, opened by the player, who draws the card that completes the
@@ -223,7 +223,7 @@ void WindowPlayTest::computerKnocksThenHasGin() {
     QCOMPARE(d.label("lblKnock"), QString("Computer Knocks Gin"));
     QCOMPARE(d.label("lblGin"), QString(" 25"));
     QCOMPARE(number(d.label("lblTotal")), 25 + number(d.label("lblYourDeadWood")));
-    QCOMPARE(game.prfComputerBank, total + number(d.label("lblTotal")));
+    QCOMPARE(game.computerBank, total + number(d.label("lblTotal")));
     QVERIFY(testing_window::allCardsAccountedFor(game));
 }
 
@@ -232,7 +232,7 @@ void WindowPlayTest::handsOnTheTableCountIntoTheMatchAndStatisticsUnlessShown() 
     QVERIFY(QDir(data.path()).mkpath("Ada"));
     WindowDriver d;
     records::VellacardSettings settings = d.window().settings();
-    settings.prfMatchPlay = true;
+    settings.matchPlay = true;
     d.window().applySettings(settings);
     shell::MatchKeeper keeper(d.window(), data.path(), "Ada");
     // The player knocks with a dealt deadwood of 5 right after the first draw.
@@ -248,8 +248,8 @@ void WindowPlayTest::handsOnTheTableCountIntoTheMatchAndStatisticsUnlessShown() 
     const play::StatisticsLine counted = keeper.statistics().line({play::Variant::Standard, game.options().difficulty});
     QCOMPARE(counted.handsPlayed, 1);
     QCOMPARE(counted.knocks, 1);
-    QCOMPARE(counted.pointsFor, game.prfPlayerBank);
-    QCOMPARE(keeper.match().totals().player, game.prfPlayerBank);
+    QCOMPARE(counted.pointsFor, game.playerBank);
+    QCOMPARE(keeper.match().totals().player, game.playerBank);
     QVERIFY(keeper.scoreSheet().isVisible());
 
     // With the computer's hand shown the next hand counts for nothing.
@@ -310,7 +310,7 @@ void WindowPlayTest::tieAtTheEndOfTheDeckAsksForANewHand() {
     QVERIFY(d.waitForPlayer());
     QVERIFY(game.isHandInProgress() && (game.phase() != play::Phase::HandOver));
     QCOMPARE(game.cards().dealDeck.size() + game.cards().rejectStack.size(), std::size_t(31 + 2));
-    QCOMPARE(game.prfPlayerBank, 0);
+    QCOMPARE(game.playerBank, 0);
 }
 
 void WindowPlayTest::tableTakesTheSizeOfItsBackground() {
@@ -489,7 +489,7 @@ void WindowPlayTest::wholeHandFollowingTheHints() {
     cards::setProgramRandom(std::make_shared<cards::EngineRandom>(seed));
     WindowDriver d;
     records::VellacardSettings settings = d.window().settings();
-    settings.prfDifficulty = difficulty;
+    settings.difficulty = difficulty;
     d.window().applySettings(settings);
     d.useStandardRules();
     d.answerYes = true;

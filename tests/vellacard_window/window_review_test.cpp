@@ -121,8 +121,8 @@ void WindowReviewTest::undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored() {
     d.doubleClick(d.tablePoint());
     QCOMPARE(game.phase(), play::Phase::HandOver);
     QVERIFY(game.lastResult() && !game.lastResult()->scored);
-    QCOMPARE(game.prfPlayerBank, 0);
-    QCOMPARE(game.prfComputerBank, 0);
+    QCOMPARE(game.playerBank, 0);
+    QCOMPARE(game.computerBank, 0);
 }
 
 void WindowReviewTest::theReviewListsAThrowTheMasterWouldNotHaveMadeAndStepsThroughTheHand() {

@@ -50,8 +50,8 @@ struct HandSnapshot {
                    st.hasDrawn,
                    st.mayComputerKnock,
                    game.isDeckOut()};
-        s.playerBank = game.prfPlayerBank;
-        s.computerBank = game.prfComputerBank;
+        s.playerBank = game.playerBank;
+        s.computerBank = game.computerBank;
         s.status = status.toStdString();
         return s;
     }
@@ -103,8 +103,8 @@ void WindowStressTest::newHandDuringTheComputersTurnLeavesTheNewHandAlone() {
 void WindowStressTest::newHandDuringTheDealLeavesTheNewDealAlone() {
     WindowDriver d;
     records::VellacardSettings s = d.window().settings();
-    s.prfDealAnimation = false;  // animate the deal
-    s.prfSound = false;
+    s.dealFlightsOff = false;  // animate the deal
+    s.soundOn = false;
     d.window().applySettings(s);
     d.window().setPaceFactor(0.3);
     d.start();
@@ -213,8 +213,8 @@ void WindowStressTest::legalCommandsThroughTheWindowWithAnimations() {
         if (command == play::Command::NewHand && game.phase() != play::Phase::HandOver && pick(10) != 0) {
             command = legal.back();
         }
-        const int32_t playerBank = game.prfPlayerBank;
-        const int32_t computerBank = game.prfComputerBank;
+        const int32_t playerBank = game.playerBank;
+        const int32_t computerBank = game.computerBank;
         const play::Phase before = game.phase();
         switch (command) {
             case play::Command::NewHand: d.trigger("mnuPlayRummy"); break;
@@ -241,7 +241,7 @@ void WindowStressTest::legalCommandsThroughTheWindowWithAnimations() {
         QString why;
         QVERIFY2(testing_window::allCardsAccountedFor(game, &why),
                  qPrintable(QString("step %1 (%2): %3").arg(i).arg(play::commandName(command), why)));
-        const bool banksMoved = game.prfPlayerBank != playerBank || game.prfComputerBank != computerBank;
+        const bool banksMoved = game.playerBank != playerBank || game.computerBank != computerBank;
         if (banksMoved) {
             QVERIFY(before != play::Phase::HandOver);
             QVERIFY(game.phase() == play::Phase::HandOver || game.lastResult().has_value());
@@ -280,7 +280,7 @@ void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
     const std::vector<int16_t> knockable = {4, 8, 12, 24, 25, 26, 41, 45, 49, 19};
     const std::vector<int16_t> junk = {1, 11, 18, 21, 29, 32, 38, 43, 44, 50};
     const std::vector<std::vector<int16_t>> deals = {melds(junk, knockable), melds(knockable, junk), {}};
-    game.options().prfDebugMode = true;
+    game.options().debugDeal = true;
     game.options().preparedDeck = [&] { return deals[pick(3)]; };
 
     const QStringList menuCommands = {"mnuKnock", "mnuPeek", "mnuSortRank", "mnuSortSuit"};
@@ -320,14 +320,14 @@ void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
     // Banks are looked at after every command and inside every pause, so that a
     // change is put down to the hand that was current when it happened.
     std::map<uint64_t, int> bankChanges;
-    int32_t playerBank = game.prfPlayerBank;
-    int32_t computerBank = game.prfComputerBank;
+    int32_t playerBank = game.playerBank;
+    int32_t computerBank = game.computerBank;
     bool scoredTwice = false;
     auto lookAtBanks = [&] {
-        if (game.prfPlayerBank == playerBank && game.prfComputerBank == computerBank) return;
+        if (game.playerBank == playerBank && game.computerBank == computerBank) return;
         if (++bankChanges[game.handSerial()] > 1) scoredTwice = true;
-        playerBank = game.prfPlayerBank;
-        computerBank = game.prfComputerBank;
+        playerBank = game.playerBank;
+        computerBank = game.computerBank;
     };
     int nested = 0;
     d.window().tableView().setPauseProbe([&] {

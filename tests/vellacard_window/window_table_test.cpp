@@ -171,12 +171,12 @@ void WindowTableTest::firstWindowFitsTheScreenAndItsSizeIsKept() {
         // The size goes to the settings, and the maximised state with it.
         window.resize(900, 650);
         QTRY_COMPARE(window.size(), QSize(900, 650));
-        QCOMPARE(window.settingsToStore().prfWindowWidth, 900);
-        QCOMPARE(window.settingsToStore().prfWindowHeight, 650);
-        QVERIFY(!window.settingsToStore().prfWindowMaximized);
+        QCOMPARE(window.settingsToStore().windowWidth, 900);
+        QCOMPARE(window.settingsToStore().windowHeight, 650);
+        QVERIFY(!window.settingsToStore().windowMaximized);
         window.showMaximized();
         QTRY_VERIFY(window.isMaximized());
-        QVERIFY(window.settingsToStore().prfWindowMaximized);
+        QVERIFY(window.settingsToStore().windowMaximized);
         // Maximised on the screen it is on, the frame and the whole table, status line included, still show.
         QTRY_VERIFY(window.screen()->availableGeometry().contains(window.frameGeometry()));
         QVERIFY(table.rect().contains(table.tableToWidget(QRect(QPoint(0, 0), table.tableSize()))));
@@ -190,8 +190,8 @@ void WindowTableTest::firstWindowFitsTheScreenAndItsSizeIsKept() {
     // A stored size comes back, bounded by the screen; a new background then
     // rescales the table instead of resizing the window.
     records::VellacardSettings stored;
-    stored.prfWindowWidth = 1000;
-    stored.prfWindowHeight = 5000;
+    stored.windowWidth = 1000;
+    stored.windowHeight = 5000;
     shell::MainWindow window;
     window.setScreenArea(QRect(0, 0, 1366, 768));
     window.applySettings(stored);
@@ -305,7 +305,7 @@ void WindowTableTest::arrangeMeldsAndTheDeadwoodFigure() {
     // With the preference, every draw arranges the hand; the figure counts the
     // drawn ace against the five that would go.
     records::VellacardSettings s = d.window().settings();
-    s.prfArrangeMelds = true;
+    s.arrangeMelds = true;
     d.window().applySettings(s);
     d.trigger("mnuSortSuit");
     d.click(d.deckPoint());
@@ -344,7 +344,7 @@ void WindowTableTest::unscoredHandsAreMarkedOnTheTable() {
     WindowDriver d;
     d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3)}));
     records::VellacardSettings s = d.window().settings();
-    s.prfShowHide = false;  // the computer's hand is shown: kept from the last run
+    s.computerHandHidden = false;  // the computer's hand is shown: kept from the last run
     d.window().applyLoadedSettings(s);
     d.useStandardRules();
     QStringList statuses;
@@ -532,7 +532,7 @@ void WindowTableTest::overlaysKeepTheirOwnPlacesAtEverySize() {
         d.window().setScreenArea(QRect(QPoint(0, 0), screen));
         d.window().setBackgroundPicture(cloth);
         records::VellacardSettings s = d.window().settings();
-        s.prfMatchPlay = true;
+        s.matchPlay = true;
         d.window().applySettings(s);
         shell::MatchKeeper keeper(d.window(), data.path() + "/", "Ann");
         d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(9, 3)}));

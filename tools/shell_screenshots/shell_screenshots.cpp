@@ -86,18 +86,18 @@ void matchHandEnds(const QString& out, bool spread, const std::vector<QSize>& sc
         window.setScreenArea(QRect(QPoint(0, 0), screen));
         window.setBackgroundPicture(QImage(cardkit::programFile("pics/tableau2.jpg")));
         records::VellacardSettings settings = window.settings();
-        settings.prfMatchPlay = true;
-        settings.prfOpMondrel = false;
-        settings.prfOpStandard = true;
-        settings.prfSound = false;
-        settings.prfIsMondrelCustomCardBack = true;
-        settings.prfSpreadHand = spread;
+        settings.matchPlay = true;
+        settings.simpleRules = false;
+        settings.standardRules = true;
+        settings.soundOn = false;
+        settings.usesCustomBack = true;
+        settings.spreadHand = spread;
         window.applySettings(settings);
         window.cardImages().loadFromProgramFolder();
         window.cardImages().setBack(cardkit::maskMagenta(shell::customBackPicture(settings)));
         shell::MatchKeeper keeper(window, data.path() + "/", "Ann");
         const std::vector<int16_t> deck = knockDeck();
-        window.game().options().prfDebugMode = true;
+        window.game().options().debugDeal = true;
         window.game().options().preparedDeck = [deck] { return deck; };
         window.resize(screen - QSize(8, 38));  // maximised under a title bar
         window.show();
@@ -139,13 +139,13 @@ std::unique_ptr<shell::MainWindow> dealtWindow(const std::vector<int16_t>& deck)
     window->setScreenArea(QRect(QPoint(0, 0), screen));
     window->setBackgroundPicture(QImage(cardkit::programFile("pics/tableau2.jpg")));
     records::VellacardSettings settings = window->settings();
-    settings.prfMatchPlay = false;
-    settings.prfOpMondrel = false;
-    settings.prfOpStandard = true;
-    settings.prfSound = false;
+    settings.matchPlay = false;
+    settings.simpleRules = false;
+    settings.standardRules = true;
+    settings.soundOn = false;
     window->applySettings(settings);
     window->cardImages().loadFromProgramFolder();
-    window->game().options().prfDebugMode = true;
+    window->game().options().debugDeal = true;
     window->game().options().preparedDeck = [deck] { return deck; };
     window->resize(screen - QSize(8, 38));
     window->show();
@@ -251,7 +251,7 @@ int main(int argc, char* argv[]) {
                                  {"beach2.jpg", "holidays", "custom3.bmp"}};
     for (const QStringList& look : looks) {
         shell::LoadBackGroundPic(window, look[0]);
-        settings.prfMondrelCustomBackFace = look[2];
+        settings.customBackPicture = look[2];
         QList<QImage> court = shell::currentCardFaces(window);
         shell::reloadCourtCards(look[1], court);
         shell::setCardFaces(window, court, shell::kFirstCourtCard);
@@ -262,7 +262,7 @@ int main(int argc, char* argv[]) {
     }
 
     // A match under way on the score sheet, and the statistics behind it.
-    settings.prfMatchPlay = true;
+    settings.matchPlay = true;
     window.applySettings(settings);
     shell::MatchKeeper keeper(window, shell::dataFolder(), "Alice");
     const auto knock = [](rules::Side knocker, rules::HandEnd end, int knockerDeadwood, int defenderDeadwood) {
@@ -288,7 +288,7 @@ int main(int argc, char* argv[]) {
                                         knock(Side::Computer, HandEnd::Knock, 5, 9)};
     for (const rules::HandResult& r : played) keeper.countHand(r);
     save(window, out, "table-score-sheet");
-    window.settings().prfMatchPlay = false;  // more hands for the chart, no match to end
+    window.settings().matchPlay = false;  // more hands for the chart, no match to end
     for (int i = 0; i < 60; ++i)
         keeper.countHand(knock(i % 3 ? Side::Computer : Side::Player, HandEnd::Knock, 2, 4 + i % 7));
     play::Statistics statistics = keeper.statistics();
