@@ -1,8 +1,7 @@
 #include "diag/PositionDump.h"
 
-#include <fstream>
-
 #include "diag/ErrorTail.h"
+#include "diag/WholeFile.h"
 
 namespace diag {
 
@@ -15,16 +14,6 @@ void appendHand(std::string& text, const char* name, std::span<const cards::Card
     for (size_t i = 0; i < hand.size(); ++i) {
         text += std::string(name) + "(" + std::to_string(i) + ").cardvalue = " + std::to_string(hand[i].value) + kCrLf;
     }
-}
-
-// False when the file cannot be created; a failure after that is thrown.
-bool writeDump(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << text;
-    out.close();
-    if (!out) throw AppError(75, "Path/File access error: " + file.string());
-    return true;
 }
 
 }  // namespace
@@ -52,17 +41,24 @@ PositionDump savePosition(std::span<const cards::Card> playerHand, std::span<con
         "frmMain", "mnuSavePosition_Click",
         [&] {
             const std::string text = positionDumpText(playerHand, computerHand);
+            std::string reasons;
             for (const auto& folder : {programFolder, dataFolder}) {
                 if (folder.empty()) continue;
                 const std::filesystem::path file = folder / kDumpName;
-                if (!writeDump(file, text)) continue;
+                // An installed program folder is read-only: the data folder takes the dump.
+                const WholeFileWrite written = replaceWholeFile(file, text);
+                if (!written.ok()) {
+                    reasons +=
+                        (reasons.empty() ? "" : "; ") + file.string() + ": " + std::string(reasonText(written.problem));
+                    continue;
+                }
                 dump.written = true;
                 dump.path = file;
                 dump.message = positionSavedMessage(file, supportAddress);
                 return;
             }
-            throw AppError(75, "Path/File access error: cannot write " + std::string(kDumpName) + " in " +
-                                   programFolder.string() + " or " + dataFolder.string());
+            dump.failure = "The position could not be saved (" + reasons + ").";
+            throw AppError(75, "Path/File access error: cannot write " + std::string(kDumpName) + ": " + reasons);
         },
         Report::Show);
     return dump;

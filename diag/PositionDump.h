@@ -23,11 +23,13 @@ struct PositionDump {
     bool written = false;
     std::filesystem::path path;  // the file actually written
     std::string message;         // for a message box with an OK button; empty when nothing was written
+    std::string failure;         // when nothing was written: each file tried and why it failed
 };
 
 // Writes "bug.txt" into the program folder, or into the data folder when the
-// program folder cannot be written (an installed, read-only program folder).
-// Failures are logged as "frmMain" / "mnuSavePosition_Click".
+// program folder cannot be written (an installed, read-only program folder),
+// as every saved file is: whole, or not at all. Failures are logged as
+// "frmMain" / "mnuSavePosition_Click".
 PositionDump savePosition(std::span<const cards::Card> playerHand, std::span<const cards::Card> computerHand,
                           const std::filesystem::path& programFolder, const std::filesystem::path& dataFolder,
                           const std::string& supportAddress = kSupportAddress);

@@ -1,6 +1,7 @@
 #include "poker/PayTableFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <map>
@@ -210,13 +211,68 @@ std::string payTableText(const PayTableDefinition& table) {
     return out.str();
 }
 
-bool writePayTableFile(const std::filesystem::path& path, const PayTableDefinition& table, std::string* why) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << payTableText(table);
-    out.close();
-    if (out) return true;
-    if (why) *why = "cannot write " + path.string();
-    return false;
+diag::WholeFileWrite writePayTableFile(const std::filesystem::path& path, const PayTableDefinition& table) {
+    return diag::saveWholeFile(path, payTableText(table), "writePayTableFile");
+}
+
+namespace {
+
+// What a save cut off halfway left beside its table: "<name><suffix>.XXXXXX",
+// six letters or digits.
+bool isInterruptedSave(std::string_view name, std::string_view suffix) {
+    constexpr size_t kTail = 7;
+    if (name.size() <= suffix.size() + kTail || name[name.size() - kTail] != '.') return false;
+    const std::string_view tail = name.substr(name.size() - kTail + 1);
+    return name.substr(0, name.size() - kTail).ends_with(suffix) &&
+           std::all_of(tail.begin(), tail.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
+bool isBuiltInGameName(std::string_view name) {
+    const auto& games = allGames();
+    return std::any_of(games.begin(), games.begin() + kBuiltInGameCount,
+                       [name](const GameInfo& game) { return game.key == name || game.title == name; });
+}
+
+}  // namespace
+
+std::vector<RefusedPayTable> registerPayTableFiles(const std::filesystem::path& folder, std::string_view suffix) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (isInterruptedSave(name, suffix) && entry.is_regular_file(error) && !entry.is_symlink(error)) {
+            std::filesystem::remove(entry.path(), error);
+        } else if (name.size() > suffix.size() && name.ends_with(suffix)) {
+            names.push_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+
+    std::vector<RefusedPayTable> refused;
+    std::map<std::string, std::string, std::less<>> fileOfGame;  // a game's name -> the file it came from
+    for (const std::string& name : names) {
+        const PayTableRead read = readPayTableFile(folder / name);
+        if (!read.table) {
+            refused.push_back({name, RefusedPayTable::Reason::Fault, read.error ? read.error->message() : ""});
+            continue;
+        }
+        // A second file of the same name would silently replace the first one's game.
+        if (const auto earlier = fileOfGame.find(read.table->name); earlier != fileOfGame.end()) {
+            refused.push_back({name, RefusedPayTable::Reason::RepeatedName, earlier->second});
+            continue;
+        }
+        if (isBuiltInGameName(read.table->name)) {
+            refused.push_back({name, RefusedPayTable::Reason::BuiltInName, read.table->name});
+            continue;
+        }
+        // A sound table with a name of its own: only the limit stands in the way.
+        if (!registerCustomGame(*read.table)) {
+            refused.push_back({name, RefusedPayTable::Reason::TooMany, {}});
+            continue;
+        }
+        fileOfGame.emplace(read.table->name, name);
+    }
+    return refused;
 }
 
 std::optional<PayTableError> checkPayTable(const PayTableDefinition& table) {

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diag/WholeFile.h"
 #include "poker/GameHands.h"
 
 namespace poker {
@@ -69,8 +70,24 @@ PayTableRead parsePayTable(std::string_view text);
 PayTableRead readPayTableFile(const std::filesystem::path& path);
 // The text parsePayTable reads back as the same definition.
 std::string payTableText(const PayTableDefinition& table);
-// False with the reason when the file could not be written.
-bool writePayTableFile(const std::filesystem::path& path, const PayTableDefinition& table, std::string* why = nullptr);
+// Writes the table as every saved file is written: whole or not at all, the
+// file saved before kept on failure (logged, and returned with its reason).
+diag::WholeFileWrite writePayTableFile(const std::filesystem::path& path, const PayTableDefinition& table);
+
+// A pay table file that did not become a game, and why.
+struct RefusedPayTable {
+    enum class Reason { Fault, BuiltInName, RepeatedName, TooMany };
+    std::string file;  // the file's name within its folder
+    Reason reason = Reason::Fault;
+    std::string what;  // the fault, the table's name, or the earlier file of the same name
+};
+
+// Registers every regular file of `folder` whose name ends in `suffix` as a
+// custom game, in the order of their names, and returns those refused: a
+// file with a fault, one whose name is a built-in game's or an earlier
+// file's, and every file beyond kMaxCustomGames custom games. What an
+// interrupted save left beside a table is removed first.
+std::vector<RefusedPayTable> registerPayTableFiles(const std::filesystem::path& folder, std::string_view suffix);
 
 // The same checks parsing makes (a name, one pay per line, pays 0 to
 // kLargestPerCoinPay), for a definition built elsewhere, e.g. in an editor.

@@ -82,9 +82,7 @@ void MenuCommands::savePosition() {
         if (dump.written) {
             QMessageBox::information(&window_, "Save Position", QString::fromStdString(dump.message));
         } else {
-            QMessageBox::warning(&window_, "Save Position",
-                                 "The position could not be saved: neither the program folder nor "
-                                 "the data folder can be written.");
+            QMessageBox::warning(&window_, "Save Position", QString::fromStdString(dump.failure));
         }
     });
 }

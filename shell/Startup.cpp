@@ -54,7 +54,9 @@ bool Session::start() {
         diag::setLogFolder(dataFolder().toStdString());
     });
     store::removeInterruptedStoreSaves(records::kVellacardStore);
-    store_ = store::openSettingsStore(records::kVellacardStore);
+    QString damage;
+    store_ = store::openSettingsStore(records::kVellacardStore, &damage);
+    if (!damage.isEmpty()) QMessageBox::warning(nullptr, "Vellacard", damage);
     if (!login(*store_)) return false;
     records::removeInterruptedPlayerSaves(dataFolder(), currentPlayer());
 

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QStringList>
 #include <QTemporaryFile>
+#include <algorithm>
 
 #include "diag/RegularFile.h"
 
@@ -105,6 +106,15 @@ QByteArray valueText(const QVariant& value) {
     return escapedText(text);
 }
 
+// QSettings reads nearly any bytes as keys and values. A settings file is
+// text, and its values are written with escapes: a raw control character
+// (other than tab and line ends) means the file is damaged.
+bool holdsControlBytes(const QByteArray& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+    });
+}
+
 }  // namespace
 
 QByteArray iniText(const QSettings& settings) {
@@ -139,13 +149,20 @@ IniFileRead readIniFile(const QString& path) {
     IniFileRead result;
     QTemporaryFile copy;
     QFile original(path);
-    if (!diag::isReadableRegularFile(QFile::encodeName(path).toStdString()) || !original.open(QIODevice::ReadOnly) ||
-        !copy.open() || copy.write(original.readAll()) < 0 || !copy.flush()) {
+    if (!diag::isReadableRegularFile(QFile::encodeName(path).toStdString()) || !original.open(QIODevice::ReadOnly)) {
         return result;
     }
+    // At most one byte more than allowed is read, whatever the size said.
+    const QByteArray text =
+        original.size() > kMaxSettingsFileBytes ? QByteArray() : original.read(kMaxSettingsFileBytes + 1);
+    if (original.size() > kMaxSettingsFileBytes || text.size() > kMaxSettingsFileBytes) {
+        result.tooLarge = true;
+        return result;
+    }
+    if (!copy.open() || copy.write(text) < 0 || !copy.flush()) return result;
     result.readable = true;
     const QSettings reader(copy.fileName(), QSettings::IniFormat);
-    result.status = reader.status();
+    result.status = holdsControlBytes(text) ? QSettings::FormatError : reader.status();
     for (const QString& key : reader.allKeys()) result.values.insert(key, reader.value(key));
     return result;
 }

@@ -3,19 +3,12 @@
 // asked for the save decides how to tell the player.
 #include <QString>
 
+#include "diag/WholeFile.h"
+
 namespace store {
 
-enum class SaveProblem {
-    None,            // saved
-    DiskFull,        // no space left (or the user's quota is used up)
-    FileSizeLimit,   // the process may not write a file that large
-    ReadOnly,        // the folder or the file may not be written
-    FolderMissing,   // the folder is not there
-    NotAFile,        // a folder or another non-file has the file's name
-    BadName,         // no usable file name
-    WrittenWrongly,  // the file read back did not hold what was written
-    Other,           // any other failure of the system
-};
+// The reasons a save fails, shared with the core's own writer.
+using SaveProblem = diag::SaveProblem;
 
 struct SaveResult {
     QString path;  // the file that was to be saved
@@ -33,6 +26,6 @@ QString problemText(SaveProblem problem);
 QString saveFailureMessage(const SaveResult& result, const QString& what);
 
 // The problem a system error number stands for.
-SaveProblem problemOfErrno(int error);
+using diag::problemOfErrno;
 
 }  // namespace store

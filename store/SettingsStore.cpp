@@ -8,10 +8,12 @@
 #include <filesystem>
 #include <limits>
 
+#include "diag/ErrorLog.h"
 #include "diag/RegularFile.h"
 #include "store/FileSave.h"
 #include "store/IniText.h"
 #include "store/InterruptedSaves.h"
+#include "store/VersionedFile.h"
 
 namespace store {
 
@@ -63,11 +65,37 @@ void removeInterruptedStoreSaves(const QString& program) {
     removeInterruptedSaves(settingsFolder(), {storeFileName(program)});
 }
 
-std::unique_ptr<QSettings> openSettingsStore(const QString& program) {
+namespace {
+
+// The damaged file goes aside; the message says why and where it went.
+QString keepDamagedStore(const QString& file, const IniFileRead& stored) {
+    const QString why = stored.tooLarge ? QStringLiteral("it is larger than %1 KB").arg(kMaxSettingsFileBytes / 1024)
+                                        : QStringLiteral("it is damaged");
+    diag::SaveError("modSettings", "openSettingsStore", 75,
+                    "Path/File access error: settings not read, " + why.toStdString() + ": " +
+                        QFile::encodeName(file).toStdString(),
+                    "Larkspin");
+    const QString backup = keepAsBackup(file);
+    const QString kept = backup.isEmpty() ? QStringLiteral("It could not be kept aside and will be replaced.")
+                                          : QStringLiteral("The file is kept as %1.").arg(QFileInfo(backup).fileName());
+    return QStringLiteral(
+               "The settings file\n%1\ncould not be read because %2, so the settings start from their "
+               "defaults.\n%3")
+        .arg(QDir::toNativeSeparators(file), why, kept);
+}
+
+}  // namespace
+
+std::unique_ptr<QSettings> openSettingsStore(const QString& program, QString* damage) {
     const QString file = QFileInfo(settingsFilePath(program)).absoluteFilePath();
     takeAwaySpecialFile(file);
     auto inMemory = std::make_unique<QSettings>(kNowhere + file, QSettings::IniFormat);
     const IniFileRead stored = readIniFile(file);
+    if (stored.tooLarge || (stored.readable && stored.status != QSettings::NoError)) {
+        const QString message = keepDamagedStore(file, stored);
+        if (damage) *damage = message;
+        return inMemory;
+    }
     for (auto it = stored.values.cbegin(); it != stored.values.cend(); ++it) inMemory->setValue(it.key(), it.value());
     return inMemory;
 }

@@ -15,8 +15,13 @@ namespace store {
 
 inline const QString kPreferences = QStringLiteral("Preferences");
 
-// Opens the store of one program ("Mondrel30", "Tessaro"); a missing file reads as empty.
-std::unique_ptr<QSettings> openSettingsStore(const QString& program);
+// Opens the store of one program ("Mondrel30", "Tessaro"); a missing file
+// reads as empty. So does a damaged one (QSettings cannot make sense of it)
+// or one larger than kMaxSettingsFileBytes: it is logged and kept aside as
+// "<name>.bak", so the next save writes a sound file, and `damage` (when
+// given) gets the message that tells the player, once, since the file is
+// gone from its place afterwards.
+std::unique_ptr<QSettings> openSettingsStore(const QString& program, QString* damage = nullptr);
 
 // The store's file, for messages and tests.
 QString settingsFilePath(const QString& program);

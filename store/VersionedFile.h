@@ -13,7 +13,7 @@ namespace store {
 enum class FileLoad {
     Loaded,      // the content was read and checked
     NoFile,      // nothing saved yet
-    Unreadable,  // not a regular file, too large, not our JSON or not our version
+    Unreadable,  // not a regular file, too large, not our JSON (a key named twice) or not our version
 };
 
 // The largest file we read; ours stay far below.

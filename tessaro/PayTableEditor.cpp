@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "diag/ErrorLog.h"
+#include "store/SaveResult.h"
 #include "store/SettingsStore.h"
 #include "tessaro/ErrorBox.h"
 #include "tutor/StrategyGenerator.h"
@@ -35,18 +38,63 @@ bool isEditorScratchGame(const poker::GameInfo& game) { return game.isCustom && 
 
 QString payTableFolder() { return QDir(store::settingsFolder()).filePath("PayTables"); }
 
-QStringList loadCustomPayTables() {
-    QStringList faults;
-    const QDir folder(payTableFolder());
-    for (const QString& name : folder.entryList({QStringLiteral("*") + kPayTableSuffix}, QDir::Files, QDir::Name)) {
-        const poker::PayTableRead read = poker::readPayTableFile(folder.filePath(name).toStdString());
-        if (read.error) {
-            faults << QStringLiteral("The pay table %1 is refused: %2").arg(name, fromStd(read.error->message()));
-        } else if (read.table && !poker::registerCustomGame(*read.table)) {
-            faults << QStringLiteral("The pay table %1 could not become a game").arg(name);
-        }
+namespace {
+
+// So many files are named one by one in the message; the error log has them all.
+constexpr int kFilesNamed = 8;
+
+QString refusalText(const poker::RefusedPayTable& refused) {
+    using Reason = poker::RefusedPayTable::Reason;
+    const QString file = fromStd(refused.file);
+    switch (refused.reason) {
+        case Reason::Fault: return QCoreApplication::translate("tessaro", "%1: %2").arg(file, fromStd(refused.what));
+        case Reason::BuiltInName:
+            return QCoreApplication::translate("tessaro", "%1: \"%2\" is the name of a built-in game")
+                .arg(file, fromStd(refused.what));
+        case Reason::RepeatedName:
+            return QCoreApplication::translate("tessaro", "%1: its name is already taken by %2")
+                .arg(file, fromStd(refused.what));
+        case Reason::TooMany: break;
     }
-    return faults;
+    return file;
+}
+
+}  // namespace
+
+QString loadCustomPayTables() {
+    const std::vector<poker::RefusedPayTable> refused =
+        poker::registerPayTableFiles(QFile::encodeName(payTableFolder()).toStdString(), kPayTableSuffix);
+    QStringList faults, beyondLimit;
+    for (const poker::RefusedPayTable& table : refused) {
+        const bool tooMany = table.reason == poker::RefusedPayTable::Reason::TooMany;
+        const QString text = refusalText(table);
+        const std::string limit = tooMany ? ": beyond " + std::to_string(poker::kMaxCustomGames) + " custom games" : "";
+        diag::SaveError("frmMain", "loadCustomPayTables", 75, "pay table not loaded: " + text.toStdString() + limit,
+                        "Tessaro");
+        (tooMany ? beyondLimit : faults) << text;
+    }
+    if (refused.empty()) return {};
+
+    const auto named = [](const QStringList& items) {
+        QStringList shown = items.mid(0, kFilesNamed);
+        if (items.size() > kFilesNamed)
+            shown << QCoreApplication::translate("tessaro", "and %n more", nullptr,
+                                                 static_cast<int>(items.size() - kFilesNamed));
+        return shown;
+    };
+    QStringList lines;
+    lines << QCoreApplication::translate("tessaro", "Some pay tables in %1 were not loaded:")
+                 .arg(QDir::toNativeSeparators(payTableFolder()));
+    lines << named(faults);
+    if (!beyondLimit.isEmpty()) {
+        lines << QCoreApplication::translate("tessaro",
+                                             "Tessaro keeps at most %1 custom games, so %2 more were not "
+                                             "loaded: %3")
+                     .arg(poker::kMaxCustomGames)
+                     .arg(beyondLimit.size())
+                     .arg(named(beyondLimit).join(QStringLiteral(", ")));
+    }
+    return lines.join('\n');
 }
 
 PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
@@ -170,9 +218,10 @@ bool PayTableEditor::save() {
     const QString fileName = QString::fromStdString(chosen.name).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
     QDir().mkpath(payTableFolder());
     const QString path = QDir(payTableFolder()).filePath(fileName + kPayTableSuffix);
-    std::string why;
-    if (!poker::writePayTableFile(path.toStdString(), chosen, &why)) {
-        showErrorBox(QStringLiteral("The pay table could not be saved: %1").arg(QString::fromStdString(why)));
+    const diag::WholeFileWrite written = poker::writePayTableFile(QFile::encodeName(path).toStdString(), chosen);
+    if (!written.ok()) {
+        showErrorBox(tr("The pay table could not be saved to\n%1\nbecause %2.\nThe file saved before is kept.")
+                         .arg(QDir::toNativeSeparators(path), store::problemText(written.problem)));
         return false;
     }
     const std::optional<poker::GameId> game = poker::registerCustomGame(chosen);

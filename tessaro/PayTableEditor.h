@@ -25,9 +25,10 @@ namespace tessaro {
 QString payTableFolder();
 inline constexpr const char* kPayTableSuffix = ".paytable";
 
-// Registers every pay table in the folder as a game; the faults of the files
-// refused, one message a file, naming the file and its line.
-QStringList loadCustomPayTables();
+// Registers every pay table in the folder as a game. The files refused, each
+// with its reason (its fault and line, a name taken, the limit of custom
+// games), in one message; empty when every file became a game.
+QString loadCustomPayTables();
 
 // The game the editor analyses its table as; no game to offer the player.
 bool isEditorScratchGame(const poker::GameInfo& game);

@@ -182,7 +182,7 @@ void TessaroWindow::buildKeys() {
 void TessaroWindow::loadAndStart() {
     runProcedure("Form_Load", [&] {
         // The player's own games first: the stored game may be one of them.
-        for (const QString& fault : loadCustomPayTables()) showErrorBox(fault);
+        if (const QString refused = loadCustomPayTables(); !refused.isEmpty()) showErrorBox(refused);
         readSettings();
         statsPath_ = tessaro_files::statsFilePath();
         tessaro_files::LoadedStats loaded = tessaro_files::loadStats(statsPath_);
@@ -208,7 +208,9 @@ void TessaroWindow::loadAndStart() {
 
 void TessaroWindow::readSettings() {
     tessaro_files::removeInterruptedSaves();
-    const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore);
+    QString damage;
+    const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore, &damage);
+    if (!damage.isEmpty()) showErrorBox(damage);
     settings_ = tessaro_files::loadTessaroSettings(*settingsStore);
     // A design the card library does not know would leave the backs blank.
     table_->setBackDesign(cardkit::isLibraryBackDesign(settings_.backDesign) ? settings_.backDesign

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -7,6 +11,7 @@
 #include "cards/GinCards.h"
 #include "diag/ErrorLog.h"
 #include "diag/PositionDump.h"
+#include "diag/WholeFile.h"
 
 namespace {
 
@@ -88,6 +93,45 @@ TEST_F(PositionDumpTest, ReadOnlyProgramFolderSendsTheDumpToTheDataFolder) {
     EXPECT_EQ(read(dump.path), diag::positionDumpText(empty, empty));
     EXPECT_NE(dump.message.find((root_ / "data" / "bug.txt").string()), std::string::npos);
     EXPECT_FALSE(fs::exists(root_ / "data" / "debug.txt"));
+}
+
+// The dump is written as every saved file is: a size limit or a full disk
+// leaves the earlier dump whole, and the player is told why.
+TEST_F(PositionDumpTest, ASizeLimitOrAFullDiskKeepsTheEarlierDumpAndSaysWhy) {
+    const std::string earlier = "an earlier dump";
+    const struct {
+        const char* trouble;
+        int error;  // injected; 0 for a real size limit
+        const char* reason;
+    } cases[] = {{"size limit", 0, "the file size limit was reached"}, {"full disk", ENOSPC, "the disk is full"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trouble);
+        for (const char* folder : {"program", "data"}) std::ofstream(root_ / folder / "bug.txt") << earlier;
+        diag::PositionDump dump;
+        {
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            rlimit tiny = saved;
+            if (c.error == 0) tiny.rlim_cur = 100;
+            setrlimit(RLIMIT_FSIZE, &tiny);
+            diag::injectWriteFault({c.error, false});
+            const cards::Hand empty{};
+            dump = diag::savePosition(empty, empty, root_ / "program", root_ / "data");
+            diag::injectWriteFault({});
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+        }
+        EXPECT_FALSE(dump.written);
+        for (const char* folder : {"program", "data"}) {
+            EXPECT_EQ(read(root_ / folder / "bug.txt"), earlier);
+            for (const auto& entry : fs::directory_iterator(root_ / folder))  // no half-written copy is left
+                EXPECT_TRUE(entry.path().filename() == "bug.txt" || entry.path().filename() == "debug.txt")
+                    << entry.path();
+            EXPECT_NE(dump.failure.find((root_ / folder / "bug.txt").string()), std::string::npos) << dump.failure;
+        }
+        EXPECT_NE(dump.failure.find(c.reason), std::string::npos) << dump.failure;
+    }
 }
 
 TEST_F(PositionDumpTest, NowhereToWriteIsLoggedAndNothingClaimed) {

@@ -103,7 +103,7 @@ protected:
 TEST_F(PayTableFiles, ReadsARegularFileAndRefusesAnythingElse) {
     const fs::path good = dir / "corner.paytable";
     PayTableDefinition table = parsePayTable(kJacks96).table.value();
-    ASSERT_TRUE(writePayTableFile(good, table));
+    ASSERT_TRUE(writePayTableFile(good, table).ok());
     EXPECT_EQ(readPayTableFile(good).table, table);
 
     const fs::path big = dir / "big.paytable";

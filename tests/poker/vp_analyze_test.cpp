@@ -116,7 +116,7 @@ TEST(VpAnalyze, ReadsAPayTableFileAsACustomGame) {
     poker::PayTableDefinition table = poker::standardPayTable(poker::PayFamily::DoubleBonus);
     table.name = "Casino Double Bonus";
     table.perCoinAtMaxCoins[5] = 9;  // full house
-    ASSERT_TRUE(poker::writePayTableFile(dir / "good", table));
+    ASSERT_TRUE(poker::writePayTableFile(dir / "good", table).ok());
     std::ofstream(dir / "bad") << "name = X\nfamily = bonus\nroyal-flush = lots\n";
 
     std::ostringstream err;

@@ -325,6 +325,14 @@ void MatchStatisticsTest::unreadableFilesAreKeptAsBak_data() {
         "matchesWon": 0, "matchesLost": 0, "currentStreak": 1, "longestStreak": 1, "recentHands": [9, -4]})";
     QTest::newRow("statistics: the same variant and difficulty twice")
         << "statistics.json" << QByteArray(R"({"version": 1, "lines": [)" + line + ", " + line + "]}");
+    // A key named twice: the reader would keep one of the two values without a word.
+    QTest::newRow("statistics: a count named twice")
+        << "statistics.json"
+        << QByteArray(R"({"version": 1, "lines": [)" +
+                      QByteArray(line).replace("\"gins\": 0", "\"gins\": 0, \"gins\": 1") + "]}");
+    QTest::newRow("match: a hand's points named twice")
+        << "match.json"
+        << QByteArray(R"({"version": 1, "hands": [{"player": 10, "player": 0, "computer": 0, "tie": true}]})");
 }
 
 void MatchStatisticsTest::unreadableFilesAreKeptAsBak() {

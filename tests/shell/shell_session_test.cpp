@@ -141,7 +141,7 @@ private slots:
     void menuCommandsThatLeaveTheProgram();
     void foreignRecordIsReportedAndKeptAside();
     void unwritableRecordAndSettingsAreReported();
-    void unreadableSettingsFileIsReplacedWithoutComplaint();
+    void damagedSettingsFileIsToldOnceKeptAndReplaced();
     void unusableDocumentsFolderFallsBackToTheUsersDataFolder();
     void leftOversOfInterruptedSavesAreRemovedAtStart();
 };
@@ -526,7 +526,7 @@ void ShellSessionTest::unwritableRecordAndSettingsAreReported() {
     QVERIFY(messages[1].contains("totals could not be saved"));
 }
 
-void ShellSessionTest::unreadableSettingsFileIsReplacedWithoutComplaint() {
+void ShellSessionTest::damagedSettingsFileIsToldOnceKeptAndReplaced() {
     SessionFixture fx;
     QDir().mkpath(fx.settingsFolder());
     {
@@ -536,8 +536,14 @@ void ShellSessionTest::unreadableSettingsFileIsReplacedWithoutComplaint() {
         for (int i = 0; i < 4096; ++i) bytes.append(static_cast<char>((i * 7919 + 13) % 256));
         garbage.write(bytes);
     }
-    auto session = startSession("Gus");
+    std::unique_ptr<shell::Session> session;
+    const QStringList told = answerMessageBoxes([&] { session = startSession("Gus"); });
     QVERIFY(session);
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].contains("Mondrel30.ini.bak") && told[0].contains("defaults"), qPrintable(told[0]));
+    QFile kept(fx.settingsFolder() + "/Mondrel30.ini.bak");
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.size(), qint64(4096));
     shell::MainWindow& window = *session->window();
     waitForTheDeal(window);
     // The Show Hand menu's choice is the one written at close.

@@ -102,6 +102,32 @@ TEST_F(FileSaveTest, ALinkStaysALinkAndPermissionsStay) {
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
 
+// Tessaro.ini -> hop.ini -> real/Tessaro.ini: the file at the end of the
+// chain is replaced, every link stays; a chain that never ends is refused.
+TEST_F(FileSaveTest, AChainOfLinksIsFollowedToItsEnd) {
+    ASSERT_TRUE(QDir().mkpath(path("real")));
+    ASSERT_TRUE(store::saveWholeFile(path("real/Tessaro.ini"), "old", "test").ok());
+    ASSERT_TRUE(QFile::link("real/Tessaro.ini", path("hop.ini")));  // relative to the link's folder
+    ASSERT_TRUE(QFile::link(path("hop.ini"), path("Tessaro.ini")));
+    ASSERT_TRUE(store::saveWholeFile(path("Tessaro.ini"), "new", "test").ok());
+    EXPECT_TRUE(QFileInfo(path("Tessaro.ini")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("hop.ini")).isSymLink());
+    EXPECT_EQ(bytesOf("real/Tessaro.ini"), "new");
+    EXPECT_EQ(QDir(path("real")).entryList(QDir::Files), QStringList{"Tessaro.ini"});
+
+    // A chain ending in a name not made yet makes that file.
+    ASSERT_TRUE(QFile::link(path("real/first.ini"), path("dangling.ini")));
+    ASSERT_TRUE(store::saveWholeFile(path("dangling.ini"), "first", "test").ok());
+    EXPECT_TRUE(QFileInfo(path("dangling.ini")).isSymLink());
+    EXPECT_EQ(bytesOf("real/first.ini"), "first");
+
+    ASSERT_TRUE(QFile::link(path("loop-b"), path("loop-a")));
+    ASSERT_TRUE(QFile::link(path("loop-a"), path("loop-b")));
+    EXPECT_EQ(store::saveWholeFile(path("loop-a"), "x", "test").problem, store::SaveProblem::BadName);
+    EXPECT_TRUE(QFileInfo(path("loop-a")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("loop-b")).isSymLink());
+}
+
 // A full disk after every hand brings one message, and one more only after a
 // save went through in between.
 TEST(SaveNotices, TellEachFailingFileOnce) {

@@ -118,4 +118,59 @@ TEST_F(IniTextTest, TheStoreIsWrittenOnlyBySaveStore) {
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files), QStringList{"Program.ini"});
 }
 
+// A settings file QSettings cannot make sense of, or one too large to read at
+// start, is not taken in part: the settings start from their defaults, the
+// file is kept as "<name>.bak" and the player is told once.
+TEST_F(IniTextTest, ADamagedOrHugeStoreIsKeptAsideAndToldOnce) {
+    QByteArray noise;
+    for (int i = 0; i < 4096; ++i) noise.append(static_cast<char>((i * 7919 + 13) % 256));
+    const QByteArray huge = "[Preferences]\nkey=value\n" + QByteArray(store::kMaxSettingsFileBytes, ';');
+    const struct {
+        const char* name;
+        QByteArray content;
+        const char* why;  // empty: read as it is
+    } cases[] = {
+        {"sound", "[Preferences]\nkey=value\n", ""},
+        {"noise", noise, "it is damaged"},
+        {"a section never closed", "[Preferences\nkey=value\n", "it is damaged"},
+        {"beyond the largest size", huge, "it is larger than 1024 KB"},
+        {"the largest size", huge.left(store::kMaxSettingsFileBytes), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = store::settingsFilePath("Program");
+        QFile::remove(file + ".bak");
+        {
+            QFile stored(file);
+            ASSERT_TRUE(stored.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            stored.write(c.content);
+        }
+        QString damage;
+        auto settings = store::openSettingsStore("Program", &damage);
+        if (*c.why == '\0') {
+            EXPECT_TRUE(damage.isEmpty()) << damage.toStdString();
+            EXPECT_EQ(store::readText(*settings, "key", "default"), "value");
+            EXPECT_FALSE(QFile::exists(file + ".bak"));
+            continue;
+        }
+        EXPECT_TRUE(damage.contains(c.why)) << damage.toStdString();
+        EXPECT_TRUE(damage.contains(QDir::toNativeSeparators(file))) << damage.toStdString();
+        EXPECT_TRUE(damage.contains("Program.ini.bak")) << damage.toStdString();
+        EXPECT_TRUE(settings->allKeys().isEmpty());
+        QFile kept(file + ".bak");
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), c.content);
+        EXPECT_FALSE(QFile::exists(file));
+
+        // Told once: the next open finds no file, and the next save writes a sound one.
+        QString again;
+        settings = store::openSettingsStore("Program", &again);
+        EXPECT_TRUE(again.isEmpty());
+        store::writeText(*settings, "key", "saved");
+        ASSERT_TRUE(store::saveStore(*settings).ok());
+        EXPECT_EQ(store::readText(*store::openSettingsStore("Program", &again), "key", {}), "saved");
+        EXPECT_TRUE(again.isEmpty());
+    }
+}
+
 }  // namespace

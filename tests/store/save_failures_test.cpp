@@ -17,6 +17,7 @@
 
 #include "ShrunkenDisk.h"
 #include "diag/ErrorLog.h"
+#include "poker/PayTableFile.h"
 #include "records/MatchFile.h"
 #include "records/PlayerRecord.h"
 #include "records/StatisticsFile.h"
@@ -92,6 +93,19 @@ const std::vector<FileKind>& fileKinds() {
              return records::saveMatch(records::playerFilePath(folder, kPlayer, records::kMatchFileName), lines);
          },
          [](const QString& folder) { records::removeInterruptedPlayerSaves(folder, kPlayer); }},
+        {"custom pay table", "pay table",
+         [](const QString& folder) { return QDir(folder).filePath("Corner.paytable"); },
+         [](const QString& folder, int round) {
+             poker::PayTableDefinition table = poker::standardPayTable(poker::PayFamily::JacksOrBetter);
+             table.perCoinAtMaxCoins[3] = 5 + round;
+             const QString path = QDir(folder).filePath("Corner.paytable");
+             const diag::WholeFileWrite written =
+                 poker::writePayTableFile(QFile::encodeName(path).toStdString(), table);
+             return store::SaveResult{path, written.problem, QString::fromStdString(written.detail)};
+         },
+         [](const QString& folder) {
+             poker::registerPayTableFiles(QFile::encodeName(folder).toStdString(), ".paytable");
+         }},
         {"trainer statistics", "statistics", [](const QString&) { return tessaro_files::statsFilePath(); },
          [](const QString&, int round) {
              tutor::TrainerStats stats;

@@ -103,7 +103,8 @@ private slots:
         mine.name = "Airport 8/5";
         mine.perCoinAtMaxCoins[3] = 8;
         QVERIFY(
-            poker::writePayTableFile(QDir(tessaro::payTableFolder()).filePath("Airport.paytable").toStdString(), mine));
+            poker::writePayTableFile(QDir(tessaro::payTableFolder()).filePath("Airport.paytable").toStdString(), mine)
+                .ok());
         QFile broken(QDir(tessaro::payTableFolder()).filePath("broken.paytable"));
         QVERIFY(broken.open(QIODevice::WriteOnly));
         broken.write("name = Broken\nfamily = bonus\nroyal-flush = lots\n");
