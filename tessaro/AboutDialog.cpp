@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cardkit/ProgramVersion.h"
 #include "tessaro/TessaroLinks.h"
 
 namespace tessaro {
@@ -21,7 +22,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     title.setBold(true);
     lblTitle->setFont(title);
 
-    auto* lblVersion = new QLabel("Version 1.00", this);
+    auto* lblVersion = new QLabel(tr("Version %1").arg(cardkit::programVersion()), this);
     lblVersion->setObjectName("lblVersion");
 
     auto* lblDescription = new QLabel(

@@ -11,8 +11,8 @@ fail() { echo "FAILED: $*"; exit 1; }
 
 [[ $(id -u) -eq 0 ]] || skip "dpkg --root needs root"
 command -v dpkg >/dev/null || skip "no dpkg"
-for program in vellacard tessaro; do
-  [[ -x $build/larkspin/$program ]] || skip "$program is not built"
+for program in larkspin/vellacard larkspin/tessaro bin/gin-analyze bin/vp-analyze; do
+  [[ -x $build/$program ]] || skip "$program is not built"
 done
 
 work=$(mktemp -d)
@@ -37,15 +37,20 @@ touch "$root/var/lib/dpkg/status"
 dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log"; fail "dpkg -i"; }
 
+# The programs in the games folder, their program folder in the shared data
+# folder, the tools in the bin folder, and the documents Debian asks for.
+data=usr/share/larkspin
 expected=(
-  usr/lib/larkspin/vellacard usr/lib/larkspin/tessaro usr/lib/larkspin/tessaro.hlp
-  usr/lib/larkspin/links.ini usr/lib/larkspin/help/quickstart.html
-  usr/lib/larkspin/pics/cats/0.bmp usr/lib/larkspin/pics/fullscreen/1600.jpg usr/lib/larkspin/wavs/deal.wav
-  usr/bin/vellacard usr/bin/tessaro
+  usr/games/vellacard usr/games/tessaro usr/bin/gin-analyze usr/bin/vp-analyze
+  $data/tessaro.hlp $data/links.ini $data/help/quickstart.html
+  $data/pics/cats/0.bmp $data/pics/fullscreen/1600.jpg $data/wavs/deal.wav
   usr/share/applications/example.larkspin.Vellacard.desktop
   usr/share/applications/example.larkspin.Tessaro.desktop
   usr/share/metainfo/example.larkspin.Vellacard.metainfo.xml
   usr/share/metainfo/example.larkspin.Tessaro.metainfo.xml
+  usr/share/man/man6/vellacard.6.gz usr/share/man/man6/tessaro.6.gz
+  usr/share/man/man1/gin-analyze.1.gz usr/share/man/man1/vp-analyze.1.gz
+  usr/share/doc/larkspin/copyright usr/share/doc/larkspin/changelog.Debian.gz
 )
 for size in 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/vellacard.png"
@@ -54,6 +59,15 @@ done
 for file in "${expected[@]}"; do
   [[ -e $root/$file ]] || fail "not installed: /$file"
 done
+[[ ! -e $root/usr/lib/larkspin ]] || fail "the program folder is still installed under /usr/lib"
+# The installed programs answer without a display, with the project's version.
+version=$(dpkg-deb -f "$deb" Version)
+for program in vellacard tessaro; do
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/games/$program" --version) ||
+    fail "$program --version"
+  [[ "$program ${version%-*}" == "$answer" ]] || fail "$program --version says '$answer', the package is $version"
+done
+program_folder_before=$(cd "$root/$data" && find . | sort)
 
 if command -v appstreamcli >/dev/null; then
   appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "metainfo"
@@ -66,8 +80,8 @@ for entry in "$root"/usr/share/applications/*.desktop; do
   icon=$(sed -n 's/^Icon=//p' "$entry" | head -n 1)
   [[ -n $command && -n $icon ]] || fail "$entry has no Exec or Icon"
   [[ -e $root/usr/share/icons/hicolor/256x256/apps/$icon.png ]] || fail "no icon $icon for $entry"
-  program=$root/usr/bin/${command%% *}
-  [[ -x $program ]] || fail "$entry starts $command, which is not in /usr/bin"
+  program=$root/usr/games/${command%% *}
+  [[ -x $program ]] || fail "$entry starts $command, which is not in /usr/games"
   home=$(mktemp -d -p "$work")
   HOME=$home XDG_CONFIG_HOME=$home/.config QT_QPA_PLATFORM=offscreen "$program" >"$work/run.log" 2>&1 &
   pid=$!
@@ -82,6 +96,9 @@ for entry in "$root"/usr/share/applications/*.desktop; do
   echo "started from $(basename "$entry"): $command"
 done
 
+# The program folder belongs to the package: running the programs adds nothing to it.
+[[ $(cd "$root/$data" && find . | sort) == "$program_folder_before" ]] || fail "the programs wrote into /$data"
+
 dpkg --root="$root" --force-script-chrootless --purge larkspin >"$work/dpkg.log" 2>&1 ||
   { cat "$work/dpkg.log"; fail "dpkg --purge"; }
 left=$(cd "$root" && find . -mindepth 1 -not -path './var' -not -path './var/lib' -not -path './var/lib/dpkg' \
@@ -91,3 +108,21 @@ left_folders=$(cd "$root" && find . -mindepth 1 -type d -not -path './var' -not 
   -not -path './var/lib/dpkg' -not -path './var/lib/dpkg/*')
 [[ -z $left_folders ]] || fail "folders left behind after removal: $left_folders"
 echo "installed, started and removed cleanly"
+
+# lintian, with the pedantic and informational tags shown: errors and warnings
+# fail the test. What is left and accepted:
+#   I: cid-maybe-not-rdns / P: cid-contains-uppercase-letter - not lintian's;
+#      none of the pedantic or informational tags below is a fault of the package:
+#   (the list is kept in sync with the tags accepted below)
+if ! command -v lintian >/dev/null; then
+  skip "no lintian (tools/deps.sh installs it)"
+fi
+lintian -I --pedantic --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+echo "lintian -I --pedantic:"
+cat "$work/lintian.log"
+if grep -E '^[EW]: ' "$work/lintian.log"; then
+  fail "lintian reports errors or warnings"
+fi
+unexpected=$(grep -E '^[IPX]: ' "$work/lintian.log" | grep -vE "$accepted_tags" || true)
+[[ -z $unexpected ]] || fail "lintian tags that are not accepted: $unexpected"
+echo "lintian: no errors or warnings"
