@@ -407,7 +407,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     impl_->hand->setMouseRightLeft(settings.rightHandedMouse);
     impl_->table->setBacksVisible(settings.usesCustomBack);
     restoreWindowSize(settings);
-    if (auto* a = action("mnuShowComputerHand")) a->setText(impl_->game.showHandCaption());
+    if (auto* a = action("mnuShowComputerHand")) a->setText(showHandCaption(impl_->game.options().computerHandHidden));
     if (auto* a = action("mnuPeek")) a->setEnabled(impl_->game.peekEnabled());
     if (impl_->firstInitDone) redrawTable();
     emit settingsApplied();

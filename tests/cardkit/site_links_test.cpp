@@ -84,7 +84,8 @@ TEST_F(SiteLinksTest, AWindowsInstallerOpensThePageItIsOfferedOn) {
         SCOPED_TRACE(c.address);
         opened_.clear();
         EXPECT_TRUE(cardkit::openWebAddress(c.address));
-        EXPECT_EQ(opened_, QList<QUrl>{QUrl(c.opened)});
+        ASSERT_EQ(opened_.size(), 1);
+        EXPECT_EQ(opened_[0].toString().toStdString(), c.opened);
     }
 }
 

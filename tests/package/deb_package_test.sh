@@ -38,10 +38,10 @@ dpkg --root="$root" --force-depends --force-script-chrootless -i "$deb" >"$work/
   { cat "$work/dpkg.log"; fail "dpkg -i"; }
 
 # The programs in the games folder, their program folder in the shared data
-# folder, the tools in the bin folder, and the documents Debian asks for.
+# folder, the tools beside the programs, and the documents Debian asks for.
 data=usr/share/larkspin
 expected=(
-  usr/games/vellacard usr/games/tessaro usr/bin/gin-analyze usr/bin/vp-analyze
+  usr/games/vellacard usr/games/tessaro usr/games/gin-analyze usr/games/vp-analyze
   $data/tessaro.hlp $data/links.ini $data/help/quickstart.html
   $data/pics/cats/0.bmp $data/pics/fullscreen/1600.jpg $data/wavs/deal.wav
   usr/share/applications/example.larkspin.Vellacard.desktop
@@ -110,19 +110,26 @@ left_folders=$(cd "$root" && find . -mindepth 1 -type d -not -path './var' -not 
 echo "installed, started and removed cleanly"
 
 # lintian, with the pedantic and informational tags shown: errors and warnings
-# fail the test. What is left and accepted:
-#   I: cid-maybe-not-rdns / P: cid-contains-uppercase-letter - not lintian's;
-#      none of the pedantic or informational tags below is a fault of the package:
-#   (the list is kept in sync with the tags accepted below)
-if ! command -v lintian >/dev/null; then
-  skip "no lintian (tools/deps.sh installs it)"
-fi
-lintian -I --pedantic --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+# fail the test, and so does any other tag than these, which are accepted:
+#   arch-dep-package-has-big-usr-share - the pictures and sounds are most of the
+#     package; a separate data package is not worth it for two small programs.
+#   binary-has-unneeded-section - the .comment section cpack's strip leaves.
+#   package-contains-documentation-outside-usr-share-doc - the quick start page
+#     the program opens and the pictures folder's readme, both program data.
+#   hardening-no-fortify-functions - lintian's guess, made also for a program
+#     built with the flag that happens to call no checked function.
+# A build configured with LARKSPIN_HARDENING=OFF lacks the hardening flags;
+# its hardening tags are shown and tolerated, the package is made with them on.
+command -v lintian >/dev/null || skip "no lintian (tools/deps.sh installs it)"
+lintian -I --pedantic --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
 echo "lintian -I --pedantic:"
-cat "$work/lintian.log"
-if grep -E '^[EW]: ' "$work/lintian.log"; then
-  fail "lintian reports errors or warnings"
+grep -v '^running with root privileges' "$work/lintian.log" || true
+accepted='arch-dep-package-has-big-usr-share|binary-has-unneeded-section|package-contains-documentation-outside-usr-share-doc|hardening-no-fortify-functions'
+if grep -q '^LARKSPIN_HARDENING:BOOL=OFF' "$build/CMakeCache.txt"; then
+  echo "NOTE: this build has LARKSPIN_HARDENING=OFF; its hardening tags are tolerated"
+  accepted+='|hardening-[a-z-]+'
 fi
-unexpected=$(grep -E '^[IPX]: ' "$work/lintian.log" | grep -vE "$accepted_tags" || true)
+grep -E '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
+unexpected=$(grep -E '^[A-Z]: ' "$work/lintian.log" | grep -vE ": ($accepted)( |$)" || true)
 [[ -z $unexpected ]] || fail "lintian tags that are not accepted: $unexpected"
-echo "lintian: no errors or warnings"
+echo "lintian: no errors or warnings, only the accepted tags"
