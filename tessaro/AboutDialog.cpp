@@ -1,5 +1,6 @@
 #include "tessaro/AboutDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -22,7 +23,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     title.setBold(true);
     lblTitle->setFont(title);
 
-    auto* lblVersion = new QLabel(tr("Version %1").arg(cardkit::programVersion()), this);
+    auto* lblVersion = new QLabel(
+        QCoreApplication::translate("tessaro::AboutDialog", "Version %1").arg(cardkit::programVersion()), this);
     lblVersion->setObjectName("lblVersion");
 
     auto* lblDescription = new QLabel(

@@ -1,11 +1,13 @@
 // Both programs' menus as the desktop expects them: every item reachable by
 // an access key of its own within its menu, "..." on the items that open a
 // window, and the desktop's usual keys bound beside the games' own, each key
-// to one item only (a key bound twice does nothing at all).
+// to one item only (a key bound twice does nothing at all). And the one
+// version their About windows show.
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMap>
 #include <QMenu>
@@ -15,9 +17,12 @@
 #include <QtTest>
 
 #include "cardkit/ProgramFolder.h"
+#include "cardkit/ProgramVersion.h"
+#include "shell/AboutDialog.h"
 #include "shell/BackgroundMenus.h"
 #include "shell/MainWindow.h"
 #include "store/SettingsStore.h"
+#include "tessaro/AboutDialog.h"
 #include "tessaro/TessaroWindow.h"
 
 namespace {
@@ -150,6 +155,16 @@ private slots:
                            {QKeySequence(Qt::Key_Space), "shortcut"}});
         checkEllipses(window,
                       {"mnuOptions", "mnuStatistics", "mnuAnalyzeHand", "mnuStrategyList", "mnuPayTables", "mnuAbout"});
+    }
+
+    // Help > About in both programs shows the project's one version.
+    void aboutWindowsShowTheProjectVersion() {
+        const QString version = "Version " + cardkit::programVersion();
+        tessaro::AboutDialog tessaroAbout;
+        QCOMPARE(tessaroAbout.findChild<QLabel*>("lblVersion")->text(), version);
+        shell::AboutDialog vellacardAbout;
+        vellacardAbout.show();
+        QTRY_COMPARE(vellacardAbout.versionLabel()->text(), version);
     }
 
 private:
