@@ -84,14 +84,13 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
 
 // Every item has an access key of its own within its menu, and "..." when it
 // opens a window. The desktop's usual keys (Ctrl+N, Ctrl+Q, F1) sit beside
-// the game's own. Ctrl+V is left to the desktop's Paste: the trainer is
-// started from the menu only.
+// the game's own (Ctrl+V still starts the trainer: nothing on the table pastes).
 void MainWindow::buildMenuBar() {
     QMenuBar* bar = menuBar();
     auto* game = addMenu(bar, "mnuGame", tr("&Game"));
     addItem(game, "mnuPlayRummy", tr("Play Gin-&Rummy"),
             {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F2)});
-    addItem(game, "mnuPoker", tr("Play &Video Poker"));
+    addItem(game, "mnuPoker", tr("Play &Video Poker"), {QKeySequence(Qt::CTRL | Qt::Key_V)});
     addItem(game, "mnuStatistics", tr("&Statistics..."));
     addItem(game, "mnuUndo", tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
     addItem(game, "mnuReviewHand", tr("Review &Hand..."));

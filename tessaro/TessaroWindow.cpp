@@ -131,14 +131,15 @@ TessaroWindow::TessaroWindow(QWidget* parent)
 TessaroWindow::~TessaroWindow() = default;
 
 // Every item has an access key of its own within its menu, and "..." when it
-// opens a window. A new screen takes the desktop's New key (Ctrl+N), leaving
-// Ctrl+V to Paste; Ctrl+Q quits and F1 opens the help.
+// opens a window. A new screen keeps its own key (Ctrl+V) beside the desktop's
+// New key (Ctrl+N); Ctrl+Q quits and F1 opens the help.
 void TessaroWindow::buildMenus() {
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName("mnuGame");
     QAction* poker = game->addAction(tr("Play &Video Poker"), this, [this] { initPokerScreen(); });
     poker->setObjectName("mnuPoker");
-    poker->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    poker->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
     analysisAction_ = game->addAction(tr("Show &Analysis"));
     analysisAction_->setObjectName("mnuAnalysis");
     analysisAction_->setCheckable(true);

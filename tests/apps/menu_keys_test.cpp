@@ -78,8 +78,8 @@ void checkKeys(const QMainWindow& window, const QList<std::pair<QKeySequence, co
         QVERIFY2(keys.value(key) == item,
                  qPrintable(key.toString() + " should trigger " + item + ", not '" + keys.value(key) + "'"));
     }
-    // Ctrl+V is the desktop's Paste: it starts nothing here.
-    QVERIFY(!keys.contains(QKeySequence(Qt::CTRL | Qt::Key_V)));
+    // The program's own Ctrl+V keeps starting video poker beside the desktop's keys.
+    QCOMPARE(keys.value(QKeySequence(Qt::CTRL | Qt::Key_V)), QStringLiteral("mnuPoker"));
 }
 
 void checkEllipses(const QMainWindow& window, const QStringList& opensAWindow) {
