@@ -1,6 +1,7 @@
 #include "cardkit/ProgramFolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace cardkit {
@@ -12,7 +13,17 @@ QString& overridden() {
 }
 }  // namespace
 
+QString programFolderFor(const QString& programs) {
+    const QString installed = QDir::cleanPath(programs + QStringLiteral("/" LARKSPIN_INSTALLED_PROGRAM_FOLDER));
+    return QFileInfo(installed).isDir() ? installed : programs;
+}
+
 QString programFolder() {
+    if (!overridden().isEmpty()) return overridden();
+    return programFolderFor(QCoreApplication::applicationDirPath());
+}
+
+QString programsFolder() {
     if (!overridden().isEmpty()) return overridden();
     return QCoreApplication::applicationDirPath();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The program folder: where the programs, "pics/", "wavs/" and the data files
-// live. It is the folder of the running program, in the build tree and after
-// installation alike; tests point it elsewhere.
+// The program folder: where "pics/", "wavs/" and the data files live. In the
+// build tree the programs sit in it; installed, the programs are in the games
+// folder and the program folder is the shared data folder found from theirs
+// ("../share/larkspin"). Tests point it elsewhere.
 #include <QString>
 
 namespace cardkit {
@@ -9,6 +10,14 @@ namespace cardkit {
 QString programFolder();                       // without a trailing separator
 void setProgramFolder(const QString& folder);  // empty restores the default
 QString programFile(const QString& relative);  // programFolder() + "/" + relative
+
+// Where the programs themselves are: the running program's folder, or the
+// folder tests set with setProgramFolder.
+QString programsFolder();
+
+// The program folder for programs in `programs`: the installed data folder
+// relative to it when that exists, otherwise `programs` itself (the build tree).
+QString programFolderFor(const QString& programs);
 
 // A file that exists with a length above zero.
 bool FileExists(const QString& path);

@@ -61,9 +61,19 @@ bool isWebAddress(const QUrl& url) {
            (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"));
 }
 
+QUrl pageInsteadOfInstaller(const QUrl& url) {
+    const QString path = url.path();
+    const bool installer = path.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive) ||
+                           path.endsWith(QLatin1String(".msi"), Qt::CaseInsensitive);
+    if (!installer || url.scheme().toLower() == QLatin1String("mailto")) return url;
+    QUrl page = url;
+    page.setPath(path.left(path.lastIndexOf('/') + 1));
+    return page;
+}
+
 bool openWebAddress(const QString& address) {
     if (address.isEmpty()) return false;
-    const QUrl url = QUrl::fromUserInput(address);
+    const QUrl url = pageInsteadOfInstaller(QUrl::fromUserInput(address));
     if (!isWebAddress(url)) {
         diag::SaveError("modLinks", "openWebAddress", 5,
                         "Invalid procedure call: not a web address, not opened: " + address.toStdString(), "Larkspin");

@@ -24,7 +24,12 @@ QString withQueryItem(const QString& address, const QString& key, const QString&
 // http, https and mailto: the only addresses handed to the desktop.
 bool isWebAddress(const QUrl& url);
 
-// Opens a web or mail address with the desktop (verb "open"). Returns false
+// A Windows installer is of no use on this system: for an address of one
+// (".exe", ".msi") the page of the folder it is in, otherwise the address.
+QUrl pageInsteadOfInstaller(const QUrl& url);
+
+// Opens a web or mail address with the desktop (verb "open"), a Windows
+// installer's page instead of the installer. Returns false
 // for an empty address and for a refused one, which is logged and told
 // through the refusal notice. A failed browser start is not noticed.
 bool openWebAddress(const QString& address);

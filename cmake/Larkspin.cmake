@@ -27,6 +27,20 @@ if(LARKSPIN_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The distribution's hardening: stack protector, checked string and memory
+# functions, position-independent programs and a read-only relocation table
+# bound at start. The sanitizer and fuzzing builds bring their own checks.
+option(LARKSPIN_HARDENING "Build with the usual hardening flags of a distribution" ON)
+if(LARKSPIN_HARDENING AND NOT LARKSPIN_SANITIZE AND NOT LARKSPIN_FUZZ)
+  include(CheckPIESupported)
+  check_pie_supported()
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  add_compile_options(-fstack-protector-strong)
+  # Checked functions need the optimiser; a compiler that sets its own level is overruled.
+  add_compile_options("$<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE>" "$<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>")
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+
 # A library of the pure core: plain C++, no Qt.
 function(larkspin_core_library name)
   add_library(${name} STATIC ${ARGN})

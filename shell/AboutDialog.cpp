@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cardkit/ProgramVersion.h"
 #include "diag/ErrorTail.h"
 #include "shell/ShellArt.h"
-#include "shell/VersionText.h"
 #include "shell/WebLinks.h"
 
 namespace shell {
@@ -77,7 +77,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 void AboutDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     diag::guarded(
-        "frmAbout", "Form_Activate", [&] { lblVersion_->setText("Version " + versionText()); }, diag::Report::Show);
+        "frmAbout", "Form_Activate", [&] { lblVersion_->setText("Version " + cardkit::programVersion()); },
+        diag::Report::Show);
 }
 
 }  // namespace shell

@@ -26,17 +26,29 @@ bool isPictureFile(const QString& name) {
     return formats.contains(QFileInfo(name).suffix().toLower().toLatin1());
 }
 
+// The item's caption: an access key of its own, then the file name as it is
+// (its ampersands doubled, so that they show and take no key).
+QString pictureCaption(int index, const QString& name) {
+    static constexpr char kKeys[] = "1234567890A";
+    static_assert(sizeof(kKeys) - 1 == kPictureMenuEntries);
+    return QStringLiteral("&%1 %2").arg(QString(QLatin1Char(kKeys[index])),
+                                        QString(name).replace('&', QStringLiteral("&&")));
+}
+
 void fillItems(MainWindow& window, QAction* (*item)(MainWindow&, int), const QString& folder) {
     const QStringList names = pictureMenuNames(folder);
     for (int i = 0; i < names.size(); ++i) {
         if (QAction* entry = item(window, i)) {
-            entry->setText(names[i]);
+            entry->setText(pictureCaption(i, names[i]));
+            entry->setData(names[i]);
             entry->setVisible(true);
         }
     }
 }
 
 }  // namespace
+
+QString pictureName(const QAction* item) { return item->data().toString(); }
 
 QStringList pictureMenuNames(const QString& folder) {
     QStringList names;
@@ -54,7 +66,7 @@ void fillPictureMenus(MainWindow& window) {
     // The current background carries the check mark.
     const QString current = window.settings().background;
     for (int i = 0; i < kPictureMenuEntries; ++i) {
-        if (QAction* entry = backgroundItem(window, i)) entry->setChecked(entry->text() == current);
+        if (QAction* entry = backgroundItem(window, i)) entry->setChecked(pictureName(entry) == current);
     }
 }
 
@@ -66,28 +78,28 @@ void LoadBackGroundPic(MainWindow& window, const QString& name) {
     }
     window.settings().background = name;
     for (int i = 0; i < kPictureMenuEntries; ++i) {
-        if (QAction* entry = backgroundItem(window, i)) entry->setChecked(entry->text() == name);
+        if (QAction* entry = backgroundItem(window, i)) entry->setChecked(pictureName(entry) == name);
     }
 }
 
 void selectBackground(MainWindow& window, int index) {
     QAction* entry = backgroundItem(window, index);
-    if (!entry || entry->text().isEmpty()) return;
-    LoadBackGroundPic(window, entry->text());
+    if (!entry || pictureName(entry).isEmpty()) return;
+    LoadBackGroundPic(window, pictureName(entry));
     window.redrawTable();
 }
 
 void selectCoverPicture(MainWindow& window, DesktopCover& cover, int index) {
     QAction* entry = fullScreenItem(window, index);
     if (!entry) return;
-    const QString name = entry->text().trimmed();
-    if (cover.showPicture(name)) window.settings().coverPicture = name;
+    const QString name = pictureName(entry);
+    if (!name.isEmpty() && cover.showPicture(name)) window.settings().coverPicture = name;
 }
 
 void coverDesktop(MainWindow& window, DesktopCover& cover) {
     QAction* item = window.action("mnuHide");
     if (!item) return;
-    const bool hiding = item->text() == "Hide Desktop";
+    const bool hiding = !window.settings().coverDesktop;
     if (hiding) {
         if (!cover.isLoaded()) {
             const QString picture = cover.coverScreen(window.settings().coverPicture);
@@ -98,7 +110,7 @@ void coverDesktop(MainWindow& window, DesktopCover& cover) {
         cover.hide();
     }
     window.settings().coverDesktop = hiding;
-    item->setText(hiding ? "Show Desktop" : "Hide Desktop");
+    item->setText(MainWindow::desktopCoverCaption(hiding));
 }
 
 }  // namespace shell

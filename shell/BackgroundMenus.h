@@ -19,8 +19,12 @@ QStringList pictureMenuNames(const QString& folder);
 
 // Fills mnuBackgoundSelected(0..10) from "pics/" and mnuFullScreenImage(0..10)
 // from "pics/fullscreen/"; items without a file stay hidden ("empty" stays
-// in item 0 of the full-screen menu when that folder has no picture).
+// in item 0 of the full-screen menu when that folder has no picture). Each
+// item shows an access key and the file name, and holds the name as its data.
 void fillPictureMenus(MainWindow& window);
+
+// The picture file an item of either menu stands for; empty for "empty".
+QString pictureName(const QAction* item);
 
 // Makes the named picture of "pics/" the table background. The name is
 // remembered even when the file is missing. Checks the matching menu item.

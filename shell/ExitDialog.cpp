@@ -2,7 +2,6 @@
 
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -64,7 +63,8 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
     cmdYes_->setObjectName("cmdYes");
     command2_->setObjectName("Command2");
     for (QPushButton* b : {cmdNo_, cmdVisit_, cmdYes_, command2_}) b->setAutoDefault(false);
-    // Enter leaves, as the player who closed the window meant; the links need a click.
+    // Enter and Escape leave, as the player who closed the window meant; the
+    // links need a click. Escape is the dialog's own close, like the frame's.
     command2_->setDefault(true);
 
     connect(cmdNo_, &QPushButton::clicked, this, [this] { openPage("cmdNo_Click", int(WebPage::LearnPoker)); });
@@ -112,15 +112,6 @@ void ExitDialog::openPage(const char* procedure, int page) {
     diag::guarded(
         "frmExit", procedure, [&] { RunShellExecute("open", webAddress(static_cast<WebPage>(page), country_)); },
         diag::Report::Show);
-}
-
-void ExitDialog::keyPressEvent(QKeyEvent* event) {
-    // Escape is the "Learn to play Poker" button's key, as the cancel button.
-    if (event->key() == Qt::Key_Escape) {
-        cmdNo_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool ExitDialog::eventFilter(QObject* watched, QEvent* event) {

@@ -1,6 +1,6 @@
 #pragma once
 // frmExit: the promotional window shown after the main window has closed.
-// Its "Exit" button or its close box ends the program.
+// Its "Exit" button, its close box and Escape end the program.
 #include <QDialog>
 #include <QPointer>
 
@@ -22,7 +22,6 @@ public:
     QWidget* picture() const { return picture1_; }
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -80,48 +80,55 @@ QMenu* addMenu(QMenuBar* bar, const char* name, const QString& caption) {
     return menu;
 }
 
-void buildMenuBar(QMenuBar* bar) {
-    auto* game = addMenu(bar, "mnuGame", "&Game");
-    addItem(game, "mnuPlayRummy", "Play Gin-&Rummy", {QKeySequence("Ctrl+R"), QKeySequence(Qt::Key_F2)});
-    addItem(game, "mnuPoker", "Play &Video Poker", {QKeySequence("Ctrl+V")});
-    addItem(game, "mnuStatistics", "&Statistics");
-    addItem(game, "mnuUndo", "&Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    addItem(game, "mnuReviewHand", "Review &Hand");
-    game->addSeparator()->setObjectName("mnuSeparator");
-    addItem(game, "mnuExit", "E&xit");
+}  // namespace
 
-    auto* actions = addMenu(bar, "mnuAction", "&Action");
-    addItem(actions, "mnuDrawDeck", "Draw from the Deck", {QKeySequence(Qt::Key_D)});
-    addItem(actions, "mnuTakeReject", "Take the Reject Card", {QKeySequence(Qt::Key_R)});
-    addItem(actions, "mnuKnock", "Knock", {QKeySequence(Qt::Key_K)});
-    addItem(actions, "mnuPeek", "Peek", {QKeySequence(Qt::Key_P)});
-    addItem(actions, "mnuHint", "Hint", {QKeySequence(Qt::Key_H)});
-    addItem(actions, "mnuSortRank", "Sort by &Rank");
-    addItem(actions, "mnuSortSuit", "Sort by &Suit");
-    addItem(actions, "mnuArrangeMelds", "Arrange Melds", {QKeySequence(Qt::Key_A)});
-    auto* keyboard = actions->addMenu("Cards by Keyboard");
+// Every item has an access key of its own within its menu, and "..." when it
+// opens a window. The desktop's usual keys (Ctrl+N, Ctrl+Q, F1) sit beside
+// the game's own (Ctrl+V still starts the trainer: nothing on the table pastes).
+void MainWindow::buildMenuBar() {
+    QMenuBar* bar = menuBar();
+    auto* game = addMenu(bar, "mnuGame", tr("&Game"));
+    addItem(game, "mnuPlayRummy", tr("Play Gin-&Rummy"),
+            {QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::CTRL | Qt::Key_R), QKeySequence(Qt::Key_F2)});
+    addItem(game, "mnuPoker", tr("Play &Video Poker"), {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    addItem(game, "mnuStatistics", tr("&Statistics..."));
+    addItem(game, "mnuUndo", tr("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    addItem(game, "mnuReviewHand", tr("Review &Hand..."));
+    game->addSeparator()->setObjectName("mnuSeparator");
+    addItem(game, "mnuExit", tr("E&xit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+
+    auto* actions = addMenu(bar, "mnuAction", tr("&Action"));
+    addItem(actions, "mnuDrawDeck", tr("&Draw from the Deck"), {QKeySequence(Qt::Key_D)});
+    addItem(actions, "mnuTakeReject", tr("&Take the Reject Card"), {QKeySequence(Qt::Key_R)});
+    addItem(actions, "mnuKnock", tr("&Knock"), {QKeySequence(Qt::Key_K)});
+    addItem(actions, "mnuPeek", tr("&Peek"), {QKeySequence(Qt::Key_P)});
+    addItem(actions, "mnuHint", tr("&Hint"), {QKeySequence(Qt::Key_H)});
+    addItem(actions, "mnuSortRank", tr("Sort by &Rank"));
+    addItem(actions, "mnuSortSuit", tr("Sort by &Suit"));
+    addItem(actions, "mnuArrangeMelds", tr("&Arrange Melds"), {QKeySequence(Qt::Key_A)});
+    auto* keyboard = actions->addMenu(tr("&Cards by Keyboard"));
     keyboard->setObjectName("mnuKeyboard");
     keyboard->menuAction()->setObjectName("mnuKeyboard");
-    addItem(keyboard, "mnuFocusLeft", "Focus the Card to the Left", {QKeySequence(Qt::Key_Left)});
-    addItem(keyboard, "mnuFocusRight", "Focus the Card to the Right", {QKeySequence(Qt::Key_Right)});
-    addItem(keyboard, "mnuDiscardFocused", "Discard the Focused Card",
+    addItem(keyboard, "mnuFocusLeft", tr("Focus the Card to the &Left"), {QKeySequence(Qt::Key_Left)});
+    addItem(keyboard, "mnuFocusRight", tr("Focus the Card to the &Right"), {QKeySequence(Qt::Key_Right)});
+    addItem(keyboard, "mnuDiscardFocused", tr("&Discard the Focused Card"),
             {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Space)});
-    addItem(keyboard, "mnuMoveCardLeft", "Move the Card Left", {QKeySequence(Qt::SHIFT | Qt::Key_Left)});
-    addItem(keyboard, "mnuMoveCardRight", "Move the Card Right", {QKeySequence(Qt::SHIFT | Qt::Key_Right)});
-    addItem(actions, "mnuSavePosition", "Save Position");
+    addItem(keyboard, "mnuMoveCardLeft", tr("Move the Card Le&ft"), {QKeySequence(Qt::SHIFT | Qt::Key_Left)});
+    addItem(keyboard, "mnuMoveCardRight", tr("Move the Card Ri&ght"), {QKeySequence(Qt::SHIFT | Qt::Key_Right)});
+    addItem(actions, "mnuSavePosition", tr("Sa&ve Position"));
 
-    auto* prefs = addMenu(bar, "mnuPreferences", "&Preferences");
-    addItem(prefs, "mnuShowComputerHand", "Show Hand");
-    addItem(prefs, "mnuShowScores", "Show Scores");
-    addItem(prefs, "mnuHide", "Hide Desktop");
-    auto* background = prefs->addMenu("Select Background");
+    auto* prefs = addMenu(bar, "mnuPreferences", tr("&Preferences"));
+    addItem(prefs, "mnuShowComputerHand", showHandCaption(true));
+    addItem(prefs, "mnuShowScores", tr("Show S&cores..."));
+    addItem(prefs, "mnuHide", desktopCoverCaption(false));
+    auto* background = prefs->addMenu(tr("Select &Background"));
     background->setObjectName("mnuBackground");
     background->menuAction()->setObjectName("mnuBackground");
-    auto* fullScreen = background->addMenu("Full Screen Image");
+    auto* fullScreen = background->addMenu(tr("&Full Screen Image"));
     fullScreen->setObjectName("mnuFullScreen");
     fullScreen->menuAction()->setObjectName("mnuFullScreen");
     for (int i = 0; i <= 10; ++i) {
-        auto* item = fullScreen->addAction(i == 0 ? QString("empty") : QString());
+        auto* item = fullScreen->addAction(i == 0 ? tr("&empty") : QString());
         item->setObjectName(QString("mnuFullScreenImage_%1").arg(i));
         item->setVisible(i == 0);
     }
@@ -131,28 +138,33 @@ void buildMenuBar(QMenuBar* bar) {
         item->setCheckable(true);
         item->setVisible(false);
     }
-    addItem(prefs, "mnuMoreOptions", "More Options..");
+    addItem(prefs, "mnuMoreOptions", tr("More &Options..."));
 
-    auto* more = addMenu(bar, "mnuOtherGames", "More Games");
-    const char* games[] = {"Poker", "Backgammon", "Blackjack", "Video Poker", "Texas Hold'em"};
+    auto* more = addMenu(bar, "mnuOtherGames", tr("&More Games"));
+    const QString games[] = {tr("&Poker"), tr("&Backgammon"), tr("B&lackjack"), tr("&Video Poker"),
+                             tr("&Texas Hold'em")};
     for (int i = 0; i < 5; ++i) {
-        auto* item = more->addAction(QString::fromUtf8(games[i]));
+        auto* item = more->addAction(games[i]);
         item->setObjectName(QString("mnuMoreGames_%1").arg(i));
     }
 
-    auto* help = addMenu(bar, "mnuHelp", "&Help");
-    addItem(help, "mnuContents", "&Quick Start Guide");
-    addItem(help, "mnuForum", "Support Forum");
-    addItem(help, "mnuCheckUpdate", "Check for Updates");
-    addItem(help, "mnuAbout", "About Larkspin");
+    auto* help = addMenu(bar, "mnuHelp", tr("&Help"));
+    addItem(help, "mnuContents", tr("&Quick Start Guide"), {QKeySequence(Qt::Key_F1)});
+    addItem(help, "mnuForum", tr("Support &Forum"));
+    addItem(help, "mnuCheckUpdate", tr("Check for &Updates..."));
+    addItem(help, "mnuAbout", tr("&About Larkspin..."));
 }
 
-}  // namespace
+QString MainWindow::showHandCaption(bool computerHandHidden) {
+    return computerHandHidden ? tr("Show &Hand") : tr("Hide &Hand");
+}
+
+QString MainWindow::desktopCoverCaption(bool covered) { return covered ? tr("Show &Desktop") : tr("Hide &Desktop"); }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_unique<Impl>()) {
     setObjectName("frmMain");
     setWindowTitle("Vellacard");
-    buildMenuBar(menuBar());
+    buildMenuBar();
     setMinimumSize(kMinWindowSize);
 
     impl_->table = new table::GinTableWidget(impl_->images, this);
@@ -165,13 +177,15 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
     hooks.enableAction = [this](const QString& name, bool on) {
         if (auto* a = action(name)) a->setEnabled(on);
     };
-    hooks.setShowHandCaption = [this](const QString& caption) {
-        if (auto* a = action("mnuShowComputerHand")) a->setText(caption);
+    // The caption follows the game's state, with the menu's access key.
+    hooks.setShowHandCaption = [this](const QString&) {
+        if (auto* a = action("mnuShowComputerHand"))
+            a->setText(showHandCaption(impl_->game.options().computerHandHidden));
     };
     hooks.hideVideoPokerBackgrounds = [this] {
         if (auto* m = menu("mnuBackground")) {
             for (QAction* item : m->actions()) {
-                if (item->text().startsWith("vpw")) item->setVisible(false);
+                if (item->data().toString().startsWith("vpw")) item->setVisible(false);
             }
         }
     };
@@ -392,7 +406,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     impl_->hand->setMouseRightLeft(settings.rightHandedMouse);
     impl_->table->setBacksVisible(settings.usesCustomBack);
     restoreWindowSize(settings);
-    if (auto* a = action("mnuShowComputerHand")) a->setText(impl_->game.showHandCaption());
+    if (auto* a = action("mnuShowComputerHand")) a->setText(showHandCaption(impl_->game.options().computerHandHidden));
     if (auto* a = action("mnuPeek")) a->setEnabled(impl_->game.peekEnabled());
     if (impl_->firstInitDone) redrawTable();
     emit settingsApplied();

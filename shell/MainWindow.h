@@ -47,6 +47,10 @@ public:
     QAction* action(const QString& objectName) const;
     QMenu* menu(const QString& objectName) const;
 
+    // The captions of the two items that say what they will do next.
+    static QString showHandCaption(bool computerHandHidden);  // "Show &Hand" while hidden
+    static QString desktopCoverCaption(bool covered);         // "Show &Desktop" while covered
+
     // The in-memory settings. applySettings() takes a whole set (after the
     // preferences dialog) and lays the table out again. computerHandHidden is the
     // game's own while the window runs (the Show Hand menu changes it there):
@@ -120,6 +124,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void buildMenuBar();
     void connectCommands();
     void startNewHand();
     void drawFrom(table::Area area);

@@ -114,7 +114,7 @@ LoadResult loadMainWindow(MainWindow& window, QSettings& store, bool hideDesktop
             if (!result.cardPicturesFound) return;
             window.settings().coverDesktop = hideDesktop;
             if (QAction* hide = window.action("mnuHide")) {
-                hide->setText(hideDesktop ? "Show Desktop" : "Hide Desktop");
+                hide->setText(MainWindow::desktopCoverCaption(hideDesktop));
             }
             window.setCurrentPlayer(currentPlayer());
             // The score table beside the program is kept for the window; nothing shows it.

@@ -1,6 +1,7 @@
 #include "shell/MenuCommands.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMessageBox>
 
 #include "cardkit/CardImages.h"
@@ -71,18 +72,27 @@ void MenuCommands::startPoker() {
 }
 
 void MenuCommands::checkForUpdates() {
-    command("mnuCheckUpdate_Click", [] { startCompanionProgram("wyupdate"); });
+    command("mnuCheckUpdate_Click",
+            [&] { QMessageBox::information(&window_, tr("Check for Updates"), updatesMessage()); });
+}
+
+QString MenuCommands::updatesMessage() {
+    return tr(
+        "Vellacard and Tessaro are updated with the rest of the system.\n\n"
+        "New versions come through the system's package manager, such as the "
+        "desktop's software centre or apt.");
 }
 
 void MenuCommands::savePosition() {
     command("mnuSavePosition_Click", [&] {
         const cards::GinCards& hands = window_.game().cards();
-        const diag::PositionDump dump = diag::savePosition(
-            hands.playerHand, hands.computerHand, cardkit::programFolder().toStdString(), dataFolder().toStdString());
+        // The program folder belongs to the system: the dump goes to the player's data folder.
+        const diag::PositionDump dump =
+            diag::savePosition(hands.playerHand, hands.computerHand, dataFolder().toStdString(), {});
         if (dump.written) {
-            QMessageBox::information(&window_, "Save Position", QString::fromStdString(dump.message));
+            QMessageBox::information(&window_, tr("Save Position"), QString::fromStdString(dump.message));
         } else {
-            QMessageBox::warning(&window_, "Save Position", QString::fromStdString(dump.failure));
+            QMessageBox::warning(&window_, tr("Save Position"), QString::fromStdString(dump.failure));
         }
     });
 }

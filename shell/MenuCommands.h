@@ -27,6 +27,9 @@ public:
     void checkForUpdates();
     void showAbout();
 
+    // What Help > Check for Updates says: the system's packages bring updates.
+    static QString updatesMessage();
+
 public slots:
     // "Show Scores": the score dialog is connected here.
     void showScores();

@@ -15,7 +15,7 @@ std::function<bool(const QString&, const QString&)>& processStarter() {
 
 }  // namespace
 
-QString companionProgram(const QString& name) { return cardkit::programFile(name); }
+QString companionProgram(const QString& name) { return cardkit::programsFolder() + "/" + name; }
 
 void startCompanionProgram(const QString& name) {
     const QString program = companionProgram(name);

@@ -1,6 +1,6 @@
 #pragma once
 // Starts a companion program that lives beside this one (the video poker
-// trainer, the updater) as a separate process. Nothing is exchanged with it.
+// trainer) as a separate process. Nothing is exchanged with it.
 #include <QString>
 #include <functional>
 

@@ -8,9 +8,9 @@
 
 #include "cardkit/CardLibrary.h"
 #include "cardkit/ProgramFolder.h"
+#include "cardkit/ProgramVersion.h"
 #include "diag/ErrorTail.h"
 #include "shell/ShellArt.h"
-#include "shell/VersionText.h"
 
 namespace shell {
 namespace {
@@ -68,7 +68,7 @@ void SplashWindow::showEvent(QShowEvent* event) {
 }
 
 void SplashWindow::showVersionAndStartLibrary() {
-    lblversion_->setText("Version " + versionText());
+    lblversion_->setText("Version " + cardkit::programVersion());
     if (startLibrary_ && !libraryStarted_) {
         GetCardHeight();
         libraryStarted_ = true;

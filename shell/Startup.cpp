@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "cardkit/ProgramVersion.h"
 #include "cardkit/SiteLinks.h"
 #include "diag/ErrorLog.h"
 #include "diag/ErrorTail.h"
@@ -21,7 +22,6 @@
 #include "shell/MatchKeeper.h"
 #include "shell/MenuCommands.h"
 #include "shell/SplashWindow.h"
-#include "shell/VersionText.h"
 #include "shell/WebLinks.h"
 #include "store/SettingsStore.h"
 
@@ -48,7 +48,7 @@ void Session::showSplash(QSettings& store) {
 
 bool Session::start() {
     // Each step on its own: a failing one is skipped and the next runs.
-    diag::guarded("Module2", "Main", [] { QCoreApplication::setApplicationVersion(versionText()); });
+    diag::guarded("Module2", "Main", [] { QCoreApplication::setApplicationVersion(cardkit::programVersion()); });
     diag::guarded("Module2", "Main", [] {
         setDataFolder(resolveDataFolder());
         diag::setLogFolder(dataFolder().toStdString());
@@ -70,6 +70,7 @@ void Session::startAfterSplash() {
     // The splash is gone before anything else shows.
     splash_.reset();
     if (!openTable()) {
+        startFailed_ = true;
         emit finished();
         return;
     }
@@ -144,7 +145,8 @@ int Main() {
     Session session;
     QObject::connect(&session, &Session::finished, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     if (!session.start()) return 0;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status != 0 ? status : session.exitStatus();
 }
 
 }  // namespace shell

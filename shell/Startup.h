@@ -35,6 +35,9 @@ public:
     // finished() when the program ends instead (the card pictures are missing).
     bool start();
     bool isReady() const { return ready_; }
+    // What the program ends with: 1 when the start could not go on (the card
+    // pictures are missing), otherwise 0.
+    int exitStatus() const { return startFailed_ ? 1 : 0; }
 
     MainWindow* window() const { return window_.get(); }
     DesktopCover* cover() const { return cover_.get(); }
@@ -66,6 +69,7 @@ private:
     records::RecordLoad recordAtLoad_ = records::RecordLoad::NoRecord;
     bool unloaded_ = false;
     bool ready_ = false;
+    bool startFailed_ = false;
 };
 
 // The program's entry: runs a session in the application's event loop.

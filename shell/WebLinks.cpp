@@ -34,8 +34,8 @@ QString webAddress(WebPage page, const QString& country) {
         case WebPage::PokerSite: return withReferral(onSite(poker, "/"));
         case WebPage::LearnPoker: return onSite(maker, "/learn-texas-holdem-poker.html");
         case WebPage::VisitWebsite: return unitedStates ? onSite(maker, "/") : withReferral(onSite(poker, "/"));
-        case WebPage::DownloadGame:
-            return unitedStates ? withReferral(linkedSite("pokerSignup")) : linkedSite("pokerInstaller");
+        // The download page, never the installer itself: a Windows program is of no use here.
+        case WebPage::DownloadGame: return withReferral(linkedSite("pokerSignup"));
     }
     return {};
 }

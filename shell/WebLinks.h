@@ -13,14 +13,14 @@ enum class WebPage {
     PokerSite,     // More Games: Poker, Video Poker, Texas Hold'em
     LearnPoker,    // exit dialog
     VisitWebsite,  // exit dialog, depends on the country
-    DownloadGame,  // exit dialog and its picture, depends on the country
+    DownloadGame,  // exit dialog and its picture: the advertised site's download page
 };
 
 // The country name of the system's locale in English ("United States"), or
 // an empty text when the locale names none.
 QString systemCountryName();
 
-// The address of a page; `country` decides the two exit dialog targets.
+// The address of a page; `country` decides the exit dialog's website target.
 // Empty when the configuration lacks the site.
 QString webAddress(WebPage page, const QString& country = {});
 

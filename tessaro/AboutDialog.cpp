@@ -1,10 +1,12 @@
 #include "tessaro/AboutDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cardkit/ProgramVersion.h"
 #include "tessaro/TessaroLinks.h"
 
 namespace tessaro {
@@ -21,7 +23,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     title.setBold(true);
     lblTitle->setFont(title);
 
-    auto* lblVersion = new QLabel("Version 1.00", this);
+    auto* lblVersion = new QLabel(
+        QCoreApplication::translate("tessaro::AboutDialog", "Version %1").arg(cardkit::programVersion()), this);
     lblVersion->setObjectName("lblVersion");
 
     auto* lblDescription = new QLabel(

@@ -130,41 +130,49 @@ TessaroWindow::TessaroWindow(QWidget* parent)
 
 TessaroWindow::~TessaroWindow() = default;
 
+// Every item has an access key of its own within its menu, and "..." when it
+// opens a window. A new screen keeps its own key (Ctrl+V) beside the desktop's
+// New key (Ctrl+N); Ctrl+Q quits and F1 opens the help.
 void TessaroWindow::buildMenus() {
-    QMenu* game = menuBar()->addMenu("&Game");
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName("mnuGame");
-    QAction* poker = game->addAction("Play &Video Poker", this, [this] { initPokerScreen(); });
+    QAction* poker = game->addAction(tr("Play &Video Poker"), this, [this] { initPokerScreen(); });
     poker->setObjectName("mnuPoker");
-    poker->setShortcut(QKeySequence("Ctrl+V"));
-    analysisAction_ = game->addAction("Show &Analysis");
+    poker->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::CTRL | Qt::Key_N), QKeySequence(Qt::Key_F2)});
+    analysisAction_ = game->addAction(tr("Show &Analysis"));
     analysisAction_->setObjectName("mnuAnalysis");
     analysisAction_->setCheckable(true);
     connect(analysisAction_, &QAction::toggled, this, [this](bool on) { showAnalysis(on); });
-    game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
-    game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
-    game->addAction("Analyze a &Hand...", this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
-    game->addAction("Strategy &List...", this, [this] { showStrategyList(); })->setObjectName("mnuStrategyList");
-    game->addAction("Pay &Tables...", this, [this] { showPayTableEditor(); })->setObjectName("mnuPayTables");
-    practiceAction_ = game->addAction("&Practice");
+    game->addAction(tr("&Options..."), this, [this] { showOptions(); })->setObjectName("mnuOptions");
+    game->addAction(tr("&Statistics..."), this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
+    game->addAction(tr("Analyze a &Hand..."), this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
+    game->addAction(tr("Strategy &List..."), this, [this] { showStrategyList(); })->setObjectName("mnuStrategyList");
+    game->addAction(tr("Pay &Tables..."), this, [this] { showPayTableEditor(); })->setObjectName("mnuPayTables");
+    practiceAction_ = game->addAction(tr("&Practice"));
     practiceAction_->setObjectName("mnuPractice");
     practiceAction_->setCheckable(true);
     connect(practiceAction_, &QAction::triggered, this,
             [this](bool on) { on ? startPractice() : (void)endPractice(); });
     game->addSeparator()->setObjectName("mnuSeparator");
-    game->addAction("E&xit", this, [this] { close(); })->setObjectName("mnuExit");
+    QAction* exit = game->addAction(tr("E&xit"), this, [this] { close(); });
+    exit->setObjectName("mnuExit");
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* casino = menuBar()->addMenu("Casino Games");
+    QMenu* casino = menuBar()->addMenu(tr("&Casino Games"));
     casino->setObjectName("mnuCasinoSites");
     int index = 0;
-    for (const char* name : {"Video Poker", "BlackJack", "Roulette", "Craps", "Slots"}) {
+    for (const QString& name : {tr("&Video Poker"), tr("&BlackJack"), tr("&Roulette"), tr("&Craps"), tr("&Slots")}) {
         casino->addAction(name, this, [this] { openCasinoPage(); })
             ->setObjectName(QStringLiteral("mnuSites%1").arg(index++));
     }
 
-    QMenu* help = menuBar()->addMenu("&Help");
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName("mnuHelp");
-    help->addAction("&Contents", this, [this] { showHelp(); })->setObjectName("mnuContents");
-    help->addAction("About Tessaro", this, [this] { showAbout(); })->setObjectName("mnuAbout");
+    QAction* contents = help->addAction(tr("&Contents"), this, [this] { showHelp(); });
+    contents->setObjectName("mnuContents");
+    contents->setShortcut(QKeySequence(Qt::Key_F1));
+    help->addAction(tr("&About Tessaro..."), this, [this] { showAbout(); })->setObjectName("mnuAbout");
 }
 
 // Trainer keys: 1-5 toggle the holds, Space or Enter deals or draws.

@@ -9,8 +9,9 @@ packages=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
   python3 python3-pyftpdlib
-  # The Debian package: its library dependencies, and the check of its AppStream descriptions.
-  dpkg-dev appstream
+  # The Debian package: its library dependencies, the check of its AppStream descriptions,
+  # and lintian's check of the package itself.
+  dpkg-dev appstream lintian
 )
 missing=()
 for p in "${packages[@]}"; do

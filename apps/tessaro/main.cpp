@@ -4,15 +4,23 @@
 #include <QTimer>
 #include <exception>
 
+#include "cardkit/CommandLine.h"
 #include "cardkit/ProgramFolder.h"
+#include "cardkit/ProgramVersion.h"
 #include "cardkit/SiteLinks.h"
 #include "diag/FileSizeSignal.h"
 #include "tessaro/TessaroWindow.h"
 
 int main(int argc, char* argv[]) {
     diag::ignoreFileSizeSignal();
+    // --help, --version and unknown options are answered without a display.
+    const cardkit::CommandLineProgram program{
+        "tessaro", QCoreApplication::translate("main", "Learn jacks-or-better video poker strategy.")};
+    if (const auto answered = cardkit::handleCommandLine(argc, argv, program)) return *answered;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Tessaro");
+    QApplication::setApplicationVersion(cardkit::programVersion());
+    QGuiApplication::setDesktopFileName("example.larkspin.Tessaro");
     QApplication::setQuitOnLastWindowClosed(false);
     // A link that is not a web or mail address is not opened, and the player is told.
     cardkit::setRefusalNotice(

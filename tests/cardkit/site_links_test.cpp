@@ -68,6 +68,27 @@ TEST_F(SiteLinksTest, OnlyWebAndMailAddressesReachTheOpener) {
     EXPECT_TRUE(log().contains("javascript:alert(1)"));
 }
 
+TEST_F(SiteLinksTest, AWindowsInstallerOpensThePageItIsOfferedOn) {
+    const struct {
+        const char* address;
+        const char* opened;
+    } cases[] = {
+        {"https://poker.test/download/Setup.exe", "https://poker.test/download/"},
+        {"https://poker.test/download/Setup.EXE?source=vc", "https://poker.test/download/?source=vc"},
+        {"https://poker.test/Setup.msi", "https://poker.test/"},
+        {"https://poker.test/download.html", "https://poker.test/download.html"},
+        {"https://poker.test/exe", "https://poker.test/exe"},
+        {"mailto:setup.exe@poker.test", "mailto:setup.exe@poker.test"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        opened_.clear();
+        EXPECT_TRUE(cardkit::openWebAddress(c.address));
+        ASSERT_EQ(opened_.size(), 1);
+        EXPECT_EQ(opened_[0].toString().toStdString(), c.opened);
+    }
+}
+
 TEST_F(SiteLinksTest, AFileAddressConfiguredAsASiteIsRefused) {
     writeLinks("[Sites]\nmaker=file:///etc\nreferral=abc\n");
     const QString address = cardkit::onSite(cardkit::linkedSite("maker"), "/passwd");

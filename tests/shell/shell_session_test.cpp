@@ -20,12 +20,14 @@
 #include "play/GinGame.h"
 #include "records/PlayerRecord.h"
 #include "records/VellacardSettings.h"
+#include "shell/BackgroundMenus.h"
 #include "shell/DataFolder.h"
 #include "shell/DesktopCover.h"
 #include "shell/ExitDialog.h"
 #include "shell/FirstRunDialog.h"
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuCommands.h"
 #include "shell/PreferencesDialog.h"
 #include "shell/ProgramLauncher.h"
 #include "shell/SplashWindow.h"
@@ -156,7 +158,7 @@ void ShellSessionTest::startPlayExitWritesSettingsAndRecord() {
     QVERIFY(QFileInfo(fx.larkspin() + "Alice1").isDir());
     // The defaults: the cover is up and the menu offers to show the desktop.
     QVERIFY(session->cover()->isVisible());
-    QCOMPARE(window.action("mnuHide")->text(), QString("Show Desktop"));
+    QCOMPARE(window.action("mnuHide")->text(), QString("Show &Desktop"));
     QCOMPARE(window.tableWidget().tableSize(), QSize(1024, 768));
 
     waitForTheDeal(window);
@@ -295,7 +297,8 @@ void ShellSessionTest::missingCardPictureEndsTheStart() {
     QSignalSpy finished(&session, &shell::Session::finished);
     const QStringList messages = answerMessageBoxes([&] { started = startAndWait(session); });
     QVERIFY(!started);
-    QCOMPARE(finished.count(), 1);  // the program ends
+    QCOMPARE(finished.count(), 1);  // the program ends, and says it failed
+    QCOMPARE(session.exitStatus(), 1);
     QCOMPARE(messages, QStringList{"Could not find card image, please re-install the program"});
     QCOMPARE(fx.store().value("Preferences/prfTheme").toString(), QString("cats"));
 }
@@ -334,13 +337,14 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     waitForTheDeal(window);
     // Without the cover the menu keeps its caption.
     QVERIFY(!session->cover()->isVisible());
-    QCOMPARE(window.action("mnuHide")->text(), QString("Hide Desktop"));
+    QCOMPARE(window.action("mnuHide")->text(), QString("Hide &Desktop"));
 
     // Backgrounds: the pictures of "pics/" in name order, the readme left out.
     QAction* first = window.action("mnuBackgoundSelected_0");
     QAction* second = window.action("mnuBackgoundSelected_1");
-    QCOMPARE(first->text(), QString("tableau2.jpg"));
-    QCOMPARE(second->text(), QString("winter.jpg"));
+    QCOMPARE(shell::pictureName(first), QString("tableau2.jpg"));
+    QCOMPARE(shell::pictureName(second), QString("winter.jpg"));
+    QCOMPARE(second->text(), QString("&2 winter.jpg"));  // with an access key of its own
     QVERIFY(!window.action("mnuBackgoundSelected_2")->isVisible());
     QVERIFY(first->isChecked());
     second->trigger();
@@ -367,12 +371,12 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     // Hide Desktop shows the cover and flips the caption; Show Desktop undoes it.
     window.action("mnuHide")->trigger();
     QVERIFY(session->cover()->isVisible());
-    QCOMPARE(window.action("mnuHide")->text(), QString("Show Desktop"));
+    QCOMPARE(window.action("mnuHide")->text(), QString("Show &Desktop"));
     QVERIFY(window.settings().coverDesktop);
     QCOMPARE(window.settings().coverPicture, QString("1600.jpg"));
     // The cover's picture menu, and the cover stepping aside while the window is minimised.
     QAction* stars = window.action("mnuFullScreenImage_1");
-    QCOMPARE(stars->text(), QString("stars.png"));
+    QCOMPARE(shell::pictureName(stars), QString("stars.png"));
     stars->trigger();
     QCOMPARE(session->cover()->pictureName(), QString("stars.png"));
     QCOMPARE(window.settings().coverPicture, QString("stars.png"));
@@ -383,7 +387,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
 
     window.action("mnuHide")->trigger();
     QVERIFY(!session->cover()->isVisible());
-    QCOMPARE(window.action("mnuHide")->text(), QString("Hide Desktop"));
+    QCOMPARE(window.action("mnuHide")->text(), QString("Hide &Desktop"));
     QVERIFY(!window.settings().coverDesktop);
 
     // A new spacing lays the table out again.
@@ -413,13 +417,15 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     QTRY_VERIFY(window.tableWidget().tableLayout().playerHand.width() > narrowHand);
     QCOMPARE(fx.store().value("Preferences/prfSpreadHand").toString(), QString("True"));
 
-    // Save Position writes both hands beside the program and says where.
+    // Save Position writes both hands into the player's data folder, never
+    // into the program folder, and says where.
     const QStringList saved = answerMessageBoxes([&] { window.action("mnuSavePosition")->trigger(); });
     QCOMPARE(saved.size(), 1);
-    QVERIFY(saved[0].startsWith("Position saved to.. "));
-    QFile dump(fx.programFolder() + "/bug.txt");
+    QVERIFY(saved[0].startsWith("Position saved to.. " + fx.larkspin() + "bug.txt"));
+    QFile dump(fx.larkspin() + "bug.txt");
     QVERIFY(dump.open(QIODevice::ReadOnly));
     QVERIFY(dump.readAll().startsWith("'player hand "));
+    QVERIFY(!QFile::exists(fx.programFolder() + "/bug.txt"));
 
     closeThroughExitDialog(*session);
     QSettings store = fx.store();
@@ -457,14 +463,16 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     window.action("mnuMoreGames_3")->trigger();  // "Video Poker" is the advertised site, not Tessaro
     window.action("mnuMoreGames_1")->trigger();
     window.action("mnuPoker")->trigger();
-    window.action("mnuCheckUpdate")->trigger();  // no updater beside the program: logged only
+    // Updates come with the system's packages: the item says so and starts nothing.
+    const QStringList updates = answerMessageBoxes([&] { window.action("mnuCheckUpdate")->trigger(); });
+    QCOMPARE(updates, QStringList{shell::MenuCommands::updatesMessage()});
+    QVERIFY(updates[0].contains("package manager"));
     QCOMPARE(opened, (QList<QUrl>{QUrl::fromLocalFile(fx.programFolder() + "/help/quickstart.html"),
                                   QUrl("https://forum.test/forums/index.php"), QUrl("https://poker.test/?source=vc"),
                                   QUrl("https://maker.test/")}));
     QCOMPARE(started, QStringList{"tessaro"});
     QFile log(fx.larkspin() + "debug.txt");
-    QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.readAll().contains("[Module-frmMain]Procedure-mnuCheckUpdate_Click]theErrNum-53]"));
+    QVERIFY(!log.open(QIODevice::ReadOnly) || !log.readAll().contains("mnuCheckUpdate_Click"));
 
     window.action("mnuAbout")->trigger();
     auto* about = window.findChild<QDialog*>("frmAbout");

@@ -535,8 +535,9 @@ void ShellWindowsTest::webAddresses_data() {
                                        << "https://poker.test/?source=vc";
     QTest::newRow("download, US") << int(WebPage::DownloadGame) << "United States"
                                   << "https://poker.test/join.html?source=vc";
+    // The installer in links.ini is a Windows program: its download page opens instead.
     QTest::newRow("download, elsewhere") << int(WebPage::DownloadGame) << "France"
-                                         << "https://poker.test/setup.exe";
+                                         << "https://poker.test/join.html?source=vc";
     QTest::newRow("more games 0") << int(shell::moreGamesPage(0)) << ""
                                   << "https://poker.test/?source=vc";
     QTest::newRow("more games 1") << int(shell::moreGamesPage(1)) << ""
@@ -602,9 +603,10 @@ void ShellWindowsTest::exitDialogButtons() {
     elsewhere.downloadButton()->click();
     elsewhere.learnButton()->click();
     QTest::mouseClick(elsewhere.picture(), Qt::LeftButton);
-    QCOMPARE(openedUrls(), (QList<QUrl>{QUrl("https://poker.test/?source=vc"), QUrl("https://poker.test/setup.exe"),
-                                        QUrl("https://maker.test/learn-texas-holdem-poker.html"),
-                                        QUrl("https://poker.test/setup.exe")}));
+    QCOMPARE(openedUrls(),
+             (QList<QUrl>{QUrl("https://poker.test/?source=vc"), QUrl("https://poker.test/join.html?source=vc"),
+                          QUrl("https://maker.test/learn-texas-holdem-poker.html"),
+                          QUrl("https://poker.test/join.html?source=vc")}));
     QVERIFY(elsewhere.isVisible());  // the links leave the dialog open
     // Enter quits: the default button is Exit, and no page opens.
     QVERIFY(elsewhere.exitButton()->isDefault());
@@ -623,6 +625,20 @@ void ShellWindowsTest::exitDialogButtons() {
     QCOMPARE(openedUrls(), (QList<QUrl>{QUrl("https://maker.test/"), QUrl("https://poker.test/join.html?source=vc")}));
     home.close();  // the frame's close box ends as well
     QVERIFY(!home.isVisible());
+
+    // Escape closes the dialog like its frame, and opens nothing.
+    openedUrls().clear();
+    shell::ExitDialog escaped("Germany", nullptr);
+    escaped.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&escaped));
+    for (QWidget* focus : {static_cast<QWidget*>(escaped.learnButton()), static_cast<QWidget*>(escaped.exitButton())}) {
+        escaped.show();
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(!escaped.isVisible());
+        QCOMPARE(escaped.result(), int(QDialog::Rejected));
+    }
+    QVERIFY(openedUrls().isEmpty());
 }
 
 void ShellWindowsTest::aboutDialogShowsVersionAndLink() {

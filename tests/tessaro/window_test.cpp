@@ -333,8 +333,8 @@ private slots:
             QCOMPARE(w->strategyPanel()->label(index)->text(), QString(caption));
         }
         const std::pair<const char*, const char*> items[] = {
-            {"mnuPoker", "Play &Video Poker"}, {"mnuExit", "E&xit"},         {"mnuContents", "&Contents"},
-            {"mnuAbout", "About Tessaro"},     {"mnuSites0", "Video Poker"}, {"mnuSites4", "Slots"}};
+            {"mnuPoker", "Play &Video Poker"}, {"mnuExit", "E&xit"},          {"mnuContents", "&Contents"},
+            {"mnuAbout", "&About Tessaro..."}, {"mnuSites0", "&Video Poker"}, {"mnuSites4", "&Slots"}};
         for (const auto& [name, text] : items) {
             QCOMPARE(w->findChild<QAction*>(name)->text(), QString(text));
         }

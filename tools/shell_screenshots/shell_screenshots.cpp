@@ -1,4 +1,4 @@
-// Pictures of the shell's windows for a look by eye: login, splash,
+// Pictures of the shell's windows for a look by eye: login, splash, menus,
 // preferences, About, exit, the table with other backgrounds and themes, the
 // end of a hand with lay-offs and a hand review.
 // Usage: shell_screenshots <output folder>   (program folder from
@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTabWidget>
@@ -235,6 +237,15 @@ int main(int argc, char* argv[]) {
     window.setPaceFactor(0.0);
     shell::loadMainWindow(window, *store, false);
     settle(300);
+    // The menus, each opened under its title, with their access keys and shortcuts.
+    for (QAction* title : window.menuBar()->actions()) {
+        QMenu* menu = title->menu();
+        if (!menu) continue;
+        menu->popup(window.mapToGlobal(window.menuBar()->actionGeometry(title).bottomLeft()));
+        settle(50);
+        menu->grab().save(out + "/menu-" + menu->objectName() + ".png");
+        menu->hide();
+    }
 
     records::VellacardSettings& settings = window.settings();
     QList<QImage> faces = shell::currentCardFaces(window);

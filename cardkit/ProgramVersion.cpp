@@ -1,0 +1,7 @@
+#include "cardkit/ProgramVersion.h"
+
+namespace cardkit {
+
+QString programVersion() { return QStringLiteral(LARKSPIN_VERSION); }
+
+}  // namespace cardkit
