@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "cardkit/ProgramFolder.h"
+#include "cardkit/QuitOnSignal.h"
 #include "cardkit/SiteLinks.h"
 #include "diag/FileSizeSignal.h"
 #include "tessaro/TessaroWindow.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[]) {
     diag::ignoreFileSizeSignal();
     QApplication app(argc, argv);
+    cardkit::QuitOnSignal quitOnSignal;  // logout and hang-up close the window as its close box does
     QApplication::setApplicationName("Tessaro");
     QApplication::setQuitOnLastWindowClosed(false);
     // A link that is not a web or mail address is not opened, and the player is told.
