@@ -41,6 +41,23 @@ struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
+FtpProblem problemOf(CURLcode result) {
+    switch (result) {
+        case CURLE_OK: return FtpProblem::None;
+        case CURLE_USE_SSL_FAILED: return FtpProblem::NoTls;
+        case CURLE_PEER_FAILED_VERIFICATION: return FtpProblem::TlsUntrusted;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CRL_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+        case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        case CURLE_SSL_INVALIDCERTSTATUS: return FtpProblem::TlsFailed;
+        default: return FtpProblem::Other;
+    }
+}
+
 // libcurl asks this at least once a second, also while it connects.
 int keepGoing(void* client, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const FtpClient*>(client)->isCancelled() ? 1 : 0;
@@ -142,14 +159,18 @@ bool FtpClient::putFile(const std::filesystem::path& localFile, const std::strin
 bool FtpClient::perform(long timeoutSeconds) {
     CURL* curl = curlOf(connection_);
     lastProblem_ = FtpProblem::Other;
+    lastDetail_.clear();
     if (cancelled_) return false;
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, timeoutSeconds);
-    // Network failures only decide the step's outcome; curl's own message
-    // is not kept, since it may quote the server's answer to the login.
+    char words[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, words);
     const CURLcode result = curl_easy_perform(curl);
-    lastProblem_ = result == CURLE_OK               ? FtpProblem::None
-                   : result == CURLE_USE_SSL_FAILED ? FtpProblem::NoTls
-                                                    : FtpProblem::Other;
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    lastProblem_ = problemOf(result);
+    // Only a TLS problem keeps curl's words: they come from the TLS library,
+    // while other messages may quote the server's answer to the login.
+    if (lastProblem_ == FtpProblem::TlsUntrusted || lastProblem_ == FtpProblem::TlsFailed)
+        lastDetail_ = words[0] != '\0' ? words : curl_easy_strerror(result);
     return result == CURLE_OK;
 }
 

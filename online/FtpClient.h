@@ -31,7 +31,9 @@ enum class TransferType { Text = 1, Binary = 2 };
 // Why the last call failed, as far as the player needs to know.
 enum class FtpProblem {
     None,
-    NoTls,  // TLS was required and the server offers none: nothing was sent
+    NoTls,         // TLS was required and the server offers none: nothing was sent
+    TlsUntrusted,  // the server's certificate is not trusted here: nothing was sent
+    TlsFailed,     // the secure connection failed otherwise (lastDetail says how): nothing was sent
     Other,
 };
 
@@ -55,6 +57,8 @@ public:
     void disconnect();
 
     FtpProblem lastProblem() const { return lastProblem_; }
+    // For a TLS problem, the transfer library's words for it; empty otherwise.
+    const std::string& lastDetail() const { return lastDetail_; }
 
     // Safe from any thread: the call in progress, and every later one, gives
     // up at once until allowAgain(). Used when the program ends mid-transfer.
@@ -72,6 +76,7 @@ private:
     FtpAccount account_;
     TransferType transferType_ = TransferType::Binary;
     FtpProblem lastProblem_ = FtpProblem::None;
+    std::string lastDetail_;
     std::atomic<bool> cancelled_{false};
 };
 

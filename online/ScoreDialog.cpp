@@ -81,6 +81,16 @@ QPushButton* button(const QString& text, const QString& objectName, QWidget* par
     return b;
 }
 
+// Why the connection failed, when the player can do something about it.
+QString connectFailure(const StepOutcome& outcome) {
+    switch (outcome.problem) {
+        case FtpProblem::NoTls: return kNoTlsStatus;
+        case FtpProblem::TlsUntrusted: return kUntrustedTlsStatus;
+        case FtpProblem::TlsFailed: return kTlsFailedStatus.arg(QString::fromStdString(outcome.detail));
+        default: return QStringLiteral("Could not Connect");
+    }
+}
+
 }  // namespace
 
 ScoreContext scoreContextFor(const QString& currentPlayer, const QString& dataFolder, int32_t playerBank,
@@ -416,11 +426,7 @@ void ScoreDialog::showOutcome(StepOutcome outcome) {
         case UploadStep::Initialise:
             if (!ok) setStatus(QStringLiteral("Failed to initialize connection"));
             break;
-        case UploadStep::Connect:
-            setStatus(ok                                     ? QStringLiteral("Connected..")
-                      : outcome.problem == FtpProblem::NoTls ? kNoTlsStatus
-                                                             : QStringLiteral("Could not Connect"));
-            break;
+        case UploadStep::Connect: setStatus(ok ? QStringLiteral("Connected..") : connectFailure(outcome)); break;
         case UploadStep::SendScores:
             setStatus(ok ? QStringLiteral("success... scores uploaded") : QStringLiteral("Error sending scores file"));
             break;

@@ -69,8 +69,9 @@ bool UploadSession::runStep(UploadStep step, const UploadJob& job, std::function
     bool started = false;
     diag::guarded(kModule, procedureOf(step), [&] {
         if (step == UploadStep::SendScores) writeScoreFile(job);
-        runOnWorker(workFor(step, job), [this, step, done = std::move(done)](bool ok, FtpProblem problem) {
-            const StepOutcome outcome{step, ok, ok ? FtpProblem::None : problem};
+        runOnWorker(workFor(step, job), [this, step, done = std::move(done)](StepOutcome outcome) {
+            outcome.step = step;
+            if (outcome.ok) outcome = StepOutcome{step, true, FtpProblem::None, {}};
             record(outcome);
             if (done) done(outcome);
         });
@@ -115,7 +116,7 @@ void UploadSession::record(StepOutcome outcome) {
     }
 }
 
-void UploadSession::runOnWorker(std::function<bool(FtpClient&)> work, std::function<void(bool, FtpProblem)> done) {
+void UploadSession::runOnWorker(std::function<bool(FtpClient&)> work, std::function<void(StepOutcome)> done) {
     busy_ = true;
     worker_.start([this, work = std::move(work), done = std::move(done)]() mutable {
         bool ok = false;
@@ -124,12 +125,12 @@ void UploadSession::runOnWorker(std::function<bool(FtpClient&)> work, std::funct
         } catch (...) {
             ok = false;
         }
-        const FtpProblem problem = client_.lastProblem();
+        StepOutcome outcome{UploadStep::Initialise, ok, client_.lastProblem(), client_.lastDetail()};
         QMetaObject::invokeMethod(
             this,
-            [this, ok, problem, done = std::move(done)] {
+            [this, outcome = std::move(outcome), done = std::move(done)] {
                 busy_ = false;
-                done(ok, problem);
+                done(outcome);
             },
             Qt::QueuedConnection);
     });

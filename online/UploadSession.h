@@ -58,6 +58,7 @@ struct StepOutcome {
     UploadStep step = UploadStep::Initialise;
     bool ok = false;
     FtpProblem problem = FtpProblem::None;  // why a network step failed
+    std::string detail;                     // for a TLS problem, how the secure connection failed
 };
 
 class UploadSession : public QObject {
@@ -86,7 +87,7 @@ private:
     explicit UploadSession(QObject* parent);
 
     // Runs work(client) on the worker thread, then done(result) here.
-    void runOnWorker(std::function<bool(FtpClient&)> work, std::function<void(bool, FtpProblem)> done);
+    void runOnWorker(std::function<bool(FtpClient&)> work, std::function<void(StepOutcome)> done);
     std::function<bool(FtpClient&)> workFor(UploadStep step, const UploadJob& job);
     void markAttempted(UploadStep step);
     void record(StepOutcome outcome);

@@ -1,12 +1,14 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
 
 #include "cardkit/ProgramVersion.h"
+#include "cardkit/QuitOnSignal.h"
 #include "cardkit/SiteLinks.h"
 #include "diag/ErrorLog.h"
 #include "diag/ErrorTail.h"
@@ -21,6 +23,7 @@
 #include "shell/MainWindowLoad.h"
 #include "shell/MatchKeeper.h"
 #include "shell/MenuCommands.h"
+#include "shell/PlayerLock.h"
 #include "shell/SplashWindow.h"
 #include "shell/WebLinks.h"
 #include "store/SettingsStore.h"
@@ -58,6 +61,12 @@ bool Session::start() {
     store_ = store::openSettingsStore(records::kVellacardStore, &damage);
     if (!damage.isEmpty()) QMessageBox::warning(nullptr, "Vellacard", damage);
     if (!login(*store_)) return false;
+    QDir().mkpath(dataFolder());
+    playerLock_ = std::make_unique<PlayerLock>(dataFolder(), currentPlayer());
+    if (!playerLock_->tryLock()) {
+        QMessageBox::information(nullptr, "Vellacard", alreadyPlayingNotice(currentPlayer()));
+        return false;
+    }
     records::removeInterruptedPlayerSaves(dataFolder(), currentPlayer());
 
     diag::guarded("Module2", "Main", [&] { showSplash(*store_); });
@@ -113,12 +122,17 @@ void Session::unloadOnce() {
     if (unloaded_) return;
     unloaded_ = true;
     unloadMainWindow(*window_, *store_, recordAtLoad_);
+    playerLock_.reset();  // the player's files are written: another copy may play now
     // The window finishes closing first; then the cover goes and the exit dialog shows.
     QTimer::singleShot(0, this, &Session::showExitDialog);
 }
 
 void Session::showExitDialog() {
     diag::guarded("frmMain", "Form_Unload", [&] { cover_->close(); });
+    if (cardkit::sessionEnding()) {  // nobody is there to read it
+        emit finished();
+        return;
+    }
     diag::guarded(
         "frmExit", "Form_Load",
         [&] {

@@ -16,6 +16,7 @@ class SplashWindow;
 class MainWindow;
 class MenuCommands;
 class MatchKeeper;
+class PlayerLock;
 
 struct StartOptions {
     int splashMilliseconds = 1000;
@@ -29,7 +30,8 @@ public:
     explicit Session(StartOptions options = {});
     ~Session() override;
 
-    // Runs the login and shows the splash. False when the login was closed:
+    // Runs the login and shows the splash. False when the login was closed,
+    // or when another copy already plays as that player (it is said so):
     // nothing else shows. Otherwise the start goes on once the splash's time
     // is up, without waiting here: ready() when the table is up, or
     // finished() when the program ends instead (the card pictures are missing).
@@ -61,6 +63,7 @@ private:
 
     StartOptions options_;
     std::unique_ptr<QSettings> store_;
+    std::unique_ptr<PlayerLock> playerLock_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<MainWindow> window_;
     std::unique_ptr<DesktopCover> cover_;

@@ -2,35 +2,52 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QThreadPool>
 #include <algorithm>
 
 #include "tutor/ListLine.h"
 
 namespace tessaro {
 
+StrategyListLoader::StrategyListLoader(QObject* parent) : QObject(parent) {}
+
+StrategyListLoader::~StrategyListLoader() {
+    for (auto& [key, stop] : pending_) stop.request_stop();
+    workers_.waitForDone();
+}
+
 const tutor::StrategyList* StrategyListLoader::list(poker::GameId game, tutor::ListKind kind) {
+    stopOtherGames(static_cast<int>(game));
     // The written list is at hand; it needs no making.
     if (kind == tutor::ListKind::Written && poker::gameInfo(game).hasStrategyList) return &tutor::writtenJacksList();
     const Key key{static_cast<int>(game), static_cast<int>(kind), poker::payTableText(poker::payTableOf(game))};
     if (const auto found = made_.find(key); found != made_.end()) return found->second;
-    if (pending_.insert(key).second) {
-        QThreadPool::globalInstance()->start([guard = QPointer(this), key, game, kind] {
-            const tutor::StrategyList* made = &strategyListFor(game, kind);  // kept for the program's life
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [guard, key, made] {
-                    if (guard) guard->made(key, made);
-                },
-                Qt::QueuedConnection);
-        });
-    }
+    // A list being given up is asked for again once it has stopped (`ready` follows).
+    if (pending_.contains(key)) return nullptr;
+    std::stop_source stop;
+    pending_.emplace(key, stop);
+    workers_.start([guard = QPointer(this), key, game, kind, stop = stop.get_token()] {
+        const tutor::StrategyList* made = nullptr;
+        try {
+            made = &strategyListFor(game, kind, stop);  // kept for the program's life
+        } catch (const tutor::ListCancelled&) {}
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [guard, key, made] {
+                if (guard) guard->made(key, made);
+            },
+            Qt::QueuedConnection);
+    });
     return nullptr;
+}
+
+void StrategyListLoader::stopOtherGames(int game) {
+    for (auto& [key, stop] : pending_)
+        if (std::get<0>(key) != game) stop.request_stop();
 }
 
 void StrategyListLoader::made(Key key, const tutor::StrategyList* list) {
     pending_.erase(key);
-    made_[key] = list;
+    if (list) made_[key] = list;
     emit ready();
 }
 

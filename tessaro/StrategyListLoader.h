@@ -1,10 +1,12 @@
 #pragma once
 // The games' strategy lists for the window: a list already made is handed out
 // at once; one still to be made is made on a worker thread, and `ready` tells
-// when it can be asked for again. Making one takes seconds, the window never waits.
+// when it can be asked for again. Making one takes seconds (tens for some
+// games), the window never waits, and closing never waits for one either.
 #include <QObject>
+#include <QThreadPool>
 #include <map>
-#include <set>
+#include <stop_token>
 #include <string>
 #include <tuple>
 
@@ -15,21 +17,27 @@ namespace tessaro {
 class StrategyListLoader final : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit StrategyListLoader(QObject* parent = nullptr);
+    // Lists still being made are given up; the workers end within a moment.
+    ~StrategyListLoader() override;
 
-    // The list, or null while it is being made.
+    // The list, or null while it is being made. Asking for another game's list
+    // gives up the lists still being made for other games.
     const tutor::StrategyList* list(poker::GameId game, tutor::ListKind kind);
 
 signals:
+    // A list was made, or one given up has stopped: ask again.
     void ready();
 
 private:
     // The game, the kind, and the pays: a custom game saved anew has a list of its own.
     using Key = std::tuple<int, int, std::string>;
     void made(Key key, const tutor::StrategyList* list);
+    void stopOtherGames(int game);
 
     std::map<Key, const tutor::StrategyList*> made_;
-    std::set<Key> pending_;
+    std::map<Key, std::stop_source> pending_;
+    QThreadPool workers_;  // its own, so that closing waits for nothing else
 };
 
 // The list a game teaches: the kind asked for when the game has it, else the game's default kind.

@@ -14,6 +14,7 @@
 #include "cardkit/CardLibrary.h"
 #include "cardkit/FlightPath.h"
 #include "cardkit/ProgramFolder.h"
+#include "cardkit/QuitOnSignal.h"
 #include "poker/Category.h"
 #include "poker/Games.h"
 #include "poker/PayTable.h"
@@ -915,7 +916,7 @@ void TessaroWindow::closeEvent(QCloseEvent* event) {
         cardkit::cdtTerm();
         writeSettings();
         hide();
-        if (exitDialogEnabled_) {
+        if (exitDialogEnabled_ && !cardkit::sessionEnding()) {
             ExitDialog exit(sprites_);
             exit.exec();
         }

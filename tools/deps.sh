@@ -8,7 +8,7 @@ packages=(
   qt6-charts-dev libqt6opengl6-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev libcurl4-openssl-dev
-  python3 python3-pyftpdlib
+  python3 python3-pyftpdlib python3-openssl
   # The Debian package: its library dependencies, the check of its AppStream descriptions,
   # and lintian's check of the package itself.
   dpkg-dev appstream lintian

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, runs
 # every test headless, fuzzes the readers of outside files briefly, runs the
-# core tests under the address and undefined-behaviour sanitizers and checks
+# core, saved-file and window tests under the address and undefined-behaviour sanitizers and checks
 # the formatting of the sources.
 set -euo pipefail
 cd "$(dirname "$0")/.."

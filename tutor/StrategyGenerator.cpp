@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <numeric>
+#include <stop_token>
 #include <thread>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,11 @@ namespace {
 namespace an = poker::analysis;
 
 constexpr double kNoGain = 1e-12;  // gains below this (per credit, summed over deals) are rounding
+
+// Checked once per deal or class in the long loops, so that a stop takes effect within a moment.
+void stopIfAsked(const std::stop_token& stop) {
+    if (stop.stop_requested()) throw ListCancelled();
+}
 
 // Every deal class with each hold's key and what it gives up against the deal's best hold.
 struct DealHolds {
@@ -58,7 +64,7 @@ private:
     std::unordered_map<HoldKey, std::vector<int>> byKey_;
 };
 
-std::vector<DealHolds> valueEveryDeal(poker::GameId game) {
+std::vector<DealHolds> valueEveryDeal(poker::GameId game, const std::stop_token& stop) {
     const poker::HandRules rules = poker::handRulesOf(game);
     const auto pays = an::payPerCredit(game, poker::kMaxCoins);
     const std::span<const int64_t> paid(pays.data(), static_cast<size_t>(an::nothingOutcome(game) + 1));
@@ -66,6 +72,7 @@ std::vector<DealHolds> valueEveryDeal(poker::GameId game) {
     const std::vector<an::DealClass> classes = an::suitDistinctDeals();
     std::vector<DealHolds> deals(classes.size());
     for (size_t d = 0; d < classes.size(); ++d) {
+        stopIfAsked(stop);
         const an::AllDrawCounts holds = an::countAllDraws(tables, classes[d].cards);
         DealHolds& deal = deals[d];
         deal.weight = classes[d].weight;
@@ -90,7 +97,7 @@ class Ranking {
 public:
     // Only the classes `allowed` lets through are ranked ("draw five" always is).
     Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
-            const std::function<bool(const HoldPattern&)>& allowed);
+            const std::function<bool(const HoldPattern&)>& allowed, std::stop_token stop);
 
     // Moves classes one at a time to their best place while that gains; `inListOnly`
     // keeps the list's length (classes below "draw five" stay there).
@@ -131,10 +138,12 @@ private:
     std::vector<int> fieldsNamed_;  // by dense class: how many key bits its lines name (more: a finer class)
     int drawFive_ = 0;
     double totalWeight_ = 0;
+    std::stop_token stop_;
 };
 
 Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
-                 const std::function<bool(const HoldPattern&)>& allowed) {
+                 const std::function<bool(const HoldPattern&)>& allowed, std::stop_token stop)
+    : stop_(std::move(stop)) {
     // Which classes ever hold a best play, and their typical value when they do.
     std::vector<int> seen, stamp;
     std::vector<double> classLoss;
@@ -277,6 +286,7 @@ void Ranking::improve(int rounds, bool inListOnly) {
     for (int round = 0; round < rounds; ++round) {
         double gained = 0;
         for (int c = 0; c < classes; ++c) {
+            stopIfAsked(stop_);
             const int own = pos_[static_cast<size_t>(c)];
             const int end = pos_[static_cast<size_t>(drawFive_)];
             if (inListOnly && (c == drawFive_ || own > end)) continue;
@@ -333,6 +343,7 @@ void Ranking::exchange(int rounds) {
         bool changed = false;
         const int classes = static_cast<int>(order_.size());
         for (int c = 0; c < classes; ++c) {
+            stopIfAsked(stop_);
             const int end = pos_[static_cast<size_t>(drawFive_)];
             if (pos_[static_cast<size_t>(c)] <= end) continue;
             const auto [place, gain] = bestPlace(c, end);
@@ -367,6 +378,7 @@ void Ranking::refine(const PatternBook& book) {
     }
     const std::vector<int> listed(order_.begin(), order_.begin() + pos_[static_cast<size_t>(drawFive_)]);
     for (int c : listed) {
+        stopIfAsked(stop_);
         if (finer[static_cast<size_t>(c)].empty() ||
             pos_[static_cast<size_t>(c)] > pos_[static_cast<size_t>(drawFive_)])
             continue;
@@ -415,9 +427,9 @@ double optimalReturnOf(poker::GameId game) {
     return poker::analysis::analyzeGame(game, poker::kMaxCoins, 1).returnPerCredit();
 }
 
-GeneratedLists generateLists(poker::GameId game) {
+GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
     const poker::HandRules rules = poker::handRulesOf(game);
-    const std::vector<DealHolds> deals = valueEveryDeal(game);
+    const std::vector<DealHolds> deals = valueEveryDeal(game, stop);
     double optimal = 0, weights = 0;
     for (const DealHolds& deal : deals) {
         optimal += deal.weight * deal.best;
@@ -427,7 +439,8 @@ GeneratedLists generateLists(poker::GameId game) {
 
     PatternBook book(rules);
     const int drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
-    Ranking ranking(deals, book, drawFive, [](const HoldPattern&) { return true; });
+    Ranking ranking(
+        deals, book, drawFive, [](const HoldPattern&) { return true; }, stop);
     ranking.improve(12, false);
     ranking.refine(book);
     ranking.improve(4, false);
@@ -440,7 +453,8 @@ GeneratedLists generateLists(poker::GameId game) {
     lists.shortList = listOf(game, ListKind::Short, ranking.list(book), optimal, ranking.loss());
 
     // A short list does better with wide classes from the start: rank once more without the finest.
-    Ranking wide(deals, book, drawFive, [](const HoldPattern& p) { return !isFinestClass(p); });
+    Ranking wide(
+        deals, book, drawFive, [](const HoldPattern& p) { return !isFinestClass(p); }, stop);
     wide.improve(12, false);
     wide.refine(book);
     wide.improve(4, false);

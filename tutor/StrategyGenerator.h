@@ -11,7 +11,8 @@ struct GeneratedLists {
 };
 
 // Both lists of the game at five coins, with their returns filled in. One thread.
-GeneratedLists generateLists(poker::GameId game);
+// Throws ListCancelled soon after a stop is asked through `stop`.
+GeneratedLists generateLists(poker::GameId game, std::stop_token stop = {});
 
 // The game played perfectly at five coins, per credit bet.
 double optimalReturnOf(poker::GameId game);

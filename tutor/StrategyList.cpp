@@ -123,7 +123,7 @@ const StrategyList* keptStrategyList(poker::GameId game, ListKind kind) {
     return found == keptLists().end() ? nullptr : found->second.get();
 }
 
-const StrategyList& strategyListFor(poker::GameId game, ListKind kind) {
+const StrategyList& strategyListFor(poker::GameId game, ListKind kind, std::stop_token stop) {
     kind = availableKind(game, kind);
     if (const StrategyList* kept = keptStrategyList(game, kind)) return *kept;
     // Made without the lock, so that lists already kept stay at hand meanwhile.
@@ -134,7 +134,7 @@ const StrategyList& strategyListFor(poker::GameId game, ListKind kind) {
         list.listReturn = scoreStrategyList(list);
         made.emplace_back(kind, std::move(list));
     } else {
-        GeneratedLists lists = generateLists(game);
+        GeneratedLists lists = generateLists(game, stop);
         made.emplace_back(ListKind::Generated, std::move(lists.fullList));
         made.emplace_back(ListKind::Short, std::move(lists.shortList));
     }

@@ -10,6 +10,8 @@
 // list, which stays its default.
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -58,10 +60,16 @@ struct StrategyList {
 // Jacks or Better 9/6; Generated, Short for every other game.
 std::vector<ListKind> listKindsOf(poker::GameId game);
 
+// A generation given up because its caller asked it to stop.
+struct ListCancelled : std::runtime_error {
+    ListCancelled() : std::runtime_error("strategy list generation cancelled") {}
+};
+
 // The list of the game, made on first use and kept (thread-safe). Generating
 // takes a few seconds of processor time: windows ask from a worker thread.
-// A custom game re-registered with other pays gets a fresh list.
-const StrategyList& strategyListFor(poker::GameId game, ListKind kind);
+// A custom game re-registered with other pays gets a fresh list. A stop asked
+// through `stop` ends a generation within a moment with ListCancelled, keeping nothing.
+const StrategyList& strategyListFor(poker::GameId game, ListKind kind, std::stop_token stop = {});
 // The list if it is already kept, else nothing: never waits for a generation.
 const StrategyList* keptStrategyList(poker::GameId game, ListKind kind);
 

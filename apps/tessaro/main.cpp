@@ -7,6 +7,7 @@
 #include "cardkit/CommandLine.h"
 #include "cardkit/ProgramFolder.h"
 #include "cardkit/ProgramVersion.h"
+#include "cardkit/QuitOnSignal.h"
 #include "cardkit/SiteLinks.h"
 #include "diag/FileSizeSignal.h"
 #include "tessaro/TessaroWindow.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         "tessaro", QCoreApplication::translate("main", "Learn jacks-or-better video poker strategy.")};
     if (const auto answered = cardkit::handleCommandLine(argc, argv, program)) return *answered;
     QApplication app(argc, argv);
+    cardkit::QuitOnSignal quitOnSignal;  // logout and hang-up close the window as its close box does
     QApplication::setApplicationName("Tessaro");
     QApplication::setApplicationVersion(cardkit::programVersion());
     QGuiApplication::setDesktopFileName("example.larkspin.Tessaro");

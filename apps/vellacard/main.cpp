@@ -3,6 +3,7 @@
 
 #include "cardkit/CommandLine.h"
 #include "cardkit/ProgramFolder.h"
+#include "cardkit/QuitOnSignal.h"
 #include "diag/FileSizeSignal.h"
 #include "shell/Startup.h"
 
@@ -13,6 +14,7 @@ int main(int argc, char* argv[]) {
         "vellacard", QCoreApplication::translate("main", "Play gin rummy against the computer.")};
     if (const auto answered = cardkit::handleCommandLine(argc, argv, program)) return *answered;
     QApplication app(argc, argv);
+    cardkit::QuitOnSignal quitOnSignal;  // logout and hang-up close the window as its close box does
     QApplication::setApplicationName("Vellacard");
     QApplication::setOrganizationName("Larkspin");
     QGuiApplication::setDesktopFileName("example.larkspin.Vellacard");

@@ -24,13 +24,15 @@ FtpTestServer::FtpTestServer(QString user, QString password) : user_(std::move(u
 
 FtpTestServer::~FtpTestServer() { stop(); }
 
-QString FtpTestServer::start() {
+QString FtpTestServer::start(bool selfSignedTls) {
     const QString python = pythonWithFtpServer();
     if (python.isEmpty()) return QStringLiteral("no python3 with pyftpdlib (install python3-pyftpdlib)");
     QDir(dir_.path()).mkpath(QStringLiteral("root"));
     process_.setProcessChannelMode(QProcess::SeparateChannels);
-    process_.start(python, {QStringLiteral(ONLINE_TEST_DIR "/ftp_server.py"), dir_.filePath("root"), user_, password_,
-                            dir_.filePath("commands.log")});
+    QStringList arguments{QStringLiteral(ONLINE_TEST_DIR "/ftp_server.py"), dir_.filePath("root"), user_, password_,
+                          dir_.filePath("commands.log")};
+    if (selfSignedTls) arguments << QStringLiteral("--self-signed-tls");
+    process_.start(python, arguments);
     if (!process_.waitForStarted(10000)) return QStringLiteral("the FTP server did not start");
     while (!process_.canReadLine()) {
         if (!process_.waitForReadyRead(15000)) {

@@ -12,8 +12,9 @@ public:
     FtpTestServer(QString user, QString password);
     ~FtpTestServer();
 
-    // Empty when the server runs, otherwise what went wrong.
-    QString start();
+    // Empty when the server runs, otherwise what went wrong. With `selfSignedTls`
+    // the server offers TLS with a certificate nobody trusts.
+    QString start(bool selfSignedTls = false);
     void stop();
 
     int port() const { return port_; }

@@ -143,6 +143,30 @@ private slots:
         }
     }
 
+    // The server offers TLS with a certificate signed by itself: whether TLS is
+    // tried or required, the player learns why, and the login never leaves.
+    void untrustedCertificateIsNamedAndNothingIsSent_data() {
+        QTest::addColumn<online::TlsPolicy>("policy");
+        QTest::newRow("try") << online::TlsPolicy::Try;
+        QTest::newRow("require") << online::TlsPolicy::Require;
+    }
+    void untrustedCertificateIsNamedAndNothingIsSent() {
+        QFETCH(online::TlsPolicy, policy);
+        server = std::make_unique<FtpTestServer>(kUser, kPassword);
+        const QString failure = server->start(true);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        fixture->settings.ftpPort = server->port();
+        fixture->settings.ftpTls = policy;
+        ScoreDialog* dialog = open("Alice", 7, 3);
+        QSignalSpy status(dialog, &ScoreDialog::statusChanged);
+        click(dialog, "cmdUpload");
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), kPatienceMs);
+        QCOMPARE(texts(status), QStringList{online::kUntrustedTlsStatus});
+        QCOMPARE(server->count("USER " + kUser), 0);
+        QCOMPARE(server->count("PASS ***"), 0);
+        QVERIFY(!server->hasFile("Alice.txt"));
+    }
+
     void wrongPasswordCannotConnect() {
         fixture->settings.ftpPassword = QStringLiteral("not-the-password");
         ScoreDialog* dialog = open("Alice", 10, 5);

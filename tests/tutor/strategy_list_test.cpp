@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
+#include <future>
 #include <set>
 #include <string>
 
 #include "cards/CardText.h"
 #include "poker/Games.h"
+#include "poker/PayTableFile.h"
 #include "poker/PokerHand.h"
+#include "poker/analysis/GameTables.h"
 #include "tutor/HoldClass.h"
 #include "tutor/HoldJudgement.h"
 #include "tutor/StrategyGenerator.h"
@@ -82,6 +86,36 @@ TEST(StrategyLists, EveryGamesShortListIsWithinItsBound) {
         for (const StrategyLine& line : list.lines)
             EXPECT_TRUE(words.insert(line.text).second) << key << ": " << line.text;
         EXPECT_EQ(list.lines.back().text, "Nothing: draw five new cards") << key;
+    }
+}
+
+// Double Bonus 10/7 takes tens of seconds to rank; a stop asked at any stage
+// (before the start, while the deals are valued, while the classes are ranked)
+// ends it long before that, and nothing half-made is kept.
+TEST(StrategyLists, AStopEndsAGenerationSoonAndKeepsNothing) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kPromptly = std::chrono::seconds(5);  // generous on a loaded machine
+    poker::PayTableDefinition table = poker::payTableOf(poker::GameId::DoubleBonus107);
+    table.name = "Double Bonus stopped early";  // its own game: never made by another test
+    const auto game = poker::registerCustomGame(table);
+    ASSERT_TRUE(game);
+    poker::analysis::drawTablesFor(*game);  // shared tables, built before and without a stop
+    for (int afterMs : {0, 400, 3000}) {
+        std::stop_source stop;
+        if (afterMs == 0) stop.request_stop();
+        auto making = std::async(std::launch::async,
+                                 [&] { return &strategyListFor(*game, ListKind::Generated, stop.get_token()); });
+        if (afterMs > 0) {
+            ASSERT_EQ(making.wait_for(std::chrono::milliseconds(afterMs)), std::future_status::timeout)
+                << "made too soon to stop";
+            stop.request_stop();
+        }
+        const auto asked = Clock::now();
+        EXPECT_EQ(making.wait_for(kPromptly), std::future_status::ready) << "stopped after " << afterMs << " ms";
+        EXPECT_THROW(making.get(), ListCancelled) << afterMs;
+        EXPECT_LT(Clock::now() - asked, kPromptly) << afterMs;
+        EXPECT_EQ(keptStrategyList(*game, ListKind::Generated), nullptr) << afterMs;
+        EXPECT_EQ(keptStrategyList(*game, ListKind::Short), nullptr) << afterMs;
     }
 }
 

@@ -1,7 +1,7 @@
 // Commands arriving while the table still shows what went before: a new hand
 // during the computer's turn or the deal, the window closing during a move
-// or a pause, and a long run of random clicks, drags and menu commands, some
-// of them given inside the table's pauses.
+// or a pause, and legal commands given through the window with animations.
+// (The long run of random events has a test of its own.)
 #include <QAction>
 #include <QApplication>
 #include <QPointer>
@@ -69,8 +69,6 @@ private slots:
     void closingDuringAFlightOrAWaitEndsCleanly_data();
     void closingDuringAFlightOrAWaitEndsCleanly();
     void legalCommandsThroughTheWindowWithAnimations();
-    void randomCommandsKeepEveryCardAndScoreEachHandOnce_data();
-    void randomCommandsKeepEveryCardAndScoreEachHandOnce();
 };
 
 void WindowStressTest::newHandDuringTheComputersTurnLeavesTheNewHandAlone() {
@@ -249,113 +247,6 @@ void WindowStressTest::legalCommandsThroughTheWindowWithAnimations() {
         }
     }
     QVERIFY(handsEnded > 0);
-}
-
-void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce_data() {
-    QTest::addColumn<unsigned>("seed");
-    for (unsigned seed : {1u, 2u, 5u, 20261212u}) QTest::addRow("seed %u", seed) << seed;
-}
-
-void WindowStressTest::randomCommandsKeepEveryCardAndScoreEachHandOnce() {
-    QFETCH(unsigned, seed);
-    WindowDriver d;
-    d.useStandardRules();
-    // Moves land at once and pauses take no time, so the run is the same
-    // every time; commands given inside pauses come from the pause itself.
-    d.window().setPaceFactor(0);
-    d.start();
-    auto& game = d.game();
-    std::mt19937 random(seed);
-    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-    d.answerYes = true;
-    // Deals that end soon: the player, the computer or neither holds three melds.
-    auto melds = [](std::vector<int16_t> first, std::vector<int16_t> second) {
-        std::vector<int16_t> deck = first;
-        deck.insert(deck.end(), second.begin(), second.end());
-        for (int16_t i = 0; i < 52; ++i) {
-            if (std::find(deck.begin(), deck.end(), i) == deck.end()) deck.push_back(i);
-        }
-        return deck;
-    };
-    const std::vector<int16_t> knockable = {4, 8, 12, 24, 25, 26, 41, 45, 49, 19};
-    const std::vector<int16_t> junk = {1, 11, 18, 21, 29, 32, 38, 43, 44, 50};
-    const std::vector<std::vector<int16_t>> deals = {melds(junk, knockable), melds(knockable, junk), {}};
-    game.options().debugDeal = true;
-    game.options().preparedDeck = [&] { return deals[pick(3)]; };
-
-    const QStringList menuCommands = {"mnuKnock", "mnuPeek", "mnuSortRank", "mnuSortSuit"};
-    auto randomPointIn = [&](const QRect& r) { return r.topLeft() + QPoint(pick(r.width()), pick(r.height())); };
-    QStringList trail;  // the latest commands, shown when a check fails
-    std::function<void()> act = [&] {
-        const auto& layout = d.window().tableWidget().tableLayout();
-        const int choice = pick(12);
-        trail << QString("%1[hand %2 %3]").arg(choice).arg(game.handSerial()).arg(play::phaseName(game.phase()));
-        if (trail.size() > 24) trail.removeFirst();
-        switch (choice) {
-            case 0: d.click(d.deckPoint()); break;
-            case 1: d.click(d.rejectPoint()); break;
-            case 2:
-            case 3: d.click(randomPointIn(layout.playerHand)); break;
-            case 4: d.click(randomPointIn(layout.playerHand), Qt::RightButton); break;
-            case 5: d.click(d.drawSlotPoint(), pick(4) == 0 ? Qt::RightButton : Qt::LeftButton); break;
-            case 6: d.drag(randomPointIn(layout.playerHand), randomPointIn(layout.playerHand)); break;
-            case 7: d.doubleClick(d.tablePoint()); break;
-            case 8: d.click(layout.status.center()); break;
-            case 9: d.hover(randomPointIn(QRect(QPoint(0, 0), layout.area))); break;
-            case 10: d.trigger(menuCommands[pick(menuCommands.size())]); break;
-            case 11:
-                // Now and then a new hand, or Show Hand and back, in the middle of anything.
-                if (d.window().scorePanel().isVisible()) {
-                    QTest::mouseClick(d.window().scorePanel().playAgainButton(), Qt::LeftButton);
-                } else if (pick(6) == 0) {
-                    d.trigger("mnuPlayRummy");
-                } else if (pick(10) == 0) {
-                    d.trigger("mnuShowComputerHand");
-                    d.trigger("mnuShowComputerHand");
-                }
-                break;
-        }
-    };
-
-    // Banks are looked at after every command and inside every pause, so that a
-    // change is put down to the hand that was current when it happened.
-    std::map<uint64_t, int> bankChanges;
-    int32_t playerBank = game.playerBank;
-    int32_t computerBank = game.computerBank;
-    bool scoredTwice = false;
-    auto lookAtBanks = [&] {
-        if (game.playerBank == playerBank && game.computerBank == computerBank) return;
-        if (++bankChanges[game.handSerial()] > 1) scoredTwice = true;
-        playerBank = game.playerBank;
-        computerBank = game.computerBank;
-    };
-    int nested = 0;
-    d.window().tableView().setPauseProbe([&] {
-        lookAtBanks();
-        if (nested > 2 || pick(4) != 0) return;
-        ++nested;
-        trail << "(in a pause:";
-        d.autoSettle = false;
-        act();
-        d.autoSettle = nested > 1;
-        trail << ")";
-        --nested;
-    });
-
-    int hands = 0;
-    for (int i = 0; i < 3000; ++i) {
-        // Some commands come from inside the table's pauses.
-        act();
-        QString why;
-        QVERIFY2(testing_window::allCardsAccountedFor(game, &why),
-                 qPrintable(QString("step %1: %2\nlast commands: %3").arg(i).arg(why, trail.join(' '))));
-        lookAtBanks();
-        QVERIFY2(!scoredTwice, qPrintable(QString("a hand scored twice by step %1").arg(i)));
-        hands = static_cast<int>(game.handSerial());
-    }
-    QTest::qWait(100);
-    QVERIFY(testing_window::allCardsAccountedFor(game));
-    qInfo("%d hands dealt, %zu of them scored", hands, bankChanges.size());
 }
 
 QTEST_MAIN(WindowStressTest)
