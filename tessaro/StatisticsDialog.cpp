@@ -13,6 +13,7 @@
 #include "poker/Category.h"
 #include "poker/Games.h"
 #include "poker/PokerHand.h"
+#include "tessaro/ScreenFit.h"
 #include "tutor/HoldJudgement.h"
 
 namespace tessaro {
@@ -78,7 +79,7 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
     column->addWidget(new QLabel("Latest mistakes (select one to play its hand again):"));
     column->addWidget(mistakes_);
     column->addWidget(buttons);
-    resize(720, 640);
+    fitToScreen(this, QSize(720, 640));
 }
 
 void StatisticsDialog::showStats(const tutor::TrainerStats& stats) {

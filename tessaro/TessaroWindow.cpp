@@ -226,8 +226,15 @@ void TessaroWindow::applySettings() {
     // The game and the coins are the next deal's; the hand in play keeps its own.
     round_.setGame(currentGame(), settings_.coins);
     if (!isHandInPlay()) {
+        // What the last hand paid belongs under its own table, not under another game's or bet's.
+        const bool otherTable = currentGame() != payTableGame_ || poker::validCoins(settings_.coins) != payTableCoins_;
         payTable_->setLitRow(-1);
         showPayTable(currentGame(), settings_.coins);
+        if (otherTable && !handNote_.isEmpty()) {
+            handNote_.clear();
+            status_->showMessage(QString());
+            showNextStep();
+        }
     }
     showHandGame();
     advisor_.setExactTolerance(settings_.exactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
@@ -277,6 +284,13 @@ PayTableEditor* TessaroWindow::showPayTableEditor() {
         applySettings();
         writeSettings();
     });
+    connect(editor, &PayTableEditor::deleted, this, [this](poker::GameId game) {
+        if (options_) options_->close();  // its list of games is out of date
+        if (currentGame() != game) return;
+        settings_.gameKey = fromView(poker::gameInfo(poker::kDefaultGame).key);
+        applySettings();
+        writeSettings();
+    });
     editor->show();
     return editor;
 }
@@ -285,7 +299,8 @@ OptionsDialog* TessaroWindow::showOptions() {
     if (!options_) {
         std::vector<GameChoice> games;
         for (const poker::GameInfo& g : poker::allGames())
-            if (!isEditorScratchGame(g)) games.push_back({fromView(g.key), fromView(g.title), true, g.hasStrategyList});
+            if (!isEditorScratchGame(g) && !isDeletedPayTable(g))
+                games.push_back({fromView(g.key), fromView(g.title), true, g.hasStrategyList});
         options_ = new OptionsDialog(settings_, games, this);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         connect(options_, &OptionsDialog::changed, this,
@@ -335,6 +350,8 @@ void TessaroWindow::showHandGame() {
 }
 
 void TessaroWindow::showPayTable(poker::GameId game, int coinsBet) {
+    payTableGame_ = game;
+    payTableCoins_ = poker::validCoins(coinsBet);
     const poker::GameInfo& info = poker::gameInfo(game);
     std::vector<PayRow> rows;
     for (int line = 0; line < static_cast<int>(info.lines.size()); ++line) {
@@ -351,7 +368,9 @@ void TessaroWindow::lightPayRow(int payLine, int credits) {
     const auto& lines = poker::gameInfo(round_.game()).lines;
     const QString caption = payLine >= 0 && payLine < static_cast<int>(lines.size()) ? fromView(lines[payLine].caption)
                                                                                      : QStringLiteral("The hand");
-    handNote_ = QStringLiteral("%1 pays %2 credits").arg(caption).arg(credits);
+    // With no translation loaded tr() keeps the words as written: one text for each number form.
+    handNote_ = (credits == 1 ? tr("%1 pays %n credit", nullptr, credits) : tr("%1 pays %n credits", nullptr, credits))
+                    .arg(caption);
     status_->showMessage(handNote_);
 }
 
@@ -363,13 +382,18 @@ void TessaroWindow::explain(const tutor::HoldJudgement& j) {
     if (!j.accepted) recordMistake(j);
     if (j.accepted) {
         table_->setAdviceFrames(0);
-        if (j.bestByExactValue) {
+        if (j.drawnAfterRefusal) {
+            const QString cards = QString::fromStdString(tutor::heldCardsText(dealt, j.bestMask));
+            handNote_ = tr("Drawn as you held, against the advice: the best play was %1 (your hold costs %2 credits)")
+                            .arg(cards)
+                            .arg(cost, 0, 'f', 2);
+            status_->showMessage(handNote_);
+        } else if (j.bestByExactValue) {
             handNote_ = "Best play by exact value; the strategy list prefers " + listLineName(j);
             status_->showMessage(handNote_);
         } else if (advisor_.mode() == tutor::TutorMode::Exact && j.playerMask != j.bestMask && cost > 0) {
             const QString cards = QString::fromStdString(tutor::heldCardsText(dealt, j.bestMask));
-            handNote_ =
-                QStringLiteral("Within tolerance: the best play was %1 (costs %2)").arg(cards).arg(cost, 0, 'f', 2);
+            handNote_ = tr("Within tolerance: the best play was %1 (costs %2)").arg(cards).arg(cost, 0, 'f', 2);
             status_->showMessage(handNote_);
         }
         return;
@@ -455,13 +479,30 @@ HandAnalyzerDialog* TessaroWindow::showHandAnalyzer() {
     return dialog;
 }
 
-// A practice session starts with a fresh deal; the hand on the table is given up.
+// A practice session starts with a fresh deal.
 void TessaroWindow::startPractice() {
-    if (practice_ || isAnimating()) {
-        practiceAction_->setChecked(practice_ != nullptr);
+    practiceAction_->setChecked(practice_ != nullptr);
+    if (practice_ || isAnimating()) return;
+    if (!round_.isDrawPending()) {
+        beginPractice();
         return;
     }
+    auto* ask =
+        new QMessageBox(QMessageBox::Question, tr("Practice"), tr("Give up the hand in play and start practising?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    ask->setObjectName("msgPractice");
+    ask->setDefaultButton(QMessageBox::No);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    ask->setWindowModality(Qt::WindowModal);
+    connect(ask, &QMessageBox::finished, this, [this](int answer) {
+        if (answer == QMessageBox::Yes && !practice_) beginPractice();
+    });
+    ask->open();
+}
+
+void TessaroWindow::beginPractice() {
     practiceAction_->setChecked(true);
+    status_->setPracticeShown(true);
     practice_ = std::make_unique<tutor::PracticeSession>(listOf(currentGame()));
     planPracticeDeal();
     giveUpHand();
@@ -471,6 +512,7 @@ void TessaroWindow::startPractice() {
 
 PracticeSummaryDialog* TessaroWindow::endPractice() {
     practiceAction_->setChecked(false);
+    status_->setPracticeShown(false);
     if (!practice_) return nullptr;
     const std::unique_ptr<tutor::PracticeSession> ended = std::move(practice_);
     auto* summary = new PracticeSummaryDialog(ended->summary(), ended->list(), this);
@@ -497,9 +539,9 @@ void TessaroWindow::replay(tutor::Mistake mistake) {
         return;
     }
     QWidget* over = statsDialog_ ? static_cast<QWidget*>(statsDialog_) : this;
-    auto* ask =
-        new QMessageBox(QMessageBox::Question, "Replay a mistake", "Give up the hand in play and deal this hand again?",
-                        QMessageBox::Yes | QMessageBox::No, over);
+    auto* ask = new QMessageBox(QMessageBox::Question, tr("Replay a mistake"),
+                                tr("Give up the hand in play and deal this hand again?"),
+                                QMessageBox::Yes | QMessageBox::No, over);
     ask->setObjectName("msgReplay");
     ask->setDefaultButton(QMessageBox::No);
     ask->setAttribute(Qt::WA_DeleteOnClose);

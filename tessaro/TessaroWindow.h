@@ -68,6 +68,7 @@ public:
     // "Analyze a Hand...": the current game at the coins bet, the hand on the table offered.
     HandAnalyzerDialog* showHandAnalyzer();
     // "Practice": drills of the player's weak lines. Ending it shows the session's summary.
+    // A hand in play is given up only when the player agrees.
     void startPractice();
     PracticeSummaryDialog* endPractice();
     // "Strategy List...": the taught list with its print and export.
@@ -160,6 +161,8 @@ private:
     StatusStrip* status_ = nullptr;
     AnalysisPanel* analysis_ = nullptr;
     PayTablePanel* payTable_ = nullptr;
+    poker::GameId payTableGame_ = poker::kDefaultGame;  // the table shown
+    int payTableCoins_ = 0;
     ScaledView* scaledView_ = nullptr;
     QPointer<OptionsDialog> options_;
     void recordHand();
@@ -177,6 +180,7 @@ private:
     void applyStrategyList();
     StrategyListLoader* lists_ = nullptr;
     void planPracticeDeal();
+    void beginPractice();
     std::unique_ptr<tutor::PracticeSession> practice_;
     QAction* practiceAction_ = nullptr;
     tutor::Advisor advisor_;
