@@ -6,8 +6,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cctype>
 #include <cmath>
+#include <optional>
+#include <set>
+#include <vector>
 
+#include "diag/ErrorLog.h"
+#include "poker/Games.h"
 #include "store/InterruptedSaves.h"
 #include "store/SettingsStore.h"
 #include "store/VersionedFile.h"
@@ -26,36 +32,104 @@ constexpr int kStatsFileVersion = 1;
 // Larger files are not statistics this program wrote.
 constexpr qint64 kLargestFile = 4 * 1024 * 1024;
 
-int64_t count(const QJsonValue& v) {
-    const double d = v.toDouble(-1);
-    return d >= 0 && d < 1e15 ? static_cast<int64_t>(d) : 0;
-}
+// Counts and amounts beyond this are no play of a lifetime: the file is damaged.
+constexpr double kLargestFigure = 1e15;
+// Every game and its practice: more keys than this are not a file this program wrote.
+constexpr int kMostGameKeys = 2 * (poker::kBuiltInGameCount + poker::kMaxCustomGames);
 
-double amount(const QJsonValue& v) {
-    const double d = v.toDouble(-1);
-    return std::isfinite(d) && d >= 0 ? d : 0.0;
-}
+// A value read from the file; `damaged` is set when one is out of range, so the
+// file is refused as a whole rather than read with a figure silently made up.
+class Reader {
+public:
+    // A whole number 0 to kLargestFigure; absent means 0 (older files lack some).
+    int64_t count(const QJsonValue& v) {
+        if (v.isUndefined()) return 0;
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d < 0 || d > kLargestFigure || d != std::floor(d)) return fail();
+        return static_cast<int64_t>(d);
+    }
+    double amount(const QJsonValue& v) {
+        if (v.isUndefined()) return 0.0;
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || !std::isfinite(d) || d < 0 || d > kLargestFigure) return static_cast<double>(fail());
+        return d;
+    }
+    int64_t fail() {
+        damaged = true;
+        return 0;
+    }
+    bool damaged = false;
+};
 
+// Only the rows up to the last one played are written: a game's figures stay small.
 QJsonObject gameToJson(const GameStats& g) {
+    int used = 0;
+    for (int i = 0; i < tutor::kMostStrategyRows; ++i)
+        if (g.rows[i].hands > 0 || g.rows[i].mistakes > 0 || g.rows[i].mistakeCost > 0) used = i + 1;
     QJsonArray rows;
-    for (const RowStats& r : g.rows) rows.append(QJsonArray{double(r.hands), double(r.mistakes), r.mistakeCost});
+    for (int i = 0; i < used; ++i) {
+        const RowStats& r = g.rows[i];
+        rows.append(QJsonArray{double(r.hands), double(r.mistakes), r.mistakeCost});
+    }
     return {{"hands", double(g.hands)},       {"bet", double(g.creditsBet)}, {"won", double(g.creditsWon)},
             {"mistakes", double(g.mistakes)}, {"cost", g.mistakeCost},       {"rows", rows}};
 }
 
-void gameFromJson(const QJsonObject& o, GameStats& g) {
-    g.hands = count(o["hands"]);
-    g.creditsBet = count(o["bet"]);
-    g.creditsWon = count(o["won"]);
-    g.mistakes = count(o["mistakes"]);
-    g.mistakeCost = amount(o["cost"]);
-    const QJsonArray rows = o["rows"].toArray();
+// The figures must agree with each other: no more mistakes than hands, in
+// the game and in each row, and no more hands in the rows than in the game.
+// A refused hold is counted when it is refused and its hand when it is
+// drawn, so a file saved in between has one mistake more than hands.
+void gameFromJson(const QJsonObject& o, GameStats& g, Reader& read) {
+    g.hands = read.count(o["hands"]);
+    g.creditsBet = read.count(o["bet"]);
+    g.creditsWon = read.count(o["won"]);
+    g.mistakes = read.count(o["mistakes"]);
+    g.mistakeCost = read.amount(o["cost"]);
+    if (g.mistakes > g.hands + 1) read.fail();
+    const QJsonValue rowsValue = o["rows"];
+    if (!rowsValue.isUndefined() && !rowsValue.isArray()) read.fail();
+    const QJsonArray rows = rowsValue.toArray();
+    if (rows.size() > tutor::kMostStrategyRows) read.fail();
+    int64_t rowHands = 0;
     for (int i = 0; i < tutor::kMostStrategyRows && i < rows.size(); ++i) {
-        g.rows[i].hands = count(rows[i].toArray().at(0));
-        g.rows[i].mistakes = count(rows[i].toArray().at(1));
-        g.rows[i].mistakeCost = amount(rows[i].toArray().at(2));  // absent in older files: 0
+        const QJsonArray row = rows[i].toArray();
+        if (!rows[i].isArray() || row.size() < 2 || row.size() > 3) read.fail();
+        g.rows[i].hands = read.count(row.at(0));
+        g.rows[i].mistakes = read.count(row.at(1));
+        g.rows[i].mistakeCost = read.amount(row.size() > 2 ? row.at(2) : QJsonValue());  // absent in older files: 0
+        if (g.rows[i].mistakes > g.rows[i].hands + 1) read.fail();
+        rowHands += g.rows[i].hands;
     }
+    if (rowHands > g.hands) read.fail();
 }
+
+// True when some object of the JSON text names a key twice. The parser keeps
+// one of the values without a word, so the text itself is scanned.
+bool hasRepeatedKey(const QByteArray& text) {
+    std::vector<std::optional<std::set<QByteArray>>> open;  // per open bracket: an object's keys, or an array
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '{') {
+            open.emplace_back(std::set<QByteArray>());
+        } else if (c == '[') {
+            open.emplace_back(std::nullopt);
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            open.pop_back();
+        } else if (c == '"') {
+            const qsizetype start = ++i;
+            while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
+            const QByteArray token = text.mid(start, i - start);
+            qsizetype next = i + 1;
+            while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
+            const bool isKey = next < text.size() && text[next] == ':' && !open.empty() && open.back().has_value();
+            if (isKey && !open.back()->insert(token).second) return true;
+        }
+    }
+    return false;
+}
+
+// A game this program has (free play or practice); a custom game's table may have been removed since.
+bool isKnownGame(const QString& key) { return poker::gameFromKey(tutor::gameOfKey(key.toStdString())).has_value(); }
 
 QJsonObject mistakeToJson(const Mistake& m) {
     QJsonArray dealt;
@@ -86,8 +160,10 @@ bool mistakeFromJson(const QJsonObject& o, Mistake& m) {
     m.coins = coins;
     m.heldMask = static_cast<unsigned>(held);
     m.bestMask = static_cast<unsigned>(best);
-    m.heldValue = amount(o["heldValue"]);
-    m.bestValue = amount(o["bestValue"]);
+    Reader read;
+    m.heldValue = read.amount(o["heldValue"]);
+    m.bestValue = read.amount(o["bestValue"]);
+    if (read.damaged) return false;
     return !m.game.empty();
 }
 
@@ -107,24 +183,49 @@ LoadedStats loadStats(const QString& path) {
     QFile file(path);
     QJsonParseError error{};
     QJsonDocument doc;
+    QByteArray text;
     if (info.isFile() && info.size() <= kLargestFile && file.open(QIODevice::ReadOnly)) {
-        doc = QJsonDocument::fromJson(file.readAll(), &error);
+        text = file.readAll();
+        doc = QJsonDocument::fromJson(text, &error);
         file.close();
     }
-    if (!doc.isObject() || doc.object().value("version").toInt(kStatsFileVersion) != kStatsFileVersion) {
+    const auto damaged = [&] {
+        loaded.stats = TrainerStats();
         loaded.keptAs = store::keepAsBackup(path);
         if (loaded.keptAs.isEmpty()) loaded.keptAs = path;  // could not be moved: left where it is
         return loaded;
-    }
+    };
+    // A key given twice would leave one of its values unread.
+    if (!doc.isObject() || doc.object().value("version").toInt(kStatsFileVersion) != kStatsFileVersion ||
+        hasRepeatedKey(text))
+        return damaged();
     const QJsonObject games = doc.object()["games"].toObject();
+    if (games.size() > kMostGameKeys) return damaged();
+    Reader read;
+    QStringList unknown;
     for (auto it = games.begin(); it != games.end(); ++it) {
-        gameFromJson(it.value().toObject(), loaded.stats.gameStats(it.key().toStdString()));
+        if (!isKnownGame(it.key())) {
+            unknown << it.key();
+            continue;
+        }
+        if (!it.value().isObject()) return damaged();
+        gameFromJson(it.value().toObject(), loaded.stats.gameStats(it.key().toStdString()), read);
+        if (read.damaged) return damaged();
+    }
+    if (!unknown.isEmpty()) {
+        diag::SaveError("TrainerStatsFile", "loadStats", 0,
+                        QStringLiteral("figures of %1 games this program does not have were dropped: %2")
+                            .arg(unknown.size())
+                            .arg(unknown.mid(0, 5).join(", "))
+                            .toStdString(),
+                        QFile::encodeName(path).toStdString());
     }
     const QJsonArray mistakes = doc.object()["mistakes"].toArray();
     // Newest first in the file; kept oldest first so the newest ends in front.
     for (qsizetype i = std::min<qsizetype>(mistakes.size(), tutor::kKeptMistakes) - 1; i >= 0; --i) {
         Mistake m;
-        if (mistakeFromJson(mistakes[i].toObject(), m)) loaded.stats.keepMistake(m);
+        if (mistakeFromJson(mistakes[i].toObject(), m) && isKnownGame(QString::fromStdString(m.game)))
+            loaded.stats.keepMistake(m);
     }
     return loaded;
 }
