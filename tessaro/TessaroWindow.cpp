@@ -31,6 +31,7 @@
 #include "tessaro/PokerTableView.h"
 #include "tessaro/PracticeSummaryDialog.h"
 #include "tessaro/ScaledView.h"
+#include "tessaro/SessionReportDialog.h"
 #include "tessaro/SpeedCalibration.h"
 #include "tessaro/StatisticsDialog.h"
 #include "tessaro/StatusStrip.h"
@@ -142,6 +143,7 @@ void TessaroWindow::buildMenus() {
     connect(analysisAction_, &QAction::toggled, this, [this](bool on) { showAnalysis(on); });
     game->addAction("&Options...", this, [this] { showOptions(); })->setObjectName("mnuOptions");
     game->addAction("&Statistics...", this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
+    game->addAction(tr("Session &Report..."), this, [this] { showSessionReport(); })->setObjectName("mnuSessionReport");
     game->addAction("Analyze a &Hand...", this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
     game->addAction("Strategy &List...", this, [this] { showStrategyList(); })->setObjectName("mnuStrategyList");
     game->addAction("Pay &Tables...", this, [this] { showPayTableEditor(); })->setObjectName("mnuPayTables");
@@ -187,6 +189,7 @@ void TessaroWindow::loadAndStart() {
         statsPath_ = tessaro_files::statsFilePath();
         tessaro_files::LoadedStats loaded = tessaro_files::loadStats(statsPath_);
         stats_ = std::move(loaded.stats);
+        stats_.beginSession();
         if (!loaded.keptAs.isEmpty()) {
             showErrorBox("The statistics could not be read; the file is kept as " + loaded.keptAs +
                          " and the statistics start afresh.");
@@ -238,6 +241,7 @@ void TessaroWindow::applySettings() {
     }
     showHandGame();
     advisor_.setExactTolerance(settings_.exactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
+    updateStatisticsDialog();
     table_->setHoldColour(colourFromStored(settings_.outlineColor));
 }
 
@@ -255,6 +259,7 @@ void TessaroWindow::applyStrategyList() {
     advisor_.setMode(settings_.tutorMode == "exact" || !list ? tutor::TutorMode::Exact
                                                              : tutor::TutorMode::StrategyList);
     panel_->setListShown(list != nullptr);
+    updateStatisticsDialog();
 }
 
 const tutor::StrategyList* TessaroWindow::taughtList() const { return listOf(shownGame()); }
@@ -416,17 +421,19 @@ std::string TessaroWindow::gameKey() const {
     return practice_ ? tutor::practiceKey(key) : key;
 }
 
-// The line of the dealt hand in its own game's list, counted from 1; 0 without a list.
-int TessaroWindow::listRowOfDeal() const {
+tutor::JudgedLine TessaroWindow::judgedLineOfDeal() const {
     const tutor::StrategyList* list = listOf(round_.game());
-    if (!list) return 0;
+    if (!list) return {};
     std::array<int, 5> dealt{};
     for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
-    return tutor::listLineOf(*list, dealt) + 1;
+    return {std::string(tutor::listKey(list->kind)), tutor::listLineOf(*list, dealt)};
 }
 
+// A hand counts at its first judgement, so a refused hold is never counted
+// without its hand, even when the hand is given up before its draw.
 void TessaroWindow::recordHand() {
-    stats_.handDealt(gameKey(), round_.coins(), static_cast<int16_t>(listRowOfDeal()));
+    handCounted_ = true;
+    stats_.handDealt(gameKey(), round_.coins(), judgedLineOfDeal());
     saveStatistics();
 }
 
@@ -439,14 +446,34 @@ void TessaroWindow::recordMistake(const tutor::HoldJudgement& j) {
     m.bestMask = j.bestMask;
     m.heldValue = j.playerValue;
     m.bestValue = j.bestValue;
-    stats_.mistakeMade(m, static_cast<int16_t>(listRowOfDeal()));
-    if (practice_) practice_->mistakeMade(j.costPerCredit() * m.coins);
+    m.judged = judgedLineOfDeal();
+    if (!handCounted_) recordHand();
+    const tutor::StrategyList* list = listOf(round_.game());
+    if (list && m.judged.line >= 0 && m.judged.line < static_cast<int>(list->lines.size()))
+        m.lineText = list->lines[static_cast<size_t>(m.judged.line)].text;
+    stats_.mistakeMade(m);
+    if (practice_) practice_->mistakeMade(m.cost(), m.heldMask, m.bestMask);
     saveStatistics();
 }
 
 void TessaroWindow::saveStatistics() {
     if (!statsPath_.isEmpty()) tellIfNotSaved(tessaro_files::saveStats(statsPath_, stats_), "statistics");
-    if (statsDialog_) statsDialog_->showStats(stats_);
+    updateStatisticsDialog();
+}
+
+// The rows shown are those of the chosen game and the list in force, all of its lines.
+void TessaroWindow::updateStatisticsDialog() {
+    if (!statsDialog_) return;
+    const poker::GameId game = currentGame();
+    StatisticsRows rows;
+    rows.gameKey = std::string(poker::gameInfo(game).key);
+    const tutor::ListKind kind = listKindFor(game, settings_.strategyList);
+    rows.listKey = std::string(tutor::listKey(kind));
+    if (const tutor::StrategyList* list = listOf(game)) {
+        for (const tutor::StrategyLine& line : list->lines)
+            rows.lines << QString::fromStdString(line.text).simplified();
+    }
+    statsDialog_->showStats(stats_, rows);
 }
 
 StatisticsDialog* TessaroWindow::showStatistics() {
@@ -463,10 +490,22 @@ StatisticsDialog* TessaroWindow::showStatistics() {
                 this, [this, m] { replay(m); }, Qt::QueuedConnection);
         });
     }
-    statsDialog_->showStats(stats_);
+    updateStatisticsDialog();
     statsDialog_->show();
     statsDialog_->raise();
     return statsDialog_;
+}
+
+SessionReportDialog* TessaroWindow::showSessionReport() {
+    const auto returnOf = [](poker::GameId game) {
+        for (tutor::ListKind kind : tutor::listKindsOf(game))
+            if (const tutor::StrategyList* list = tutor::keptStrategyList(game, kind)) return list->optimalReturn;
+        return 0.0;
+    };
+    auto* report = new SessionReportDialog(stats_, returnOf, this);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->show();
+    return report;
 }
 
 HandAnalyzerDialog* TessaroWindow::showHandAnalyzer() {
@@ -760,6 +799,7 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
     using Kind = poker::RoundEvent::Kind;
     switch (e.kind) {
         case Kind::TableCleared:
+            handCounted_ = false;
             showHandGame();
             animations_.add([this] { clearTable(); });
             if (e.handOnTable) animations_.addPause(pacedMs(kClearedTablePauseMs));
@@ -779,7 +819,7 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
         case Kind::DrawRefused: animations_.add([this, sound = e.sound] { sound_.play(fromView(sound)); }); break;
         case Kind::DrawAccepted:
             analysis_->recordDraw(e.cards, e.heldMask);
-            recordHand();
+            if (!handCounted_) recordHand();
             if (practice_) {
                 practice_->handPlayed(e.cards);
                 planPracticeDeal();

@@ -2,6 +2,7 @@
 // player's mistakes cost, counted apart from free play, and its summary.
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -32,7 +33,7 @@ private slots:
         QVERIFY(w->round().isDrawPending());
         clickDeck(*w);
         const tutor::GameStats freePlay = w->stats().games().at("job-9-6");
-        QCOMPARE(freePlay.rows[poker::kHighPair - 1].mistakes, int64_t(1));
+        QCOMPARE(freePlay.rowsOf("written")[poker::kHighPair - 1].mistakes, int64_t(1));
 
         w->practiceAction()->trigger();
         QVERIFY(w->isPractising());
@@ -73,6 +74,11 @@ private slots:
         QVERIFY(lines->rowCount() >= 2);
         QCOMPARE(lines->item(0, 0)->text(), QString("11. High Pair"));
         QCOMPARE(lines->item(0, 1)->text(), QString::number(highPairs));
+        // Every hand missed is listed, with its cards and cost.
+        QCOMPARE(summary->missedList()->count(), refusals);
+        if (refusals > 0)
+            QVERIFY2(summary->missedList()->item(0)->text().contains(" credits"),
+                     qPrintable(summary->missedList()->item(0)->text()));
         trainertest::saveShot(summary, "tessaro-practice-summary.png");
 
         auto* statistics = w->showStatistics();
