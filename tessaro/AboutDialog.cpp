@@ -27,11 +27,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
         QCoreApplication::translate("tessaro::AboutDialog", "Version %1").arg(cardkit::programVersion()), this);
     lblVersion->setObjectName("lblVersion");
 
-    auto* lblDescription = new QLabel(
-        "A jacks-or-better video poker trainer.\n"
-        "It marks the best play of every hand and stops\n"
-        "the first wrong draw, so good habits stick.",
-        this);
+    auto* lblDescription = new QLabel(tr("A video poker trainer for nine games: Jacks or Better,\n"
+                                         "Bonus Poker, Double Bonus, Double Double Bonus\n"
+                                         "and Deuces Wild, and pay tables of your own.\n"
+                                         "It marks the best play of every hand and stops\n"
+                                         "the first wrong draw, so good habits stick."),
+                                      this);
+    lblDescription->setObjectName("lblDescription");
 
     const QString address = makerHomeAddress();
     lblLink_ = new QLabel(this);

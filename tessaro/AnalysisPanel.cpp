@@ -347,7 +347,8 @@ void AnalysisPanel::showTally() {
     p.exact->setText(t.hands() ? tr("%1 (%2 %)").arg(t.exactHands()).arg(exactShare, 0, 'f', 1) : QStringLiteral("0"));
     p.cost->setText(tr("%1 credits").arg(t.costCredits(), 0, 'f', 2));
     p.share->setText(tr("%1 %").arg(100.0 * t.costShareOfStake(), 0, 'f', 2));
-    p.staked->setText(tr("%1 credits").arg(t.stakedCredits()));
+    const auto staked = t.stakedCredits();
+    p.staked->setText(staked == 1 ? tr("%1 credit").arg(staked) : tr("%1 credits").arg(staked));
 }
 
 }  // namespace tessaro

@@ -20,7 +20,8 @@ void showErrorBox(const QString& text) {
         sink()(text);
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, QString(" "), text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tessaro"), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
     box.exec();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // How the program reports a failure: a modal message box with an OK button
-// and no title, naming the procedure, after which the procedure is left.
+// and the program's name as its title, naming the procedure, after which the
+// procedure is left.
 #include <QString>
 #include <exception>
 #include <functional>

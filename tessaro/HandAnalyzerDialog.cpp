@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "poker/PokerHand.h"
+#include "tessaro/ScreenFit.h"
 #include "tutor/HoldJudgement.h"
 #include "tutor/HoldRanking.h"
 
@@ -82,7 +83,7 @@ HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, const tuto
     column->addLayout(handRow);
     column->addWidget(holds_, 1);
     column->addWidget(buttons);
-    resize(640, 720);
+    fitToScreen(this, QSize(640, 720));
     showPicked();
 }
 

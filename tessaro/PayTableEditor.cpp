@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <set>
 
 #include "diag/ErrorLog.h"
 #include "store/SaveResult.h"
@@ -32,9 +34,24 @@ const char* const kScratchName = "Pay table being edited";
 
 QString fromStd(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
+// Names that differ only in punctuation share a file: "Corner Bar 8/5" and "Corner Bar 8-5".
+QString fileNameFor(const std::string& name) {
+    return QString::fromStdString(name).replace(QRegularExpression("[^A-Za-z0-9]+"), "-") + kPayTableSuffix;
+}
+
+// Games are never taken out of the catalogue while the program runs; a deleted one is only hidden.
+std::set<std::string>& deletedNames() {
+    static std::set<std::string> names;
+    return names;
+}
+
 }  // namespace
 
 bool isEditorScratchGame(const poker::GameInfo& game) { return game.isCustom && game.key == kScratchName; }
+
+bool isDeletedPayTable(const poker::GameInfo& game) {
+    return game.isCustom && deletedNames().count(std::string(game.key)) > 0;
+}
 
 QString payTableFolder() { return QDir(store::settingsFolder()).filePath("PayTables"); }
 
@@ -118,7 +135,12 @@ PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
     settle_->setInterval(kSettleMs);
     connect(settle_, &QTimer::timeout, this, [this] { workOutReturn(); });
 
+    saved_ = new QComboBox;
+    saved_->setObjectName("cboSaved");
+    connect(saved_, &QComboBox::activated, this, [this] { openSaved(saved_->currentText()); });
+
     auto* head = new QFormLayout;
+    head->addRow(tr("Saved tables:"), saved_);
     head->addRow("Family:", family_);
     head->addRow("Name:", name_);
     lines_ = new QFormLayout;
@@ -126,6 +148,9 @@ PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
     QPushButton* saveButton = buttons->addButton("&Save", QDialogButtonBox::AcceptRole);
     saveButton->setObjectName("cmdSave");
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
+    delete_ = buttons->addButton(tr("&Delete..."), QDialogButtonBox::DestructiveRole);
+    delete_->setObjectName("cmdDelete");
+    connect(delete_, &QPushButton::clicked, this, [this] { deleteSaved(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
     column->addLayout(head);
@@ -138,6 +163,57 @@ PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
     connect(family_, &QComboBox::currentIndexChanged, this,
             [this] { chooseFamily(static_cast<poker::PayFamily>(family_->currentData().toInt())); });
     chooseFamily(poker::allPayFamilies().front());
+    listSavedTables();
+}
+
+// The tables in the folder, by the names they were saved under.
+void PayTableEditor::listSavedTables() {
+    const QSignalBlocker quiet(saved_);
+    const QString shown = saved_->currentText();
+    saved_->clear();
+    const QDir folder(payTableFolder());
+    for (const QString& file : folder.entryList({QStringLiteral("*") + kPayTableSuffix}, QDir::Files, QDir::Name)) {
+        const poker::PayTableRead read = poker::readPayTableFile(folder.filePath(file).toStdString());
+        if (read.table) saved_->addItem(QString::fromStdString(read.table->name), folder.filePath(file));
+    }
+    saved_->setCurrentIndex(saved_->findText(shown));
+    saved_->setEnabled(saved_->count() > 0);
+    delete_->setEnabled(saved_->count() > 0);
+}
+
+void PayTableEditor::openSaved(const QString& name) {
+    const int index = saved_->findText(name);
+    if (index < 0) return;
+    saved_->setCurrentIndex(index);
+    const poker::PayTableRead read = poker::readPayTableFile(saved_->itemData(index).toString().toStdString());
+    if (!read.table) return;
+    chooseFamily(read.table->family);
+    name_->setText(QString::fromStdString(read.table->name));
+    for (size_t line = 0; line < pays_.size() && line < read.table->perCoinAtMaxCoins.size(); ++line)
+        pays_[line]->setValue(read.table->perCoinAtMaxCoins[line]);
+}
+
+bool PayTableEditor::deleteSaved() {
+    const int index = saved_->currentIndex();
+    if (index < 0) return false;
+    const QString name = saved_->itemText(index);
+    // No is the default: one Enter must not throw a table away.
+    const auto answer =
+        QMessageBox::question(this, tr("Delete a pay table"),
+                              tr("Delete the pay table \u201c%1\u201d? Its game is no longer offered.").arg(name),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) return false;
+    if (!QFile::remove(saved_->itemData(index).toString())) {
+        showErrorBox(tr("The pay table \u201c%1\u201d could not be deleted.").arg(name));
+        return false;
+    }
+    listSavedTables();
+    const std::optional<poker::GameId> game = poker::gameFromKey(name.toStdString());
+    if (game && poker::isCustomGame(*game)) {
+        deletedNames().insert(name.toStdString());
+        emit deleted(*game);
+    }
+    return true;
 }
 
 void PayTableEditor::chooseFamily(poker::PayFamily family) {
@@ -209,15 +285,42 @@ void PayTableEditor::showReturn(double perCredit) {
     return_->setText(QStringLiteral("Return of perfect play: %1 %").arg(100.0 * perCredit, 0, 'f', 4));
 }
 
+QString PayTableEditor::refusal(const poker::PayTableDefinition& chosen) const {
+    if (const auto fault = poker::checkPayTable(chosen))
+        return tr("The pay table cannot be saved: %1").arg(fromStd(fault->message()));
+    // A royal flush that pays nothing makes the five-coin bet pointless and the list meaningless.
+    if (chosen.perCoinAtMaxCoins.empty() || chosen.perCoinAtMaxCoins[poker::kRoyalLine] <= 0)
+        return tr("The pay table cannot be saved: the royal flush must pay.");
+    const QString name = QString::fromStdString(chosen.name);
+    for (const poker::GameInfo& game : poker::allGames()) {
+        const bool named = name.compare(fromStd(game.key), Qt::CaseInsensitive) == 0 ||
+                           name.compare(fromStd(game.title), Qt::CaseInsensitive) == 0;
+        if (named && (!game.isCustom || isEditorScratchGame(game)))
+            return tr("The pay table cannot be saved: \u201c%1\u201d is the name of a game the program has. "
+                      "Choose another name.")
+                .arg(name);
+    }
+    const QString fileName = fileNameFor(chosen.name);
+    const poker::PayTableRead there = poker::readPayTableFile(QDir(payTableFolder()).filePath(fileName).toStdString());
+    if (there.table && there.table->name != chosen.name)
+        return tr("The pay table cannot be saved: its file %1 already holds the pay table \u201c%2\u201d, and names "
+                  "that differ only in punctuation share a file. Choose another name.")
+            .arg(fileName, QString::fromStdString(there.table->name));
+    const int customGames = static_cast<int>(poker::allGames().size()) - poker::kBuiltInGameCount;
+    if (!poker::gameFromKey(chosen.name) && customGames >= poker::kMaxCustomGames)
+        return tr("The pay table cannot be saved: there can be at most %1 custom games.")
+            .arg(poker::kMaxCustomGames - 1);
+    return {};
+}
+
 bool PayTableEditor::save() {
     const poker::PayTableDefinition chosen = table();
-    if (const auto fault = poker::checkPayTable(chosen)) {
-        showErrorBox(QStringLiteral("The pay table cannot be saved: %1").arg(fromStd(fault->message())));
+    if (const QString why = refusal(chosen); !why.isEmpty()) {
+        showErrorBox(why);
         return false;
     }
-    const QString fileName = QString::fromStdString(chosen.name).replace(QRegularExpression("[^A-Za-z0-9]+"), "-");
     QDir().mkpath(payTableFolder());
-    const QString path = QDir(payTableFolder()).filePath(fileName + kPayTableSuffix);
+    const QString path = QDir(payTableFolder()).filePath(fileNameFor(chosen.name));
     const diag::WholeFileWrite written = poker::writePayTableFile(QFile::encodeName(path).toStdString(), chosen);
     if (!written.ok()) {
         showErrorBox(tr("The pay table could not be saved to\n%1\nbecause %2.\nThe file saved before is kept.")
@@ -229,6 +332,9 @@ bool PayTableEditor::save() {
         showErrorBox("The pay table is saved but cannot become a game: its name is taken or there are too many");
         return false;
     }
+    deletedNames().erase(chosen.name);
+    listSavedTables();
+    saved_->setCurrentIndex(saved_->findText(QString::fromStdString(chosen.name)));
     emit saved(*game);
     return true;
 }

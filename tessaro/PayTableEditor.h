@@ -32,6 +32,8 @@ QString loadCustomPayTables();
 
 // The game the editor analyses its table as; no game to offer the player.
 bool isEditorScratchGame(const poker::GameInfo& game);
+// A custom game whose file the player deleted: not offered again while the program runs.
+bool isDeletedPayTable(const poker::GameInfo& game);
 
 class PayTableEditor final : public QDialog {
     Q_OBJECT
@@ -42,6 +44,11 @@ public:
     void chooseFamily(poker::PayFamily family);
     // Saves and registers the table; false with the reason shown when it cannot be.
     bool save();
+    // Shows a saved table, chosen by the name it was saved under.
+    void openSaved(const QString& name);
+    // Asks, then deletes the saved table shown; true when it was deleted.
+    bool deleteSaved();
+    QComboBox* savedTables() const { return saved_; }
 
     QLabel* returnLabel() const { return return_; }
     QSpinBox* payField(int line) const { return pays_[static_cast<size_t>(line)]; }
@@ -52,14 +59,21 @@ public:
 signals:
     // A table saved and registered as this game.
     void saved(poker::GameId game);
+    // The saved table of this game was deleted.
+    void deleted(poker::GameId game);
 
 private:
     void fillLines(const poker::PayTableDefinition& standard);
+    void listSavedTables();
+    // Why the table cannot be saved under its name as it is; empty when it can.
+    QString refusal(const poker::PayTableDefinition& chosen) const;
     void tableChanged();
     void workOutReturn();
     void showReturn(double perCredit);
 
     QComboBox* family_ = nullptr;
+    QComboBox* saved_ = nullptr;
+    QPushButton* delete_ = nullptr;
     QLineEdit* name_ = nullptr;
     QFormLayout* lines_ = nullptr;
     std::vector<QSpinBox*> pays_;

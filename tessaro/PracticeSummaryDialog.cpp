@@ -4,10 +4,15 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
+
+#include "poker/PokerHand.h"
+#include "tessaro/ScreenFit.h"
+#include "tutor/HoldJudgement.h"
 
 namespace tessaro {
 namespace {
@@ -75,14 +80,27 @@ PracticeSummaryDialog::PracticeSummaryDialog(const tutor::PracticeSummary& summa
         lines_->setItem(row, kCostColumn, cell(QString::number(tally.cost, 'f', 2), true));
     }
 
+    missed_ = new QListWidget;
+    missed_->setObjectName("lstMissed");
+    for (const tutor::PracticeSummary::Missed& m : summary.missed) {
+        const poker::PokerHand hand = poker::handFromValues(m.dealt);
+        const auto cards = [&](unsigned mask) { return QString::fromStdString(tutor::heldCardsText(hand, mask)); };
+        missed_->addItem(tr("%1  \u2014  held %2, best %3  \u2014  %4 credits  (%5)")
+                             .arg(cards(0x1F), cards(m.heldMask), cards(m.bestMask))
+                             .arg(m.cost, 0, 'f', 2)
+                             .arg(lineName(list, m.line)));
+    }
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
     column->addWidget(new QLabel("Mistakes by strategy line:"));
     column->addWidget(lines_, 1);
+    column->addWidget(new QLabel(tr("Hands missed:")));
+    column->addWidget(missed_, 1);
     column->addWidget(buttons);
-    resize(520, 460);
+    fitToScreen(this, QSize(560, 560));
 }
 
 }  // namespace tessaro

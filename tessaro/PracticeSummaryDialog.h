@@ -1,12 +1,13 @@
 #pragma once
 // The end of a practice session: the hands played (and how many were drills
 // of the weak lines), the mistakes by strategy line, and what they cost per
-// hundred hands.
+// hundred hands, and every hand missed with the best play and its cost.
 #include <QDialog>
 
 #include "tutor/PracticeSession.h"
 
 class QLabel;
+class QListWidget;
 class QTableWidget;
 
 namespace tessaro {
@@ -21,12 +22,14 @@ public:
     QLabel* mistakesValue() const { return mistakes_; }
     QLabel* costValue() const { return cost_; }
     QTableWidget* linesTable() const { return lines_; }
+    QListWidget* missedList() const { return missed_; }
 
 private:
     QLabel* hands_ = nullptr;
     QLabel* mistakes_ = nullptr;
     QLabel* cost_ = nullptr;
     QTableWidget* lines_ = nullptr;
+    QListWidget* missed_ = nullptr;
 };
 
 }  // namespace tessaro

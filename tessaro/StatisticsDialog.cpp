@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "poker/Category.h"
 #include "poker/Games.h"
 #include "poker/PokerHand.h"
+#include "tessaro/ScreenFit.h"
 #include "tutor/HoldJudgement.h"
 
 namespace tessaro {
@@ -31,8 +33,9 @@ QString cardsText(const tutor::Mistake& m, unsigned mask) {
 }
 
 QString mistakeText(const tutor::Mistake& m) {
-    return QStringLiteral("%1  \u2014  held %2 (%3)  \u2014  best %4 (%5)")
-        .arg(cardsText(m, 0x1F), cardsText(m, m.heldMask))
+    const QString coins = m.coins == 1 ? QObject::tr("1 coin") : QObject::tr("%1 coins").arg(m.coins);
+    return QObject::tr("%1, %2: %3  \u2014  held %4 (%5)  \u2014  best %6 (%7)")
+        .arg(gameTitle(m.game), coins, cardsText(m, 0x1F), cardsText(m, m.heldMask))
         .arg(m.heldValue, 0, 'f', 4)
         .arg(cardsText(m, m.bestMask))
         .arg(m.bestValue, 0, 'f', 4);
@@ -54,9 +57,9 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
     games_->setHorizontalHeaderLabels({"Game", "Hands", "Bet", "Won", "Return", "Mistakes", "Cost"});
     games_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     games_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    rows_ = new QTableWidget(poker::kCategoryCount, 2);
+    rows_ = new QTableWidget(0, 3);
     rows_->setObjectName("tblRows");
-    rows_->setHorizontalHeaderLabels({"Hands", "Mistakes"});
+    rows_->setHorizontalHeaderLabels({tr("Hands"), tr("Mistakes"), tr("Cost")});
     rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     mistakes_ = new QListWidget;
     mistakes_->setObjectName("lstMistakes");
@@ -73,15 +76,17 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(games_);
-    column->addWidget(new QLabel("Jacks or Better 9/6 by strategy row:"));
+    rowsCaption_ = new QLabel;
+    rowsCaption_->setObjectName("lblRows");
+    column->addWidget(rowsCaption_);
     column->addWidget(rows_);
     column->addWidget(new QLabel("Latest mistakes (select one to play its hand again):"));
     column->addWidget(mistakes_);
     column->addWidget(buttons);
-    resize(720, 640);
+    fitToScreen(this, QSize(720, 640));
 }
 
-void StatisticsDialog::showStats(const tutor::TrainerStats& stats) {
+void StatisticsDialog::showStats(const tutor::TrainerStats& stats, const StatisticsRows& shown) {
     games_->setRowCount(static_cast<int>(stats.games().size()));
     int row = 0;
     for (const auto& [key, g] : stats.games()) {
@@ -94,14 +99,21 @@ void StatisticsDialog::showStats(const tutor::TrainerStats& stats) {
         setCell(games_, row, 6, QString::number(g.mistakeCost, 'f', 2));
         ++row;
     }
-    const auto list = stats.games().find(std::string(poker::gameInfo(poker::kDefaultGame).key));
-    for (int i = 0; i < poker::kCategoryCount; ++i) {
-        const auto caption = poker::kCategoryCaptions[i];
-        rows_->setVerticalHeaderItem(
-            i, new QTableWidgetItem(QString::fromUtf8(caption.data(), static_cast<int>(caption.size()))));
-        const tutor::RowStats r = list != stats.games().end() ? list->second.rows[i] : tutor::RowStats{};
-        setCell(rows_, i, 0, QString::number(r.hands));
-        setCell(rows_, i, 1, QString::number(r.mistakes));
+    // Every line of the list, and any line played beyond it (a list made anew may be shorter).
+    const auto game = stats.games().find(shown.gameKey);
+    const tutor::ListRows& rows = game != stats.games().end() ? game->second.rowsOf(shown.listKey) : tutor::ListRows{};
+    int count = static_cast<int>(std::min<qsizetype>(shown.lines.size(), tutor::kMostStrategyRows));
+    for (int i = 0; i < tutor::kMostStrategyRows; ++i)
+        if (rows[i].hands > 0 || rows[i].mistakes > 0) count = std::max(count, i + 1);
+    rowsCaption_->setText(
+        tr("%1, %2 list, by strategy line:").arg(gameTitle(shown.gameKey), QString::fromStdString(shown.listKey)));
+    rows_->setRowCount(count);
+    for (int i = 0; i < count; ++i) {
+        const QString text = i < shown.lines.size() ? shown.lines[i] : tr("Line %1").arg(i + 1);
+        rows_->setVerticalHeaderItem(i, new QTableWidgetItem(QStringLiteral("%1. %2").arg(i + 1).arg(text)));
+        setCell(rows_, i, 0, QString::number(rows[i].hands));
+        setCell(rows_, i, 1, QString::number(rows[i].mistakes));
+        setCell(rows_, i, 2, QString::number(rows[i].mistakeCost, 'f', 2));
     }
     shownMistakes_ = stats.mistakes();
     const QSignalBlocker quiet(mistakes_);

@@ -14,12 +14,18 @@ public:
     void setInk(const QColor& colour);
     // Shows a message of one or two lines, in the largest type that fits.
     void showMessage(const QString& text);
+    // A tag in the strip's corner says practice is on, whatever the message.
+    void setPracticeShown(bool shown);
+    bool isPracticeShown() const;
 
 signals:
     void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QLabel* practice_ = nullptr;
 };
 
 }  // namespace tessaro

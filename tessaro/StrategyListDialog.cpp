@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "tessaro/ErrorBox.h"
+#include "tessaro/ScreenFit.h"
 
 namespace tessaro {
 namespace {
@@ -62,7 +63,7 @@ StrategyListDialog::StrategyListDialog(const tutor::StrategyList& list, const QS
     auto* column = new QVBoxLayout(this);
     column->addWidget(view_, 1);
     column->addWidget(buttons);
-    resize(460, 620);
+    fitToScreen(this, QSize(460, 620));
 }
 
 bool StrategyListDialog::exportHtml(const QString& path) const {

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPalette>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
@@ -13,8 +14,11 @@ const QColor kCounterInk(255, 255, 192);
 constexpr int kIndent = 8;
 constexpr int kCounterRows = 2;
 constexpr int kLargestPixelSize = 12;
-constexpr int kSmallestPixelSize = 7;
-constexpr int kSmallestWrappedSize = 8;
+constexpr int kSmallestPixelSize = StrategyPanel::kReadablePixelSize;
+constexpr int kSmallestWrappedSize = StrategyPanel::kReadablePixelSize;
+// Rows of the scrolling column: readable type with room around it.
+constexpr int kScrollingRowHeight = 17;
+constexpr int kScrollingPixelSize = 11;
 
 QColor colourOf(uint32_t rgb, const QWidget* w) {
     if (rgb == tutor::kSystemWindowText) return w->palette().color(QPalette::WindowText);
@@ -30,6 +34,17 @@ StrategyPanel::StrategyPanel(QWidget* parent) : QWidget(parent) {
     pal.setColor(QPalette::Window, kPanelColour);
     setPalette(pal);
     setFixedWidth(kWidth);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName("strategyLines");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setWidgetResizable(false);
+    scroll_->viewport()->setAutoFillBackground(false);
+    list_ = new QWidget;
+    list_->setAutoFillBackground(true);
+    list_->setPalette(pal);
+    scroll_->setWidget(list_);
 
     counterCaption("Hands", 15);
     counterCaption("Won", 72);
@@ -52,12 +67,12 @@ void StrategyPanel::setLines(const QStringList& lines) {
     labels_.clear();
     lines_ = lines;
     for (int i = 0; i < lines.size(); ++i) {
-        auto* l = new QLabel(lines[i], this);
+        auto* l = new QLabel(lines[i], list_);
         l->setObjectName(QStringLiteral("pkLabel%1").arg(i));
         l->setAutoFillBackground(true);
         l->setIndent(kIndent);
         l->setToolTip(lines[i].simplified());
-        l->setVisible(listShown_);
+        l->show();
         labels_.push_back(l);
         paintLabel(i, i % 2 == 0 ? tutor::kEvenStripe : tutor::kOddStripe);
     }
@@ -123,8 +138,17 @@ void StrategyPanel::layOut(int height) {
     setFixedHeight(height);
     // The counters keep two rows of the 21-line list however long the list is.
     const double counters = kCounterRows * height / (poker::kCategoryCount + kCounterRows + 0.0);
+    const int listTop = static_cast<int>(counters);
+    scroll_->setGeometry(0, listTop, kWidth, height - listTop);
+    scroll_->setVisible(listShown_);
     const double row = (height - counters) / std::max(lineCount(), static_cast<int>(poker::kCategoryCount));
-    const int pixelSize = std::clamp(static_cast<int>(row) - 3, kSmallestPixelSize, kLargestPixelSize);
+    const int pixelSize = std::min(static_cast<int>(row) - 3, kLargestPixelSize);
+    if (pixelSize < kReadablePixelSize || !fitsInRows(static_cast<int>(row), pixelSize)) {
+        layOutScrolling(height - listTop);
+        return;
+    }
+    // Rows fill the column from the bottom up.
+    list_->setFixedSize(kWidth, height - listTop);
     double top = height - row;
     for (int i = lineCount() - 1; i >= 0; --i) {
         const int y = static_cast<int>(std::lround(top));
@@ -136,9 +160,61 @@ void StrategyPanel::layOut(int height) {
         f.setPixelSize(pixelSize);
         f.setBold(true);
         l->setFont(f);
-        l->setGeometry(1, y, kLabelWidth, height);
+        l->setGeometry(1, y - listTop, kLabelWidth, height);
         fitText(i);
         top -= row;
+    }
+}
+
+// Every line whole in rows of this height: on one line, or on two in type still readable.
+bool StrategyPanel::fitsInRows(int rowHeight, int pixelSize) {
+    QFont f = font();
+    f.setBold(true);
+    const int room = kLabelWidth - kIndent - 2;
+    for (const QString& text : lines_) {
+        f.setPixelSize(pixelSize);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room) continue;
+        f.setPixelSize(kSmallestWrappedSize);
+        if (QFontMetrics(f).boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, text).height() > rowHeight)
+            return false;
+    }
+    return true;
+}
+
+// Rows of readable type from the top, a long line wrapped in a taller row;
+// the column scrolls when they are more than it holds.
+void StrategyPanel::layOutScrolling(int viewHeight) {
+    QFont f = font();
+    f.setBold(true);
+    f.setPixelSize(kScrollingPixelSize);
+    const QFontMetrics metrics(f);
+    const auto heightsFor = [&](int width) {
+        std::vector<int> heights;
+        const QRect room(0, 0, width - kIndent - 2, 1000);
+        for (const QString& text : lines_)
+            heights.push_back(
+                std::max(kScrollingRowHeight, metrics.boundingRect(room, Qt::TextWordWrap, text).height() + 4));
+        return heights;
+    };
+    std::vector<int> heights = heightsFor(kLabelWidth);
+    int total = 0;
+    for (int h : heights) total += h;
+    int width = kLabelWidth;
+    if (total > viewHeight) {  // room for the scroll bar
+        width = kWidth - scroll_->verticalScrollBar()->sizeHint().width() - 1;
+        heights = heightsFor(width);
+        total = 0;
+        for (int h : heights) total += h;
+    }
+    list_->setFixedSize(width + 1, std::max(total, viewHeight));
+    int y = 0;
+    for (int i = 0; i < lineCount(); ++i) {
+        QLabel* l = labels_[static_cast<size_t>(i)];
+        l->setFont(f);
+        l->setWordWrap(true);
+        l->setText(lines_[i]);
+        l->setGeometry(1, y, width, heights[static_cast<size_t>(i)]);
+        y += heights[static_cast<size_t>(i)];
     }
 }
 
@@ -159,7 +235,7 @@ void StrategyPanel::showCounters(const poker::Counters& c) {
 
 void StrategyPanel::setListShown(bool shown) {
     listShown_ = shown;
-    for (QLabel* label : labels_) label->setVisible(shown);
+    scroll_->setVisible(shown);
 }
 
 }  // namespace tessaro

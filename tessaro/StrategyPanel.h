@@ -1,9 +1,12 @@
 #pragma once
 // The strategy panel beside the table: the three counters at the top and the
 // lines of the game's strategy list below them, best first (the 21 categories
-// of the written list until told otherwise). A long list gets smaller rows and
-// type; a line too long for the column is cut short and shown whole as its tip.
+// of the written list until told otherwise). The lines share the column below
+// the counters; a list too long for readable rows, or with lines too long for
+// the column, gets rows of readable type, each line whole (wrapped when it
+// must be), and the column scrolls.
 #include <QLabel>
+#include <QScrollArea>
 #include <QStringList>
 #include <QWidget>
 #include <vector>
@@ -19,6 +22,8 @@ public:
     static constexpr int kWidth = 169;
     static constexpr int kLabelWidth = 167;
     static constexpr int kLastLabelHeight = 16;
+    // No line of the list is drawn in smaller type than this.
+    static constexpr int kReadablePixelSize = 10;
 
     explicit StrategyPanel(QWidget* parent = nullptr);
 
@@ -40,6 +45,8 @@ public:
     QLabel* label(int index) const {
         return index >= 0 && index < lineCount() ? labels_[static_cast<size_t>(index)] : nullptr;
     }
+    // The view the lines scroll in; it scrolls only when they do not fit.
+    QScrollArea* listView() const { return scroll_; }
     QLabel* handsValue() const { return hands_; }
     QLabel* wonValue() const { return won_; }
     QLabel* totalValue() const { return total_; }
@@ -49,7 +56,11 @@ private:
     QLabel* counterValue(int x);
 
     void fitText(int index);
+    bool fitsInRows(int rowHeight, int pixelSize);
+    void layOutScrolling(int rowHeight);
 
+    QScrollArea* scroll_ = nullptr;
+    QWidget* list_ = nullptr;  // the lines' labels, inside the scroll area
     std::vector<QLabel*> labels_;
     QStringList lines_;
     bool listShown_ = true;

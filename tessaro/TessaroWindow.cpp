@@ -32,6 +32,7 @@
 #include "tessaro/PokerTableView.h"
 #include "tessaro/PracticeSummaryDialog.h"
 #include "tessaro/ScaledView.h"
+#include "tessaro/SessionReportDialog.h"
 #include "tessaro/SpeedCalibration.h"
 #include "tessaro/StatisticsDialog.h"
 #include "tessaro/StatusStrip.h"
@@ -147,6 +148,7 @@ void TessaroWindow::buildMenus() {
     connect(analysisAction_, &QAction::toggled, this, [this](bool on) { showAnalysis(on); });
     game->addAction(tr("&Options..."), this, [this] { showOptions(); })->setObjectName("mnuOptions");
     game->addAction(tr("&Statistics..."), this, [this] { showStatistics(); })->setObjectName("mnuStatistics");
+    game->addAction(tr("Session &Report..."), this, [this] { showSessionReport(); })->setObjectName("mnuSessionReport");
     game->addAction(tr("Analyze a &Hand..."), this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
     game->addAction(tr("Strategy &List..."), this, [this] { showStrategyList(); })->setObjectName("mnuStrategyList");
     game->addAction(tr("Pay &Tables..."), this, [this] { showPayTableEditor(); })->setObjectName("mnuPayTables");
@@ -196,6 +198,7 @@ void TessaroWindow::loadAndStart() {
         statsPath_ = tessaro_files::statsFilePath();
         tessaro_files::LoadedStats loaded = tessaro_files::loadStats(statsPath_);
         stats_ = std::move(loaded.stats);
+        stats_.beginSession();
         if (!loaded.keptAs.isEmpty()) {
             showErrorBox("The statistics could not be read; the file is kept as " + loaded.keptAs +
                          " and the statistics start afresh.");
@@ -237,11 +240,19 @@ void TessaroWindow::applySettings() {
     // The game and the coins are the next deal's; the hand in play keeps its own.
     round_.setGame(currentGame(), settings_.coins);
     if (!isHandInPlay()) {
+        // What the last hand paid belongs under its own table, not under another game's or bet's.
+        const bool otherTable = currentGame() != payTableGame_ || poker::validCoins(settings_.coins) != payTableCoins_;
         payTable_->setLitRow(-1);
         showPayTable(currentGame(), settings_.coins);
+        if (otherTable && !handNote_.isEmpty()) {
+            handNote_.clear();
+            status_->showMessage(QString());
+            showNextStep();
+        }
     }
     showHandGame();
     advisor_.setExactTolerance(settings_.exactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
+    updateStatisticsDialog();
     table_->setHoldColour(colourFromStored(settings_.outlineColor));
 }
 
@@ -259,6 +270,7 @@ void TessaroWindow::applyStrategyList() {
     advisor_.setMode(settings_.tutorMode == "exact" || !list ? tutor::TutorMode::Exact
                                                              : tutor::TutorMode::StrategyList);
     panel_->setListShown(list != nullptr);
+    updateStatisticsDialog();
 }
 
 const tutor::StrategyList* TessaroWindow::taughtList() const { return listOf(shownGame()); }
@@ -288,6 +300,13 @@ PayTableEditor* TessaroWindow::showPayTableEditor() {
         applySettings();
         writeSettings();
     });
+    connect(editor, &PayTableEditor::deleted, this, [this](poker::GameId game) {
+        if (options_) options_->close();  // its list of games is out of date
+        if (currentGame() != game) return;
+        settings_.gameKey = fromView(poker::gameInfo(poker::kDefaultGame).key);
+        applySettings();
+        writeSettings();
+    });
     editor->show();
     return editor;
 }
@@ -296,7 +315,8 @@ OptionsDialog* TessaroWindow::showOptions() {
     if (!options_) {
         std::vector<GameChoice> games;
         for (const poker::GameInfo& g : poker::allGames())
-            if (!isEditorScratchGame(g)) games.push_back({fromView(g.key), fromView(g.title), true, g.hasStrategyList});
+            if (!isEditorScratchGame(g) && !isDeletedPayTable(g))
+                games.push_back({fromView(g.key), fromView(g.title), true, g.hasStrategyList});
         options_ = new OptionsDialog(settings_, games, this);
         options_->setAttribute(Qt::WA_DeleteOnClose);
         connect(options_, &OptionsDialog::changed, this,
@@ -346,6 +366,8 @@ void TessaroWindow::showHandGame() {
 }
 
 void TessaroWindow::showPayTable(poker::GameId game, int coinsBet) {
+    payTableGame_ = game;
+    payTableCoins_ = poker::validCoins(coinsBet);
     const poker::GameInfo& info = poker::gameInfo(game);
     std::vector<PayRow> rows;
     for (int line = 0; line < static_cast<int>(info.lines.size()); ++line) {
@@ -362,7 +384,9 @@ void TessaroWindow::lightPayRow(int payLine, int credits) {
     const auto& lines = poker::gameInfo(round_.game()).lines;
     const QString caption = payLine >= 0 && payLine < static_cast<int>(lines.size()) ? fromView(lines[payLine].caption)
                                                                                      : QStringLiteral("The hand");
-    handNote_ = QStringLiteral("%1 pays %2 credits").arg(caption).arg(credits);
+    // With no translation loaded tr() keeps the words as written: one text for each number form.
+    handNote_ = (credits == 1 ? tr("%1 pays %n credit", nullptr, credits) : tr("%1 pays %n credits", nullptr, credits))
+                    .arg(caption);
     status_->showMessage(handNote_);
 }
 
@@ -374,13 +398,18 @@ void TessaroWindow::explain(const tutor::HoldJudgement& j) {
     if (!j.accepted) recordMistake(j);
     if (j.accepted) {
         table_->setAdviceFrames(0);
-        if (j.bestByExactValue) {
+        if (j.drawnAfterRefusal) {
+            const QString cards = QString::fromStdString(tutor::heldCardsText(dealt, j.bestMask));
+            handNote_ = tr("Drawn as you held, against the advice: the best play was %1 (your hold costs %2 credits)")
+                            .arg(cards)
+                            .arg(cost, 0, 'f', 2);
+            status_->showMessage(handNote_);
+        } else if (j.bestByExactValue) {
             handNote_ = "Best play by exact value; the strategy list prefers " + listLineName(j);
             status_->showMessage(handNote_);
         } else if (advisor_.mode() == tutor::TutorMode::Exact && j.playerMask != j.bestMask && cost > 0) {
             const QString cards = QString::fromStdString(tutor::heldCardsText(dealt, j.bestMask));
-            handNote_ =
-                QStringLiteral("Within tolerance: the best play was %1 (costs %2)").arg(cards).arg(cost, 0, 'f', 2);
+            handNote_ = tr("Within tolerance: the best play was %1 (costs %2)").arg(cards).arg(cost, 0, 'f', 2);
             status_->showMessage(handNote_);
         }
         return;
@@ -403,17 +432,19 @@ std::string TessaroWindow::gameKey() const {
     return practice_ ? tutor::practiceKey(key) : key;
 }
 
-// The line of the dealt hand in its own game's list, counted from 1; 0 without a list.
-int TessaroWindow::listRowOfDeal() const {
+tutor::JudgedLine TessaroWindow::judgedLineOfDeal() const {
     const tutor::StrategyList* list = listOf(round_.game());
-    if (!list) return 0;
+    if (!list) return {};
     std::array<int, 5> dealt{};
     for (int i = 0; i < 5; ++i) dealt[i] = round_.pokerDeck()[i];
-    return tutor::listLineOf(*list, dealt) + 1;
+    return {std::string(tutor::listKey(list->kind)), tutor::listLineOf(*list, dealt)};
 }
 
+// A hand counts at its first judgement, so a refused hold is never counted
+// without its hand, even when the hand is given up before its draw.
 void TessaroWindow::recordHand() {
-    stats_.handDealt(gameKey(), round_.coins(), static_cast<int16_t>(listRowOfDeal()));
+    handCounted_ = true;
+    stats_.handDealt(gameKey(), round_.coins(), judgedLineOfDeal());
     saveStatistics();
 }
 
@@ -426,14 +457,34 @@ void TessaroWindow::recordMistake(const tutor::HoldJudgement& j) {
     m.bestMask = j.bestMask;
     m.heldValue = j.playerValue;
     m.bestValue = j.bestValue;
-    stats_.mistakeMade(m, static_cast<int16_t>(listRowOfDeal()));
-    if (practice_) practice_->mistakeMade(j.costPerCredit() * m.coins);
+    m.judged = judgedLineOfDeal();
+    if (!handCounted_) recordHand();
+    const tutor::StrategyList* list = listOf(round_.game());
+    if (list && m.judged.line >= 0 && m.judged.line < static_cast<int>(list->lines.size()))
+        m.lineText = list->lines[static_cast<size_t>(m.judged.line)].text;
+    stats_.mistakeMade(m);
+    if (practice_) practice_->mistakeMade(m.cost(), m.heldMask, m.bestMask);
     saveStatistics();
 }
 
 void TessaroWindow::saveStatistics() {
     if (!statsPath_.isEmpty()) tellIfNotSaved(tessaro_files::saveStats(statsPath_, stats_), "statistics");
-    if (statsDialog_) statsDialog_->showStats(stats_);
+    updateStatisticsDialog();
+}
+
+// The rows shown are those of the chosen game and the list in force, all of its lines.
+void TessaroWindow::updateStatisticsDialog() {
+    if (!statsDialog_) return;
+    const poker::GameId game = currentGame();
+    StatisticsRows rows;
+    rows.gameKey = std::string(poker::gameInfo(game).key);
+    const tutor::ListKind kind = listKindFor(game, settings_.strategyList);
+    rows.listKey = std::string(tutor::listKey(kind));
+    if (const tutor::StrategyList* list = listOf(game)) {
+        for (const tutor::StrategyLine& line : list->lines)
+            rows.lines << QString::fromStdString(line.text).simplified();
+    }
+    statsDialog_->showStats(stats_, rows);
 }
 
 StatisticsDialog* TessaroWindow::showStatistics() {
@@ -450,10 +501,22 @@ StatisticsDialog* TessaroWindow::showStatistics() {
                 this, [this, m] { replay(m); }, Qt::QueuedConnection);
         });
     }
-    statsDialog_->showStats(stats_);
+    updateStatisticsDialog();
     statsDialog_->show();
     statsDialog_->raise();
     return statsDialog_;
+}
+
+SessionReportDialog* TessaroWindow::showSessionReport() {
+    const auto returnOf = [](poker::GameId game) {
+        for (tutor::ListKind kind : tutor::listKindsOf(game))
+            if (const tutor::StrategyList* list = tutor::keptStrategyList(game, kind)) return list->optimalReturn;
+        return 0.0;
+    };
+    auto* report = new SessionReportDialog(stats_, returnOf, this);
+    report->setAttribute(Qt::WA_DeleteOnClose);
+    report->show();
+    return report;
 }
 
 HandAnalyzerDialog* TessaroWindow::showHandAnalyzer() {
@@ -466,13 +529,30 @@ HandAnalyzerDialog* TessaroWindow::showHandAnalyzer() {
     return dialog;
 }
 
-// A practice session starts with a fresh deal; the hand on the table is given up.
+// A practice session starts with a fresh deal.
 void TessaroWindow::startPractice() {
-    if (practice_ || isAnimating()) {
-        practiceAction_->setChecked(practice_ != nullptr);
+    practiceAction_->setChecked(practice_ != nullptr);
+    if (practice_ || isAnimating()) return;
+    if (!round_.isDrawPending()) {
+        beginPractice();
         return;
     }
+    auto* ask =
+        new QMessageBox(QMessageBox::Question, tr("Practice"), tr("Give up the hand in play and start practising?"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+    ask->setObjectName("msgPractice");
+    ask->setDefaultButton(QMessageBox::No);
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    ask->setWindowModality(Qt::WindowModal);
+    connect(ask, &QMessageBox::finished, this, [this](int answer) {
+        if (answer == QMessageBox::Yes && !practice_) beginPractice();
+    });
+    ask->open();
+}
+
+void TessaroWindow::beginPractice() {
     practiceAction_->setChecked(true);
+    status_->setPracticeShown(true);
     practice_ = std::make_unique<tutor::PracticeSession>(listOf(currentGame()));
     planPracticeDeal();
     giveUpHand();
@@ -482,6 +562,7 @@ void TessaroWindow::startPractice() {
 
 PracticeSummaryDialog* TessaroWindow::endPractice() {
     practiceAction_->setChecked(false);
+    status_->setPracticeShown(false);
     if (!practice_) return nullptr;
     const std::unique_ptr<tutor::PracticeSession> ended = std::move(practice_);
     auto* summary = new PracticeSummaryDialog(ended->summary(), ended->list(), this);
@@ -508,9 +589,9 @@ void TessaroWindow::replay(tutor::Mistake mistake) {
         return;
     }
     QWidget* over = statsDialog_ ? static_cast<QWidget*>(statsDialog_) : this;
-    auto* ask =
-        new QMessageBox(QMessageBox::Question, "Replay a mistake", "Give up the hand in play and deal this hand again?",
-                        QMessageBox::Yes | QMessageBox::No, over);
+    auto* ask = new QMessageBox(QMessageBox::Question, tr("Replay a mistake"),
+                                tr("Give up the hand in play and deal this hand again?"),
+                                QMessageBox::Yes | QMessageBox::No, over);
     ask->setObjectName("msgReplay");
     ask->setDefaultButton(QMessageBox::No);
     ask->setAttribute(Qt::WA_DeleteOnClose);
@@ -729,6 +810,7 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
     using Kind = poker::RoundEvent::Kind;
     switch (e.kind) {
         case Kind::TableCleared:
+            handCounted_ = false;
             showHandGame();
             animations_.add([this] { clearTable(); });
             if (e.handOnTable) animations_.addPause(pacedMs(kClearedTablePauseMs));
@@ -748,7 +830,7 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
         case Kind::DrawRefused: animations_.add([this, sound = e.sound] { sound_.play(fromView(sound)); }); break;
         case Kind::DrawAccepted:
             analysis_->recordDraw(e.cards, e.heldMask);
-            recordHand();
+            if (!handCounted_) recordHand();
             if (practice_) {
                 practice_->handPlayed(e.cards);
                 planPracticeDeal();

@@ -34,6 +34,7 @@ class PayTablePanel;
 class StatisticsDialog;
 class PokerTableView;
 class ScaledView;
+class SessionReportDialog;
 class StatusStrip;
 class StrategyListDialog;
 class StrategyListLoader;
@@ -67,7 +68,10 @@ public:
     StatisticsDialog* showStatistics();
     // "Analyze a Hand...": the current game at the coins bet, the hand on the table offered.
     HandAnalyzerDialog* showHandAnalyzer();
+    // "Session Report...": this session's figures, misplays and costliest lines.
+    SessionReportDialog* showSessionReport();
     // "Practice": drills of the player's weak lines. Ending it shows the session's summary.
+    // A hand in play is given up only when the player agrees.
     void startPractice();
     PracticeSummaryDialog* endPractice();
     // "Strategy List...": the taught list with its print and export.
@@ -160,9 +164,12 @@ private:
     StatusStrip* status_ = nullptr;
     AnalysisPanel* analysis_ = nullptr;
     PayTablePanel* payTable_ = nullptr;
+    poker::GameId payTableGame_ = poker::kDefaultGame;  // the table shown
+    int payTableCoins_ = 0;
     ScaledView* scaledView_ = nullptr;
     QPointer<OptionsDialog> options_;
     void recordHand();
+    bool handCounted_ = false;  // the hand on the table is in the statistics
     void recordMistake(const tutor::HoldJudgement& judgement);
     void saveStatistics();
     void replay(tutor::Mistake mistake);
@@ -173,10 +180,13 @@ private:
     store::SaveNotices saveNotices_;
     QPointer<StatisticsDialog> statsDialog_;  // what the finished hand taught or won, kept until the next deal
     QAction* analysisAction_ = nullptr;
-    int listRowOfDeal() const;
+    // The list in force for the hand's game and the line of the dealt hand in it.
+    tutor::JudgedLine judgedLineOfDeal() const;
+    void updateStatisticsDialog();
     void applyStrategyList();
     StrategyListLoader* lists_ = nullptr;
     void planPracticeDeal();
+    void beginPractice();
     std::unique_ptr<tutor::PracticeSession> practice_;
     QAction* practiceAction_ = nullptr;
     tutor::Advisor advisor_;

@@ -52,7 +52,10 @@ poker::HoldVerdict Advisor::judgeHolds(const poker::PokerHand& dealt, unsigned h
                                          : judgeHold(dealt, heldMask, bestCategory, mode_, tolerance_, game_, coins_);
     resetToStripes();
     // Only one refusal per hand: after it, whatever is held is drawn.
-    if (isErrorShown_) judgement.accepted = true;
+    if (isErrorShown_ && !judgement.accepted) {
+        judgement.accepted = true;
+        judgement.drawnAfterRefusal = true;
+    }
     last_ = judgement;
     if (judgement.accepted) {
         isErrorShown_ = false;

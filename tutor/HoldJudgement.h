@@ -26,6 +26,8 @@ struct HoldJudgement {
     bool accepted = true;
     // The list would refuse the hold, but no hold is worth more.
     bool bestByExactValue = false;
+    // Refused once already this hand: the player's hold is drawn as it is, not approved.
+    bool drawnAfterRefusal = false;
     unsigned playerMask = 0;
     unsigned bestMask = 0;     // the hold the tutor points to as the best play
     int16_t listCategory = 0;  // the written list's best play; 0 in the exact mode and for other lists

@@ -21,12 +21,12 @@ std::array<int, 5> randomHand(cards::RandomSource& random) {
 
 }  // namespace
 
-std::vector<int> costliestLines(const GameStats& stats, int lineCount, int most) {
+std::vector<int> costliestLines(const ListRows& rows, int lineCount, int most) {
     std::vector<int> lines;
     for (int line = 0; line < std::min(lineCount, kMostStrategyRows); ++line)
-        if (stats.rows[line].mistakeCost > 0) lines.push_back(line);
+        if (rows[line].mistakeCost > 0) lines.push_back(line);
     std::stable_sort(lines.begin(), lines.end(),
-                     [&](int a, int b) { return stats.rows[a].mistakeCost > stats.rows[b].mistakeCost; });
+                     [&](int a, int b) { return rows[a].mistakeCost > rows[b].mistakeCost; });
     if (static_cast<int>(lines.size()) > most) lines.resize(static_cast<size_t>(std::max(0, most)));
     return lines;
 }
@@ -50,10 +50,13 @@ GameStats playerRecord(const TrainerStats& stats, const std::string& game) {
         record.hands += g.hands;
         record.mistakes += g.mistakes;
         record.mistakeCost += g.mistakeCost;
-        for (int row = 0; row < kMostStrategyRows; ++row) {
-            record.rows[row].hands += g.rows[row].hands;
-            record.rows[row].mistakes += g.rows[row].mistakes;
-            record.rows[row].mistakeCost += g.rows[row].mistakeCost;
+        for (const auto& [list, rows] : g.lists) {
+            ListRows& sum = record.lists[list];
+            for (int row = 0; row < kMostStrategyRows; ++row) {
+                sum[row].hands += rows[row].hands;
+                sum[row].mistakes += rows[row].mistakes;
+                sum[row].mistakeCost += rows[row].mistakeCost;
+            }
         }
     }
     return record;
@@ -66,21 +69,27 @@ PracticeSession::PracticeSession(const StrategyList* list) : list_(list) {}
 std::optional<std::array<int, 5>> PracticeSession::planNextDeal(const GameStats& record, cards::RandomSource& random) {
     planned_.reset();
     if (!list_ || random.uniform() >= kDrillShare) return planned_;
-    std::vector<int> weak = costliestLines(record, static_cast<int>(list_->lines.size()), kDrilledLines);
+    // Only the rows of this list tell of its lines.
+    const ListRows& rows = record.rowsOf(listKey(list_->kind));
+    std::vector<int> weak = costliestLines(rows, static_cast<int>(list_->lines.size()), kDrilledLines);
     while (!weak.empty() && !planned_) {
         double total = 0;
-        for (int line : weak) total += record.rows[line].mistakeCost;
+        for (int line : weak) total += rows[line].mistakeCost;
         double pick = random.uniform() * total;
         size_t chosen = 0;
-        while (chosen + 1 < weak.size() && pick >= record.rows[weak[chosen]].mistakeCost)
-            pick -= record.rows[weak[chosen++]].mistakeCost;
+        while (chosen + 1 < weak.size() && pick >= rows[weak[chosen]].mistakeCost)
+            pick -= rows[weak[chosen++]].mistakeCost;
         planned_ = handOfLine(*list_, weak[chosen], random);
         weak.erase(weak.begin() + static_cast<std::ptrdiff_t>(chosen));
     }
     return planned_;
 }
 
-void PracticeSession::mistakeMade(double cost) { handMistakeCost_ = cost; }
+void PracticeSession::mistakeMade(double cost, unsigned heldMask, unsigned bestMask) {
+    handMistakeCost_ = cost;
+    heldMask_ = heldMask;
+    bestMask_ = bestMask;
+}
 
 void PracticeSession::handPlayed(const std::array<int, 5>& dealt) {
     const int line = list_ ? listLineOf(*list_, dealt) : -1;
@@ -93,6 +102,7 @@ void PracticeSession::handPlayed(const std::array<int, 5>& dealt) {
         ++tally.mistakes;
         summary_.cost += *handMistakeCost_;
         tally.cost += *handMistakeCost_;
+        summary_.missed.push_back({dealt, heldMask_, bestMask_, *handMistakeCost_, line});
     }
     handMistakeCost_.reset();
     planned_.reset();

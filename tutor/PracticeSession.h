@@ -22,8 +22,8 @@ inline constexpr int kDrilledLines = 3;
 // Random hands tried to find one of a line before the line is given up for this hand.
 inline constexpr int kTriesPerLine = 20000;
 
-// Lines (0 first) whose mistakes have cost anything, costliest first, at most `most`.
-std::vector<int> costliestLines(const GameStats& stats, int lineCount, int most);
+// Lines (0 first) of a list whose mistakes have cost anything, costliest first, at most `most`.
+std::vector<int> costliestLines(const ListRows& rows, int lineCount, int most);
 
 // A random hand whose list play is `line`; none when `tries` hands hold none.
 std::optional<std::array<int, 5>> handOfLine(const StrategyList& list, int line, cards::RandomSource& random,
@@ -45,6 +45,15 @@ struct PracticeSummary {
     int64_t mistakes = 0;
     double cost = 0;
     std::map<int, LineTally> byLine;  // line 0 first; -1 for hands outside the list
+    // The hands missed, in the order played.
+    struct Missed {
+        std::array<int, 5> dealt{};
+        unsigned heldMask = 0;
+        unsigned bestMask = 0;
+        double cost = 0;
+        int line = -1;
+    };
+    std::vector<Missed> missed;
 
     double costPerHundredHands() const { return hands > 0 ? 100.0 * cost / static_cast<double>(hands) : 0.0; }
 };
@@ -57,8 +66,8 @@ public:
     // The hand to deal next: a drill from the weak lines of `record` (the
     // player's statistics of this game), or none for an ordinary deal.
     std::optional<std::array<int, 5>> planNextDeal(const GameStats& record, cards::RandomSource& random);
-    // The tutor refused the first hold of the hand on the table.
-    void mistakeMade(double cost);
+    // The tutor refused the first hold of the hand on the table: what it cost, the hold and the best one.
+    void mistakeMade(double cost, unsigned heldMask = 0, unsigned bestMask = 0);
     // The hand is drawn: it counts, with its line and the mistake made in it.
     void handPlayed(const std::array<int, 5>& dealt);
 
@@ -69,6 +78,8 @@ private:
     const StrategyList* list_;
     std::optional<std::array<int, 5>> planned_;
     std::optional<double> handMistakeCost_;
+    unsigned heldMask_ = 0;
+    unsigned bestMask_ = 0;
     PracticeSummary summary_;
 };
 

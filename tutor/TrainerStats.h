@@ -1,13 +1,17 @@
 #pragma once
 // What the trainer remembers between runs: per game and pay table the hands,
-// credits bet and won, the mistakes and what they cost, per strategy row; and
-// the latest mistakes, each with enough to replay its hand.
+// credits bet and won, the mistakes and what they cost; per strategy list
+// and line the hands judged by that line; the latest mistakes, each with
+// enough to replay its hand; and the session in progress and the one before.
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "tutor/StrategyList.h"
 
 namespace tutor {
 
@@ -19,8 +23,15 @@ std::string_view gameOfKey(std::string_view key);
 bool isPracticeKey(std::string_view key);
 
 inline constexpr size_t kKeptMistakes = 50;
-// Rows kept per game: room for the longest strategy list of any game.
+// Misplays a session report lists; a longer session keeps its first ones.
+inline constexpr size_t kMostSessionMisplays = 1000;
+// Rows kept per list: room for the longest strategy list of any game.
 inline constexpr int kMostStrategyRows = 50;
+
+// The name a list's rows are kept under: "written", "generated", "short".
+std::string_view listKey(ListKind kind);
+// The list a game's rows were kept under before rows were kept by list: its default list.
+std::string defaultListKey(std::string_view gameKey);
 
 struct RowStats {
     int64_t hands = 0;
@@ -28,17 +39,27 @@ struct RowStats {
     double mistakeCost = 0;  // credits the refused holds of the row's hands gave up
 };
 
+using ListRows = std::array<RowStats, kMostStrategyRows>;
+
 struct GameStats {
     int64_t hands = 0;
     int64_t creditsBet = 0;
     int64_t creditsWon = 0;
     int64_t mistakes = 0;
     double mistakeCost = 0;  // credits given up by the holds the tutor refused
-    // By the strategy list's row of the dealt hand (its line, 0 first).
-    std::array<RowStats, kMostStrategyRows> rows{};
+    // By list, then by the line (0 first) the dealt hand was judged by.
+    std::map<std::string, ListRows> lists;
 
     // Credits won per credit bet; 0 before the first hand.
     double returnRate() const { return creditsBet > 0 ? static_cast<double>(creditsWon) / creditsBet : 0.0; }
+    // The rows of one list; all empty when it has none.
+    const ListRows& rowsOf(std::string_view list) const;
+};
+
+// The line a hand was judged by: a list and its line, 0 first; no line is -1.
+struct JudgedLine {
+    std::string list;
+    int line = -1;
 };
 
 struct Mistake {
@@ -49,28 +70,73 @@ struct Mistake {
     unsigned bestMask = 0;
     double heldValue = 0;  // per credit bet
     double bestValue = 0;
+    JudgedLine judged;     // the line of the dealt hand in the list in force
+    std::string lineText;  // that line's words; empty without a list
+
+    // Credits the hold gave up at the coins bet.
+    double cost() const { return bestValue > heldValue ? (bestValue - heldValue) * coins : 0.0; }
 };
+
+// One session of play: per game the hands, credits and mistakes, and every misplay.
+struct SessionGame {
+    int64_t hands = 0;
+    int64_t creditsBet = 0;
+    int64_t creditsWon = 0;
+    int64_t mistakes = 0;
+    double cost = 0;
+};
+
+struct Session {
+    std::map<std::string, SessionGame> games;
+    std::vector<Mistake> misplays;  // in the order made
+
+    bool empty() const { return games.empty(); }
+};
+
+// The lines where a session's misplays cost the most.
+struct LineLoss {
+    std::string game;
+    JudgedLine judged;
+    std::string text;
+    int64_t mistakes = 0;
+    double cost = 0;
+};
+// Costliest first; of one game, or of every game when `game` is empty.
+std::vector<LineLoss> costliestLines(const Session& session, const std::string& game = {});
 
 class TrainerStats {
 public:
-    // A hand is dealt: `row` is its strategy list line counted from 1 (0 for none).
-    void handDealt(const std::string& game, int coins, int16_t row);
-    // The tutor refused the first hold of the hand.
-    void mistakeMade(const Mistake& mistake, int16_t row);
+    // A hand is dealt and judged by `line`.
+    void handDealt(const std::string& game, int coins, const JudgedLine& line);
+    // The tutor refused the first hold of the hand; the mistake names its line.
+    void mistakeMade(const Mistake& mistake);
     void credited(const std::string& game, int64_t credits);
+
+    // The written list's line counted from 1 (0 for none), as the first
+    // statistics counted rows.
+    void handDealt(const std::string& game, int coins, int16_t writtenRow);
+    void mistakeMade(const Mistake& mistake, int16_t writtenRow);
 
     const std::map<std::string, GameStats>& games() const { return games_; }
     // Newest first.
     const std::deque<Mistake>& mistakes() const { return mistakes_; }
+    const Session& session() const { return session_; }
+    const Session& previousSession() const { return previous_; }
+    // A new session begins; the one in progress, if any hand was played, becomes the previous one.
+    void beginSession();
     void reset();
 
     // Restoring from a file; out-of-range entries are the caller's to refuse.
     GameStats& gameStats(const std::string& game) { return games_[game]; }
     void keepMistake(const Mistake& mistake);
+    Session& restoredSession() { return session_; }
+    Session& restoredPreviousSession() { return previous_; }
 
 private:
     std::map<std::string, GameStats> games_;
     std::deque<Mistake> mistakes_;
+    Session session_;
+    Session previous_;
 };
 
 }  // namespace tutor

@@ -153,8 +153,8 @@ private slots:
                            {QKeySequence(Qt::Key_F1), "mnuContents"},
                            {QKeySequence(Qt::Key_1), "shortcut"},
                            {QKeySequence(Qt::Key_Space), "shortcut"}});
-        checkEllipses(window,
-                      {"mnuOptions", "mnuStatistics", "mnuAnalyzeHand", "mnuStrategyList", "mnuPayTables", "mnuAbout"});
+        checkEllipses(window, {"mnuOptions", "mnuStatistics", "mnuSessionReport", "mnuAnalyzeHand", "mnuStrategyList",
+                               "mnuPayTables", "mnuAbout"});
     }
 
     // Help > About in both programs shows the project's one version.

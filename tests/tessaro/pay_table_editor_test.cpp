@@ -2,16 +2,19 @@
 // pays, a saved table is a game that plays, and a damaged file is refused at
 // start with its line named.
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 
 #include "poker/Games.h"
 #include "poker/PayTableFile.h"
+#include "tessaro/OptionsDialog.h"
 #include "tessaro/PayTableEditor.h"
 #include "tessaro/PayTablePanel.h"
 #include "tessaro/StrategyPanel.h"
@@ -94,6 +97,92 @@ private slots:
         const tutor::StrategyList& list = tutor::strategyListFor(*game, tutor::ListKind::Generated);
         QTRY_COMPARE_WITH_TIMEOUT(w->strategyPanel()->lineCount(), static_cast<int>(list.lines.size()), 180000);
         trainertest::saveShot(w.get(), "tessaro-custom-game.png");
+    }
+
+    // A name or pay that would lose a table, or save one that cannot become a
+    // game, is refused when saving, with the reason; nothing is written.
+    void refusesTablesThatWouldBeLostOrUnplayable() {
+        fixture_.storeSettings({});
+        auto w = fixture_.openWindow();
+        trainertest::playHandOut(*w);
+        tessaro::PayTableEditor* editor = w->showPayTableEditor();
+        editor->chooseFamily(poker::PayFamily::JacksOrBetter);
+        auto* name = editor->findChild<QLineEdit*>("txtName");
+        name->setText("Corner Bar 8/5");
+        QVERIFY(editor->save());
+        const QDir folder(tessaro::payTableFolder());
+        const QStringList files = folder.entryList(QDir::Files);  // what a refused save must leave
+        const std::string path = folder.filePath("Corner-Bar-8-5.paytable").toStdString();
+        const auto kept = poker::readPayTableFile(path);
+        QVERIFY(kept.table);
+
+        struct Case {
+            const char* name;
+            int royal;
+            const char* reason;
+        };
+        const Case cases[] = {
+            {"Corner Bar 8-5", 800, "already holds the pay table \u201cCorner Bar 8/5\u201d"},
+            {"Jacks or Better 9/6", 800, "is the name of a game the program has"},
+            {"job-9-6", 800, "is the name of a game the program has"},
+            {"deuces wild (full pay)", 800, "is the name of a game the program has"},
+            {"Corner Bar 0", 0, "the royal flush must pay"},
+        };
+        for (const Case& c : cases) {
+            name->setText(c.name);
+            editor->payField(poker::kRoyalLine)->setValue(c.royal);
+            QVERIFY2(!editor->save(), c.name);
+            QCOMPARE(fixture_.errors().size(), 1);
+            QVERIFY2(fixture_.errors().front().contains(QString(c.reason)), qPrintable(fixture_.errors().front()));
+            fixture_.errors().clear();
+            QCOMPARE(folder.entryList(QDir::Files), files);
+            QCOMPARE(poker::readPayTableFile(path).table, kept.table);
+        }
+        QVERIFY(!poker::gameFromKey("Corner Bar 8-5"));
+        QCOMPARE(w->settings().gameKey, QString("Corner Bar 8/5"));
+
+        // The same name again is the same table, changed.
+        name->setText("Corner Bar 8/5");
+        editor->payField(poker::kRoyalLine)->setValue(940);
+        QVERIFY(editor->save());
+        QCOMPARE(poker::readPayTableFile(path).table->perCoinAtMaxCoins.front(), 940);
+        trainertest::saveShot(editor, "tessaro-pay-table-editor-saved.png");
+    }
+
+    // Delete asks first (No keeps the table); a deleted table's game is no
+    // longer offered, and the window leaves it for the default game.
+    void deleteAsksAndTakesTheGameAway() {
+        fixture_.storeSettings({});
+        auto w = fixture_.openWindow();
+        trainertest::playHandOut(*w);
+        tessaro::PayTableEditor* editor = w->showPayTableEditor();
+        editor->chooseFamily(poker::PayFamily::Bonus);
+        editor->findChild<QLineEdit*>("txtName")->setText("Harbour 7/5");
+        QVERIFY(editor->save());
+        QCOMPARE(w->settings().gameKey, QString("Harbour 7/5"));
+        const QString file = QDir(tessaro::payTableFolder()).filePath("Harbour-7-5.paytable");
+        QCOMPARE(editor->savedTables()->currentText(), QString("Harbour 7/5"));
+
+        const auto deleteAnswering = [&](QMessageBox::StandardButton answer) {
+            QMessageBox::StandardButton offered = QMessageBox::NoButton;
+            trainertest::answerModal([&] { editor->findChild<QPushButton*>("cmdDelete")->click(); },
+                                     [&](QWidget* modal) {
+                                         auto* box = qobject_cast<QMessageBox*>(modal);
+                                         if (!box) return;
+                                         offered = box->standardButton(box->defaultButton());
+                                         box->button(answer)->click();
+                                     });
+            return offered;
+        };
+        QCOMPARE(deleteAnswering(QMessageBox::No), QMessageBox::No);
+        QVERIFY(QFile::exists(file));
+        deleteAnswering(QMessageBox::Yes);
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(editor->savedTables()->findText("Harbour 7/5"), -1);
+        QCOMPARE(w->settings().gameKey, QString("job-9-6"));
+        auto* games = w->showOptions()->findChild<QComboBox*>("cboGame");
+        QCOMPARE(games->findData(QString("Harbour 7/5")), -1);
+        QVERIFY(games->findData(QString("job-9-6")) >= 0);
     }
 
     // The saved table comes back at the next start; a damaged one is refused, its line named.

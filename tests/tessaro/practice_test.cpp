@@ -2,11 +2,15 @@
 // player's mistakes cost, counted apart from free play, and its summary.
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "poker/Category.h"
 #include "tessaro/PracticeSummaryDialog.h"
 #include "tessaro/StatisticsDialog.h"
+#include "tessaro/StatusStrip.h"
 #include "tests/tessaro/TrainerFixture.h"
 
 using trainertest::clickCard;
@@ -29,7 +33,7 @@ private slots:
         QVERIFY(w->round().isDrawPending());
         clickDeck(*w);
         const tutor::GameStats freePlay = w->stats().games().at("job-9-6");
-        QCOMPARE(freePlay.rows[poker::kHighPair - 1].mistakes, int64_t(1));
+        QCOMPARE(freePlay.rowsOf("written")[poker::kHighPair - 1].mistakes, int64_t(1));
 
         w->practiceAction()->trigger();
         QVERIFY(w->isPractising());
@@ -70,6 +74,11 @@ private slots:
         QVERIFY(lines->rowCount() >= 2);
         QCOMPARE(lines->item(0, 0)->text(), QString("11. High Pair"));
         QCOMPARE(lines->item(0, 1)->text(), QString::number(highPairs));
+        // Every hand missed is listed, with its cards and cost.
+        QCOMPARE(summary->missedList()->count(), refusals);
+        if (refusals > 0)
+            QVERIFY2(summary->missedList()->item(0)->text().contains(" credits"),
+                     qPrintable(summary->missedList()->item(0)->text()));
         trainertest::saveShot(summary, "tessaro-practice-summary.png");
 
         auto* statistics = w->showStatistics();
@@ -77,6 +86,53 @@ private slots:
         for (int row = 0; row < statistics->gamesTable()->rowCount(); ++row)
             games << statistics->gamesTable()->item(row, 0)->text();
         QVERIFY2(games.contains("Jacks or Better 9/6 (practice)"), qPrintable(games.join(", ")));
+    }
+
+    // Practice asks before it gives up a hand in play (No keeps the hand), and
+    // the status strip says practice is on for as long as it is.
+    void asksBeforeGivingUpTheHandAndShowsItIsOn() {
+        fixture_.storeSettings({});
+        fixture_.queueDeal("JH JS 4D 7C 9S");
+        auto w = fixture_.openWindow();
+        QVERIFY(w->round().isDrawPending());
+        const int firstCard = w->table()->faceOf(0);
+        const auto startAnswering = [&](QMessageBox::StandardButton answer) {
+            w->practiceAction()->trigger();
+            QMessageBox* ask = nullptr;  // an answered one may still wait for its deletion
+            for (QMessageBox* box : w->findChildren<QMessageBox*>("msgPractice"))
+                if (box->isVisible()) ask = box;
+            QVERIFY(ask);
+            QCOMPARE(ask->windowTitle(), QString("Practice"));
+            QCOMPARE(ask->standardButton(ask->defaultButton()), QMessageBox::No);
+            ask->button(answer)->click();
+            trainertest::settle(*w);
+        };
+        startAnswering(QMessageBox::No);
+        QVERIFY(!w->isPractising());
+        QVERIFY(!w->practiceAction()->isChecked());
+        QVERIFY(w->round().isDrawPending());
+        QCOMPARE(w->table()->faceOf(0), firstCard);
+        QVERIFY(!w->statusStrip()->isPracticeShown());
+
+        startAnswering(QMessageBox::Yes);
+        QVERIFY(w->isPractising());
+        QVERIFY(w->practiceAction()->isChecked());
+        QVERIFY(w->statusStrip()->isPracticeShown());
+        auto* tag = w->statusStrip()->findChild<QLabel*>("lblPractice");
+        QVERIFY(tag && tag->isVisible());
+        const tessaro::StatusStrip* strip = w->statusStrip();
+        const QRect message =
+            QFontMetrics(strip->font())
+                .boundingRect(strip->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, strip->text());
+        QVERIFY2(!message.intersects(tag->geometry()), qPrintable(strip->text()));  // the tag hides no word
+        trainertest::saveShot(w.get(), "tessaro-practice-on.png");
+        clickDeck(*w);
+        if (w->round().isDrawPending()) clickDeck(*w);
+        QVERIFY(w->statusStrip()->isPracticeShown());  // a new message keeps the tag
+
+        w->practiceAction()->trigger();
+        QVERIFY(!w->isPractising());
+        QVERIFY(!w->statusStrip()->isPracticeShown());
     }
 };
 

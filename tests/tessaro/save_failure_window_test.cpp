@@ -11,6 +11,7 @@
 #include "cardkit/ProgramFolder.h"
 #include "cards/Random.h"
 #include "diag/FileSizeSignal.h"
+#include "poker/Games.h"
 #include "store/SettingsStore.h"
 #include "tessaro/ErrorBox.h"
 #include "tessaro/PokerTableView.h"
@@ -54,7 +55,8 @@ private slots:
     }
 
     void aHandUnderAFileSizeLimitKeepsTheFilesAndTellsThePlayer() {
-        // What an earlier run left: settings, and statistics of many games (about 10 KB).
+        // What an earlier run left: settings, and statistics of every game and
+        // its practice on every line (about 10 KB).
         {
             const auto settingsStore = store::openSettingsStore(tessaro_files::kTessaroStore);
             store::writeText(*settingsStore, "prfAnimationDelay", "0");
@@ -62,7 +64,10 @@ private slots:
             store::writeText(*settingsStore, "prfSound", "False");
             QVERIFY(store::saveStore(*settingsStore).ok());
             tutor::TrainerStats earlier;
-            for (int game = 0; game < 60; ++game) earlier.handDealt("game-" + std::to_string(game), 5, 3);
+            for (const poker::GameInfo& game : poker::allGames()) {
+                for (const std::string& key : {std::string(game.key), tutor::practiceKey(std::string(game.key))})
+                    for (int16_t row = 1; row <= tutor::kMostStrategyRows; ++row) earlier.handDealt(key, 5, row);
+            }
             QVERIFY(tessaro_files::saveStats(tessaro_files::statsFilePath(), earlier).ok());
         }
         const QString settingsFile = store::settingsFilePath(tessaro_files::kTessaroStore);

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -66,10 +68,16 @@ private slots:
             tutor::strategyListFor(poker::GameId::DeucesWildFull, tutor::ListKind::Generated);
         QTRY_VERIFY_WITH_TIMEOUT(showsList(*w, list), kListMaking);
         QVERIFY(list.lines.size() > 1);
+        // Every line can be brought into the column (a long list scrolls there).
+        QScrollArea* view = w->strategyPanel()->listView();
         for (int i = 0; i < w->strategyPanel()->lineCount(); ++i) {
-            QVERIFY(w->strategyPanel()->rect().contains(w->strategyPanel()->label(i)->geometry()));
-            QCOMPARE(w->strategyPanel()->label(i)->toolTip(), QString::fromStdString(list.lines[i].text).simplified());
+            QLabel* label = w->strategyPanel()->label(i);
+            view->ensureWidgetVisible(label, 0, 0);
+            QVERIFY(
+                w->strategyPanel()->rect().contains(QRect(label->mapTo(w->strategyPanel(), QPoint()), label->size())));
+            QCOMPARE(label->toolTip(), QString::fromStdString(list.lines[i].text).simplified());
         }
+        view->verticalScrollBar()->setValue(0);
 
         const char* dealt = "2H 2S 9C 5D KH";
         const tutor::ListPlay play = list.playFor(handOf(dealt));

@@ -157,6 +157,90 @@ private slots:
             qPrintable(w->statusStrip()->text()));
     }
 
+    // A refused hold pressed through a second time is drawn as held: the note
+    // says so and keeps its cost, it does not call the hold within tolerance.
+    void holdDrawnAfterARefusalIsNotCalledWithinTolerance() {
+        fixture_.storeSettings(
+            {{"prfGame", "double-double-bonus-9-6"}, {"prfTutorMode", "exact"}, {"prfExactTolerance", "10"}});
+        fixture_.queueDeal("7D 3C 6C 6H QS  2S 9D 4H 8S KC");
+        auto w = fixture_.openWindow();
+        QCOMPARE(w->advisor().exactTolerance(), 0.001);
+        for (int slot : {0, 2, 3}) clickCard(*w, slot);
+        clickDeck(*w);
+        QVERIFY(w->round().isDrawPending());
+        QVERIFY2(w->statusStrip()->text().contains("Your hold costs 1.03 credits"),
+                 qPrintable(w->statusStrip()->text()));
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        const QString note = w->statusStrip()->text();
+        QVERIFY2(note.startsWith("Drawn as you held, against the advice: the best play was 6\u2663 6\u2665 "
+                                 "(your hold costs 1.03 credits)"),
+                 qPrintable(note));
+        QVERIFY(!note.contains("Within tolerance"));
+        QCOMPARE(w->stats().games().at("double-double-bonus-9-6").mistakes, int64_t(1));
+    }
+
+    // A pay says "credit" for one and "credits" for more.
+    void payNoteCountsCreditsInWords_data() {
+        QTest::addColumn<int>("coins");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("1 coin") << 1 << "Jacks or Better pays 1 credit\n";
+        QTest::newRow("2 coins") << 2 << "Jacks or Better pays 2 credits\n";
+        QTest::newRow("5 coins") << 5 << "Jacks or Better pays 5 credits\n";
+    }
+    void payNoteCountsCreditsInWords() {
+        QFETCH(int, coins);
+        QFETCH(QString, note);
+        fixture_.storeSettings({{"prfCoins", QByteArray::number(coins).constData()}});
+        fixture_.queueDeal("JH JS 4D 7C 9S  2C 3D 5H 6S 8C");
+        auto w = fixture_.openWindow();
+        for (int slot : {0, 1}) clickCard(*w, slot);
+        clickDeck(*w);
+        QVERIFY(!w->round().isDrawPending());
+        QVERIFY2(w->statusStrip()->text().startsWith(note), qPrintable(w->statusStrip()->text()));
+    }
+
+    // What the last hand paid is not left under another game's table.
+    void payNoteGoesWithItsTable() {
+        fixture_.storeSettings({});
+        fixture_.queueDeal("JH JS 4D 7C 9S  2C 3D 5H 6S 8C");
+        auto w = fixture_.openWindow();
+        for (int slot : {0, 1}) clickCard(*w, slot);
+        clickDeck(*w);
+        QVERIFY(w->statusStrip()->text().contains("pays 5 credits"));
+        auto* options = w->showOptions();
+        choose(options, poker::GameId::JacksOrBetter96, 5);  // the same table: the note stays
+        QVERIFY(w->statusStrip()->text().contains("pays 5 credits"));
+        choose(options, poker::GameId::DoubleDoubleBonus96, 5);
+        QVERIFY(w->payTable()->title().startsWith("Double Double Bonus"));
+        QVERIFY2(!w->statusStrip()->text().contains("pays"), qPrintable(w->statusStrip()->text()));
+        QCOMPARE(w->statusStrip()->text(), QString("Click the Deck to deal the next hand"));
+    }
+
+    // Every message box has a title: the error box the program's name.
+    void errorBoxIsTitled() {
+        tessaro::setErrorBoxSink(nullptr);
+        QString title;
+        trainertest::answerModal([] { tessaro::showErrorBox("The statistics could not be saved."); },
+                                 [&](QWidget* modal) {
+                                     title = modal->windowTitle();
+                                     qobject_cast<QMessageBox*>(modal)->accept();
+                                 });
+        QCOMPARE(title, QString("Tessaro"));
+    }
+
+    // About names the games the program plays, not one family for all nine.
+    void aboutNamesTheGames() {
+        fixture_.storeSettings({});
+        auto w = fixture_.openWindow();
+        w->findChild<QAction*>("mnuAbout")->trigger();
+        auto* text = w->findChild<QLabel*>("lblDescription");
+        QVERIFY(text);
+        QVERIFY(!text->text().contains("jacks-or-better", Qt::CaseInsensitive));
+        for (const char* family : {"Jacks or Better", "Bonus Poker", "Double Double Bonus", "Deuces Wild"})
+            QVERIFY2(text->text().simplified().contains(family), family);
+    }
+
     // The tolerance field can be used exactly when the exact tutor judges the game.
     void toleranceIsUsableWheneverTheExactTutorJudges() {
         fixture_.storeSettings({});

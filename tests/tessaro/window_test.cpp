@@ -755,8 +755,8 @@ private slots:
         QCOMPARE(job.creditsBet, int64_t(5));
         QCOMPARE(job.mistakes, int64_t(1));
         QVERIFY(std::abs(job.mistakeCost - exactCost("JH JS 4D 7C 9S", 0b00001)) < 1e-9);
-        QCOMPARE(job.rows[poker::kHighPair - 1].hands, int64_t(1));
-        QCOMPARE(job.rows[poker::kHighPair - 1].mistakes, int64_t(1));
+        QCOMPARE(job.rowsOf("written")[poker::kHighPair - 1].hands, int64_t(1));
+        QCOMPARE(job.rowsOf("written")[poker::kHighPair - 1].mistakes, int64_t(1));
         QCOMPARE(w->stats().mistakes().size(), size_t(1));
         const tutor::Mistake& m = w->stats().mistakes().front();
         QCOMPARE(m.heldMask, 0b00001u);

@@ -23,7 +23,7 @@ std::array<int, 5> five(const char* text) {
 
 GameStats recordWithCosts(std::initializer_list<std::pair<int, double>> costs) {
     GameStats record;
-    for (const auto& [line, cost] : costs) record.rows[line].mistakeCost = cost;
+    for (const auto& [line, cost] : costs) record.lists["written"][line].mistakeCost = cost;
     return record;
 }
 
@@ -31,9 +31,10 @@ GameStats recordWithCosts(std::initializer_list<std::pair<int, double>> costs) {
 
 TEST(PracticeSession, WeakLinesAreTheCostliestWithACost) {
     const GameStats record = recordWithCosts({{3, 0.5}, {kHighPairLine, 4.0}, {kLowPairLine, 1.5}, {20, 0.25}});
-    EXPECT_EQ(costliestLines(record, 21, 3), (std::vector<int>{kHighPairLine, kLowPairLine, 3}));
-    EXPECT_EQ(costliestLines(record, 12, 5), (std::vector<int>{kHighPairLine, 3}));  // only the list's lines
-    EXPECT_TRUE(costliestLines(GameStats{}, 21, 3).empty());
+    EXPECT_EQ(costliestLines(record.rowsOf("written"), 21, 3), (std::vector<int>{kHighPairLine, kLowPairLine, 3}));
+    EXPECT_EQ(costliestLines(record.rowsOf("written"), 12, 5),
+              (std::vector<int>{kHighPairLine, 3}));  // only the list's lines
+    EXPECT_TRUE(costliestLines(GameStats{}.rowsOf("written"), 21, 3).empty());
 }
 
 TEST(PracticeSession, HandsOfALineAreDealtWithThatLineAsTheListPlay) {
@@ -117,6 +118,6 @@ TEST(PracticeSession, PracticeIsCountedApartFromFreePlayButBothTellTheWeakLines)
     EXPECT_EQ(gameOfKey("practice:job-9-6"), "job-9-6");
     const GameStats record = playerRecord(stats, "job-9-6");
     EXPECT_EQ(record.hands, 2);
-    EXPECT_DOUBLE_EQ(record.rows[kHighPairLine].mistakeCost, 2.0);
-    EXPECT_DOUBLE_EQ(record.rows[kLowPairLine].mistakeCost, 2.0);
+    EXPECT_DOUBLE_EQ(record.rowsOf("written")[kHighPairLine].mistakeCost, 2.0);
+    EXPECT_DOUBLE_EQ(record.rowsOf("written")[kLowPairLine].mistakeCost, 2.0);
 }
