@@ -24,9 +24,8 @@ QString keyText(const QByteArray& quoted) {
     return QJsonDocument::fromJson('[' + quoted + ']').array().at(0).toString();
 }
 
-// True when an object of the (well-formed) JSON text names a key twice. The
-// parser keeps one of the two values without a word, so such a file is not
-// one we wrote and neither value can be trusted.
+}  // namespace
+
 bool repeatsAKey(const QByteArray& json) {
     struct Level {
         bool isObject;
@@ -62,8 +61,6 @@ bool repeatsAKey(const QByteArray& json) {
     }
     return false;
 }
-
-}  // namespace
 
 FileLoad readVersionedFile(const QString& path, int version, QJsonObject& content) {
     if (path.isEmpty()) return FileLoad::NoFile;

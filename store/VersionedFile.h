@@ -19,6 +19,11 @@ enum class FileLoad {
 // The largest file we read; ours stay far below.
 inline constexpr qint64 kMaxVersionedFileBytes = 1 << 20;
 
+// True when an object of the (well-formed) JSON text names a key twice. The
+// parser keeps one of the two values without a word, so such a file is not
+// one we wrote and neither value can be trusted.
+bool repeatsAKey(const QByteArray& json);
+
 // Reads the object of a file whose "version" is exactly `version`.
 FileLoad readVersionedFile(const QString& path, int version, QJsonObject& content);
 

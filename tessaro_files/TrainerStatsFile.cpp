@@ -161,31 +161,6 @@ void gameFromJson(const QJsonObject& o, const QString& key, int version, GameSta
     }
 }
 
-// True when some object of the JSON text names a key twice. The parser keeps
-// one of the values without a word, so the text itself is scanned.
-bool hasRepeatedKey(const QByteArray& text) {
-    std::vector<std::optional<std::set<QByteArray>>> open;  // per open bracket: an object's keys, or an array
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '{') {
-            open.emplace_back(std::set<QByteArray>());
-        } else if (c == '[') {
-            open.emplace_back(std::nullopt);
-        } else if ((c == '}' || c == ']') && !open.empty()) {
-            open.pop_back();
-        } else if (c == '"') {
-            const qsizetype start = ++i;
-            while (i < text.size() && text[i] != '"') i += text[i] == '\\' ? 2 : 1;
-            const QByteArray token = text.mid(start, i - start);
-            qsizetype next = i + 1;
-            while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next]))) ++next;
-            const bool isKey = next < text.size() && text[next] == ':' && !open.empty() && open.back().has_value();
-            if (isKey && !open.back()->insert(token).second) return true;
-        }
-    }
-    return false;
-}
-
 // A game this program has (free play or practice); a custom game's table may have been removed since.
 bool isKnownGame(const QString& key) { return poker::gameFromKey(tutor::gameOfKey(key.toStdString())).has_value(); }
 
@@ -309,7 +284,7 @@ LoadedStats loadStats(const QString& path) {
     };
     // A key given twice would leave one of its values unread.
     const int version = doc.isObject() ? doc.object().value("version").toInt(kFirstVersion) : 0;
-    if (!doc.isObject() || version < kFirstVersion || version > kStatsFileVersion || hasRepeatedKey(text))
+    if (!doc.isObject() || version < kFirstVersion || version > kStatsFileVersion || store::repeatsAKey(text))
         return damaged();
     const QJsonObject games = doc.object()["games"].toObject();
     if (games.size() > kMostGameKeys) return damaged();
