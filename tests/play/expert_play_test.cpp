@@ -4,6 +4,8 @@
 
 #include "EngineTest.h"
 #include "FakeTable.h"
+#include "opponent/Classic.h"
+#include "opponent/Expert.h"
 #include "play/HeadToHead.h"
 #include "play/Hint.h"
 #include "play/SelfPlay.h"
@@ -75,11 +77,11 @@ TEST_F(ExpertPlayTest, TakesTheUpcardThatCompletesAMeldAndGoesGinWithTheBonus) {
 TEST_F(ExpertPlayTest, TheClassicComputerStaysTheDefault) {
     GinGame fresh;
     EXPECT_EQ(fresh.options().difficulty, Difficulty::Classic);
-    EXPECT_EQ(fresh.computerStrategy(), nullptr);
+    EXPECT_NE(dynamic_cast<opponent::ClassicStrategy*>(fresh.computerStrategy()), nullptr);
     game.options().difficulty = Difficulty::Classic;
-    EXPECT_EQ(game.computerStrategy(), nullptr);
+    EXPECT_NE(dynamic_cast<opponent::ClassicStrategy*>(game.computerStrategy()), nullptr);
     game.options().difficulty = Difficulty::Expert;
-    EXPECT_NE(game.computerStrategy(), nullptr);
+    EXPECT_NE(dynamic_cast<opponent::ExpertStrategy*>(game.computerStrategy()), nullptr);
 }
 
 TEST_F(ExpertPlayTest, MemoryRecordsWhatEachSideTookPassedAndThrew) {
