@@ -27,9 +27,9 @@
 
 #include "opponent/Expert.h"
 #include "opponent/Master.h"
-#include "opponent/TwoSeatHand.h"
 #include "play/HeadToHead.h"
 #include "play/OptionNames.h"
+#include "play/StrategyHand.h"
 
 namespace {
 
@@ -43,10 +43,10 @@ std::vector<opponent::Situation> masterSituations() {
     std::mt19937_64 deal(2026);
     for (int hand = 0; hand < kHands; ++hand) {
         const int limit = hand % 3 == 0 ? 0 : (hand % 3 == 1 ? 10 : 5);
-        opponent::playTwoSeatHand({&expert, &master}, limit, deal,
-                                  [&](const opponent::Situation& s, opponent::CardMask) {
-                                      if (s.seat == opponent::Seat::Computer) situations.push_back(s);
-                                  });
+        play::GinState state = play::GinState::deal(deal, limit, opponent::Seat::Computer);
+        play::playStrategyHand(state, {&expert, &master}, [&](const opponent::Situation& s, opponent::CardMask) {
+            if (s.seat == opponent::Seat::Computer) situations.push_back(s);
+        });
     }
     return situations;
 }

@@ -186,7 +186,7 @@ TEST(ExpertSelfPlayTest, InvariantsHoldThroughoutManyHands) {
     }
 }
 
-// Every pairing plays through the engine; the sides' counts add up.
+// Every pairing plays on the referee; the sides' counts add up.
 TEST(MatchTest, EveryPairingPlaysAndItsCountsAddUp) {
     const Contender all[] = {Contender::Classic, Contender::Expert, Contender::Greedy};
     for (Contender a : all) {
@@ -212,8 +212,8 @@ TEST(MatchTest, TheSameSeedPlaysTheSameMatchAndSidesSwapCleanly) {
     const MatchResult again = playMatch(Contender::Expert, Contender::Classic, 60, 11);
     EXPECT_EQ(first.a.points, again.a.points);
     EXPECT_EQ(first.b.points, again.b.points);
-    // The Classic contender sits on the computer's side either way, so naming
-    // it first only swaps the columns.
+    // The contenders take the same seats whichever is named first, so naming
+    // the Classic first only swaps the columns.
     const MatchResult swapped = playMatch(Contender::Classic, Contender::Expert, 60, 11);
     EXPECT_EQ(swapped.a.points, first.b.points);
     EXPECT_EQ(swapped.b.points, first.a.points);
