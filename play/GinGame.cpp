@@ -585,7 +585,7 @@ CommandResult GinGame::peek() {
                 return Refusal::NoPeeksLeft;
             }
             ++peekCount;
-            if (cards::programRandom().below(5) + 1 == 3) sound("wavs/peek.wav");
+            if (presentation_.below(5) + 1 == 3) sound("wavs/peek.wav");
             events_->computerHandPeeked();
             return Refusal::None;
         },

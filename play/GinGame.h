@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cards/GinCards.h"
+#include "cards/Random.h"
 #include "opponent/CardMemory.h"
 #include "opponent/KeepValues.h"
 #include "opponent/Strategy.h"
@@ -164,6 +165,10 @@ public:
 
     // Grows with every new hand.
     uint64_t handSerial() const { return handSerial_; }
+    // Which sound plays draws from a stream of its own, never from the one
+    // that shuffles: a peek or a fanfare does not change a later deal.
+    void seedPresentation(uint64_t seed) { presentation_ = cards::EngineRandom(seed); }
+
     // The window is closing: every later command is refused.
     void closing() { closing_ = true; }
     bool isClosing() const { return closing_; }
@@ -302,6 +307,7 @@ private:
     Place rejectTakeOff(int upperBound) const;
 
     GinOptions options_;
+    cards::EngineRandom presentation_;
     QuietEvents quiet_;
     GameEvents* events_ = &quiet_;
     rules::HandState state_;

@@ -196,7 +196,7 @@ void GinGame::endInTie() {
 
 void GinGame::computerWinsShow() {
     showBanks();
-    cards::RandomSource& random = cards::programRandom();
+    cards::RandomSource& random = presentation_;
     static const char* const kUndercutSounds[] = {"wavs/ohdear.wav", "wavs/doh.wav", "wavs/peek.wav"};
     undercutSound = kUndercutSounds[random.below(3)];
     if (random.below(10) + 1 == 7) {

@@ -2,7 +2,8 @@
 //
 // Its share of the points, with a 95% interval, against the Expert, the
 // Classic computer and the greedy policy in Standard, and against the Expert
-// in Simple and Oklahoma, through the engine on two seeds; each line shows
+// in Simple and Oklahoma, on the game's one referee (GinState, every
+// contender a strategy of its seat) on two seeds; each line shows
 // the aim beside the share. Each of its decisions in self-play against the
 // Expert timed one by one (median and 99th percentile as counters, in
 // milliseconds), and the speed of a match of the Master against the Expert.

@@ -2,7 +2,8 @@
 // the results recorded here: every move of both sides, the order of the
 // computer's hand after each step (the table shows it), the status line and
 // every settled hand. Moving the Classic's decisions to another place must
-// not change a single one of them.
+// not change a single one of them. (Recorded again once the sounds stopped
+// drawing on the shuffle's stream, which changes the later deals.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -71,11 +72,11 @@ TEST(ClassicFingerprintTest, SeededHandsPlayAsRecorded) {
         uint64_t expected;
     };
     const Case cases[] = {
-        {Variant::Standard, PlayerPolicy::Greedy, 11, 14332931292281432942ull},
-        {Variant::Standard, PlayerPolicy::Classic, 12, 360369927806356314ull},
-        {Variant::Simple, PlayerPolicy::Greedy, 13, 11113023538943228899ull},
-        {Variant::Oklahoma, PlayerPolicy::Greedy, 14, 1281896334663779020ull},
-        {Variant::Oklahoma, PlayerPolicy::Classic, 15, 611937087129012787ull},
+        {Variant::Standard, PlayerPolicy::Greedy, 11, 4267800233714690389ull},
+        {Variant::Standard, PlayerPolicy::Classic, 12, 9622482137675786087ull},
+        {Variant::Simple, PlayerPolicy::Greedy, 13, 10896684146485171428ull},
+        {Variant::Oklahoma, PlayerPolicy::Greedy, 14, 10740614987178839540ull},
+        {Variant::Oklahoma, PlayerPolicy::Classic, 15, 16635401192013348043ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << static_cast<int>(c.variant) << " seed " << c.seed);
