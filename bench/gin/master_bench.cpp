@@ -14,6 +14,14 @@
 //
 // --hands sets the hands of each match (200 unless given: a quick look; the
 // aims want thousands), --seeds the two match seeds.
+//
+// Measured on the one referee, 2000 hands a match, seeds 31337 and 90210
+// (bench_master --hands=2000 --benchmark_filter='MasterAim/Standard/(expert|classic)'):
+//   Master against Expert, Standard:  54.7% (52.0-57.5)  and 59.2% (56.5-61.9);
+//     through the engine's old two-sided play these were 57.2% and 58.1%.
+//   Master against Classic, Standard: 64.3% (61.9-66.7)  and 68.0% (65.7-70.3).
+// And with gin-analyze --match expert classic --hands 4000 on the same seeds:
+//   Expert against Classic, Standard: 65.2% (63.5-67.0)  and 65.9% (64.2-67.6).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
