@@ -22,6 +22,7 @@ bool completesMeldWith(CardMask held, int value);
 class AuditedStrategy : public Strategy {
 public:
     explicit AuditedStrategy(Strategy& inner) : inner_(inner) {}
+    void newHand(Seat seat, std::span<const int> dealt) override { inner_.newHand(seat, dealt); }
     bool takesUpcard(const Situation& situation) override;
     TurnChoice finishTurn(const Situation& situation) override;
     const AuditCounts& counts() const { return counts_; }

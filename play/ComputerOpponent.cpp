@@ -1,5 +1,6 @@
 #include "play/ComputerOpponent.h"
 
+#include "opponent/Classic.h"
 #include "opponent/Expert.h"
 #include "opponent/Master.h"
 
@@ -7,7 +8,7 @@ namespace play {
 
 std::unique_ptr<opponent::Strategy> strategyForDifficulty(Difficulty difficulty, uint64_t seed) {
     switch (difficulty) {
-        case Difficulty::Classic: return nullptr;
+        case Difficulty::Classic: return std::make_unique<opponent::ClassicStrategy>();
         case Difficulty::Expert: return std::make_unique<opponent::ExpertStrategy>();
         case Difficulty::Master: return std::make_unique<opponent::MasterStrategy>(seed);
     }

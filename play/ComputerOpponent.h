@@ -1,7 +1,6 @@
 #pragma once
-// The strategy that plays the computer's side at a difficulty: none for
-// Classic (the engine's own pattern play), the Expert, or the Master with its
-// random stream seeded here.
+// The strategy that plays the computer's side at a difficulty: the Classic,
+// the Expert, or the Master with its random stream seeded here.
 #include <cstdint>
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The computer's turn: the upcard or the Deck, the re-evaluation, the
-// discard. The Classic computer decides by its keep values and knock
-// patterns; a strategy (the Expert, the Master, or a policy of the match tool)
-// decides from an exact count of the hand, with the same draws, moves and sounds.
+// discard. Every computer is a strategy (the Classic, the Expert, the Master,
+// or a policy of the match tool) deciding from what its seat can see; the
+// engine judges the computer's cards only to group its melds on the table.
 #include <algorithm>
 #include <array>
 
@@ -37,9 +37,10 @@ CardMask maskOf(const cards::Hand& hand, int count) {
 
 opponent::Strategy* GinGame::computerStrategy() {
     if (strategyOverride_) return strategyOverride_;
-    if (options_.difficulty == Difficulty::Classic) return nullptr;
     if (!computer_ || computerDifficulty_ != options_.difficulty) {
-        computer_ = strategyForDifficulty(options_.difficulty, cards::programRandom().below(UINT32_MAX));
+        // Only the Master draws on chance; the others leave the program's stream alone.
+        const uint64_t seed = options_.difficulty == Difficulty::Master ? cards::programRandom().below(UINT32_MAX) : 0;
+        computer_ = strategyForDifficulty(options_.difficulty, seed);
         computerDifficulty_ = options_.difficulty;
     }
     return computer_.get();
@@ -74,34 +75,15 @@ void GinGame::computerTurn() {
     // The upcard waits in the drawn slot while the computer weighs it.
     hand[cards::kDrawnSlot] = state_.cards.rejectStack.back();
     keepValues_[cards::kDrawnSlot] = 0;
-    if (computerStrategy()) {
-        strategyTurn();
-    } else {
-        classicTurn();
-    }
+    evaluateHand(hand.data(), cards::kHandSlots);
+    strategyTurn();
     state_.isComputerTurn = false;
     if (phase_ == Phase::ComputerTurn) setPhase(Phase::PlayerDraws);
-}
-
-void GinGame::classicTurn() {
-    cards::Hand& hand = state_.cards.computerHand;
-    evaluateHand(hand.data(), cards::kHandSlots);
-    if (opponent::takesUpcard(keepValues_)) {
-        computerTakesUpcard();
-    } else {
-        computerDrawsFromDeck();
-    }
-    const int discard = opponent::chooseDiscard(hand, keepValues_);
-    if (phase_ != Phase::HandOver) {
-        events_->paused(kComputerPauseMs);
-        computerDiscards(discard);
-    }
 }
 
 void GinGame::strategyTurn() {
     cards::Hand& hand = state_.cards.computerHand;
     opponent::Strategy* strategy = computerStrategy();
-    strategyPlaying_ = true;
     const bool takeUpcard = strategy->takesUpcard(situationOf(opponent::Seat::Computer));
     const int upcard = state_.cards.rejectStack.back().value;
     if (takeUpcard) {
@@ -109,7 +91,6 @@ void GinGame::strategyTurn() {
     } else {
         computerDrawsFromDeck();
     }
-    strategyPlaying_ = false;
     if (phase_ == Phase::HandOver) return;
     opponent::Situation eleven = situationOf(opponent::Seat::Computer);
     eleven.hand = maskOf(hand, cards::kHandSlots);
@@ -124,15 +105,18 @@ void GinGame::strategyTurn() {
 }
 
 void GinGame::strategyKnocks(int discardValue) {
-    // Eleven cards that all meld go down without a throw.
-    if (rules::exactMinimumDeadwood(maskOf(state_.cards.computerHand, cards::kHandSlots), false) == 0) {
-        computerGin();
+    const CardMask eleven = maskOf(state_.cards.computerHand, cards::kHandSlots);
+    // Eleven cards that all meld go down without a throw; ten that meld after it are gin.
+    if (rules::exactMinimumDeadwood(eleven, false) == 0 ||
+        rules::exactMinimumDeadwood(eleven & ~opponent::bitOf(discardValue), false) == 0) {
+        computerGin(discardValue);
         return;
     }
-    // The settlement counts the ten cards left exactly, a gin included.
+    // The settlement counts the ten cards left exactly.
     opponent::KnockFinding finding;
     finding.settlement = opponent::Settlement::ComputerKnock;
     finding.knockDiscard = Card::fromValue(discardValue);
+    finding.panelBeforeDiscard = computerPanelFirst_;
     computerKnocks(finding);
 }
 
@@ -160,8 +144,6 @@ void GinGame::computerDrawsFromDeck() {
         events_->cardMoved({Spot::Deck, 0}, {Spot::ComputerDraw, 0}, kFaceDown, kNoCard, true);
         events_->drawnCardShown(true, !options_.computerHandHidden);
     }
-    // A strategy decides on its knock itself, after the evaluation.
-    s.mayComputerKnock = !strategyPlaying_;
     evaluateHand(s.cards.computerHand.data(), cards::kHandSlots);
 }
 
@@ -185,7 +167,6 @@ void GinGame::computerTakesUpcard() {
         events_->cardMoved(from, {Spot::ComputerDraw, 0}, hand[cards::kDrawnSlot].value, kNoCard, true);
         events_->drawnCardShown(true, true);
     }
-    s.mayComputerKnock = !strategyPlaying_;
     evaluateHand(hand.data(), cards::kHandSlots);
 }
 

@@ -287,6 +287,7 @@ void GinGame::dealNewHand() {
     events_->cardsDealt();
     turnUpcard();
     events_->upcardTurned();
+    tellComputerOfDeal();
     if (options_.sortAfterDeal) sortPlayerHand(false);
 
     s.computerDeadwood.assign(s.cards.computerHand.begin(), s.cards.computerHand.end());
@@ -316,6 +317,13 @@ void GinGame::dealNewHand() {
     } else {
         status(texts::kPlayerStarts);
     }
+}
+
+// The computer's strategy starts its hand from its ten cards in the order dealt.
+void GinGame::tellComputerOfDeal() {
+    std::array<int, 10> dealt{};
+    for (size_t i = 0; i < dealt.size(); ++i) dealt[i] = state_.cards.computerHand[i].value;
+    computerStrategy()->newHand(opponent::Seat::Computer, dealt);
 }
 
 // --- The player's draws ---
@@ -577,7 +585,7 @@ CommandResult GinGame::peek() {
                 return Refusal::NoPeeksLeft;
             }
             ++peekCount;
-            if (cards::programRandom().below(5) + 1 == 3) sound("wavs/peek.wav");
+            if (presentation_.below(5) + 1 == 3) sound("wavs/peek.wav");
             events_->computerHandPeeked();
             return Refusal::None;
         },

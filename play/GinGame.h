@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cards/GinCards.h"
+#include "cards/Random.h"
 #include "opponent/CardMemory.h"
 #include "opponent/KeepValues.h"
 #include "opponent/Strategy.h"
@@ -164,6 +165,10 @@ public:
 
     // Grows with every new hand.
     uint64_t handSerial() const { return handSerial_; }
+    // Which sound plays draws from a stream of its own, never from the one
+    // that shuffles: a peek or a fanfare does not change a later deal.
+    void seedPresentation(uint64_t seed) { presentation_ = cards::EngineRandom(seed); }
+
     // The window is closing: every later command is refused.
     void closing() { closing_ = true; }
     bool isClosing() const { return closing_; }
@@ -214,9 +219,9 @@ public:
     rules::HandState& positionForSetUp() { return state_; }
 
     // --- Strategies ---
-    // The strategy that plays the computer's side: the Expert at that
-    // difficulty, nullptr for the Classic computer. A strategy set here (the
-    // match tool's) takes precedence; nullptr goes back to the difficulty.
+    // The strategy that plays the computer's side: the Classic, Expert or
+    // Master at that difficulty. A strategy set here (the match tool's) takes
+    // precedence; nullptr goes back to the difficulty.
     opponent::Strategy* computerStrategy();
     void setComputerStrategy(opponent::Strategy* strategy) { strategyOverride_ = strategy; }
     // What each side has shown in this hand.
@@ -263,6 +268,7 @@ private:
     void dealNewHand();
     void shuffleCards();
     void turnUpcard();
+    void tellComputerOfDeal();
     void playerDrawsFromDeck();
     void playerTakesUpcard();
     void offerTie(const char* text);
@@ -275,17 +281,16 @@ private:
     Refusal undoRefusal() const;
 
     void computerTurn();
-    void classicTurn();
     void strategyTurn();
     void computerDrawsFromDeck();
     void computerTakesUpcard();
     void computerDiscards(int index);
     void strategyKnocks(int discardValue);
 
-    void settleKnock(const opponent::KnockFinding& finding, std::span<const cards::Card> hand);
+    void settleKnock(std::span<const cards::Card> hand);
     void settlePlayersHand(std::span<const cards::Card> hand);
     void computerKnocks(const opponent::KnockFinding& finding);
-    void computerGin();
+    void computerGin(int discardValue);
     void playerGin(std::span<const cards::Card> hand);
     void playerKnockOffer(std::span<const cards::Card> hand);
     // Both sides' deadwood lists from the settled arrangements, laid-off
@@ -302,6 +307,7 @@ private:
     Place rejectTakeOff(int upperBound) const;
 
     GinOptions options_;
+    cards::EngineRandom presentation_;
     QuietEvents quiet_;
     GameEvents* events_ = &quiet_;
     rules::HandState state_;
@@ -319,14 +325,14 @@ private:
     std::optional<rules::HandResult> lastResult_;
     std::function<void(const rules::HandResult&)> resultListener_;
     opponent::CardMemory memory_;
-    opponent::KeepValues keepValues_{};  // the Classic computer's, parallel to its hand's slots
+    opponent::KeepValues keepValues_{};  // for grouping the computer's melds on the table, parallel to its slots
     std::vector<MoveRecord> moves_;
     std::optional<UndoPoint> undoPoint_;  // set from the player's draw until the discard
     bool moveTakenBack_ = false;
     std::shared_ptr<opponent::Strategy> computer_;  // none while Classic plays
     Difficulty computerDifficulty_ = Difficulty::Classic;
     opponent::Strategy* strategyOverride_ = nullptr;
-    bool strategyPlaying_ = false;  // a strategy plays the computer's turn now
+    bool computerPanelFirst_ = true;  // the computer's latest judgement shows the panel before its knock's throw
 };
 
 // The title the score panel and the status line give a settled hand.

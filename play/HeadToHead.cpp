@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
+#include "opponent/Classic.h"
 #include "opponent/Expert.h"
 #include "opponent/Greedy.h"
 #include "opponent/Master.h"
-#include "play/SelfPlay.h"
+#include "play/StrategyHand.h"
 
 namespace play {
 namespace {
@@ -21,7 +23,7 @@ constexpr uint64_t kMasterStream = 0x9e3779b97f4a7c15ULL;
 std::unique_ptr<opponent::Strategy> strategyFor(Contender contender, uint64_t seed) {
     const uint64_t stream = seed ^ kMasterStream;
     switch (contender) {
-        case Contender::Classic: return nullptr;
+        case Contender::Classic: return std::make_unique<opponent::ClassicStrategy>();
         case Contender::Expert: return std::make_unique<opponent::ExpertStrategy>();
         case Contender::Greedy: return std::make_unique<opponent::GreedyStrategy>();
         case Contender::Master: return std::make_unique<opponent::MasterStrategy>(stream);
@@ -89,52 +91,37 @@ const char* contenderName(Contender contender) {
 }
 
 MatchResult playMatch(Contender a, Contender b, long hands, uint64_t seed, Variant variant) {
-    // The engine's computer plays Classic by itself; any other contender on
-    // that side is a strategy set on it. A Classic contender therefore sits
-    // at the computer's side, otherwise A does.
-    const bool aIsComputer = a == Contender::Classic || b != Contender::Classic;
-    const Contender computer = aIsComputer ? a : b;
-    const Contender player = aIsComputer ? b : a;
-
-    SelfPlay play(seed, variant);
-    GinGame& game = play.game();
-    std::unique_ptr<opponent::Strategy> computerStrategy = strategyFor(computer, seed);
-    std::optional<opponent::AuditedStrategy> computerAudit;
-    if (computerStrategy) game.setComputerStrategy(&computerAudit.emplace(*computerStrategy));
-    // The player's side: Classic and greedy by their own policies, any
-    // other contender as a strategy from the player's seat.
-    std::unique_ptr<opponent::Strategy> playerStrategy;
-    std::optional<opponent::AuditedStrategy> playerAudit;
-    if (player == Contender::Classic) {
-        play.setPlayerPolicy(PlayerPolicy::Classic);
-    } else if (player == Contender::Greedy) {
-        play.setPlayerPolicy(PlayerPolicy::Greedy);
-    } else {
-        playerStrategy = strategyFor(player, seed);
-        play.setPlayerPolicy(PlayerPolicy::Expert);
-        play.setPlayerStrategy(&playerAudit.emplace(*playerStrategy));
-    }
+    // The contenders sit in a fixed order whichever is named first, so that
+    // swapping the names only swaps the columns; the openers alternate, seat
+    // 0 first, and the deals come from the match seed.
+    std::unique_ptr<opponent::Strategy> strategyA = strategyFor(a, seed);
+    std::unique_ptr<opponent::Strategy> strategyB = strategyFor(b, seed);
+    opponent::AuditedStrategy auditA(*strategyA);
+    opponent::AuditedStrategy auditB(*strategyB);
+    std::mt19937_64 chance(seed);
+    const bool aInSeat0 = a <= b;
 
     MatchResult m;
     std::vector<std::pair<int, int>> perHand;
     perHand.reserve(static_cast<size_t>(std::max(0L, hands)));
-    game.setResultListener([&](const rules::HandResult& result) {
-        if (result.end == rules::HandEnd::Tie) return;
-        const bool computerWon = result.winner == rules::Side::Computer;
-        const bool aWon = computerWon == aIsComputer;
+    for (long hand = 0; hand < hands; ++hand) {
+        const Seat opener = hand % 2 == 0 ? Seat::Player : Seat::Computer;
+        GinState state = GinState::deal(chance, variant, opener);
+        const rules::HandResult result = aInSeat0 ? playStrategyHand(state, {&auditA, &auditB}).result
+                                                  : playStrategyHand(state, {&auditB, &auditA}).result;
+        if (result.end == rules::HandEnd::Tie) {
+            ++m.ties;
+            perHand.emplace_back(0, 0);
+            continue;
+        }
+        const bool aWon = (result.winner == rules::Side::Player) == aInSeat0;
         count(aWon ? m.a : m.b, result);
         perHand.emplace_back(aWon ? result.points : 0, aWon ? 0 : result.points);
-    });
-    const SelfPlayStats stats = play.run(hands);
-    game.setResultListener({});
-    game.setComputerStrategy(nullptr);
-    play.setPlayerStrategy(nullptr);
-    if (computerAudit) (aIsComputer ? m.a : m.b).audit = computerAudit->counts();
-    if (playerAudit) (aIsComputer ? m.b : m.a).audit = playerAudit->counts();
-
-    m.hands = stats.hands;
-    m.ties = m.hands - static_cast<long>(perHand.size());
-    perHand.resize(static_cast<size_t>(m.hands), {0, 0});  // ties score nothing
+    }
+    // The Classic's draws and throws are counted like any strategy's.
+    m.a.audit = auditA.counts();
+    m.b.audit = auditB.counts();
+    m.hands = hands;
     shareWithInterval(m, perHand);
     return m;
 }

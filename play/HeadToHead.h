@@ -1,7 +1,7 @@
 #pragma once
-// Two ways of playing matched over many hands through the real engine, the
-// openers alternating. One side is the engine's computer (Classic, or a
-// strategy set on it), the other drives the player's commands with a policy.
+// Two ways of playing matched over many hands on the game's own referee,
+// the openers alternating: every contender, the Classic included, is a
+// strategy that sees only its own seat.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +24,7 @@ struct MatchSide {
     long gins = 0;       // hands it won by gin
     long knocks = 0;     // hands it won by knocking
     long undercuts = 0;  // hands it won by undercutting the knocker
-    // Its throws and upcards, counted for the strategies (not for Classic).
+    // Its throws and upcards.
     opponent::AuditCounts audit;
 };
 

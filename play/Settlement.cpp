@@ -50,24 +50,17 @@ void GinGame::evaluateHand(Card* hand, int count) {
         const std::span<const Card> cards{hand, static_cast<size_t>(count)};
         const KnockFinding finding = opponent::evaluateHand(state_, cards, keepValues_);
         if (finding.grouped.size() > 0) events_->handRearranged(true);
-        settleKnock(finding, cards);
+        if (state_.isComputerTurn) computerPanelFirst_ = finding.panelBeforeDiscard;
+        settleKnock(cards);
         opponent::assignPairValues(state_.cards.computerHand, keepValues_, state_.isComputerTurn);
     });
 }
 
-void GinGame::settleKnock(const KnockFinding& finding, std::span<const Card> hand) {
-    // A hand is settled at most once, however often it is evaluated afterwards.
-    if (phase_ == Phase::HandOver) return;
-    if (!state_.isComputerTurn) {
-        settlePlayersHand(hand);
-        return;
-    }
-    // The computer decides by its own shapes; the count is exact.
-    switch (finding.settlement) {
-        case Settlement::ComputerKnock: computerKnocks(finding); break;
-        case Settlement::ComputerGin: computerGin(); break;
-        default: break;
-    }
+void GinGame::settleKnock(std::span<const Card> hand) {
+    // A hand is settled at most once, however often it is evaluated
+    // afterwards; the computer's knock is its strategy's to decide.
+    if (phase_ == Phase::HandOver || state_.isComputerTurn) return;
+    settlePlayersHand(hand);
 }
 
 // The player's hand is judged by its best arrangement: no deadwood is a gin
@@ -118,18 +111,15 @@ void GinGame::computerKnocks(const KnockFinding& f) {
     computerWinsShow();
 }
 
-// A gin found right after the computer's draw. When ten of its eleven cards
+// The computer goes gin right after its draw. When ten of its eleven cards
 // meld, the eleventh is thrown as with any knock; only eleven cards that all
 // meld stay in the hand.
-void GinGame::computerGin() {
+void GinGame::computerGin(int discardValue) {
     rules::HandState& s = state_;
     setPhase(Phase::HandOver);
     events_->scorePanelShown(true);
     const bool elevenMeld = rules::exactMinimumDeadwood(rules::cardMask(s.cards.computerHand), false) == 0;
-    if (!elevenMeld) {
-        const rules::SettledHand thrown = rules::settleHand(s.cards.computerHand, tenOf(s.cards.playerHand));
-        computerDiscards(rules::GetKnockDiscard(s, static_cast<int16_t>(thrown.knockDiscard)));
-    }
+    if (!elevenMeld) computerDiscards(rules::GetKnockDiscard(s, static_cast<int16_t>(discardValue)));
     const std::span<const Card> knocker =
         elevenMeld ? std::span<const Card>(s.cards.computerHand) : tenOf(s.cards.computerHand);
     const rules::SettledHand settled = rules::settleHand(knocker, tenOf(s.cards.playerHand));
@@ -206,7 +196,7 @@ void GinGame::endInTie() {
 
 void GinGame::computerWinsShow() {
     showBanks();
-    cards::RandomSource& random = cards::programRandom();
+    cards::RandomSource& random = presentation_;
     static const char* const kUndercutSounds[] = {"wavs/ohdear.wav", "wavs/doh.wav", "wavs/peek.wav"};
     undercutSound = kUndercutSounds[random.below(3)];
     if (random.below(10) + 1 == 7) {

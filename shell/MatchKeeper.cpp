@@ -21,8 +21,6 @@ namespace shell {
 
 namespace {
 
-constexpr int kMatchOverRetryMs = 50;
-
 // An unreadable file goes aside before a fresh one is written over it.
 void reportUnreadable(QWidget* parent, const QString& path, const QString& what, const QString& fresh) {
     const QString backup = store::keepAsBackup(path);
@@ -101,14 +99,19 @@ void MatchKeeper::matchOver() {
     showMatchOverWhenIdle(summary);
 }
 
+// Runs the action from the event loop once the table has played every step
+// of the hand's own end (sounds, waits, flights), never inside the game's
+// procedures nor inside the table's.
+void MatchKeeper::whenTableIdle(std::function<void()> action) {
+    QTimer::singleShot(0, this, [this, action = std::move(action)]() mutable {
+        window_.tableView().whenIdle([keeper = QPointer<MatchKeeper>(this), action = std::move(action)] {
+            if (keeper) QTimer::singleShot(0, keeper.data(), action);
+        });
+    });
+}
+
 void MatchKeeper::showMatchOverWhenIdle(const play::MatchSummary& summary) {
-    // The hand's own end (sounds, waits, flights) runs to its finish first:
-    // the dialog opens from the event loop, never inside the game's procedures.
-    QTimer::singleShot(kMatchOverRetryMs, this, [this, summary] {
-        if (window_.tableView().isAnimating()) {
-            showMatchOverWhenIdle(summary);
-            return;
-        }
+    whenTableIdle([this, summary] {
         // A window closed meanwhile shows nothing; the match was settled already.
         if (window_.isVisible()) {
             MatchOverDialog dialog(summary, &window_);
@@ -158,11 +161,7 @@ void MatchKeeper::tellIfNotSaved(const store::SaveResult& result, const QString&
 
 // Like the match-over dialog, the message waits for the hand's own end.
 void MatchKeeper::tellWhenIdle(const QString& message) {
-    QTimer::singleShot(kMatchOverRetryMs, this, [this, message] {
-        if (window_.tableView().isAnimating()) {
-            tellWhenIdle(message);
-            return;
-        }
+    whenTableIdle([this, message] {
         if (window_.isVisible()) QMessageBox::warning(&window_, "Vellacard", message);
     });
 }

@@ -50,6 +50,7 @@ public:
 private:
     void loadFiles();
     void matchOver();
+    void whenTableIdle(std::function<void()> action);
     void showMatchOverWhenIdle(const play::MatchSummary& summary);
     void startNewMatch();
     void showSheet();

@@ -2,7 +2,8 @@
 //
 // Its share of the points, with a 95% interval, against the Expert, the
 // Classic computer and the greedy policy in Standard, and against the Expert
-// in Simple and Oklahoma, through the engine on two seeds; each line shows
+// in Simple and Oklahoma, on the game's one referee (GinState, every
+// contender a strategy of its seat) on two seeds; each line shows
 // the aim beside the share. Each of its decisions in self-play against the
 // Expert timed one by one (median and 99th percentile as counters, in
 // milliseconds), and the speed of a match of the Master against the Expert.
@@ -13,6 +14,14 @@
 //
 // --hands sets the hands of each match (200 unless given: a quick look; the
 // aims want thousands), --seeds the two match seeds.
+//
+// Measured on the one referee, 2000 hands a match, seeds 31337 and 90210
+// (bench_master --hands=2000 --benchmark_filter='MasterAim/Standard/(expert|classic)'):
+//   Master against Expert, Standard:  54.7% (52.0-57.5)  and 59.2% (56.5-61.9);
+//     through the engine's old two-sided play these were 57.2% and 58.1%.
+//   Master against Classic, Standard: 64.3% (61.9-66.7)  and 68.0% (65.7-70.3).
+// And with gin-analyze --match expert classic --hands 4000 on the same seeds:
+//   Expert against Classic, Standard: 65.2% (63.5-67.0)  and 65.9% (64.2-67.6).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -27,9 +36,9 @@
 
 #include "opponent/Expert.h"
 #include "opponent/Master.h"
-#include "opponent/TwoSeatHand.h"
 #include "play/HeadToHead.h"
 #include "play/OptionNames.h"
+#include "play/StrategyHand.h"
 
 namespace {
 
@@ -43,10 +52,10 @@ std::vector<opponent::Situation> masterSituations() {
     std::mt19937_64 deal(2026);
     for (int hand = 0; hand < kHands; ++hand) {
         const int limit = hand % 3 == 0 ? 0 : (hand % 3 == 1 ? 10 : 5);
-        opponent::playTwoSeatHand({&expert, &master}, limit, deal,
-                                  [&](const opponent::Situation& s, opponent::CardMask) {
-                                      if (s.seat == opponent::Seat::Computer) situations.push_back(s);
-                                  });
+        play::GinState state = play::GinState::deal(deal, limit, opponent::Seat::Computer);
+        play::playStrategyHand(state, {&expert, &master}, [&](const opponent::Situation& s, opponent::CardMask) {
+            if (s.seat == opponent::Seat::Computer) situations.push_back(s);
+        });
     }
     return situations;
 }

@@ -14,7 +14,7 @@
 #include "opponent/HandInference.h"
 #include "opponent/Master.h"
 #include "opponent/MasterExplanation.h"
-#include "opponent/TwoSeatHand.h"
+#include "play/StrategyHand.h"
 #include "rules/ExactSolver.h"
 
 namespace opponent {
@@ -22,6 +22,13 @@ namespace {
 
 using test::card;
 using test::cardsOf;
+
+// One hand on the game's referee, the computer's seat opening as the non-dealer did.
+void playHand(std::array<Strategy*, 2> strategies, int knockLimit, std::mt19937_64& deal,
+              const play::DecisionObserver& observer = {}) {
+    play::GinState state = play::GinState::deal(deal, knockLimit, Seat::Computer);
+    play::playStrategyHand(state, strategies, observer);
+}
 
 // Predicted chances against what the opponent truly held, in bins of 10%.
 struct CalibrationBin {
@@ -36,7 +43,7 @@ TEST(HandInferenceTest, ChancesMatchTheTrueHandsOfSelfPlayInEveryBin) {
     std::mt19937_64 deal(2024);
     for (int hand = 0; hand < 400; ++hand) {
         const int limit = hand % 3 == 0 ? 0 : 10;
-        playTwoSeatHand({&a, &b}, limit, deal, [&](const Situation& s, CardMask opponentHand) {
+        playHand({&a, &b}, limit, deal, [&](const Situation& s, CardMask opponentHand) {
             const HandInference inference = inferOpponentHand(s);
             double total = 0;
             for (CardMask rest = inference.unseen; rest; rest &= rest - 1) {
@@ -97,7 +104,7 @@ TEST(MasterTest, SeesOnlyItsSeatAndRepeatsItsMovesFromTheSameStream) {
     std::mt19937_64 deal(5);
     // Record Master's situations; each is asked of a Master with stream 99.
     for (int hand = 0; hand < 6; ++hand) {
-        playTwoSeatHand({&expert, &master}, 10, deal, [&](const Situation& s, CardMask) {
+        playHand({&expert, &master}, 10, deal, [&](const Situation& s, CardMask) {
             if (s.seat != Seat::Computer) return;
             MasterStrategy probe(99);
             Decision d{s, std::popcount(s.hand) == 11, false, {}};
@@ -177,7 +184,7 @@ TEST(MasterTest, NeverKnocksAboveTheLimitAndWithGinOnlyNeverShortOfGin) {
         Watched watched(master);
         ExpertStrategy expert;
         std::mt19937_64 deal(17 + limit);
-        for (int hand = 0; hand < 12; ++hand) playTwoSeatHand({&expert, &watched}, limit, deal);
+        for (int hand = 0; hand < 12; ++hand) playHand({&expert, &watched}, limit, deal);
         EXPECT_GT(watched.knocks, 0);
     }
 }

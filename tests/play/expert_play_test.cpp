@@ -4,6 +4,8 @@
 
 #include "EngineTest.h"
 #include "FakeTable.h"
+#include "opponent/Classic.h"
+#include "opponent/Expert.h"
 #include "play/HeadToHead.h"
 #include "play/Hint.h"
 #include "play/SelfPlay.h"
@@ -75,11 +77,11 @@ TEST_F(ExpertPlayTest, TakesTheUpcardThatCompletesAMeldAndGoesGinWithTheBonus) {
 TEST_F(ExpertPlayTest, TheClassicComputerStaysTheDefault) {
     GinGame fresh;
     EXPECT_EQ(fresh.options().difficulty, Difficulty::Classic);
-    EXPECT_EQ(fresh.computerStrategy(), nullptr);
+    EXPECT_NE(dynamic_cast<opponent::ClassicStrategy*>(fresh.computerStrategy()), nullptr);
     game.options().difficulty = Difficulty::Classic;
-    EXPECT_EQ(game.computerStrategy(), nullptr);
+    EXPECT_NE(dynamic_cast<opponent::ClassicStrategy*>(game.computerStrategy()), nullptr);
     game.options().difficulty = Difficulty::Expert;
-    EXPECT_NE(game.computerStrategy(), nullptr);
+    EXPECT_NE(dynamic_cast<opponent::ExpertStrategy*>(game.computerStrategy()), nullptr);
 }
 
 TEST_F(ExpertPlayTest, MemoryRecordsWhatEachSideTookPassedAndThrew) {
@@ -184,7 +186,7 @@ TEST(ExpertSelfPlayTest, InvariantsHoldThroughoutManyHands) {
     }
 }
 
-// Every pairing plays through the engine; the sides' counts add up.
+// Every pairing plays on the referee; the sides' counts add up.
 TEST(MatchTest, EveryPairingPlaysAndItsCountsAddUp) {
     const Contender all[] = {Contender::Classic, Contender::Expert, Contender::Greedy};
     for (Contender a : all) {
@@ -210,8 +212,8 @@ TEST(MatchTest, TheSameSeedPlaysTheSameMatchAndSidesSwapCleanly) {
     const MatchResult again = playMatch(Contender::Expert, Contender::Classic, 60, 11);
     EXPECT_EQ(first.a.points, again.a.points);
     EXPECT_EQ(first.b.points, again.b.points);
-    // The Classic contender sits on the computer's side either way, so naming
-    // it first only swaps the columns.
+    // The contenders take the same seats whichever is named first, so naming
+    // the Classic first only swaps the columns.
     const MatchResult swapped = playMatch(Contender::Classic, Contender::Expert, 60, 11);
     EXPECT_EQ(swapped.a.points, first.b.points);
     EXPECT_EQ(swapped.b.points, first.a.points);

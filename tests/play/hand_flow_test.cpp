@@ -510,5 +510,24 @@ TEST_F(HandFlowTest, SortsBySuitAndByRank) {
     EXPECT_EQ(text(), "AH 2C 3D 4S 5C 6S 7D 8C 9S KC");
 }
 
+// Which sound plays is drawn apart from the shuffle: peeking (which may
+// play a sound) leaves the next deal as it would have been.
+TEST(PresentationStreamTest, PeeksLeaveTheNextDealAlone) {
+    std::vector<int> nextDeal[2];
+    for (int peeks = 0; peeks < 2; ++peeks) {
+        cards::setProgramRandom(std::make_shared<cards::EngineRandom>(8));
+        GinGame game;
+        game.seedPresentation(peeks + 1);
+        game.options().computerHandHidden = true;
+        game.newHand();
+        for (int i = 0; i < peeks * 2; ++i) EXPECT_TRUE(game.peek());
+        game.newHand();
+        for (const cards::Card& c : game.cards().playerHand) nextDeal[peeks].push_back(c.value);
+        for (const cards::Card& c : game.cards().computerHand) nextDeal[peeks].push_back(c.value);
+    }
+    cards::setProgramRandom(nullptr);
+    EXPECT_EQ(nextDeal[0], nextDeal[1]);
+}
+
 }  // namespace
 }  // namespace play

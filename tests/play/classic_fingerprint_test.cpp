@@ -1,0 +1,88 @@
+// The Classic computer's play over many seeded hands must keep giving exactly
+// the results recorded here: every move of both sides, the order of the
+// computer's hand after each step (the table shows it), the status line and
+// every settled hand. Moving the Classic's decisions to another place must
+// not change a single one of them. (Recorded again once the sounds stopped
+// drawing on the shuffle's stream, which changes the later deals.)
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "play/SelfPlay.h"
+
+namespace play {
+namespace {
+
+// FNV-1a over the values fed in.
+struct Fingerprint {
+    uint64_t value = 14695981039346656037ull;
+    void add(int64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            value ^= static_cast<uint64_t>(v >> (8 * i)) & 0xff;
+            value *= 1099511628211ull;
+        }
+    }
+    void add(const std::string& text) {
+        for (char c : text) add(c);
+    }
+};
+
+void addResult(Fingerprint& fp, const rules::HandResult& r) {
+    fp.add(static_cast<int>(r.end));
+    fp.add(static_cast<int>(r.knocker));
+    fp.add(static_cast<int>(r.winner));
+    fp.add(r.points);
+    fp.add(r.knockerDeadwood);
+    fp.add(r.defenderDeadwood);
+    fp.add(r.playerBankChange);
+    fp.add(r.computerBankChange);
+}
+
+void addStep(Fingerprint& fp, const GinGame& game) {
+    fp.add(static_cast<int>(game.phase()));
+    for (const cards::Card& c : game.cards().computerHand) fp.add(c.value);
+    for (const cards::Card& c : game.cards().playerHand) fp.add(c.value);
+    fp.add(game.statusText());
+}
+
+uint64_t fingerprintOf(Variant variant, PlayerPolicy policy, uint64_t seed, long hands) {
+    SelfPlay play(seed, variant);
+    play.setPlayerPolicy(policy);
+    Fingerprint fp;
+    play.game().setResultListener([&](const rules::HandResult& r) {
+        addResult(fp, r);
+        for (const MoveRecord& move : play.game().moves()) {
+            fp.add(static_cast<int>(move.seat));
+            fp.add(static_cast<int>(move.kind));
+            fp.add(move.card);
+        }
+    });
+    play.run(hands, [&](const GinGame& game) { addStep(fp, game); });
+    fp.add(play.game().playerBank);
+    fp.add(play.game().computerBank);
+    return fp.value;
+}
+
+TEST(ClassicFingerprintTest, SeededHandsPlayAsRecorded) {
+    struct Case {
+        Variant variant;
+        PlayerPolicy policy;
+        uint64_t seed;
+        uint64_t expected;
+    };
+    const Case cases[] = {
+        {Variant::Standard, PlayerPolicy::Greedy, 11, 4267800233714690389ull},
+        {Variant::Standard, PlayerPolicy::Classic, 12, 9622482137675786087ull},
+        {Variant::Simple, PlayerPolicy::Greedy, 13, 10896684146485171428ull},
+        {Variant::Oklahoma, PlayerPolicy::Greedy, 14, 10740614987178839540ull},
+        {Variant::Oklahoma, PlayerPolicy::Classic, 15, 16635401192013348043ull},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "variant " << static_cast<int>(c.variant) << " seed " << c.seed);
+        EXPECT_EQ(fingerprintOf(c.variant, c.policy, c.seed, 400), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace play
