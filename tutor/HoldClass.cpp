@@ -1,12 +1,14 @@
 #include "tutor/HoldClass.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tutor {
 namespace {
 
 constexpr int kAce = 0, kDeuce = 1, kTen = 9, kJack = 10, kKing = 12;
-constexpr int kStraightRuns = 10;  // ace-to-five up to ten-to-ace
+constexpr int kStraightRuns = 10;                             // ace-to-five up to ten-to-ace
+constexpr int kWildFiveOfAKindLine = 3, kFourDeucesLine = 1;  // Deuces Wild's lines
 
 // Where each field lives in a key.
 struct Field {
@@ -88,6 +90,13 @@ HoldShape drawShape(bool wild, const std::array<int, 5>& dealt, unsigned heldMas
     return s;
 }
 
+// The first line from which every line below pays less (the bonus games' straight flush pays less than their fours).
+int firstLineOrderedByPay(poker::HandRules rules) {
+    if (rules != poker::HandRules::Bonus && rules != poker::HandRules::DoubleDoubleBonus) return 0;
+    const auto& captions = poker::lineCaptions(rules);
+    return static_cast<int>(std::find(captions.begin(), captions.end(), "Full House") - captions.begin());
+}
+
 HoldKey sureLines(int line) {
     HoldKey bits = 0;
     if (line >= 0)
@@ -100,7 +109,7 @@ int sureLineOfAKind(poker::HandRules rules, int held, int rank) {
     const int lines = static_cast<int>(poker::lineCaptions(rules).size());
     if (rules == poker::HandRules::DeucesWild) return held >= 4 ? 5 : held == 3 ? 9 : -1;
     if (held == 2) return isHigh(rank) ? lines - 1 : -1;
-    if (held == 3) return lines - 4;
+    if (held == 3) return lines - 3;  // three of a kind, then two pair, then the high pair
     switch (rules) {
         case poker::HandRules::Bonus: return rank == kAce ? 2 : rank <= 3 ? 3 : 4;
         case poker::HandRules::DoubleDoubleBonus: return rank == kAce ? 4 : rank <= 3 ? 5 : 6;
@@ -168,6 +177,7 @@ HoldShape shapeOfHold(poker::HandRules rules, const std::array<int, 5>& dealt, u
         s.kind = line >= 0 ? HoldKind::Made : HoldKind::Other;
         s.payLine = line >= 0 ? line : 0;
         s.surePayLine = line;
+        if (wild) s.royalRanks = (rankBits & ~(1u | (0xFu << kTen))) == 0;
         return s;
     }
     if (naturals == 0) {
@@ -205,10 +215,7 @@ std::vector<HoldPattern> patternsOfHold(poker::HandRules rules, HoldKey key) {
         case HoldKind::Other: return {};
         case HoldKind::Nothing:
         case HoldKind::Deuces: masks = {kAllFields}; break;
-        case HoldKind::Made:
-            masks = {kAllFields};
-            if (wild) masks.push_back(kAllFields & ~kDeucesField.mask());
-            break;
+        case HoldKind::Made: break;  // a made hand is its pay line's class
         case HoldKind::OfAKind:
             masks = {kAllFields};
             if (!wild) masks.insert(masks.end(), {kAllFields & ~kGroupField.put(1), kAllFields & ~kGroupField.mask()});
@@ -227,12 +234,27 @@ std::vector<HoldPattern> patternsOfHold(poker::HandRules rules, HoldKey key) {
             break;
         }
     }
+    // A hold sure to pay is listed by the line it pays on (with deuces wild, and
+    // how many deuces it keeps): a three of a kind is "Three of a kind" whether
+    // the odd cards are kept or not. Four deuces are that line alone.
     const HoldKey sure = key & kSureBits;
-    std::vector<HoldPattern> patterns;
-    if (sure)
-        for (int line = std::countr_zero(sure) - kSureShift; line < static_cast<int>(poker::lineCaptions(rules).size());
-             ++line)
-            masks.push_back(sureBit(line));
+    const HoldKey sureClass = kSureBits | (wild ? kDeucesField.mask() : 0);
+    if (sure && kind == HoldKind::Deuces) masks.clear();
+    if (sure) {
+        masks.push_back(sureClass);
+        // "<line> or better" where the lines below it all pay less: from the full
+        // house down in the bonus games, whose straight flush pays less than their fours.
+        const int surePayLine = std::countr_zero(sure) - kSureShift;
+        const int lines = static_cast<int>(poker::lineCaptions(rules).size());
+        const int widest = std::max(surePayLine, firstLineOrderedByPay(rules));
+        const bool fourDeuces = wild && kDeucesField.get(key) == 4;  // nothing to choose: they stand alone
+        for (int line = std::max(widest, 1); line < lines && !fourDeuces; ++line) {
+            masks.push_back(sureBit(line) | (wild ? kDeucesField.mask() : 0));
+            if (wild) masks.push_back(sureBit(line));  // whatever the deuces: for lists not grouped by them
+        }
+    }
+    const bool fiveOfAKind = kind == HoldKind::Made && wild && kLineField.get(key) == kWildFiveOfAKindLine;
+    if (fiveOfAKind) masks.push_back(sureClass | kRoyalField.mask() | kKindField.mask());
     if (kind == HoldKind::Draw && kRoyalField.get(key) != 0)
         for (HoldKey& mask : masks) mask &= ~kRunsField.mask();  // ranks 10 to ace always fit the top straight
     // The straights a lone card or a royal draw fits are not what its line speaks of.
@@ -243,11 +265,19 @@ std::vector<HoldPattern> patternsOfHold(poker::HandRules rules, HoldKey key) {
     // Unsuited cards make a class only as a straight draw or as high cards, never as "any N cards".
     if (kind == HoldKind::Draw && kSuitedField.get(key) == 0 && kRoyalField.get(key) == 0 && !loneCard)
         std::erase_if(masks, [](HoldKey mask) { return (mask & kRunsField.mask()) == 0; });
+    std::vector<HoldPattern> patterns;
     for (HoldKey mask : masks) {
         const HoldPattern pattern{key & mask, mask, 0};
         bool seen = false;
         for (const HoldPattern& p : patterns) seen = seen || p == pattern;
         if (!seen) patterns.push_back(pattern);
+    }
+    // A class of the hold's kind in the very words of its pay line ("Two pair",
+    // "Three of a kind") would be a second line of that name: the pay line's class stands for both.
+    if (sure) {
+        const std::string sureText = patternText(rules, {key & sureClass, sureClass, 0});
+        std::erase_if(patterns,
+                      [&](const HoldPattern& p) { return p.mask != sureClass && patternText(rules, p) == sureText; });
     }
     return patterns;
 }
@@ -260,8 +290,10 @@ std::string plural(int count, const std::string& one, const std::string& many) {
 
 std::string sentenceCase(std::string_view caption) {
     std::string text(caption);
-    for (size_t i = 1; i < text.size(); ++i)
-        if (text[i] >= 'A' && text[i] <= 'Z' && text[i - 1] == ' ') text[i] = static_cast<char>(text[i] - 'A' + 'a');
+    // Words only: "Four Aces with A, 2, 3 or 4" keeps its lone A.
+    for (size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] >= 'A' && text[i] <= 'Z' && text[i - 1] == ' ' && text[i + 1] >= 'a' && text[i + 1] <= 'z')
+            text[i] = static_cast<char>(text[i] - 'A' + 'a');
     return text;
 }
 
@@ -330,8 +362,10 @@ std::string drawText(const HoldShape& s, HoldKey key, HoldKey mask, bool wild) {
     std::string target;
     if (s.suited)
         target = s.royalRanks && (runs || !runsKnown) ? "royal flush" : runs ? "straight flush" : "flush";
+    else if (s.royalRanks && has(mask, kRoyalField))
+        target = "straight, 10 to ace";  // 10 to ace always fits the top straight
     else if (runs)
-        target = s.royalRanks && has(mask, kRoyalField) ? "straight, 10 to ace" : "straight";
+        target = "straight";
     std::string text;
     if (!s.suited && naturals == 2 && s.deuces == 0 && highKnown && s.highCards == 2 && !straightKnown)
         return "2 unsuited high cards" + penaltyText(s, mask);
@@ -353,7 +387,35 @@ std::string drawText(const HoldShape& s, HoldKey key, HoldKey mask, bool wild) {
     return text + penaltyText(s, mask);
 }
 
+std::string deucesPrefix(int deuces) {
+    static constexpr const char* kPrefix[] = {"No deuce: ", "1 deuce: ", "2 deuces: ", "3 deuces: ", "4 deuces: "};
+    return kPrefix[deuces];
+}
+
+// A pay line's class: "Three of a kind", "High pair", "2 deuces: Four of a kind".
+std::string payLineText(poker::HandRules rules, const HoldShape& s, HoldKey mask) {
+    const auto& captions = poker::lineCaptions(rules);
+    const bool wild = isWild(rules);
+    const bool lowestPair = !wild && s.surePayLine + 1 == static_cast<int>(captions.size());
+    std::string text = lowestPair ? "High pair" : sentenceCase(captions.at(static_cast<size_t>(s.surePayLine)));
+    if (has(mask, kRoyalField)) text += s.royalRanks ? ", tens to aces" : ", threes to nines";
+    if (has(mask, kDeucesField) && s.surePayLine != kFourDeucesLine) text = deucesPrefix(s.deuces) + text;
+    return text;
+}
+
 }  // namespace
+
+int deucesOfClass(const HoldPattern& pattern) {
+    if (!has(pattern.mask, kDeucesField)) return -1;
+    return static_cast<int>(kDeucesField.get(pattern.key));
+}
+
+bool isPayLineClass(const HoldPattern& pattern) { return (pattern.mask & kSureBits) == kSureBits; }
+
+bool isPatHandClass(const HoldPattern& pattern) {
+    return isPayLineClass(pattern) && has(pattern.mask, kKindField) &&
+           static_cast<HoldKind>(kKindField.get(pattern.key)) == HoldKind::Made;
+}
 
 bool isFinestClass(const HoldPattern& pattern) {
     return (pattern.mask & (kPenalties | kRanksField.mask())) != 0 && unpackHold(pattern.key).kind == HoldKind::Draw;
@@ -363,11 +425,11 @@ std::string patternText(poker::HandRules rules, const HoldPattern& pattern) {
     if (pattern.writtenCategory != 0) return "";
     const bool wild = isWild(rules);
     const HoldShape s = unpackHold(pattern.key);
-    if ((pattern.mask & kKindField.mask()) == 0 && s.surePayLine >= 0) {
-        const auto& captions = poker::lineCaptions(rules);
-        const bool lowestPair = !wild && s.surePayLine + 1 == static_cast<int>(captions.size());
-        if (lowestPair) return "High pair or better";
-        return sentenceCase(captions.at(static_cast<size_t>(s.surePayLine))) + " or better";
+    if ((pattern.mask & kSureBits) == kSureBits) return payLineText(rules, s, pattern.mask);
+    if ((pattern.mask & kSureBits) != 0) {  // "<line> or better"
+        HoldShape widest = s;
+        widest.surePayLine = std::countr_zero(pattern.mask & kSureBits) - kSureShift;
+        return payLineText(rules, widest, pattern.mask) + " or better";
     }
     std::string text;
     switch (s.kind) {
@@ -386,10 +448,7 @@ std::string patternText(poker::HandRules rules, const HoldPattern& pattern) {
             break;
         case HoldKind::Draw: text = drawText(s, pattern.key, pattern.mask, wild); break;
     }
-    if (wild && has(pattern.mask, kDeucesField)) {
-        static constexpr const char* kPrefix[] = {"No deuce: ", "1 deuce: ", "2 deuces: ", "3 deuces: ", "4 deuces: "};
-        text = kPrefix[s.deuces] + text;
-    }
+    if (wild && has(pattern.mask, kDeucesField)) text = deucesPrefix(s.deuces) + text;
     return text;
 }
 

@@ -76,6 +76,14 @@ struct HoldPattern {
 // high cards, and for holds sure to pay, "<pay line> or better".
 std::vector<HoldPattern> patternsOfHold(poker::HandRules rules, HoldKey key);
 
+// The deuces a class keeps when it names them (Deuces Wild lines all do); -1 when it does not.
+int deucesOfClass(const HoldPattern& pattern);
+
+// A class of the holds sure to pay on one line ("Three of a kind", "2 deuces: Four of a kind").
+bool isPayLineClass(const HoldPattern& pattern);
+// A pay line's class of five kept cards alone ("3 deuces: Five of a kind, tens to aces").
+bool isPatHandClass(const HoldPattern& pattern);
+
 // A class that names penalty cards or the very ranks kept: too fine for a short list.
 bool isFinestClass(const HoldPattern& pattern);
 

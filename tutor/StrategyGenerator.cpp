@@ -23,6 +23,7 @@ namespace {
 namespace an = poker::analysis;
 
 constexpr double kNoGain = 1e-12;  // gains below this (per credit, summed over deals) are rounding
+constexpr int kTrials = 24;        // left-out classes a short list tries in
 
 // Checked once per deal or class in the long loops, so that a stop takes effect within a moment.
 void stopIfAsked(const std::stop_token& stop) {
@@ -96,8 +97,11 @@ std::vector<DealHolds> valueEveryDeal(poker::GameId game, const std::stop_token&
 class Ranking {
 public:
     // Only the classes `allowed` lets through are ranked ("draw five" always is).
+    // `groupOf` puts the lines in groups listed one after the other (with deuces
+    // wild: by the deuces kept, most first); "draw five" ends the last group.
     Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
-            const std::function<bool(const HoldPattern&)>& allowed, std::stop_token stop);
+            const std::function<bool(const HoldPattern&)>& allowed,
+            const std::function<int(const HoldPattern&)>& groupOf, std::stop_token stop);
 
     // Moves classes one at a time to their best place while that gains; `inListOnly`
     // keeps the list's length (classes below "draw five" stay there).
@@ -109,6 +113,14 @@ public:
     // Tries each listed wide class out of the way of its finer classes: they take
     // their best places, then the wide class its own; kept when the list gains.
     void refine(const PatternBook& book);
+    // Takes out the lines no deal is played by, and brings in the classes that
+    // gain most until the list has `lines` lines again or nothing gains.
+    void dropUnplayed(int lines);
+    // Brings in the classes of pat hands that some deal keeps but the list breaks,
+    // and keeps them while the list shrinks back to `lines` lines.
+    void keepPatHands(const PatternBook& book, int lines);
+    // Ranks freely across groups (`free`), or puts the lines back in their groups, keeping their order within each.
+    void rankAcrossGroups(bool free);
 
     int lines() const { return pos_[static_cast<size_t>(drawFive_)] + 1; }
     double loss() const;  // per credit bet
@@ -126,6 +138,8 @@ private:
         moveTo(c, place);
     }
     std::vector<double> removalCosts() const;
+    // The places among the other classes where c keeps the groups in order: first and last.
+    std::pair<int, int> groupPlaces(int c) const;
 
     std::vector<int32_t> weight_;
     std::vector<int> dealStart_, entryPattern_, entryDeal_;
@@ -136,13 +150,17 @@ private:
     std::vector<double> bucket_;
     std::vector<int> globalId_;     // dense class -> the book's id
     std::vector<int> fieldsNamed_;  // by dense class: how many key bits its lines name (more: a finer class)
+    std::vector<int> group_;        // by dense class
+    std::vector<char> kept_;        // by dense class: never dropped while shrinking
+    bool acrossGroups_ = false;
     int drawFive_ = 0;
     double totalWeight_ = 0;
     std::stop_token stop_;
 };
 
 Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
-                 const std::function<bool(const HoldPattern&)>& allowed, std::stop_token stop)
+                 const std::function<bool(const HoldPattern&)>& allowed,
+                 const std::function<int(const HoldPattern&)>& groupOf, std::stop_token stop)
     : stop_(std::move(stop)) {
     // Which classes ever hold a best play, and their typical value when they do.
     std::vector<int> seen, stamp;
@@ -187,7 +205,11 @@ Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int dra
         }
     drawFive_ = dense[static_cast<size_t>(drawFiveId)];
     const int classes = static_cast<int>(globalId_.size());
-    for (int id : globalId_) fieldsNamed_.push_back(std::popcount(book.pattern(id).mask));
+    for (int id : globalId_) {
+        fieldsNamed_.push_back(std::popcount(book.pattern(id).mask));
+        group_.push_back(groupOf(book.pattern(id)));
+    }
+    kept_.assign(globalId_.size(), 0);
 
     std::fill(stamp.begin(), stamp.end(), -1);
     for (size_t d = 0; d < deals.size(); ++d) {
@@ -220,8 +242,10 @@ Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int dra
         const auto id = static_cast<size_t>(globalId_[static_cast<size_t>(c)]);
         typical[static_cast<size_t>(c)] = weightBest[id] > 0 ? valueBest[id] / weightBest[id] : 0;
     }
-    std::stable_sort(order_.begin(), order_.end(),
-                     [&](int a, int b) { return typical[static_cast<size_t>(a)] > typical[static_cast<size_t>(b)]; });
+    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
+        const int ga = group_[static_cast<size_t>(a)], gb = group_[static_cast<size_t>(b)];
+        return ga != gb ? ga < gb : typical[static_cast<size_t>(a)] > typical[static_cast<size_t>(b)];
+    });
     pos_.resize(static_cast<size_t>(classes));
     for (int i = 0; i < classes; ++i) pos_[static_cast<size_t>(order_[static_cast<size_t>(i)])] = i;
     first_.assign(deals.size(), -1);
@@ -264,10 +288,88 @@ std::pair<int, double> Ranking::bestPlace(int c, int limit) {
     std::vector<double> gain(static_cast<size_t>(classes) + 1, 0.0);
     for (int p = classes - 1; p >= 0; --p)
         gain[static_cast<size_t>(p)] = gain[static_cast<size_t>(p) + 1] + bucket_[static_cast<size_t>(p)];
+    const auto [first, last] = groupPlaces(c);
+    const int outside = pos_[static_cast<size_t>(drawFive_)] - (own < pos_[static_cast<size_t>(drawFive_)] ? 1 : 0);
     int best = own;
-    for (int p = 0; p <= std::min(limit, classes - 1); ++p)
-        if (gain[static_cast<size_t>(p)] > gain[static_cast<size_t>(best)] + kNoGain) best = p;
+    for (int p = 0; p <= std::min(limit, classes - 1); ++p) {
+        const bool allowed = (p >= first && p <= last) || (p > outside && c != drawFive_);
+        if (allowed && gain[static_cast<size_t>(p)] > gain[static_cast<size_t>(best)] + kNoGain) best = p;
+    }
     return {best, gain[static_cast<size_t>(best)] - gain[static_cast<size_t>(own)]};
+}
+
+void Ranking::rankAcrossGroups(bool free) {
+    acrossGroups_ = free;
+    if (free) return;
+    const auto listed = order_.begin() + pos_[static_cast<size_t>(drawFive_)];
+    std::stable_sort(order_.begin(), listed,
+                     [&](int a, int b) { return group_[static_cast<size_t>(a)] < group_[static_cast<size_t>(b)]; });
+    for (size_t i = 0; i < order_.size(); ++i) pos_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+    for (int d = 0; d < static_cast<int>(weight_.size()); ++d) findTop(d);
+}
+
+std::pair<int, int> Ranking::groupPlaces(int c) const {
+    const int g = acrossGroups_ ? 0 : group_[static_cast<size_t>(c)];
+    auto groupOf = [&](int other) { return acrossGroups_ ? 0 : group_[static_cast<size_t>(other)]; };
+    int first = 0, last = 0, q = 0;
+    for (int i = 0; i <= pos_[static_cast<size_t>(drawFive_)]; ++i) {
+        const int other = order_[static_cast<size_t>(i)];
+        if (other == c) continue;
+        if (groupOf(other) < g) first = q + 1;
+        if (groupOf(other) <= g && other != drawFive_) last = q + 1;
+        ++q;
+    }
+    if (c == drawFive_) first = last;  // "draw five" ends the list
+    return {first, std::max(first, last)};
+}
+
+void Ranking::dropUnplayed(int lines) {
+    for (int step = 0; step < 4 * kLongestList; ++step) {
+        std::vector<char> played(order_.size(), 0);
+        for (size_t d = 0; d < weight_.size(); ++d) played[static_cast<size_t>(patternOf(first_[d]))] = 1;
+        bool dropped = false;
+        for (int i = pos_[static_cast<size_t>(drawFive_)] - 1; i >= 0; --i) {
+            const int c = order_[static_cast<size_t>(i)];
+            if (played[static_cast<size_t>(c)]) continue;
+            moveTo(c, static_cast<int>(order_.size()) - 1);
+            dropped = true;
+        }
+        if (this->lines() >= lines && !dropped) return;
+        // The left-out class that gains most comes in.
+        int bestClass = -1, bestPlaceAt = 0;
+        double bestGain = kNoGain;
+        const int end = pos_[static_cast<size_t>(drawFive_)];
+        for (int c = 0; c < static_cast<int>(order_.size()) && this->lines() < lines; ++c) {
+            if (pos_[static_cast<size_t>(c)] <= end) continue;
+            const auto [place, gain] = bestPlace(c, end);
+            if (gain > bestGain) {
+                bestGain = gain;
+                bestClass = c;
+                bestPlaceAt = place;
+            }
+        }
+        if (bestClass < 0) {
+            if (!dropped) return;
+            continue;
+        }
+        moveTo(bestClass, bestPlaceAt);
+    }
+}
+
+void Ranking::keepPatHands(const PatternBook& book, int lines) {
+    std::fill(kept_.begin(), kept_.end(), 0);
+    int kept = 0;
+    for (int c = 0; c < static_cast<int>(order_.size()) && kept < lines / 4; ++c) {
+        const int end = pos_[static_cast<size_t>(drawFive_)];
+        if (pos_[static_cast<size_t>(c)] <= end || !isPatHandClass(book.pattern(globalId_[static_cast<size_t>(c)])))
+            continue;
+        const auto [place, gain] = bestPlace(c, end);
+        if (gain <= kNoGain) continue;
+        moveTo(c, place);
+        kept_[static_cast<size_t>(c)] = 1;
+        ++kept;
+    }
+    shrinkTo(lines);
 }
 
 void Ranking::moveTo(int c, int place) {
@@ -321,6 +423,7 @@ void Ranking::shrinkTo(int lines) {
         const double same = 1e-9 * totalWeight_;
         for (int i = 0; i < pos_[static_cast<size_t>(drawFive_)]; ++i) {
             const int c = order_[static_cast<size_t>(i)];
+            if (kept_[static_cast<size_t>(c)]) continue;
             if (cheapest < 0) {
                 cheapest = c;
                 continue;
@@ -329,8 +432,9 @@ void Ranking::shrinkTo(int lines) {
             const bool finer = fieldsNamed_[static_cast<size_t>(c)] > fieldsNamed_[static_cast<size_t>(cheapest)];
             if (a < b - same || (a <= b + same && finer)) cheapest = c;
         }
+        if (cheapest < 0) break;  // every line is one the list keeps
         moveTo(cheapest, static_cast<int>(order_.size()) - 1);
-        if (++sinceImproved >= 8 || this->lines() <= lines + 4) {
+        if (++sinceImproved >= 8 || this->lines() <= lines + 12) {
             improve(1, true);
             sinceImproved = 0;
         }
@@ -427,6 +531,16 @@ double optimalReturnOf(poker::GameId game) {
     return poker::analysis::analyzeGame(game, poker::kMaxCoins, 1).returnPerCredit();
 }
 
+namespace {
+
+// With deuces wild the lines go by the deuces kept, four first; other games have one group.
+std::function<int(const HoldPattern&)> groupsOf(poker::HandRules rules) {
+    if (rules != poker::HandRules::DeucesWild) return [](const HoldPattern&) { return 0; };
+    return [](const HoldPattern& p) { return 4 - std::max(0, deucesOfClass(p)); };
+}
+
+}  // namespace
+
 GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
     const poker::HandRules rules = poker::handRulesOf(game);
     const std::vector<DealHolds> deals = valueEveryDeal(game, stop);
@@ -439,27 +553,49 @@ GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
 
     PatternBook book(rules);
     const int drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
+    const auto groups = groupsOf(rules);
+    // With deuces wild the full list goes by the deuces kept: every line names them.
+    const bool wild = rules == poker::HandRules::DeucesWild;
     Ranking ranking(
-        deals, book, drawFive, [](const HoldPattern&) { return true; }, stop);
+        deals, book, drawFive, [wild](const HoldPattern& p) { return !wild || deucesOfClass(p) >= 0; }, groups, stop);
     ranking.improve(12, false);
     ranking.refine(book);
     ranking.improve(4, false);
     ranking.shrinkTo(kLongestList);
     ranking.exchange(2);
+    ranking.dropUnplayed(kLongestList);
+    {
+        // The room the unplayed lines left: split the wide lines that cost play.
+        const Ranking before = ranking;
+        ranking.refine(book);
+        ranking.shrinkTo(kLongestList);
+        ranking.dropUnplayed(kLongestList);
+        if (ranking.loss() > before.loss()) ranking = before;
+    }
+    ranking.keepPatHands(book, kLongestList);
+    ranking.dropUnplayed(kLongestList);
     GeneratedLists lists;
     lists.fullList = listOf(game, ListKind::Generated, ranking.list(book), optimal, ranking.loss());
+    ranking.rankAcrossGroups(true);
     ranking.shrinkTo(kLongestShortList);
     ranking.exchange(2);
+    ranking.keepPatHands(book, kLongestShortList);
+    ranking.dropUnplayed(kLongestShortList);
     lists.shortList = listOf(game, ListKind::Short, ranking.list(book), optimal, ranking.loss());
 
-    // A short list does better with wide classes from the start: rank once more without the finest.
+    // A short list does better with wide classes from the start: rank once more
+    // without the finest, and with deuces wild across the deuces (twenty lines
+    // leave no room for each group's made hands).
     Ranking wide(
-        deals, book, drawFive, [](const HoldPattern& p) { return !isFinestClass(p); }, stop);
+        deals, book, drawFive, [](const HoldPattern& p) { return !isFinestClass(p); },
+        [](const HoldPattern&) { return 0; }, stop);
     wide.improve(12, false);
     wide.refine(book);
     wide.improve(4, false);
     wide.shrinkTo(kLongestShortList);
     wide.exchange(2);
+    wide.keepPatHands(book, kLongestShortList);
+    wide.dropUnplayed(kLongestShortList);
     if (wide.loss() < ranking.loss())
         lists.shortList = listOf(game, ListKind::Short, wide.list(book), optimal, wide.loss());
     return lists;
@@ -509,7 +645,9 @@ private:
     std::unordered_map<HoldKey, int> byKey_;
 };
 
-int64_t scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& classes, size_t first, size_t step) {
+// The slice's units won, and (when `dealsByLine` is given) how many deals each line plays.
+int64_t scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& classes, size_t first, size_t step,
+                   std::vector<int64_t>* dealsByLine = nullptr) {
     const auto pays = an::payPerCredit(list.game, poker::kMaxCoins);
     const std::span<const int64_t> paid(pays.data(), static_cast<size_t>(an::nothingOutcome(list.game) + 1));
     const an::DrawTables& tables = an::drawTablesFor(list.game);
@@ -534,6 +672,8 @@ int64_t scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& c
         for (unsigned mask = 0; mask < 32; ++mask)
             if (holds & (1u << mask)) units = std::max(units, an::valueUnitsOf(counts[mask], paid));
         total += units * classes[d].weight;
+        if (dealsByLine && bestLine != LineFinder::kNone)
+            (*dealsByLine)[static_cast<size_t>(bestLine)] += classes[d].weight;
     }
     return total;
 }
@@ -553,6 +693,12 @@ double scoreStrategyList(const StrategyList& list, int threads) {
     }
     const int64_t total = std::accumulate(parts.begin(), parts.end(), int64_t{0});
     return static_cast<double>(total) / static_cast<double>(an::kTotalUnits);
+}
+
+std::vector<int64_t> dealsPerLine(const StrategyList& list) {
+    std::vector<int64_t> deals(list.lines.size(), 0);
+    scoreSlice(list, an::suitDistinctDeals(), 0, 1, &deals);
+    return deals;
 }
 
 }  // namespace tutor

@@ -82,4 +82,7 @@ StrategyList writtenJacksOrBetterList();
 // The list's return per credit at five coins over all 2,598,960 deals, on `threads` threads.
 double scoreStrategyList(const StrategyList& list, int threads = 1);
 
+// How many of the 2,598,960 deals each line of the list plays (one thread).
+std::vector<int64_t> dealsPerLine(const StrategyList& list);
+
 }  // namespace tutor

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "poker/Games.h"
 #include "tutor/StrategyList.h"
@@ -24,6 +25,9 @@ TEST(FullStrategyLists, EveryGamesListIsWithinItsBound) {
         std::set<std::string> words;
         for (const StrategyLine& line : list.lines)
             EXPECT_TRUE(words.insert(line.text).second) << key << ": " << line.text;
+        const std::vector<int64_t> deals = dealsPerLine(list);
+        for (size_t line = 0; line < deals.size(); ++line)
+            EXPECT_GT(deals[line], 0) << key << ": no deal plays " << list.lines[line].text;
     }
 }
 

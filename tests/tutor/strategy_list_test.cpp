@@ -30,6 +30,13 @@ Hand handOf(const std::string& text) {
     return hand;
 }
 
+// Every line plays some of the 2,598,960 deals: a list has no line nobody reaches.
+void expectEveryLinePlayed(const StrategyList& list) {
+    const std::vector<int64_t> deals = dealsPerLine(list);
+    for (size_t i = 0; i < deals.size(); ++i)
+        EXPECT_GT(deals[i], 0) << poker::gameInfo(list.game).key << ": " << list.lines[i].text;
+}
+
 // The words of the widest class a hold belongs to that still names what the case is about.
 TEST(HoldClass, DescribesHoldsInTheWordsOfStrategyLists) {
     struct Case {
@@ -52,6 +59,13 @@ TEST(HoldClass, DescribesHoldsInTheWordsOfStrategyLists) {
         {R::DeucesWild, "2H 2D 2C 8C 9D", 0b00111, "Three deuces"},
         {R::DeucesWild, "2H 5H 5D KS 9D", 0b00111, "1 deuce: Three of a kind"},
         {R::JacksOrBetter, "3H 8D TC KS 6D", 0b00000, "Nothing: draw five new cards"},
+        {R::JacksOrBetter, "AS KD QC TC 4H", 0b01111, "4 to a straight, 10 to ace"},
+        {R::JacksOrBetter, "8H 8D 8C KS 4D", 0b00111, "Three of a kind"},
+        {R::JacksOrBetter, "8H 8D 8C KS 4D", 0b11111, "Three of a kind"},
+        {R::DoubleDoubleBonus, "3C 3D 3H 3S 2D", 0b11111, "Four 2s, 3s, 4s with A, 2, 3 or 4"},
+        {R::DoubleDoubleBonus, "5H 6H 7H 8H 9H", 0b11111, "Straight flush"},
+        {R::DeucesWild, "2S 2H 2D TC TS", 0b11111, "3 deuces: Five of a kind, tens to aces"},
+        {R::DeucesWild, "2S 2H 2D 2C TS", 0b01111, "Four deuces"},
     };
     for (const Case& c : cases) {
         const HoldKey key = holdKeyOf(c.rules, handOf(c.dealt), c.held);
@@ -63,6 +77,30 @@ TEST(HoldClass, DescribesHoldsInTheWordsOfStrategyLists) {
             words.insert(patternText(c.rules, p));
         }
         EXPECT_TRUE(words.count(c.words)) << c.dealt << " has no line '" << c.words << "'";
+    }
+}
+
+// A finished hand's classes name it, never a line above or beside it.
+TEST(HoldClass, FinishedHandsAreNamedForWhatTheyAre) {
+    struct Case {
+        poker::HandRules rules;
+        const char* dealt;
+        unsigned held;
+        const char* wrong;
+    };
+    using R = poker::HandRules;
+    const Case cases[] = {
+        {R::JacksOrBetter, "8H 8D 8C KS 4D", 0b00111, "Straight or better"},
+        {R::DoubleDoubleBonus, "5H 6H 7H 8H 9H", 0b11111, "Four aces or better"},
+        {R::DoubleDoubleBonus, "3C 3D 3H 3S 2D", 0b11111, "Four aces or better"},
+        {R::JacksOrBetter, "AS KD QC TC 4H", 0b01111, "4 cards unsuited"},
+    };
+    for (const Case& c : cases) {
+        const HoldKey key = holdKeyOf(c.rules, handOf(c.dealt), c.held);
+        for (const HoldPattern& p : patternsOfHold(c.rules, key)) {
+            const std::string words = patternText(c.rules, p);
+            EXPECT_EQ(words.find(c.wrong), std::string::npos) << c.dealt << ": " << words;
+        }
     }
 }
 
@@ -86,6 +124,54 @@ TEST(StrategyLists, EveryGamesShortListIsWithinItsBound) {
         for (const StrategyLine& line : list.lines)
             EXPECT_TRUE(words.insert(line.text).second) << key << ": " << line.text;
         EXPECT_EQ(list.lines.back().text, "Nothing: draw five new cards") << key;
+        expectEveryLinePlayed(list);
+    }
+}
+
+// The list's plays of finished hands are listed under their own name or a
+// "<line> or better" that truly holds them, never a line they do not reach.
+TEST(StrategyLists, FinishedHandsPlayUnderLinesThatHoldThem) {
+    struct Case {
+        poker::GameId game;
+        const char* dealt;
+        const char* name;
+        const char* wrong;
+    };
+    using G = poker::GameId;
+    const Case cases[] = {
+        {G::JacksOrBetter96, "8H 8D 8C KS 4D", "Three of a kind", "Straight or better"},
+        {G::DoubleDoubleBonus96, "5H 6H 7H 8H 9H", "Straight flush", "Four aces or better"},
+        {G::DoubleDoubleBonus96, "3C 3D 3H 3S 2D", "Four 2s, 3s, 4s with A, 2, 3 or 4", "Four aces or better"},
+    };
+    const std::set<std::string> holding = {"Three of a kind or better", "Two pair or better", "High pair or better",
+                                           "Full house or better",      "Flush or better",    "Straight or better"};
+    for (const Case& c : cases)
+        for (ListKind kind : {ListKind::Generated, ListKind::Short}) {
+            const StrategyList& list = strategyListFor(c.game, kind);
+            const ListPlay play = list.playFor(handOf(c.dealt));
+            ASSERT_GE(play.line, 0) << c.dealt;
+            const std::string& text = list.lines[static_cast<size_t>(play.line)].text;
+            EXPECT_TRUE(text == c.name || holding.count(text)) << c.dealt << ": " << text;
+            EXPECT_NE(text, c.wrong) << c.dealt;
+        }
+}
+
+// The full Deuces Wild list goes by the deuces kept, four first; no list breaks
+// a pat five of a kind of tens to aces.
+TEST(StrategyLists, DeucesWildListIsGroupedByDeuces) {
+    const StrategyList& full = strategyListFor(poker::GameId::DeucesWildFull, ListKind::Generated);
+    int deuces = 4;
+    for (const StrategyLine& line : full.lines) {
+        const int kept = deucesOfClass(line.pattern);
+        ASSERT_GE(kept, 0) << line.text;
+        EXPECT_LE(kept, deuces) << line.text;
+        deuces = kept;
+    }
+    EXPECT_EQ(full.lines.front().text, "Four deuces");
+    for (ListKind kind : {ListKind::Generated, ListKind::Short}) {
+        const StrategyList& list = strategyListFor(poker::GameId::DeucesWildFull, kind);
+        EXPECT_EQ(list.playFor(handOf("2S 2H 2D TC TS")).heldMask, 0b11111u);
+        EXPECT_EQ(list.playFor(handOf("2S 2H 2D AC AS")).heldMask, 0b11111u);
     }
 }
 
