@@ -46,7 +46,7 @@ public:
     // after the dialog, whether it was saved or not.
     bool spaceChanged() const { return spaceChanged_; }
 
-    // The controls, by their names, for the window's callers and tests.
+    // The controls, for the window's callers and tests; each keeps its object name.
     QRadioButton* simpleRules = nullptr;
     QRadioButton* standardRules = nullptr;
     QRadioButton* oklahomaRules = nullptr;
