@@ -1,6 +1,6 @@
 #pragma once
-// cardImages: the 52 card face pictures by card index and the back picture
-// (picCustomBack). Pictures are read with pure magenta as their transparent
+// cardImages: the 52 card face pictures by card index and the custom back
+// picture. Pictures are read with pure magenta as their transparent
 // colour and kept with an alpha channel, ready for drawing.
 #include <QImage>
 #include <QPixmap>

@@ -123,9 +123,9 @@ ScoreDialog::ScoreDialog(ScoreContext context, QWidget* parent, DialogServices s
     setWindowTitle(QStringLiteral("Top Scores"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    Timer1.setObjectName(QStringLiteral("Timer1"));
-    Timer1.setInterval(kTickMs);
-    connect(&Timer1, &QTimer::timeout, this, &ScoreDialog::runNextUploadStep);
+    uploadTimer_.setObjectName(QStringLiteral("Timer1"));
+    uploadTimer_.setInterval(kTickMs);
+    connect(&uploadTimer_, &QTimer::timeout, this, &ScoreDialog::runNextUploadStep);
     buildWindow();
     fillInPlayerDetails();
 }
@@ -154,12 +154,12 @@ void ScoreDialog::buildWindow() {
 
     auto* avatarColumn = new QVBoxLayout;
     avatarColumn->setSpacing(8);
-    picAvatar = label(QString(), QStringLiteral("picAvatar"), this);
-    picAvatar->setFixedSize(kAvatarSize + QSize(2, 2));
-    picAvatar->setAlignment(Qt::AlignCenter);
-    cmdAvatar = button(QStringLiteral("Change Avatar"), QStringLiteral("cmdAvatar"), this);
-    avatarColumn->addWidget(picAvatar, 0, Qt::AlignHCenter);
-    avatarColumn->addWidget(cmdAvatar);
+    avatar_ = label(QString(), QStringLiteral("picAvatar"), this);
+    avatar_->setFixedSize(kAvatarSize + QSize(2, 2));
+    avatar_->setAlignment(Qt::AlignCenter);
+    avatarButton_ = button(QStringLiteral("Change Avatar"), QStringLiteral("cmdAvatar"), this);
+    avatarColumn->addWidget(avatar_, 0, Qt::AlignHCenter);
+    avatarColumn->addWidget(avatarButton_);
     avatarColumn->addStretch();
     body->addLayout(avatarColumn);
 
@@ -174,23 +174,23 @@ void ScoreDialog::buildWindow() {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(16, 4, 16, 0);
     buttons->setSpacing(8);
-    cmdRegister = button(QStringLiteral("Register Username"), QStringLiteral("cmdRegister"), this);
-    cmdUpload = button(QStringLiteral("Upload Scores"), QStringLiteral("cmdUpload"), this);
-    cmdTopList = button(QStringLiteral("View Top List"), QStringLiteral("cmdTopList"), this);
-    cmdClose = button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
-    cmdUpload->setDefault(true);
-    buttons->addWidget(cmdRegister);
-    buttons->addWidget(cmdUpload);
-    buttons->addWidget(cmdTopList);
+    registerButton_ = button(QStringLiteral("Register Username"), QStringLiteral("cmdRegister"), this);
+    uploadButton_ = button(QStringLiteral("Upload Scores"), QStringLiteral("cmdUpload"), this);
+    topListButton_ = button(QStringLiteral("View Top List"), QStringLiteral("cmdTopList"), this);
+    closeButton_ = button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
+    uploadButton_->setDefault(true);
+    buttons->addWidget(registerButton_);
+    buttons->addWidget(uploadButton_);
+    buttons->addWidget(topListButton_);
     buttons->addStretch();
-    buttons->addWidget(cmdClose);
+    buttons->addWidget(closeButton_);
     root->addLayout(buttons);
 
-    connect(cmdRegister, &QPushButton::clicked, this, &ScoreDialog::openRegistration);
-    connect(cmdUpload, &QPushButton::clicked, this, &ScoreDialog::uploadScore);
-    connect(cmdAvatar, &QPushButton::clicked, this, &ScoreDialog::pickAvatar);
-    connect(cmdTopList, &QPushButton::clicked, this, &ScoreDialog::openTopList);
-    connect(cmdClose, &QPushButton::clicked, this, &ScoreDialog::closeScores);
+    connect(registerButton_, &QPushButton::clicked, this, &ScoreDialog::openRegistration);
+    connect(uploadButton_, &QPushButton::clicked, this, &ScoreDialog::uploadScore);
+    connect(avatarButton_, &QPushButton::clicked, this, &ScoreDialog::pickAvatar);
+    connect(topListButton_, &QPushButton::clicked, this, &ScoreDialog::openTopList);
+    connect(closeButton_, &QPushButton::clicked, this, &ScoreDialog::closeScores);
 
     // A fixed border: the window keeps the size its contents ask for.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -218,11 +218,11 @@ QWidget* ScoreDialog::buildStatsPanel() {
 
     const QStringList heads{QStringLiteral("Name"), QStringLiteral("Won"), QStringLiteral("Lost"),
                             QStringLiteral("Stats")};
-    lblPlayer1 = label(QString(), QStringLiteral("lblPlayer1"), panel);
-    lblWon = label(QString(), QStringLiteral("lblWon"), panel);
-    lblLost = label(QString(), QStringLiteral("lblLost"), panel);
-    lblStats = label(QStringLiteral("0"), QStringLiteral("lblStats"), panel);
-    const QList<QLabel*> values{lblPlayer1, lblWon, lblLost, lblStats};
+    playerValue_ = label(QString(), QStringLiteral("lblPlayer1"), panel);
+    wonValue_ = label(QString(), QStringLiteral("lblWon"), panel);
+    lostValue_ = label(QString(), QStringLiteral("lblLost"), panel);
+    ratioValue_ = label(QStringLiteral("0"), QStringLiteral("lblStats"), panel);
+    const QList<QLabel*> values{playerValue_, wonValue_, lostValue_, ratioValue_};
     for (int column = 0; column < heads.size(); ++column) {
         QLabel* head = label(heads[column], QString(), panel);
         head->setProperty("role", "head");
@@ -237,26 +237,25 @@ QWidget* ScoreDialog::buildStatsPanel() {
 }
 
 QWidget* ScoreDialog::buildStatusPanel() {
-    picConnectionStatus = new QFrame(this);
-    picConnectionStatus->setObjectName(QStringLiteral("picConnectionStatus"));
-    auto* column = new QVBoxLayout(picConnectionStatus);
+    statusPanel_ = new QFrame(this);
+    statusPanel_->setObjectName(QStringLiteral("picConnectionStatus"));
+    auto* column = new QVBoxLayout(statusPanel_);
     column->setContentsMargins(12, 8, 12, 10);
     column->setSpacing(6);
-    lblConnectStatus =
-        label(QStringLiteral("Connection Status..."), QStringLiteral("lblConnectStatus"), picConnectionStatus);
-    stepsDone = new QProgressBar(picConnectionStatus);
-    stepsDone->setObjectName(QStringLiteral("stepsDone"));
-    stepsDone->setRange(0, kUploadSteps);
-    stepsDone->setTextVisible(false);
-    stepsDone->setFixedHeight(5);
-    column->addWidget(lblConnectStatus);
-    column->addWidget(stepsDone);
+    statusLabel_ = label(QStringLiteral("Connection Status..."), QStringLiteral("lblConnectStatus"), statusPanel_);
+    stepsDone_ = new QProgressBar(statusPanel_);
+    stepsDone_->setObjectName(QStringLiteral("stepsDone"));
+    stepsDone_->setRange(0, kUploadSteps);
+    stepsDone_->setTextVisible(false);
+    stepsDone_->setFixedHeight(5);
+    column->addWidget(statusLabel_);
+    column->addWidget(stepsDone_);
 
     // Hidden until an upload starts, without the window changing size.
-    QSizePolicy keepPlace = picConnectionStatus->sizePolicy();
+    QSizePolicy keepPlace = statusPanel_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
-    picConnectionStatus->setSizePolicy(keepPlace);
-    return picConnectionStatus;
+    statusPanel_->setSizePolicy(keepPlace);
+    return statusPanel_;
 }
 
 void ScoreDialog::showEvent(QShowEvent* event) {
@@ -276,10 +275,10 @@ void ScoreDialog::fillInPlayerDetails() {
     diag::guarded(
         kModule, "Form_Load",
         [&] {
-            lblPlayer1->setText(context_.currentPlayer);
-            lblWon->setText(QString::number(context_.playerBank));
-            lblLost->setText(QString::number(context_.computerBank));
-            picConnectionStatus->hide();
+            playerValue_->setText(context_.currentPlayer);
+            wonValue_->setText(QString::number(context_.playerBank));
+            lostValue_->setText(QString::number(context_.computerBank));
+            statusPanel_->hide();
         },
         diag::Report::Show);
     diag::guarded(
@@ -287,7 +286,7 @@ void ScoreDialog::fillInPlayerDetails() {
         [&] {
             // With no points won on either side there is no ratio and the label keeps "0".
             if (auto ratio = statsRatio(context_.playerBank, context_.computerBank)) {
-                lblStats->setText(*ratio);
+                ratioValue_->setText(*ratio);
             }
         },
         diag::Report::Show);
@@ -310,7 +309,7 @@ void ScoreDialog::fillInPlayerDetails() {
 void ScoreDialog::showAvatar(const QImage& picture) {
     avatarImage_ =
         picture.size() == kAvatarSize ? picture.convertToFormat(QImage::Format_RGB32) : coverBox(picture, kAvatarSize);
-    picAvatar->setPixmap(QPixmap::fromImage(avatarImage_));
+    avatar_->setPixmap(QPixmap::fromImage(avatarImage_));
 }
 
 // Stored as a Windows bitmap whatever the name says, like every avatar before it.
@@ -368,8 +367,8 @@ void ScoreDialog::uploadScore() {
                 message(kGuestRefusal);
                 return;
             }
-            picConnectionStatus->show();
-            Timer1.start();
+            statusPanel_->show();
+            uploadTimer_.start();
         },
         diag::Report::Show);
 }
@@ -398,7 +397,7 @@ void ScoreDialog::runNextUploadStep() {
         if (*step == UploadStep::Close) {
             setStatus(QStringLiteral("Upload success.. closing connection"));
             // Stopped before the closing message, so no tick repeats it meanwhile.
-            Timer1.stop();
+            uploadTimer_.stop();
         }
         QPointer<ScoreDialog> self(this);
         session.runStep(*step, uploadJob(), [self](StepOutcome outcome) {
@@ -443,14 +442,14 @@ void ScoreDialog::showOutcome(StepOutcome outcome) {
 }
 
 void ScoreDialog::setStatus(const QString& text) {
-    lblConnectStatus->setText(text);
-    lblConnectStatus->repaint();
+    statusLabel_->setText(text);
+    statusLabel_->repaint();
     emit statusChanged(text);
 }
 
 void ScoreDialog::showProgress() {
     const UploadProgress& p = UploadSession::instance().progress;
-    stepsDone->setValue(int(p.initialised) + int(p.connected) + int(p.scoresSent) + int(p.imageSent));
+    stepsDone_->setValue(int(p.initialised) + int(p.connected) + int(p.scoresSent) + int(p.imageSent));
 }
 
 }  // namespace online

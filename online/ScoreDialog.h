@@ -4,7 +4,7 @@
 //
 //   online::showScoreDialog(online::scoreContextFor(player, dataFolder, won, lost), mainWindow);
 //
-// The upload runs one step per tick of Timer1 (500 ms): start the session,
+// The upload runs one step per tick of the upload timer (500 ms): start the session,
 // connect, send the score file, send the avatar, close. The steps and their
 // progress live in UploadSession for the whole run, so a step that was tried
 // once, in this dialog or an earlier one, is not tried again; the dialog
@@ -104,20 +104,20 @@ private:
     QImage avatarImage_;
     bool centred_ = false;
 
-    QLabel* lblPlayer1 = nullptr;
-    QLabel* lblWon = nullptr;
-    QLabel* lblLost = nullptr;
-    QLabel* lblStats = nullptr;
-    QLabel* picAvatar = nullptr;
-    QFrame* picConnectionStatus = nullptr;
-    QLabel* lblConnectStatus = nullptr;
-    QProgressBar* stepsDone = nullptr;
-    QPushButton* cmdRegister = nullptr;
-    QPushButton* cmdUpload = nullptr;
-    QPushButton* cmdAvatar = nullptr;
-    QPushButton* cmdTopList = nullptr;
-    QPushButton* cmdClose = nullptr;
-    QTimer Timer1{this};  // a child, so it goes with the dialog
+    QLabel* playerValue_ = nullptr;
+    QLabel* wonValue_ = nullptr;
+    QLabel* lostValue_ = nullptr;
+    QLabel* ratioValue_ = nullptr;
+    QLabel* avatar_ = nullptr;
+    QFrame* statusPanel_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QProgressBar* stepsDone_ = nullptr;
+    QPushButton* registerButton_ = nullptr;
+    QPushButton* uploadButton_ = nullptr;
+    QPushButton* avatarButton_ = nullptr;
+    QPushButton* topListButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    QTimer uploadTimer_{this};  // a child, so it goes with the dialog
 };
 
 }  // namespace online

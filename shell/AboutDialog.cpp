@@ -24,8 +24,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.35);
     title->setFont(titleFont);
 
-    lblVersion_ = new QLabel(this);
-    lblVersion_->setObjectName("lblVersion");
+    version_ = new QLabel(this);
+    version_->setObjectName("lblVersion");
 
     auto* credits = new QLabel(
         "Gin rummy against the computer, in the Simple, Standard and Oklahoma variants.<br>"
@@ -34,11 +34,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
         this);
     credits->setWordWrap(true);
 
-    lblLink_ = new QLabel("<a href=\"#\" style=\"color:#1a56c4;\">Visit Gin Rummy Home page..</a>", this);
-    lblLink_->setObjectName("lblLink");
-    lblLink_->setCursor(Qt::PointingHandCursor);
-    lblLink_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    connect(lblLink_, &QLabel::linkActivated, this, [] {
+    link_ = new QLabel("<a href=\"#\" style=\"color:#1a56c4;\">Visit Gin Rummy Home page..</a>", this);
+    link_->setObjectName("lblLink");
+    link_->setCursor(Qt::PointingHandCursor);
+    link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(link_, &QLabel::linkActivated, this, [] {
         diag::guarded(
             "frmAbout", "lblLink_Click", [] { RunShellExecute("open", webAddress(WebPage::AboutHome)); },
             diag::Report::Show);
@@ -57,11 +57,11 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     text->setContentsMargins(20, 14, 20, 16);
     text->setSpacing(6);
     text->addWidget(title);
-    text->addWidget(lblVersion_);
+    text->addWidget(version_);
     text->addSpacing(6);
     text->addWidget(credits);
     text->addSpacing(6);
-    text->addWidget(lblLink_);
+    text->addWidget(link_);
     text->addSpacing(8);
     text->addWidget(buttons);
 
@@ -77,7 +77,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 void AboutDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     diag::guarded(
-        "frmAbout", "Form_Activate", [&] { lblVersion_->setText("Version " + cardkit::programVersion()); },
+        "frmAbout", "Form_Activate", [&] { version_->setText("Version " + cardkit::programVersion()); },
         diag::Report::Show);
 }
 

@@ -10,15 +10,15 @@ class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
-    QLabel* versionLabel() const { return lblVersion_; }
-    QLabel* linkLabel() const { return lblLink_; }
+    QLabel* versionLabel() const { return version_; }
+    QLabel* linkLabel() const { return link_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QLabel* lblVersion_ = nullptr;
-    QLabel* lblLink_ = nullptr;
+    QLabel* version_ = nullptr;
+    QLabel* link_ = nullptr;
 };
 
 }  // namespace shell

@@ -44,7 +44,7 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
     art->setCursor(Qt::PointingHandCursor);
     art->setToolTip("Download the Game (free full version)");
     art->installEventFilter(this);
-    picture1_ = art;
+    picture_ = art;
 
     auto* headline = whiteLabel("Thanks for playing!", 6, true, this);
     auto* pitch = whiteLabel(
@@ -54,24 +54,25 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
     auto* offer = whiteLabel("The full poker game is a free download \u2014 no time limit, no ads.", 0, false, this);
     offer->setStyleSheet("color: #e0c25a; background: transparent;");
 
-    cmdNo_ = new QPushButton("Learn to play Poker", this);
-    cmdVisit_ = new QPushButton("Visit the Website", this);
-    cmdYes_ = new QPushButton("Download the Game (free full version)", this);
-    command2_ = new QPushButton("Exit", this);
-    cmdNo_->setObjectName("cmdNo");
-    cmdVisit_->setObjectName("cmd_VisitWebsite");
-    cmdYes_->setObjectName("cmdYes");
-    command2_->setObjectName("Command2");
-    for (QPushButton* b : {cmdNo_, cmdVisit_, cmdYes_, command2_}) b->setAutoDefault(false);
+    learnButton_ = new QPushButton("Learn to play Poker", this);
+    visitButton_ = new QPushButton("Visit the Website", this);
+    downloadButton_ = new QPushButton("Download the Game (free full version)", this);
+    exitButton_ = new QPushButton("Exit", this);
+    learnButton_->setObjectName("cmdNo");
+    visitButton_->setObjectName("cmd_VisitWebsite");
+    downloadButton_->setObjectName("cmdYes");
+    exitButton_->setObjectName("Command2");
+    for (QPushButton* b : {learnButton_, visitButton_, downloadButton_, exitButton_}) b->setAutoDefault(false);
     // Enter and Escape leave, as the player who closed the window meant; the
     // links need a click. Escape is the dialog's own close, like the frame's.
-    command2_->setDefault(true);
+    exitButton_->setDefault(true);
 
-    connect(cmdNo_, &QPushButton::clicked, this, [this] { openPage("cmdNo_Click", int(WebPage::LearnPoker)); });
-    connect(cmdVisit_, &QPushButton::clicked, this,
+    connect(learnButton_, &QPushButton::clicked, this, [this] { openPage("cmdNo_Click", int(WebPage::LearnPoker)); });
+    connect(visitButton_, &QPushButton::clicked, this,
             [this] { openPage("cmd_VisitWebsite_Click", int(WebPage::VisitWebsite)); });
-    connect(cmdYes_, &QPushButton::clicked, this, [this] { openPage("cmdYes_Click", int(WebPage::DownloadGame)); });
-    connect(command2_, &QPushButton::clicked, this, [this] {
+    connect(downloadButton_, &QPushButton::clicked, this,
+            [this] { openPage("cmdYes_Click", int(WebPage::DownloadGame)); });
+    connect(exitButton_, &QPushButton::clicked, this, [this] {
         diag::guarded(
             "frmExit", "Command2_Click", [&] { accept(); }, diag::Report::Show);
     });
@@ -84,10 +85,10 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
     text->addStretch();
     auto* buttons = new QGridLayout;
     buttons->setSpacing(8);
-    buttons->addWidget(cmdYes_, 0, 0, 1, 2);
-    buttons->addWidget(cmdVisit_, 1, 0);
-    buttons->addWidget(cmdNo_, 1, 1);
-    buttons->addWidget(command2_, 2, 1);
+    buttons->addWidget(downloadButton_, 0, 0, 1, 2);
+    buttons->addWidget(visitButton_, 1, 0);
+    buttons->addWidget(learnButton_, 1, 1);
+    buttons->addWidget(exitButton_, 2, 1);
     text->addLayout(buttons);
 
     auto* layout = new QHBoxLayout(this);
@@ -115,7 +116,7 @@ void ExitDialog::openPage(const char* procedure, int page) {
 }
 
 bool ExitDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picture1_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == picture_ && event->type() == QEvent::MouseButtonRelease) {
         openPage("Picture1_Click", int(WebPage::DownloadGame));
         return true;
     }

@@ -15,11 +15,11 @@ public:
     // maker's pages for two of the links. `mainWindow` is hidden on load.
     ExitDialog(const QString& country, QWidget* mainWindow, QWidget* parent = nullptr);
 
-    QPushButton* learnButton() const { return cmdNo_; }
-    QPushButton* visitButton() const { return cmdVisit_; }
-    QPushButton* downloadButton() const { return cmdYes_; }
-    QPushButton* exitButton() const { return command2_; }
-    QWidget* picture() const { return picture1_; }
+    QPushButton* learnButton() const { return learnButton_; }
+    QPushButton* visitButton() const { return visitButton_; }
+    QPushButton* downloadButton() const { return downloadButton_; }
+    QPushButton* exitButton() const { return exitButton_; }
+    QWidget* picture() const { return picture_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,11 +29,11 @@ private:
 
     QString country_;
     QPointer<QWidget> mainWindow_;
-    QPushButton* cmdNo_ = nullptr;
-    QPushButton* cmdVisit_ = nullptr;
-    QPushButton* cmdYes_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QWidget* picture1_ = nullptr;
+    QPushButton* learnButton_ = nullptr;
+    QPushButton* visitButton_ = nullptr;
+    QPushButton* downloadButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QWidget* picture_ = nullptr;
 };
 
 }  // namespace shell

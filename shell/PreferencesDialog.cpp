@@ -67,24 +67,24 @@ PreferencesDialog::PreferencesDialog(records::VellacardSettings& settings, QList
     tabs->addTab(buildCardsTab(), "Cards");
     tabs->addTab(buildPokerTab(), "Video Poker");
 
-    cmdSave = new QPushButton("Save", this);
-    cmdSave->setObjectName("cmdSave");
-    cmdSave->setDefault(true);
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
+    saveButton = new QPushButton("Save", this);
+    saveButton->setObjectName("cmdSave");
+    saveButton->setDefault(true);
+    cancelButton = new QPushButton("Cancel", this);
+    cancelButton->setObjectName("cmdCancel");
+    connect(saveButton, &QPushButton::clicked, this, [this] {
         diag::guarded(
             "frmPreferences", "cmdSave_Click", [&] { saveAndClose(); }, diag::Report::Show);
     });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
+    connect(cancelButton, &QPushButton::clicked, this, [this] {
         diag::guarded(
             "frmPreferences", "cmdCancel_Click", [&] { reject(); }, diag::Report::Show);
     });
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdCancel);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs);
@@ -95,45 +95,45 @@ PreferencesDialog::PreferencesDialog(records::VellacardSettings& settings, QList
 QWidget* PreferencesDialog::buildGameTab() {
     auto* page = new QWidget;
     auto* variations = new QGroupBox("Game Variations", page);
-    OpMondrel = new QRadioButton("Simple", variations);
-    OpStandard = new QRadioButton("Standard ", variations);
-    OpOklahoma = new QRadioButton("Oklahoma ", variations);
-    OpMondrel->setObjectName("OpMondrel");
-    OpStandard->setObjectName("OpStandard");
-    OpOklahoma->setObjectName("OpOklahoma");
+    simpleRules = new QRadioButton("Simple", variations);
+    standardRules = new QRadioButton("Standard ", variations);
+    oklahomaRules = new QRadioButton("Oklahoma ", variations);
+    simpleRules->setObjectName("OpMondrel");
+    standardRules->setObjectName("OpStandard");
+    oklahomaRules->setObjectName("OpOklahoma");
     auto* variationLayout = new QVBoxLayout(variations);
-    variationLayout->addWidget(OpMondrel);
-    variationLayout->addWidget(OpStandard);
-    variationLayout->addWidget(OpOklahoma);
+    variationLayout->addWidget(simpleRules);
+    variationLayout->addWidget(standardRules);
+    variationLayout->addWidget(oklahomaRules);
 
     auto* options = new QGroupBox("Options", page);
-    ckMondrelScores = new QCheckBox("Show Scores on screen", options);
-    ckAutoSort = new QCheckBox("Auto sort by rank ", options);
-    ckDebug = new QCheckBox("Run debug mode", options);
-    ckMatchPlay = new QCheckBox("Play matches to 100", options);
-    ckMatchPlay->setObjectName("ckMatchPlay");
-    ckMondrelScores->setObjectName("ckMondrelScores");
-    ckAutoSort->setObjectName("ckAutoSort");
-    ckDebug->setObjectName("ckDebug");
-    ckArrangeMelds = new QCheckBox("Arrange melds automatically", options);
-    ckArrangeMelds->setObjectName("ckArrangeMelds");
+    showScores = new QCheckBox("Show Scores on screen", options);
+    sortAfterDeal = new QCheckBox("Auto sort by rank ", options);
+    debugDeal = new QCheckBox("Run debug mode", options);
+    matchPlay = new QCheckBox("Play matches to 100", options);
+    matchPlay->setObjectName("ckMatchPlay");
+    showScores->setObjectName("ckMondrelScores");
+    sortAfterDeal->setObjectName("ckAutoSort");
+    debugDeal->setObjectName("ckDebug");
+    arrangeMelds = new QCheckBox("Arrange melds automatically", options);
+    arrangeMelds->setObjectName("ckArrangeMelds");
     auto* optionLayout = new QVBoxLayout(options);
-    optionLayout->addWidget(ckMondrelScores);
-    optionLayout->addWidget(ckAutoSort);
-    optionLayout->addWidget(ckArrangeMelds);
-    optionLayout->addWidget(ckDebug);
-    optionLayout->addWidget(ckMatchPlay);
+    optionLayout->addWidget(showScores);
+    optionLayout->addWidget(sortAfterDeal);
+    optionLayout->addWidget(arrangeMelds);
+    optionLayout->addWidget(debugDeal);
+    optionLayout->addWidget(matchPlay);
 
     auto* opponent = new QWidget(page);
-    cboDifficulty = new QComboBox(opponent);
-    cboDifficulty->setObjectName("cboDifficulty");
-    cboDifficulty->addItems(records::kDifficultyNames);
+    difficulty = new QComboBox(opponent);
+    difficulty->setObjectName("cboDifficulty");
+    difficulty->addItems(records::kDifficultyNames);
     auto* opponentLabel = new QLabel("Computer:", opponent);
-    opponentLabel->setBuddy(cboDifficulty);
+    opponentLabel->setBuddy(difficulty);
     auto* opponentLayout = new QHBoxLayout(opponent);
     opponentLayout->setContentsMargins(0, 0, 0, 0);
     opponentLayout->addWidget(opponentLabel);
-    opponentLayout->addWidget(cboDifficulty);
+    opponentLayout->addWidget(difficulty);
     opponentLayout->addStretch();
 
     auto* groups = new QHBoxLayout;
@@ -148,28 +148,28 @@ QWidget* PreferencesDialog::buildGameTab() {
 QWidget* PreferencesDialog::buildTableTab() {
     auto* page = new QWidget;
     auto* general = new QGroupBox("Sound and Animation", page);
-    ckSounds = new QCheckBox("Sound effects", general);
-    ckAnimation = new QCheckBox("Disable play animation", general);
-    ckDealAnimation = new QCheckBox("Disable deal animation", general);
-    ckSounds->setObjectName("ckSounds");
-    ckAnimation->setObjectName("ckAnimation");
-    ckDealAnimation->setObjectName("ckDealAnimation");
+    soundOn = new QCheckBox("Sound effects", general);
+    playAnimationOff = new QCheckBox("Disable play animation", general);
+    dealAnimationOff = new QCheckBox("Disable deal animation", general);
+    soundOn->setObjectName("ckSounds");
+    playAnimationOff->setObjectName("ckAnimation");
+    dealAnimationOff->setObjectName("ckDealAnimation");
     auto* generalLayout = new QVBoxLayout(general);
-    generalLayout->addWidget(ckSounds);
-    generalLayout->addWidget(ckAnimation);
-    generalLayout->addWidget(ckDealAnimation);
+    generalLayout->addWidget(soundOn);
+    generalLayout->addWidget(playAnimationOff);
+    generalLayout->addWidget(dealAnimationOff);
 
     auto* spacing = new QGroupBox("Layout", page);
-    txtSpacer = new QLineEdit(spacing);
-    txtSpacer->setObjectName("txtSpacer");
-    txtSpacer->setAlignment(Qt::AlignCenter);
-    txtSpacer->setFixedWidth(60);
-    txtSpacer->installEventFilter(this);
+    cardSpacing = new QLineEdit(spacing);
+    cardSpacing->setObjectName("txtSpacer");
+    cardSpacing->setAlignment(Qt::AlignCenter);
+    cardSpacing->setFixedWidth(60);
+    cardSpacing->installEventFilter(this);
     auto* spacingLayout = new QFormLayout(spacing);
-    spacingLayout->addRow("Card Spacing (pixels)", txtSpacer);
-    ckSpreadHand = new QCheckBox("Spread the hand to fit the table", spacing);
-    ckSpreadHand->setObjectName("ckSpreadHand");
-    spacingLayout->addRow(ckSpreadHand);
+    spacingLayout->addRow("Card Spacing (pixels)", cardSpacing);
+    spreadHand = new QCheckBox("Spread the hand to fit the table", spacing);
+    spreadHand->setObjectName("ckSpreadHand");
+    spacingLayout->addRow(spreadHand);
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(general);
@@ -180,19 +180,19 @@ QWidget* PreferencesDialog::buildTableTab() {
 
 QWidget* PreferencesDialog::buildCardsTab() {
     auto* page = new QWidget;
-    Combo1 = new QComboBox(page);
-    Combo1->setObjectName("Combo1");
-    Combo1->installEventFilter(this);
-    Combo2 = new QComboBox(page);
-    Combo2->setObjectName("Combo2");
-    Combo2->addItems(records::kThemeNames);
-    picBacks = makePreview("picBacks", page);
-    picTheme = makePreview("picTheme", page);
-    connect(Combo1, &QComboBox::activated, this, [this] {
+    cardBack = new QComboBox(page);
+    cardBack->setObjectName("Combo1");
+    cardBack->installEventFilter(this);
+    courtTheme = new QComboBox(page);
+    courtTheme->setObjectName("Combo2");
+    courtTheme->addItems(records::kThemeNames);
+    backPreview = makePreview("picBacks", page);
+    themePreview = makePreview("picTheme", page);
+    connect(cardBack, &QComboBox::activated, this, [this] {
         diag::guarded(
             "frmPreferences", "Combo1_Click", [&] { previewBackground(); }, diag::Report::Show);
     });
-    connect(Combo2, &QComboBox::activated, this, [this] {
+    connect(courtTheme, &QComboBox::activated, this, [this] {
         diag::guarded(
             "frmPreferences", "Combo2_Click", [&] { previewTheme(); }, diag::Report::Show);
     });
@@ -201,29 +201,29 @@ QWidget* PreferencesDialog::buildCardsTab() {
     grid->setHorizontalSpacing(28);
     grid->addWidget(new QLabel("Card Backs", page), 0, 0);
     grid->addWidget(new QLabel("Card Images", page), 0, 1);
-    grid->addWidget(Combo1, 1, 0);
-    grid->addWidget(Combo2, 1, 1);
-    grid->addWidget(picBacks, 2, 0, Qt::AlignHCenter | Qt::AlignTop);
-    grid->addWidget(picTheme, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(cardBack, 1, 0);
+    grid->addWidget(courtTheme, 1, 1);
+    grid->addWidget(backPreview, 2, 0, Qt::AlignHCenter | Qt::AlignTop);
+    grid->addWidget(themePreview, 2, 1, Qt::AlignHCenter | Qt::AlignTop);
     grid->setRowStretch(3, 1);
-    Combo1->setMinimumWidth(140);
-    Combo2->setMinimumWidth(140);
+    cardBack->setMinimumWidth(140);
+    courtTheme->setMinimumWidth(140);
     return page;
 }
 
 QWidget* PreferencesDialog::buildPokerTab() {
     auto* page = new QWidget;
     auto* poker = new QGroupBox("Video Poker", page);
-    opAlwaysShow = new QRadioButton("Always Show Best Play ", poker);
-    opShowOnError = new QRadioButton("Show Best Play after Error", poker);
-    ckprfAutoDeal = new QCheckBox("Auto Deal", poker);
-    opAlwaysShow->setObjectName("opAlwaysShow");
-    opShowOnError->setObjectName("opShowOnError");
-    ckprfAutoDeal->setObjectName("ckprfAutoDeal");
+    alwaysShowBestPlay = new QRadioButton("Always Show Best Play ", poker);
+    showBestPlayAfterError = new QRadioButton("Show Best Play after Error", poker);
+    pokerAutoDeal = new QCheckBox("Auto Deal", poker);
+    alwaysShowBestPlay->setObjectName("opAlwaysShow");
+    showBestPlayAfterError->setObjectName("opShowOnError");
+    pokerAutoDeal->setObjectName("ckprfAutoDeal");
     auto* pokerLayout = new QVBoxLayout(poker);
-    pokerLayout->addWidget(opAlwaysShow);
-    pokerLayout->addWidget(opShowOnError);
-    pokerLayout->addWidget(ckprfAutoDeal);
+    pokerLayout->addWidget(alwaysShowBestPlay);
+    pokerLayout->addWidget(showBestPlayAfterError);
+    pokerLayout->addWidget(pokerAutoDeal);
     // Kept and shown only: the trainer has its own settings.
     poker->setEnabled(false);
     auto* layout = new QVBoxLayout(page);
@@ -242,35 +242,35 @@ void PreferencesDialog::showEvent(QShowEvent* event) {
 
 void PreferencesDialog::showSettings() {
     const records::VellacardSettings& s = settings_;
-    ckprfAutoDeal->setChecked(s.pokerAutoDeal);
-    (s.showBestPlay ? opAlwaysShow : opShowOnError)->setChecked(true);
-    if (s.simpleRules) OpMondrel->setChecked(true);
-    if (s.standardRules) OpStandard->setChecked(true);
-    if (s.oklahomaRules) OpOklahoma->setChecked(true);
-    ckAnimation->setChecked(s.flightsOff);
-    ckDealAnimation->setChecked(s.dealFlightsOff);
-    ckMondrelScores->setChecked(s.showScores);
-    ckSounds->setChecked(s.soundOn);
-    ckAutoSort->setChecked(s.sortAfterDeal);
-    ckMatchPlay->setChecked(s.matchPlay);
-    ckArrangeMelds->setChecked(s.arrangeMelds);
-    ckSpreadHand->setChecked(s.spreadHand);
-    ckDebug->setChecked(false);  // debug mode is chosen afresh each time
-    cboDifficulty->setCurrentIndex(std::max(0, cboDifficulty->findText(s.difficulty)));
-    if (s.cardSpacing > 0) txtSpacer->setText(QString::number(s.cardSpacing));
+    pokerAutoDeal->setChecked(s.pokerAutoDeal);
+    (s.showBestPlay ? alwaysShowBestPlay : showBestPlayAfterError)->setChecked(true);
+    if (s.simpleRules) simpleRules->setChecked(true);
+    if (s.standardRules) standardRules->setChecked(true);
+    if (s.oklahomaRules) oklahomaRules->setChecked(true);
+    playAnimationOff->setChecked(s.flightsOff);
+    dealAnimationOff->setChecked(s.dealFlightsOff);
+    showScores->setChecked(s.showScores);
+    soundOn->setChecked(s.soundOn);
+    sortAfterDeal->setChecked(s.sortAfterDeal);
+    matchPlay->setChecked(s.matchPlay);
+    arrangeMelds->setChecked(s.arrangeMelds);
+    spreadHand->setChecked(s.spreadHand);
+    debugDeal->setChecked(false);  // debug mode is chosen afresh each time
+    difficulty->setCurrentIndex(std::max(0, difficulty->findText(s.difficulty)));
+    if (s.cardSpacing > 0) cardSpacing->setText(QString::number(s.cardSpacing));
 
-    Combo1->clear();
-    Combo1->addItems(customBackNames());
-    Combo1->setCurrentIndex(-1);
+    cardBack->clear();
+    cardBack->addItems(customBackNames());
+    cardBack->setCurrentIndex(-1);
     if (rummyMode_ && s.usesCustomBack) {
-        const int index = Combo1->findText(s.customBackPicture);
+        const int index = cardBack->findText(s.customBackPicture);
         if (index >= 0) {
-            Combo1->setCurrentIndex(index);
-            showPreview(picBacks, customBackFile(s.customBackPicture));
+            cardBack->setCurrentIndex(index);
+            showPreview(backPreview, customBackFile(s.customBackPicture));
         }
     }
-    Combo2->setCurrentIndex(Combo2->findText(s.courtTheme));
-    showPreview(picTheme, themePreviewFile(s.courtTheme));
+    courtTheme->setCurrentIndex(courtTheme->findText(s.courtTheme));
+    showPreview(themePreview, themePreviewFile(s.courtTheme));
 }
 
 void PreferencesDialog::showPreview(QLabel* preview, const QString& file) {
@@ -293,24 +293,24 @@ void PreferencesDialog::showPreview(QLabel* preview, const QString& file) {
 }
 
 void PreferencesDialog::previewBackground() {
-    const QString item = Combo1->currentText();
+    const QString item = cardBack->currentText();
     if (item.isEmpty()) return;
-    showPreview(picBacks, customBackFile(item));
+    showPreview(backPreview, customBackFile(item));
 }
 
-void PreferencesDialog::previewTheme() { showPreview(picTheme, themePreviewFile(Combo2->currentText())); }
+void PreferencesDialog::previewTheme() { showPreview(themePreview, themePreviewFile(courtTheme->currentText())); }
 
 bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == txtSpacer) {
+        if (watched == cardSpacing) {
             diag::guarded(
                 "frmPreferences", "txtSpacer_KeyPress",
                 [&] {
                     if (!key->text().isEmpty()) spaceChanged_ = true;
                 },
                 diag::Report::Show);
-        } else if (watched == Combo1 && !key->text().isEmpty() && key->text().at(0).isPrint()) {
+        } else if (watched == cardBack && !key->text().isEmpty() && key->text().at(0).isPrint()) {
             // The back is chosen with the mouse or the arrow keys, never by typing.
             return true;
         }
@@ -321,44 +321,44 @@ bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
 void PreferencesDialog::saveAndClose() {
     records::VellacardSettings& s = settings_;
     int spacing = 0;
-    if (spacingValue(txtSpacer->text(), spacing)) {
+    if (spacingValue(cardSpacing->text(), spacing)) {
         if (spacing > kMaxCardSpace || spacing < kMinCardSpace) {
             QMessageBox::information(this, "Preferences", kCardSpaceMessage);
-            txtSpacer->clear();
-            txtSpacer->setFocus();
+            cardSpacing->clear();
+            cardSpacing->setFocus();
             return;
         }
         s.cardSpacing = static_cast<int16_t>(spacing);
     }
 
-    s.pokerAutoDeal = ckprfAutoDeal->isChecked();
-    s.debugDeal = ckDebug->isChecked();
-    s.showScores = ckMondrelScores->isChecked();
-    s.flightsOff = ckAnimation->isChecked();
-    s.dealFlightsOff = ckDealAnimation->isChecked();
-    s.soundOn = ckSounds->isChecked();
-    s.sortAfterDeal = ckAutoSort->isChecked();
-    s.matchPlay = ckMatchPlay->isChecked();
-    s.arrangeMelds = ckArrangeMelds->isChecked();
-    s.spreadHand = ckSpreadHand->isChecked();
-    s.difficulty = cboDifficulty->currentText();
-    s.showBestPlay = opAlwaysShow->isChecked();
+    s.pokerAutoDeal = pokerAutoDeal->isChecked();
+    s.debugDeal = debugDeal->isChecked();
+    s.showScores = showScores->isChecked();
+    s.flightsOff = playAnimationOff->isChecked();
+    s.dealFlightsOff = dealAnimationOff->isChecked();
+    s.soundOn = soundOn->isChecked();
+    s.sortAfterDeal = sortAfterDeal->isChecked();
+    s.matchPlay = matchPlay->isChecked();
+    s.arrangeMelds = arrangeMelds->isChecked();
+    s.spreadHand = spreadHand->isChecked();
+    s.difficulty = difficulty->currentText();
+    s.showBestPlay = alwaysShowBestPlay->isChecked();
 
-    if (OpMondrel->isChecked()) {
+    if (simpleRules->isChecked()) {
         s.simpleRules = true;
         s.standardRules = s.oklahomaRules = false;
-    } else if (OpOklahoma->isChecked()) {
+    } else if (oklahomaRules->isChecked()) {
         // The knock limit follows the upcard at each deal.
         s.oklahomaRules = true;
         s.simpleRules = s.standardRules = false;
-    } else if (OpStandard->isChecked()) {
+    } else if (standardRules->isChecked()) {
         s.standardRules = true;
         s.simpleRules = s.oklahomaRules = false;
     }
     if (effects_.variantChosen) effects_.variantChosen();
 
     // No back selected means no choice was made: the current back stays.
-    const QString back = Combo1->currentIndex() >= 0 ? Combo1->currentText() : QString();
+    const QString back = cardBack->currentIndex() >= 0 ? cardBack->currentText() : QString();
     if (!back.isEmpty() && back != s.customBackPicture) {
         s.customBackPicture = back;
         s.usesCustomBack = true;
@@ -368,7 +368,7 @@ void PreferencesDialog::saveAndClose() {
         if (effects_.DrawDealDeck) effects_.DrawDealDeck();
     }
 
-    const QString theme = Combo2->currentText();
+    const QString theme = courtTheme->currentText();
     if (!theme.isEmpty() && theme != s.courtTheme) {
         s.courtTheme = theme;
         const int missing = reloadCourtCards(theme, cardImages_);

@@ -22,7 +22,7 @@ namespace shell {
 
 // What a Save does beyond the settings themselves.
 struct PreferenceEffects {
-    std::function<void(const QImage&)> setCustomBack;  // the new back picture (picCustomBack)
+    std::function<void(const QImage&)> setCustomBack;  // the new custom back picture
     std::function<void()> DrawDealDeck;                // redraw the Deck with the new back
     std::function<void()> courtCardsChanged;           // cards 40-51 were reloaded
     // The variant flags were saved: Simple and Standard fix the knock limit
@@ -46,30 +46,30 @@ public:
     // after the dialog, whether it was saved or not.
     bool spaceChanged() const { return spaceChanged_; }
 
-    // The controls, by their names, for the window's callers and tests.
-    QRadioButton* OpMondrel = nullptr;
-    QRadioButton* OpStandard = nullptr;
-    QRadioButton* OpOklahoma = nullptr;
-    QCheckBox* ckMondrelScores = nullptr;
-    QCheckBox* ckAutoSort = nullptr;
-    QCheckBox* ckArrangeMelds = nullptr;
-    QCheckBox* ckDebug = nullptr;
-    QCheckBox* ckMatchPlay = nullptr;
-    QComboBox* cboDifficulty = nullptr;  // the computer opponent: Classic, Expert or Master
-    QCheckBox* ckSounds = nullptr;
-    QCheckBox* ckAnimation = nullptr;
-    QCheckBox* ckDealAnimation = nullptr;
-    QLineEdit* txtSpacer = nullptr;
-    QCheckBox* ckSpreadHand = nullptr;  // the hand uses the table's width
-    QRadioButton* opAlwaysShow = nullptr;
-    QRadioButton* opShowOnError = nullptr;
-    QCheckBox* ckprfAutoDeal = nullptr;
-    QComboBox* Combo1 = nullptr;
-    QComboBox* Combo2 = nullptr;
-    QLabel* picBacks = nullptr;
-    QLabel* picTheme = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdCancel = nullptr;
+    // The controls, for the window's callers and tests; each keeps its object name.
+    QRadioButton* simpleRules = nullptr;
+    QRadioButton* standardRules = nullptr;
+    QRadioButton* oklahomaRules = nullptr;
+    QCheckBox* showScores = nullptr;
+    QCheckBox* sortAfterDeal = nullptr;
+    QCheckBox* arrangeMelds = nullptr;
+    QCheckBox* debugDeal = nullptr;
+    QCheckBox* matchPlay = nullptr;
+    QComboBox* difficulty = nullptr;  // the computer opponent: Classic, Expert or Master
+    QCheckBox* soundOn = nullptr;
+    QCheckBox* playAnimationOff = nullptr;
+    QCheckBox* dealAnimationOff = nullptr;
+    QLineEdit* cardSpacing = nullptr;
+    QCheckBox* spreadHand = nullptr;  // the hand uses the table's width
+    QRadioButton* alwaysShowBestPlay = nullptr;
+    QRadioButton* showBestPlayAfterError = nullptr;
+    QCheckBox* pokerAutoDeal = nullptr;
+    QComboBox* cardBack = nullptr;
+    QComboBox* courtTheme = nullptr;
+    QLabel* backPreview = nullptr;
+    QLabel* themePreview = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* cancelButton = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

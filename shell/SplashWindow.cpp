@@ -36,19 +36,19 @@ SplashWindow::SplashWindow(bool startLibrary, QWidget* parent)
     auto* art = new ArtBanner(ArtBanner::Kind::Splash, this);
     art->setGeometry(rect());
 
-    lblversion_ = new QLabel(this);
-    lblversion_->setObjectName("lblversion");
-    lblversion_->setStyleSheet("color: rgb(226, 238, 214); background: transparent;");
-    lblversion_->setGeometry(22, 142, 200, 20);
+    version_ = new QLabel(this);
+    version_->setObjectName("lblversion");
+    version_->setStyleSheet("color: rgb(226, 238, 214); background: transparent;");
+    version_->setGeometry(22, 142, 200, 20);
 
     // The one-line notice sits on the bottom edge.
-    lblNotice_ = new QLabel("Shuffling the cards\u2026   \u00a9 Larkspin Games", this);
-    lblNotice_->setObjectName("lblNotice");
-    lblNotice_->setAlignment(Qt::AlignCenter);
-    lblNotice_->setStyleSheet("color: rgb(236, 232, 210); background: rgba(0, 0, 0, 110); padding: 3px;");
-    lblNotice_->setFixedWidth(kSplashWidth);
-    lblNotice_->adjustSize();
-    lblNotice_->move(0, height() - lblNotice_->height());
+    notice_ = new QLabel("Shuffling the cards\u2026   \u00a9 Larkspin Games", this);
+    notice_->setObjectName("lblNotice");
+    notice_->setAlignment(Qt::AlignCenter);
+    notice_->setStyleSheet("color: rgb(236, 232, 210); background: rgba(0, 0, 0, 110); padding: 3px;");
+    notice_->setFixedWidth(kSplashWidth);
+    notice_->adjustSize();
+    notice_->move(0, height() - notice_->height());
 
     diag::guarded(
         "frmSplash", "Form_Load", [&] { centreOnScreen(); }, diag::Report::Show);
@@ -68,7 +68,7 @@ void SplashWindow::showEvent(QShowEvent* event) {
 }
 
 void SplashWindow::showVersionAndStartLibrary() {
-    lblversion_->setText("Version " + cardkit::programVersion());
+    version_->setText("Version " + cardkit::programVersion());
     if (startLibrary_ && !libraryStarted_) {
         GetCardHeight();
         libraryStarted_ = true;

@@ -14,7 +14,7 @@ public:
     // `startLibrary`: the stored "path" setting reads exactly "True".
     explicit SplashWindow(bool startLibrary, QWidget* parent = nullptr);
 
-    QLabel* versionLabel() const { return lblversion_; }
+    QLabel* versionLabel() const { return version_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -25,8 +25,8 @@ private:
 
     bool startLibrary_;
     bool libraryStarted_ = false;
-    QLabel* lblversion_ = nullptr;
-    QLabel* lblNotice_ = nullptr;
+    QLabel* version_ = nullptr;
+    QLabel* notice_ = nullptr;
 };
 
 // Starts the card library with the program folder as the current folder.

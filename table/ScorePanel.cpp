@@ -144,15 +144,15 @@ QLabel* ScorePanelWidget::valueLabel(const char* name) {
 }
 
 void ScorePanelWidget::setTexts(const ScoreTexts& t) {
-    knock_->setText(t.lblKnock);
-    const std::pair<const char*, const QString*> values[] = {{"lblGin", &t.lblGin},
-                                                             {"lblUndercut", &t.lblUndercut},
-                                                             {"lblYourDeadWood", &t.lblYourDeadWood},
-                                                             {"lblComputerDeadwood", &t.lblComputerDeadwood},
-                                                             {"lblTotal", &t.lblTotal},
-                                                             {"lblStatsWon", &t.lblStatsWon},
-                                                             {"lblStatsLost", &t.lblStatsLost},
-                                                             {"lblStatsWonPercent", &t.lblStatsWonPercent}};
+    knock_->setText(t.knock);
+    const std::pair<const char*, const QString*> values[] = {{"lblGin", &t.gin},
+                                                             {"lblUndercut", &t.undercut},
+                                                             {"lblYourDeadWood", &t.yourDeadwood},
+                                                             {"lblComputerDeadwood", &t.computerDeadwood},
+                                                             {"lblTotal", &t.total},
+                                                             {"lblStatsWon", &t.statsWon},
+                                                             {"lblStatsLost", &t.statsLost},
+                                                             {"lblStatsWonPercent", &t.statsWonPercent}};
     for (const auto& [name, text] : values) {
         if (auto* label = findChild<QLabel*>(QString::fromLatin1(name))) label->setText(*text);
     }

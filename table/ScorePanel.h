@@ -1,5 +1,5 @@
 #pragma once
-// Frame1: the score panel shown at the end of a hand. lblKnock says who ended
+// The score panel shown at the end of a hand. Its top line says who ended
 // it; beneath it the value labels with their fixed captions, the statistics
 // box, and the "Play Again" and "Review Hand" buttons.
 #include <QFrame>
@@ -16,15 +16,15 @@ class QWidget;
 namespace table {
 
 struct ScoreTexts {
-    QString lblKnock;
-    QString lblGin;
-    QString lblUndercut;
-    QString lblYourDeadWood;
-    QString lblComputerDeadwood;
-    QString lblTotal;
-    QString lblStatsWon;
-    QString lblStatsLost;
-    QString lblStatsWonPercent;
+    QString knock;
+    QString gin;
+    QString undercut;
+    QString yourDeadwood;
+    QString computerDeadwood;
+    QString total;
+    QString statsWon;
+    QString statsLost;
+    QString statsWonPercent;
     bool statsBehind = false;  // light red statistics box, else light green
 };
 

@@ -48,15 +48,15 @@ struct TableLayout {
     QSize area;
     int cardSpacing = 25;
     int cardRaise = 32;
-    QRect computerHand;  // picComputerHand
-    QRect playerHand;    // picPlayerHand (cardRaise taller)
-    QRect computerDraw;  // picComputerDraw
-    QRect playerDraw;    // picPlayerDraw
-    QRect reject;        // picReject
-    QRect deck;          // picDeal(0..3)
-    QRect scorePanel;    // Frame1
-    QRect status;        // picStatus
-    QRect bottomStrip;   // the border strip above the status line
+    QRect computerHand;
+    QRect playerHand;  // cardRaise taller than the computer's
+    QRect computerDraw;
+    QRect playerDraw;
+    QRect reject;
+    QRect deck;        // the Deck pile
+    QRect scorePanel;  // the end-of-hand score panel
+    QRect status;
+    QRect bottomStrip;  // the border strip above the status line
 };
 
 // The table of a hand in progress (resetGraphics).

@@ -9,10 +9,10 @@ namespace tessaro {
 class AboutDialog final : public QDialog {
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
-    QLabel* linkLabel() const { return lblLink_; }
+    QLabel* linkLabel() const { return link_; }
 
 private:
-    QLabel* lblLink_ = nullptr;
+    QLabel* link_ = nullptr;
 };
 
 }  // namespace tessaro

@@ -15,11 +15,11 @@ ExitDialog::ExitDialog(CardSprites& sprites, QWidget* parent) : QDialog(parent) 
     setObjectName("frmExit");
     setWindowTitle("Play Poker online win REAL money!!!");
 
-    auto* picture1 = new QLabel(this);
-    picture1->setObjectName("Picture1");
-    picture1->setPixmap(exitDialogPicture(sprites, QSize(420, 190)));
-    picture1->setCursor(Qt::PointingHandCursor);
-    picture1->installEventFilter(this);
+    auto* picture = new QLabel(this);
+    picture->setObjectName("Picture1");
+    picture->setPixmap(exitDialogPicture(sprites, QSize(420, 190)));
+    picture->setCursor(Qt::PointingHandCursor);
+    picture->installEventFilter(this);
 
     auto* headline = new QLabel("Thanks for practising with Tessaro!", this);
     QFont big = headline->font();
@@ -31,21 +31,21 @@ ExitDialog::ExitDialog(CardSprites& sprites, QWidget* parent) : QDialog(parent) 
         "tables are free, and there is no download to wait for.",
         this);
 
-    cmdYes_ = new QPushButton("Free Download Beginner practice tables!!", this);
-    cmdYes_->setObjectName("cmdYes");
-    cmdNo_ = new QPushButton("Exit", this);
-    cmdNo_->setObjectName("cmdNo");
-    cmdNo_->setDefault(true);
-    connect(cmdYes_, &QPushButton::clicked, this, [this] { openOffer(); });
-    connect(cmdNo_, &QPushButton::clicked, this, &QDialog::accept);
+    offerButton_ = new QPushButton("Free Download Beginner practice tables!!", this);
+    offerButton_->setObjectName("cmdYes");
+    exitButton_ = new QPushButton("Exit", this);
+    exitButton_->setObjectName("cmdNo");
+    exitButton_->setDefault(true);
+    connect(offerButton_, &QPushButton::clicked, this, [this] { openOffer(); });
+    connect(exitButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdYes_);
+    buttons->addWidget(offerButton_);
     buttons->addStretch();
-    buttons->addWidget(cmdNo_);
+    buttons->addWidget(exitButton_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 12);
-    layout->addWidget(picture1, 0, Qt::AlignHCenter);
+    layout->addWidget(picture, 0, Qt::AlignHCenter);
     layout->addWidget(headline);
     layout->addWidget(pitch);
     layout->addSpacing(6);

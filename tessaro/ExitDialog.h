@@ -19,8 +19,8 @@ protected:
 private:
     void openOffer();
 
-    QPushButton* cmdYes_ = nullptr;
-    QPushButton* cmdNo_ = nullptr;
+    QPushButton* offerButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
 };
 
 }  // namespace tessaro

@@ -357,8 +357,8 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     whenModalOpens([](QWidget* modal) {
         auto* prefs = qobject_cast<shell::PreferencesDialog*>(modal);
         QVERIFY(prefs);
-        prefs->Combo2->setCurrentIndex(prefs->Combo2->findText("dogs"));
-        prefs->cmdSave->click();
+        prefs->courtTheme->setCurrentIndex(prefs->courtTheme->findText("dogs"));
+        prefs->saveButton->click();
     });
     window.action("mnuMoreOptions")->trigger();
     QCOMPARE(window.settings().courtTheme, QString("dogs"));
@@ -394,9 +394,9 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     whenModalOpens([](QWidget* modal) {
         auto* prefs = qobject_cast<shell::PreferencesDialog*>(modal);
         QVERIFY(prefs);
-        prefs->txtSpacer->clear();
-        QTest::keyClicks(prefs->txtSpacer, "31");
-        prefs->cmdSave->click();
+        prefs->cardSpacing->clear();
+        QTest::keyClicks(prefs->cardSpacing, "31");
+        prefs->saveButton->click();
     });
     window.action("mnuMoreOptions")->trigger();
     QCOMPARE(window.settings().cardSpacing, int16_t(31));
@@ -407,9 +407,9 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     whenModalOpens([](QWidget* modal) {
         auto* prefs = qobject_cast<shell::PreferencesDialog*>(modal);
         QVERIFY(prefs);
-        QVERIFY(!prefs->ckSpreadHand->isChecked());  // off by default
-        prefs->ckSpreadHand->setChecked(true);
-        prefs->cmdSave->click();
+        QVERIFY(!prefs->spreadHand->isChecked());  // off by default
+        prefs->spreadHand->setChecked(true);
+        prefs->saveButton->click();
     });
     window.action("mnuMoreOptions")->trigger();
     QVERIFY(window.settings().spreadHand);

@@ -372,16 +372,16 @@ void ShellWindowsTest::preferencesSpacingRule() {
     pf.settings.soundOn = true;
     shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
     dialog.show();
-    QCOMPARE(dialog.txtSpacer->text(), QString("25"));
-    dialog.txtSpacer->clear();
-    QTest::keyClicks(dialog.txtSpacer, typed);
-    dialog.ckSounds->setChecked(false);  // another choice made in the same visit
-    const QStringList messages = answerMessageBoxes([&] { dialog.cmdSave->click(); });
+    QCOMPARE(dialog.cardSpacing->text(), QString("25"));
+    dialog.cardSpacing->clear();
+    QTest::keyClicks(dialog.cardSpacing, typed);
+    dialog.soundOn->setChecked(false);  // another choice made in the same visit
+    const QStringList messages = answerMessageBoxes([&] { dialog.saveButton->click(); });
     QCOMPARE(pf.settings.cardSpacing, int16_t(stored));
     if (refused) {
         QCOMPARE(messages, QStringList{"Card space data should be a number between 10 and 40"});
         QVERIFY(dialog.isVisible());
-        QCOMPARE(dialog.txtSpacer->text(), QString());
+        QCOMPARE(dialog.cardSpacing->text(), QString());
         QVERIFY(pf.settings.soundOn);  // nothing saved
     } else {
         QVERIFY(messages.isEmpty());
@@ -396,15 +396,15 @@ void ShellWindowsTest::preferencesSaveTakesEveryChoice() {
     pf.settings.debugDeal = true;
     shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
     dialog.show();
-    QVERIFY(dialog.OpMondrel->isChecked());
-    QVERIFY(!dialog.ckDebug->isChecked());  // debug mode starts unchecked each time
-    QVERIFY(!dialog.ckprfAutoDeal->isEnabled());
-    dialog.OpStandard->setChecked(true);
-    dialog.ckAutoSort->setChecked(false);
-    dialog.ckAnimation->setChecked(true);
-    dialog.ckDealAnimation->setChecked(false);
-    dialog.ckMondrelScores->setChecked(false);
-    dialog.cmdSave->click();
+    QVERIFY(dialog.simpleRules->isChecked());
+    QVERIFY(!dialog.debugDeal->isChecked());  // debug mode starts unchecked each time
+    QVERIFY(!dialog.pokerAutoDeal->isEnabled());
+    dialog.standardRules->setChecked(true);
+    dialog.sortAfterDeal->setChecked(false);
+    dialog.playAnimationOff->setChecked(true);
+    dialog.dealAnimationOff->setChecked(false);
+    dialog.showScores->setChecked(false);
+    dialog.saveButton->click();
     const records::VellacardSettings& s = pf.settings;
     QVERIFY(s.standardRules && !s.simpleRules && !s.oklahomaRules);
     QCOMPARE(pf.variantCalls, 1);
@@ -425,28 +425,28 @@ void ShellWindowsTest::preferencesComputerChoice() {
     {
         shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
         dialog.show();
-        QCOMPARE(dialog.cboDifficulty->currentText(), QString("Classic"));  // the default
-        QCOMPARE(dialog.cboDifficulty->count(), 3);                         // Classic, Expert, Master
-        QCOMPARE(dialog.cboDifficulty->itemText(2), QString("Master"));
-        dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Expert"));
-        dialog.cmdSave->click();
+        QCOMPARE(dialog.difficulty->currentText(), QString("Classic"));  // the default
+        QCOMPARE(dialog.difficulty->count(), 3);                         // Classic, Expert, Master
+        QCOMPARE(dialog.difficulty->itemText(2), QString("Master"));
+        dialog.difficulty->setCurrentIndex(dialog.difficulty->findText("Expert"));
+        dialog.saveButton->click();
         QCOMPARE(pf.settings.difficulty, QString("Expert"));
     }
     {
         // The stored choice comes back; Cancel keeps it whatever was picked.
         shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
         dialog.show();
-        QCOMPARE(dialog.cboDifficulty->currentText(), QString("Expert"));
-        dialog.cboDifficulty->setCurrentIndex(0);
-        dialog.cmdCancel->click();
+        QCOMPARE(dialog.difficulty->currentText(), QString("Expert"));
+        dialog.difficulty->setCurrentIndex(0);
+        dialog.cancelButton->click();
         QCOMPARE(pf.settings.difficulty, QString("Expert"));
     }
     {
         // The Master is stored by its name like the others.
         shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
         dialog.show();
-        dialog.cboDifficulty->setCurrentIndex(dialog.cboDifficulty->findText("Master"));
-        dialog.cmdSave->click();
+        dialog.difficulty->setCurrentIndex(dialog.difficulty->findText("Master"));
+        dialog.saveButton->click();
         QCOMPARE(pf.settings.difficulty, QString("Master"));
     }
 }
@@ -456,12 +456,12 @@ void ShellWindowsTest::preferencesCancelChangesNothing() {
     const records::VellacardSettings before = pf.settings;
     shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
     dialog.show();
-    dialog.OpOklahoma->setChecked(true);
-    dialog.ckSounds->setChecked(false);
-    dialog.txtSpacer->clear();
-    QTest::keyClicks(dialog.txtSpacer, "30");
-    dialog.Combo2->setCurrentIndex(dialog.Combo2->findText("dogs"));
-    dialog.cmdCancel->click();
+    dialog.oklahomaRules->setChecked(true);
+    dialog.soundOn->setChecked(false);
+    dialog.cardSpacing->clear();
+    QTest::keyClicks(dialog.cardSpacing, "30");
+    dialog.courtTheme->setCurrentIndex(dialog.courtTheme->findText("dogs"));
+    dialog.cancelButton->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(dialog.spaceChanged());  // the table is laid out again all the same
     QCOMPARE(pf.settings.simpleRules, before.simpleRules);
@@ -478,19 +478,19 @@ void ShellWindowsTest::preferencesBackAndThemeChoices() {
     {
         shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
         dialog.show();
-        QCOMPARE(dialog.Combo1->currentText(), QString("custom1.bmp"));
-        QCOMPARE(dialog.Combo1->count(), 3);
-        QVERIFY(!dialog.picBacks->pixmap().isNull());
-        QCOMPARE(dialog.Combo2->currentText(), QString("cats"));
-        QCOMPARE(dialog.picBacks->size(), QSize(77, 103));
-        QCOMPARE(dialog.picTheme->size(), QSize(77, 103));
+        QCOMPARE(dialog.cardBack->currentText(), QString("custom1.bmp"));
+        QCOMPARE(dialog.cardBack->count(), 3);
+        QVERIFY(!dialog.backPreview->pixmap().isNull());
+        QCOMPARE(dialog.courtTheme->currentText(), QString("cats"));
+        QCOMPARE(dialog.backPreview->size(), QSize(77, 103));
+        QCOMPARE(dialog.themePreview->size(), QSize(77, 103));
         // Typing does not pick a back.
-        QTest::keyClicks(dialog.Combo1, "custom7");
-        QCOMPARE(dialog.Combo1->currentText(), QString("custom1.bmp"));
+        QTest::keyClicks(dialog.cardBack, "custom7");
+        QCOMPARE(dialog.cardBack->currentText(), QString("custom1.bmp"));
 
-        dialog.Combo1->setCurrentIndex(dialog.Combo1->findText("custom7.bmp"));
-        dialog.Combo2->setCurrentIndex(dialog.Combo2->findText("dogs"));
-        dialog.cmdSave->click();
+        dialog.cardBack->setCurrentIndex(dialog.cardBack->findText("custom7.bmp"));
+        dialog.courtTheme->setCurrentIndex(dialog.courtTheme->findText("dogs"));
+        dialog.saveButton->click();
     }
     QCOMPARE(pf.settings.customBackPicture, QString("custom7.bmp"));
     QVERIFY(pf.settings.usesCustomBack);
@@ -505,8 +505,8 @@ void ShellWindowsTest::preferencesBackAndThemeChoices() {
     pf.fx.addPicture("pics/cars/40.bmp", {118, 159}, Qt::cyan);
     shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
     dialog.show();
-    dialog.Combo2->setCurrentIndex(dialog.Combo2->findText("cars"));
-    const QStringList messages = answerMessageBoxes([&] { dialog.cmdSave->click(); });
+    dialog.courtTheme->setCurrentIndex(dialog.courtTheme->findText("cars"));
+    const QStringList messages = answerMessageBoxes([&] { dialog.saveButton->click(); });
     QCOMPARE(messages, QStringList{"Could not find card image, please re-install the program"});
     QCOMPARE(pf.faces[40].pixelColor(1, 1), QColor(Qt::cyan));
     QCOMPARE(pf.faces[41].pixelColor(1, 1), QColor(Qt::yellow));
