@@ -11,30 +11,12 @@
 #include <vector>
 
 #include "opponent/KnockPatterns.h"
+#include "tests/common/Fingerprint.h"
 
 namespace opponent {
 namespace {
 
-// FNV-1a over the values fed in.
-struct Fingerprint {
-    uint64_t value = 14695981039346656037ull;
-    void add(int64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            value ^= static_cast<uint64_t>(v >> (8 * i)) & 0xff;
-            value *= 1099511628211ull;
-        }
-    }
-    void add(const cards::Card& c) {
-        add(c.value);
-        add(c.rank);
-        add(c.suit);
-    }
-    template <typename Cards>
-    void addAll(const Cards& cards) {
-        add(static_cast<int64_t>(std::size(cards)));
-        for (const cards::Card& c : cards) add(c);
-    }
-};
+using testcards::Fingerprint;
 
 // The hands are drawn from the whole deck or from a narrow band of ranks or
 // suits, so that every shape, down to three melds of three, turns up often.

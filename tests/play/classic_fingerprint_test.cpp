@@ -10,23 +10,12 @@
 #include <string>
 
 #include "play/SelfPlay.h"
+#include "tests/common/Fingerprint.h"
 
 namespace play {
 namespace {
 
-// FNV-1a over the values fed in.
-struct Fingerprint {
-    uint64_t value = 14695981039346656037ull;
-    void add(int64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            value ^= static_cast<uint64_t>(v >> (8 * i)) & 0xff;
-            value *= 1099511628211ull;
-        }
-    }
-    void add(const std::string& text) {
-        for (char c : text) add(c);
-    }
-};
+using testcards::Fingerprint;
 
 void addResult(Fingerprint& fp, const rules::HandResult& r) {
     fp.add(static_cast<int>(r.end));
