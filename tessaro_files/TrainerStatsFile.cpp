@@ -67,6 +67,27 @@ public:
     bool damaged = false;
 };
 
+// A game's totals and a session's game share five figures under the same keys;
+// only the name of the cost differs.
+template <typename Totals>
+QJsonObject totalsToJson(const Totals& t, double Totals::*cost) {
+    return {{"hands", double(t.hands)},
+            {"bet", double(t.creditsBet)},
+            {"won", double(t.creditsWon)},
+            {"mistakes", double(t.mistakes)},
+            {"cost", t.*cost}};
+}
+
+template <typename Totals>
+void readTotals(const QJsonObject& o, Totals& t, double Totals::*cost, Reader& read) {
+    t.hands = read.count(o["hands"]);
+    t.creditsBet = read.count(o["bet"]);
+    t.creditsWon = read.count(o["won"]);
+    t.mistakes = read.count(o["mistakes"]);
+    t.*cost = read.amount(o["cost"]);
+    if (t.mistakes > mostMistakes(t.hands)) read.fail();
+}
+
 // Only the lines played are written, each as [line, hands, mistakes, cost]: a game's figures stay small.
 QJsonObject gameToJson(const GameStats& g) {
     QJsonObject lists;
@@ -79,8 +100,9 @@ QJsonObject gameToJson(const GameStats& g) {
         }
         if (!lines.isEmpty()) lists[QString::fromStdString(list)] = lines;
     }
-    return {{"hands", double(g.hands)},       {"bet", double(g.creditsBet)}, {"won", double(g.creditsWon)},
-            {"mistakes", double(g.mistakes)}, {"cost", g.mistakeCost},       {"lists", lists}};
+    QJsonObject o = totalsToJson(g, &GameStats::mistakeCost);
+    o["lists"] = lists;
+    return o;
 }
 
 bool isListKey(const QString& key) {
@@ -132,12 +154,7 @@ void readLines(const QJsonValue& value, tutor::ListRows& rows, Reader& read) {
 // draw, so a hand given up in between (by Replay, Practice or the end of the
 // program) left a mistake without its hand; files keep that much slack.
 void gameFromJson(const QJsonObject& o, const QString& key, int version, GameStats& g, Reader& read) {
-    g.hands = read.count(o["hands"]);
-    g.creditsBet = read.count(o["bet"]);
-    g.creditsWon = read.count(o["won"]);
-    g.mistakes = read.count(o["mistakes"]);
-    g.mistakeCost = read.amount(o["cost"]);
-    if (g.mistakes > mostMistakes(g.hands)) read.fail();
+    readTotals(o, g, &GameStats::mistakeCost, read);
     if (version == kFirstVersion) {
         readFirstRows(o["rows"], g.lists[tutor::defaultListKey(key.toStdString())], read);
     } else {
@@ -221,11 +238,7 @@ QJsonArray mistakesToJson(const auto& mistakes) {
 QJsonObject sessionToJson(const tutor::Session& session) {
     QJsonObject games;
     for (const auto& [key, g] : session.games) {
-        games[QString::fromStdString(key)] = QJsonObject{{"hands", double(g.hands)},
-                                                         {"bet", double(g.creditsBet)},
-                                                         {"won", double(g.creditsWon)},
-                                                         {"mistakes", double(g.mistakes)},
-                                                         {"cost", g.cost}};
+        games[QString::fromStdString(key)] = totalsToJson(g, &tutor::SessionGame::cost);
     }
     return {{"games", games}, {"misplays", mistakesToJson(session.misplays)}};
 }
@@ -240,12 +253,7 @@ void sessionFromJson(const QJsonValue& value, tutor::Session& session, Reader& r
         if (!isKnownGame(it.key())) continue;
         const QJsonObject o = it.value().toObject();
         tutor::SessionGame& g = session.games[it.key().toStdString()];
-        g.hands = read.count(o["hands"]);
-        g.creditsBet = read.count(o["bet"]);
-        g.creditsWon = read.count(o["won"]);
-        g.mistakes = read.count(o["mistakes"]);
-        g.cost = read.amount(o["cost"]);
-        if (g.mistakes > mostMistakes(g.hands)) read.fail();
+        readTotals(o, g, &tutor::SessionGame::cost, read);
     }
     const QJsonArray misplays = value.toObject().value("misplays").toArray();
     for (qsizetype i = 0; i < misplays.size() && session.misplays.size() < tutor::kMostSessionMisplays; ++i) {
