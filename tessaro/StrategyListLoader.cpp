@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tutor/ListLine.h"
+#include "tutor/TrainerStats.h"
 
 namespace tessaro {
 
@@ -59,12 +60,8 @@ tutor::ListKind listKindFor(poker::GameId game, const QString& stored) {
 }
 
 QString storedListKind(tutor::ListKind kind) {
-    switch (kind) {
-        case tutor::ListKind::Written: return QStringLiteral("written");
-        case tutor::ListKind::Generated: return QStringLiteral("generated");
-        case tutor::ListKind::Short: return QStringLiteral("short");
-    }
-    return {};
+    const std::string_view key = tutor::listKey(kind);
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
 }  // namespace tessaro
