@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -165,6 +166,44 @@ private slots:
         QCOMPARE(server->count("USER " + kUser), 0);
         QCOMPARE(server->count("PASS ***"), 0);
         QVERIFY(!server->hasFile("Alice.txt"));
+    }
+
+    // The server agrees to TLS and then answers the handshake with plain text:
+    // the player is told that the secure connection failed and how, and the
+    // login never leaves.
+    void failedHandshakeIsNamedAndNothingIsSent() {
+        QTcpServer liar;
+        QVERIFY(liar.listen(QHostAddress::LocalHost, 0));
+        QByteArray heard;
+        connect(&liar, &QTcpServer::newConnection, [&] {
+            QTcpSocket* peer = liar.nextPendingConnection();
+            peer->write("220 ready\r\n");
+            connect(peer, &QTcpSocket::readyRead, [&heard, peer] {
+                const QByteArray words = peer->readAll();
+                const bool handshake = heard.endsWith("AUTH TLS\r\n");
+                heard += words;
+                if (words.startsWith("AUTH TLS")) {
+                    peer->write("234 go ahead\r\n");
+                } else if (handshake) {
+                    peer->write("this is not a secure connection\r\n");
+                    peer->disconnectFromHost();
+                } else {
+                    peer->write("502 no\r\n");
+                }
+            });
+        });
+        fixture->settings.ftpPort = liar.serverPort();
+        fixture->settings.ftpTls = online::TlsPolicy::Require;
+        ScoreDialog* dialog = open("Alice", 7, 3);
+        QSignalSpy status(dialog, &ScoreDialog::statusChanged);
+        click(dialog, "cmdUpload");
+        QTRY_VERIFY_WITH_TIMEOUT(!status.isEmpty(), kPatienceMs);
+        const QString shown = texts(status).constFirst();
+        const QString prefix = online::kTlsFailedStatus.section(QLatin1Char('%'), 0, 0);
+        QVERIFY2(shown.startsWith(prefix), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("so your name and password were not sent")), qPrintable(shown));
+        QVERIFY(!heard.contains("USER"));
+        QVERIFY(!heard.contains("PASS"));
     }
 
     void wrongPasswordCannotConnect() {
