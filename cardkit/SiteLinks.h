@@ -41,7 +41,8 @@ QString refusedAddressMessage(const QString& address);
 // until one is set, or after nullptr, a refusal is only logged.
 void setRefusalNotice(std::function<void(const QString& message)> notice);
 
-// Opens one of the program's own documents (a local help page) with the desktop.
+// Opens one of the program's own documents (a local help page) with the
+// desktop; false when nothing on the desktop could take it.
 bool openLocalDocument(const QString& path);
 
 // The English name of the country of the system's locale ("United States"),
