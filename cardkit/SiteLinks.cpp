@@ -25,8 +25,8 @@ std::function<void(const QString&)>& refusalNotice() {
 
 bool openUrl(const QUrl& url) {
     if (urlOpener()) return urlOpener()(url);
-    QDesktopServices::openUrl(url);
-    return true;
+    // False when the desktop has nothing to open it with.
+    return QDesktopServices::openUrl(url);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ QUrl pageInsteadOfInstaller(const QUrl& url);
 // Opens a web or mail address with the desktop (verb "open"), a Windows
 // installer's page instead of the installer. Returns false
 // for an empty address and for a refused one, which is logged and told
-// through the refusal notice. A failed browser start is not noticed.
+// through the refusal notice, and when the desktop has nothing to open it
+// with; a browser that starts and then fails is not noticed.
 bool openWebAddress(const QString& address);
 
 // What the player is told when an address is refused.
@@ -41,7 +42,8 @@ QString refusedAddressMessage(const QString& address);
 // until one is set, or after nullptr, a refusal is only logged.
 void setRefusalNotice(std::function<void(const QString& message)> notice);
 
-// Opens one of the program's own documents (a local help page) with the desktop.
+// Opens one of the program's own documents (a local help page) with the
+// desktop; false when nothing on the desktop could take it.
 bool openLocalDocument(const QString& path);
 
 // The English name of the country of the system's locale ("United States"),

@@ -178,7 +178,8 @@ void ScoreDialog::buildWindow() {
     uploadButton_ = button(QStringLiteral("Upload Scores"), QStringLiteral("cmdUpload"), this);
     topListButton_ = button(QStringLiteral("View Top List"), QStringLiteral("cmdTopList"), this);
     closeButton_ = button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
-    uploadButton_->setDefault(true);
+    // Enter closes the dialog: sending the scores away is never the default.
+    closeButton_->setDefault(true);
     buttons->addWidget(registerButton_);
     buttons->addWidget(uploadButton_);
     buttons->addWidget(topListButton_);

@@ -130,6 +130,7 @@ void GinGame::computerDrawsFromDeck() {
         setPhase(Phase::HandOver);
         endInTie();
         events_->messageShown(texts::kTie);
+        showTieEnd();
     }
     events_->paused(kComputerPauseMs);
     if (!deckOut_ && phase_ != Phase::HandOver) {

@@ -500,14 +500,26 @@ CommandResult GinGame::knock() {
     return run(Command::Knock, "knock", [&] { return playerKnocks(); });
 }
 
+CommandResult GinGame::knockWith(int discardValue) {
+    return run(Command::Knock, "knock", [&] {
+        const cards::Hand& hand = state_.cards.playerHand;
+        const bool held = std::any_of(hand.begin(), hand.end(),
+                                      [&](const Card& c) { return !c.isEmpty() && c.value == discardValue; });
+        return held ? playerKnocks(discardValue) : Refusal::NoSuchCard;
+    });
+}
+
 CommandResult GinGame::acceptKnockOffer() {
     return run(Command::AcceptKnockOffer, "acceptKnockOffer", [&] { return playerKnocks(); });
 }
 
-Refusal GinGame::playerKnocks() {
+Refusal GinGame::playerKnocks(int chosenDiscard) {
     rules::HandState& s = state_;
-    // The deadwood of the best arrangement, after the best discard.
-    const int deadwood = rules::exactMinimum(s.cards.playerHand).deadwood;
+    // The deadwood of the best arrangement, after the best discard or the one chosen.
+    const uint64_t chosenBit = chosenDiscard >= 0 ? uint64_t{1} << chosenDiscard : 0;
+    const uint64_t knockerCards = rules::cardMask(s.cards.playerHand) & ~chosenBit;
+    const int deadwood = chosenDiscard >= 0 ? rules::exactMinimumDeadwood(knockerCards, false)
+                                            : rules::exactMinimum(s.cards.playerHand).deadwood;
     if (deadwood > s.knockLimit) {
         const std::string head = "Your current preference setting for Gin Rummy is ";
         switch (options_.variant) {
@@ -521,8 +533,11 @@ Refusal GinGame::playerKnocks() {
         }
         return Refusal::DeadwoodTooHigh;
     }
-    const rules::SettledHand settled =
-        rules::settleHand(s.cards.playerHand, std::span<const Card>(s.cards.computerHand.data(), 10));
+    rules::SettledHand settled =
+        chosenDiscard >= 0
+            ? rules::settleHand(knockerCards, rules::cardMask(std::span<const Card>(s.cards.computerHand.data(), 10)))
+            : rules::settleHand(s.cards.playerHand, std::span<const Card>(s.cards.computerHand.data(), 10));
+    if (chosenDiscard >= 0) settled.knockDiscard = chosenDiscard;
     rules::HandResult result = rules::resultOf(settled, rules::Side::Player);
     s.playerKnockDiscard = Card::fromValue(settled.knockDiscard);
     int slot = 0;
@@ -614,8 +629,11 @@ CommandResult GinGame::sortBySuit() {
 
 void GinGame::sortPlayerHand(bool bySuit) {
     cards::Hand& hand = state_.cards.playerHand;
-    std::stable_sort(hand.begin(), hand.begin() + 10,
-                     [bySuit](const Card& a, const Card& b) { return bySuit ? a.suit < b.suit : a.rank < b.rank; });
+    // By suit, each suit runs upward by rank; by rank, the order held before decides between equal ranks.
+    std::stable_sort(hand.begin(), hand.begin() + 10, [bySuit](const Card& a, const Card& b) {
+        if (bySuit && a.suit != b.suit) return a.suit < b.suit;
+        return a.rank < b.rank;
+    });
     events_->handRearranged(false);
 }
 

@@ -185,6 +185,9 @@ public:
     CommandResult discardCard(int value);
     // Knocks (or goes gin) with the card the exact count lets go.
     CommandResult knock();
+    // Knocks (or goes gin) throwing this card of the eleven, when the ten
+    // left are within the knock limit: the player chose among several throws.
+    CommandResult knockWith(int discardValue);
     // The status line offers the knock: take it.
     CommandResult acceptKnockOffer();
     // Yes to the tie offer ends the hand as a tie and deals a new one.
@@ -274,7 +277,7 @@ private:
     void offerTie(const char* text);
     void throwPlayerCard(int slot);
     void playerDiscards(int slot);
-    Refusal playerKnocks();
+    Refusal playerKnocks(int chosenDiscard = -1);
     void record(opponent::Seat seat, MoveRecord::Kind kind, int card);
     void keepUndoPoint();
     void takeBackDraw();
@@ -298,6 +301,7 @@ private:
     void markDeadwood(const rules::SettledHand& settled, rules::Side knocker);
     void endHand(rules::HandResult result);
     void endInTie();
+    void showTieEnd();
     void computerWinsShow();
     void playerWinsShow();
     void showBanks();

@@ -68,8 +68,14 @@ void GinGame::settleKnock(std::span<const Card> hand) {
 void GinGame::settlePlayersHand(std::span<const Card> hand) {
     knockOffer_.reset();
     const rules::ExactArrangement best = rules::exactMinimum(hand);
-    if (rules::cardMask(hand) == 0) return;
-    if (best.isGin()) {
+    const uint64_t held = rules::cardMask(hand);
+    if (held == 0) return;
+    // Holding eleven, ten cards that meld are gin only once the eleventh is
+    // thrown: the player is offered the knock and throws the card. Eleven
+    // cards that all meld need no throw.
+    const bool holdsEleven = hand.size() > 10 && !hand[cards::kDrawnSlot].isEmpty();
+    const bool ginWithoutThrow = best.isGin() && (!holdsEleven || rules::exactMinimumDeadwood(held, false) == 0);
+    if (ginWithoutThrow) {
         playerGin(hand);
     } else if (state_.hasDrawn && best.deadwood <= state_.knockLimit) {
         playerKnockOffer(hand);
@@ -150,6 +156,7 @@ void GinGame::playerGin(std::span<const Card> hand) {
     events_->scorePanelChanged();
     status(knockTitle(result));
     events_->handEndShown(true);
+    events_->handEndShown(false);
     if (isScoring && rules::addToBank(playerBank, result.points, "settleKnock")) {
         result.playerBankChange = result.points;
     }
@@ -188,10 +195,34 @@ void GinGame::endHand(rules::HandResult result) {
     if (resultListener_) resultListener_(*lastResult_);
 }
 
+// The tie carries both sides' exact deadwood, the player's as the knocker's
+// figures and the computer's as the defender's, for the end screen.
 void GinGame::endInTie() {
     rules::HandResult tie;
     tie.end = rules::HandEnd::Tie;
+    const rules::ExactArrangement player = rules::exactMinimum(rules::cardMask(tenOf(state_.cards.playerHand)), false);
+    const rules::ExactArrangement computer =
+        rules::exactMinimum(rules::cardMask(tenOf(state_.cards.computerHand)), false);
+    tie.knockerDeadwood = player.deadwood;
+    tie.defenderDeadwood = computer.deadwood;
+    tie.knockerUnmelded = rules::cardsOfMask(player.leftovers);
+    tie.defenderUnmelded = rules::cardsOfMask(computer.leftovers);
+    state_.playerDeadwood = deadwoodList(player.leftovers, 0);
+    state_.computerDeadwood = deadwoodList(computer.leftovers, 0);
     endHand(tie);
+}
+
+// A tie ends like any other hand: the panel with its figures and Play Again,
+// both hands face up, and the status line says so.
+void GinGame::showTieEnd() {
+    sheet_.settlement = lastResult_;
+    sheet_.settled = true;
+    status(texts::kTie);
+    events_->scorePanelChanged();
+    events_->scorePanelShown(true);
+    events_->handEndShown(true);
+    events_->handEndShown(false);
+    showBanks();
 }
 
 void GinGame::computerWinsShow() {

@@ -9,6 +9,7 @@
 #include "records/VellacardSettings.h"
 #include "shell/DesktopCover.h"
 #include "shell/MainWindow.h"
+#include "shell/PictureTitle.h"
 
 namespace shell {
 namespace {
@@ -26,13 +27,14 @@ bool isPictureFile(const QString& name) {
     return formats.contains(QFileInfo(name).suffix().toLower().toLatin1());
 }
 
-// The item's caption: an access key of its own, then the file name as it is
-// (its ampersands doubled, so that they show and take no key).
+// The item's caption: an access key of its own, then the picture's title
+// (its ampersands doubled, so that they show and take no key). The file
+// name stays the item's data.
 QString pictureCaption(int index, const QString& name) {
     static constexpr char kKeys[] = "1234567890A";
     static_assert(sizeof(kKeys) - 1 == kPictureMenuEntries);
     return QStringLiteral("&%1 %2").arg(QString(QLatin1Char(kKeys[index])),
-                                        QString(name).replace('&', QStringLiteral("&&")));
+                                        pictureTitle(name).replace('&', QStringLiteral("&&")));
 }
 
 void fillItems(MainWindow& window, QAction* (*item)(MainWindow&, int), const QString& folder) {

@@ -25,8 +25,11 @@
 #include "play/OptionNames.h"
 #include "records/DebugDeal.h"
 #include "records/VellacardSettings.h"
+#include "rules/ExactSolver.h"
+#include "shell/DiscardsPanel.h"
 #include "shell/HandReviewDialog.h"
 #include "shell/HintText.h"
+#include "shell/KnockChoiceDialog.h"
 #include "shell/RulesText.h"
 #include "shell/ScoreSheet.h"
 #include "shell/TableOverlays.h"
@@ -56,6 +59,8 @@ struct MainWindow::Impl {
     bool unloaded = false;
     bool handCommandsDue = false;       // the undo and review items wait for their state
     QPointer<HandReviewDialog> review;  // the one review while it is open
+    DiscardsPanel* discards = nullptr;
+    KnockChooser knockChooser;  // answers the knock's choice instead of the dialog (tests)
 };
 
 namespace {
@@ -116,6 +121,7 @@ void MainWindow::buildMenuBar() {
     addItem(keyboard, "mnuMoveCardLeft", tr("Move the Card Le&ft"), {QKeySequence(Qt::SHIFT | Qt::Key_Left)});
     addItem(keyboard, "mnuMoveCardRight", tr("Move the Card Ri&ght"), {QKeySequence(Qt::SHIFT | Qt::Key_Right)});
     addItem(actions, "mnuSavePosition", tr("Sa&ve Position"));
+    addItem(actions, "mnuShowDiscards", tr("Show D&iscards"))->setCheckable(true);
 
     auto* prefs = addMenu(bar, "mnuPreferences", tr("&Preferences"));
     addItem(prefs, "mnuShowComputerHand", showHandCaption(true));
@@ -171,6 +177,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
     setCentralWidget(impl_->table);
     impl_->panel = new table::ScorePanelWidget(impl_->table);
     impl_->panel->hide();
+    impl_->discards = new DiscardsPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, impl_->discards);
+    impl_->discards->hide();
     impl_->table->setBackground(QImage());
 
     table::QtTableView::WindowHooks hooks;
@@ -238,7 +247,7 @@ void MainWindow::connectCommands() {
     on("mnuMoveCardLeft", [this] { impl_->keys->moveFocusedCard(-1); });
     on("mnuMoveCardRight", [this] { impl_->keys->moveFocusedCard(+1); });
     on("mnuExit", [this] { close(); });
-    on("mnuKnock", [&game] { game.knock(); });
+    on("mnuKnock", [this] { knockChoosingTheCard(false); });
     on("mnuHint", [this] { showHint(); });
     on("mnuPeek", [&game] { game.peek(); });
     on("mnuSortRank", [&game] { game.sortByRank(); });
@@ -248,16 +257,26 @@ void MainWindow::connectCommands() {
     on("mnuReviewHand", [this] { reviewHand(); });
     if (auto* m = menu(QStringLiteral("mnuGame")))
         connect(m, &QMenu::aboutToShow, this, [this] { refreshHandCommands(); });
+    if (auto* a = action(QStringLiteral("mnuShowDiscards"))) {
+        connect(a, &QAction::toggled, this, [this](bool on) {
+            impl_->discards->setVisible(on);
+            if (on) impl_->discards->showMoves(impl_->game.moves());
+        });
+        connect(impl_->discards, &QDockWidget::visibilityChanged, a, [this, a] {
+            if (!isVisible()) return;  // hidden with the window, not by the player
+            a->setChecked(impl_->discards->isVisible());
+        });
+    }
 
     connect(impl_->table, &table::GinTableWidget::clicked, this, [this, &game](Area area, Qt::MouseButton, QPoint) {
         if (impl_->view->isAnimating()) return;
         if (area == Area::Deck || area == Area::Reject) drawFrom(area);
-        if (area == Area::Status) game.acceptKnockOffer();
+        if (area == Area::Status && game.knockOffer()) knockChoosingTheCard(true);
     });
     // A hint stays up until the player does something.
     connect(impl_->table, &table::GinTableWidget::pressed, impl_->table, &table::GinTableWidget::clearHint);
-    connect(impl_->table, &table::GinTableWidget::doubleClicked, this, [this, &game](Area area, QPoint) {
-        if (!impl_->view->isAnimating() && area == Area::Table) game.knock();
+    connect(impl_->table, &table::GinTableWidget::doubleClicked, this, [this](Area area, QPoint) {
+        if (!impl_->view->isAnimating() && area == Area::Table) knockChoosingTheCard(false);
     });
     connect(impl_->panel, &table::ScorePanelWidget::playAgainClicked, this, [this] {
         if (impl_->view->isAnimating()) return;
@@ -279,14 +298,77 @@ void MainWindow::startNewHand() {
     impl_->hand->reset();
     impl_->keys->reset();
     game.newHand();
+    // With melds kept grouped, the dealt hand comes arranged too.
+    arrangeMeldsAutomatically();
 }
 
+QString MainWindow::undoRefusalText(play::Refusal refusal) {
+    switch (refusal) {
+        case play::Refusal::ComputerMoved: return tr("Nothing to undo: the computer has already answered your discard");
+        case play::Refusal::NothingToUndo: return tr("Nothing to undo: you have not drawn in this hand");
+        default: return tr("Nothing to undo now");
+    }
+}
+
+// A scored hand is asked about first: the player may keep it scored and the move.
 void MainWindow::undoLastMove() {
-    impl_->table->clearHint();
-    // The drawn card goes back: neither the pointer nor the keyboard may still hold it.
-    impl_->hand->reset();
-    impl_->keys->reset();
-    impl_->game.undo();
+    auto& game = impl_->game;
+    if (const play::CommandResult can = game.check(play::Command::Undo); !can) {
+        showStatus(undoRefusalText(can.refusal));
+        return;
+    }
+    auto takeBack = [this] {
+        if (!impl_->game.check(play::Command::Undo)) return;
+        impl_->table->clearHint();
+        // The drawn card goes back: neither the pointer nor the keyboard may still hold it.
+        impl_->hand->reset();
+        impl_->keys->reset();
+        impl_->game.undo();
+    };
+    if (!game.isScoring) {
+        takeBack();
+        return;
+    }
+    const QString question = QString::fromLatin1(play::texts::kScoringDisabled);
+    impl_->view->confirm(question, [this, question, takeBack](bool ok) {
+        if (!ok || !impl_->game.check(play::Command::Undo)) return;
+        impl_->view->skipNextMessage(question);
+        takeBack();
+    });
+}
+
+// With more than one throw that leaves a knock the player picks the card,
+// the one the program would throw preselected; with one, the knock goes at once.
+void MainWindow::knockChoosingTheCard(bool fromOffer) {
+    auto& game = impl_->game;
+    const std::vector<KnockChoice> choices =
+        game.phase() == play::Phase::PlayerDiscards
+            ? knockChoices(rules::cardMask(game.cards().playerHand), game.knockLimit())
+            : std::vector<KnockChoice>{};
+    if (choices.size() < 2) {
+        if (fromOffer) {
+            game.acceptKnockOffer();
+        } else {
+            game.knock();
+        }
+        return;
+    }
+    const int suggested =
+        game.knockOffer() ? game.knockOfferDiscard() : rules::exactMinimum(game.cards().playerHand).discard;
+    if (impl_->knockChooser) {
+        if (const std::optional<int> card = impl_->knockChooser(choices, suggested)) game.knockWith(*card);
+        return;
+    }
+    auto* dialog = new KnockChoiceDialog(choices, suggested, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::WindowModal);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+        const int card = dialog->chosenCard();
+        if (impl_->view->isAnimating() || card < 0) return;
+        impl_->table->clearHint();
+        impl_->game.knockWith(card);
+    });
+    dialog->open();
 }
 
 bool MainWindow::handReviewable() const {
@@ -317,7 +399,11 @@ void MainWindow::refreshHandCommandsSoon() {
 
 void MainWindow::refreshHandCommands() {
     impl_->handCommandsDue = false;
-    if (auto* a = action(QStringLiteral("mnuUndo"))) a->setEnabled(bool(impl_->game.check(play::Command::Undo)));
+    if (impl_->discards->isVisible()) impl_->discards->showMoves(impl_->game.moves());
+    // After the computer has answered, Undo stays offered and says why it cannot.
+    const play::Refusal undo = impl_->game.check(play::Command::Undo).refusal;
+    if (auto* a = action(QStringLiteral("mnuUndo")))
+        a->setEnabled(undo == play::Refusal::None || undo == play::Refusal::ComputerMoved);
     const bool reviewable = handReviewable();
     if (auto* a = action(QStringLiteral("mnuReviewHand"))) a->setEnabled(reviewable);
     impl_->panel->reviewHandButton()->setEnabled(reviewable);
@@ -349,6 +435,8 @@ void MainWindow::arrangeMeldsAutomatically() {
 }
 
 void MainWindow::setScreenArea(const QRect& available) { impl_->screenArea = available; }
+
+void MainWindow::setKnockChooser(KnockChooser chooser) { impl_->knockChooser = std::move(chooser); }
 
 QRect MainWindow::availableScreenArea() const {
     if (impl_->screenArea.isValid()) return impl_->screenArea;
@@ -451,6 +539,7 @@ table::QtTableView& MainWindow::tableView() { return *impl_->view; }
 table::ScorePanelWidget& MainWindow::scorePanel() { return *impl_->panel; }
 table::PlayerHandControl& MainWindow::handControl() { return *impl_->hand; }
 table::HandKeyboard& MainWindow::handKeyboard() { return *impl_->keys; }
+DiscardsPanel& MainWindow::discardsPanel() { return *impl_->discards; }
 cardkit::SoundPlayer& MainWindow::soundPlayer() { return impl_->sound; }
 
 void MainWindow::setBackgroundPicture(const QImage& picture) {

@@ -5,7 +5,10 @@
 // background menus are wired from outside through the public API below.
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "play/GinGame.h"
 
@@ -32,6 +35,8 @@ enum class Area;
 namespace shell {
 
 struct OverlayPlaces;
+struct KnockChoice;
+class DiscardsPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -97,6 +102,12 @@ public:
     // "Arrange Melds": the player's hand in its best exact arrangement.
     void arrangeMelds();
     table::HandKeyboard& handKeyboard();
+    // Both sides' discards and passed upcards beside the table (Action > Show Discards).
+    DiscardsPanel& discardsPanel();
+    // Picks the card to knock with instead of asking the player (tests); the
+    // choices, the program's own pick; empty cancels the knock. nullptr asks again.
+    using KnockChooser = std::function<std::optional<int>(const std::vector<KnockChoice>& choices, int suggested)>;
+    void setKnockChooser(KnockChooser chooser);
 
     // The screen's available area the window fits itself into; by default
     // the area of the screen it is on.
@@ -129,8 +140,11 @@ private:
     void startNewHand();
     void drawFrom(table::Area area);
     void arrangeMeldsAutomatically();
+    // The knock of the menu, the K key, a double click or the status line's offer.
+    void knockChoosingTheCard(bool fromOffer);
     // Undo: the player's draw taken back while the computer has not moved.
     void undoLastMove();
+    static QString undoRefusalText(play::Refusal refusal);
     // "Review Hand": the moves of the hand just ended against the Master's.
     void reviewHand();
     bool handReviewable() const;

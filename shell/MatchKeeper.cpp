@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "play/HandReview.h"
+#include "play/MatchMistakes.h"
 #include "records/MatchFile.h"
 #include "records/PlayerRecord.h"
 #include "records/StatisticsFile.h"
@@ -82,6 +84,7 @@ void MatchKeeper::countHand(const rules::HandResult& result) {
     statistics_.recordHand(currentKey(), result);
     saveStatistics();
     if (!window_.settings().matchPlay || !match_.record(result)) return;
+    matchHands_.push_back({window_.game().moves(), window_.game().handSerial()});
     saveMatch(match_.lines());
     sheet_->setLines(match_.lines());
     if (match_.isOver()) matchOver();
@@ -114,11 +117,17 @@ void MatchKeeper::showMatchOverWhenIdle(const play::MatchSummary& summary) {
     whenTableIdle([this, summary] {
         // A window closed meanwhile shows nothing; the match was settled already.
         if (window_.isVisible()) {
-            MatchOverDialog dialog(summary, &window_);
+            // The reviews of the match's hands, once, as the match ends.
+            std::vector<std::vector<play::ReviewEntry>> reviews;
+            for (const CountedHand& hand : matchHands_) reviews.push_back(play::reviewHand(hand.moves, hand.serial));
+            const play::MatchMistakes mistakes = play::tallyMistakes(reviews);
+            MatchOverDialog dialog(summary, &window_, &mistakes);
             // Over the Deck and the Reject stack, clear of the panel, the sheet and the hands.
-            const table::GinTableWidget& table = window_.tableWidget();
-            const QRect room = table.tableToWidget(window_.overlayPlaces().matchOver);
-            dialog.fitInto(QRect(table.mapToGlobal(room.topLeft()), room.size()), table.tableScale());
+            dialog.followRoom([this] {
+                const table::GinTableWidget& table = window_.tableWidget();
+                const QRect room = table.tableToWidget(window_.overlayPlaces().matchOver);
+                return MatchOverDialog::Room{QRect(table.mapToGlobal(room.topLeft()), room.size()), table.tableScale()};
+            });
             dialog.exec();
         }
         startNewMatch();
@@ -127,6 +136,7 @@ void MatchKeeper::showMatchOverWhenIdle(const play::MatchSummary& summary) {
 
 void MatchKeeper::startNewMatch() {
     matchOverPending_ = false;
+    matchHands_.clear();
     match_ = play::Match();
     sheet_->setLines(match_.lines());
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+#include "play/GinGame.h"
 #include "play/Match.h"
 #include "play/Statistics.h"
 #include "shell/ScoreSheet.h"
@@ -67,6 +68,13 @@ private:
     play::Match match_;
     play::Statistics statistics_;
     QPointer<ScoreSheet> sheet_;
+    // The move log of each hand counted into this match in this run, for the
+    // mistakes the match's summary shows.
+    struct CountedHand {
+        std::vector<play::MoveRecord> moves;
+        uint64_t serial = 0;
+    };
+    std::vector<CountedHand> matchHands_;
     bool matchOverPending_ = false;
     store::SaveNotices saveNotices_;
 };

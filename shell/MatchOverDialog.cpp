@@ -1,8 +1,12 @@
 #include "shell/MatchOverDialog.h"
 
+#include "shell/MatchMistakesDialog.h"
+
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -35,7 +39,8 @@ QString MatchOverDialog::headline(const play::MatchSummary& summary) {
     return who + " the match by " + QString::number(summary.margin) + (summary.shutout ? " (a shutout)" : "");
 }
 
-MatchOverDialog::MatchOverDialog(const play::MatchSummary& s, QWidget* parent) : QDialog(parent) {
+MatchOverDialog::MatchOverDialog(const play::MatchSummary& s, QWidget* parent, const play::MatchMistakes* mistakes)
+    : QDialog(parent) {
     setObjectName("frmMatchOver");
     setWindowTitle("Match over");
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -65,6 +70,18 @@ MatchOverDialog::MatchOverDialog(const play::MatchSummary& s, QWidget* parent) :
     newMatch->setDefault(true);
     connect(newMatch, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
+    if (mistakes) {
+        // The player's mistakes of the match, from the reviews of its hands, in a window of their own.
+        auto* review = new QPushButton(tr("&Mistakes..."));
+        review->setObjectName("cmdMistakes");
+        review->setAutoDefault(false);
+        connect(review, &QPushButton::clicked, this, [this, m = *mistakes] {
+            auto* dialog = new MatchMistakesDialog(m, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            dialog->open();
+        });
+        buttons->addWidget(review);
+    }
     buttons->addStretch();
     buttons->addWidget(newMatch);
     layout->addLayout(buttons);
@@ -96,6 +113,26 @@ void MatchOverDialog::fitInto(const QRect& room, double scale) {
     QRect placed(QPoint(0, 0), size());
     placed.moveCenter(room.center());
     move(placed.topLeft());
+}
+
+void MatchOverDialog::followRoom(std::function<Room()> room) {
+    room_ = std::move(room);
+    if (QWidget* below = parentWidget()) below->installEventFilter(this);
+    refit();
+}
+
+void MatchOverDialog::refit() {
+    if (!room_) return;
+    const Room room = room_();
+    fitInto(room.global, room.scale);
+}
+
+bool MatchOverDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        // Once the window has laid its table out at the new size.
+        QTimer::singleShot(0, this, [this] { refit(); });
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace shell

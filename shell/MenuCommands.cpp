@@ -16,6 +16,7 @@
 #include "shell/CardPictures.h"
 #include "shell/DataFolder.h"
 #include "shell/DesktopCover.h"
+#include "shell/GuideViewer.h"
 #include "shell/MainWindow.h"
 #include "shell/MainWindowLoad.h"
 #include "shell/PreferencesDialog.h"
@@ -143,13 +144,22 @@ void MenuCommands::openMoreGames(int index) {
     command("mnuMoreGames_Click", [&] { RunShellExecute("open", webAddress(moreGamesPage(index))); });
 }
 
+// The guide opens in the desktop's browser; with none to take it, in the program's own viewer.
 void MenuCommands::openHelp() {
-    command("mnuContents_Click", [] {
+    command("mnuContents_Click", [&] {
         const QString guide = quickStartGuideFile();
         if (!cardkit::FileExists(guide)) {
             throw diag::AppError(53, "File not found: " + guide.toStdString(), "mnuContents_Click");
         }
-        cardkit::openLocalDocument(guide);
+        if (cardkit::openLocalDocument(guide)) return;
+        if (!guide_) {
+            auto* viewer = new GuideViewer(guide, &window_);
+            viewer->setAttribute(Qt::WA_DeleteOnClose);
+            guide_ = viewer;
+        }
+        guide_->show();
+        guide_->raise();
+        guide_->activateWindow();
     });
 }
 

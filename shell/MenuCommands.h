@@ -46,6 +46,7 @@ private:
     MainWindow& window_;
     DesktopCover& cover_;
     QPointer<QWidget> about_;  // the one About window while it is open
+    QPointer<QWidget> guide_;  // the one guide window while it is open
 };
 
 }  // namespace shell

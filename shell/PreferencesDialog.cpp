@@ -1,5 +1,7 @@
 #include "shell/PreferencesDialog.h"
 
+#include "shell/PictureTitle.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -22,6 +24,7 @@
 #include "diag/ErrorTail.h"
 #include "records/VellacardSettings.h"
 #include "shell/CardPictures.h"
+#include "shell/PictureTitle.h"
 
 namespace shell {
 namespace {
@@ -260,10 +263,11 @@ void PreferencesDialog::showSettings() {
     if (s.cardSpacing > 0) cardSpacing->setText(QString::number(s.cardSpacing));
 
     cardBack->clear();
-    cardBack->addItems(customBackNames());
+    // Each back under its title; the file name is the item's data.
+    for (const QString& name : customBackNames()) cardBack->addItem(pictureTitle(name), name);
     cardBack->setCurrentIndex(-1);
     if (rummyMode_ && s.usesCustomBack) {
-        const int index = cardBack->findText(s.customBackPicture);
+        const int index = cardBack->findData(s.customBackPicture);
         if (index >= 0) {
             cardBack->setCurrentIndex(index);
             showPreview(backPreview, customBackFile(s.customBackPicture));
@@ -293,7 +297,7 @@ void PreferencesDialog::showPreview(QLabel* preview, const QString& file) {
 }
 
 void PreferencesDialog::previewBackground() {
-    const QString item = cardBack->currentText();
+    const QString item = cardBack->currentData().toString();
     if (item.isEmpty()) return;
     showPreview(backPreview, customBackFile(item));
 }
@@ -358,7 +362,7 @@ void PreferencesDialog::saveAndClose() {
     if (effects_.variantChosen) effects_.variantChosen();
 
     // No back selected means no choice was made: the current back stays.
-    const QString back = cardBack->currentIndex() >= 0 ? cardBack->currentText() : QString();
+    const QString back = cardBack->currentIndex() >= 0 ? cardBack->currentData().toString() : QString();
     if (!back.isEmpty() && back != s.customBackPicture) {
         s.customBackPicture = back;
         s.usesCustomBack = true;

@@ -1,14 +1,20 @@
 #include "shell/RulesText.h"
 
+#include <QCoreApplication>
+
 namespace shell {
 
 QString rulesInForce(play::Variant variant, int knockLimit) {
     switch (variant) {
-        case play::Variant::Simple: return QStringLiteral("Simple rules: only gin ends a hand (K)");
+        // Short enough to stand whole at the status line's right end on the smallest table.
+        case play::Variant::Simple:
+            return QCoreApplication::translate("shell::RulesText", "Simple rules: gin only (K)");
         case play::Variant::Standard:
-            return QStringLiteral("Standard rules: knock with %1 or less (K)").arg(knockLimit);
+            return QCoreApplication::translate("shell::RulesText", "Standard rules: knock with %1 or less (K)")
+                .arg(knockLimit);
         case play::Variant::Oklahoma:
-            return QStringLiteral("Oklahoma rules: the upcard sets the limit, now %1 or less (K)").arg(knockLimit);
+            return QCoreApplication::translate("shell::RulesText", "Oklahoma rules: knock with %1 or less (K)")
+                .arg(knockLimit);
     }
     return {};
 }

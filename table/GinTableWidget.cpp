@@ -177,12 +177,21 @@ QRect GinTableWidget::deadwoodRect() const {
     return QRect(slot.left() - 6, slot.top() - layout_.cardRaise, slot.width() + 60, layout_.cardRaise - 4);
 }
 
-// Beside the computer's draw slot, where nothing else is drawn.
+// Beside the computer's draw slot, where nothing else is drawn; when a
+// spread hand leaves too little room there, on the cloth left of the Deck
+// between the computer's hand and the Reject stack. Always on the cloth.
 QRect GinTableWidget::noticeRect() const {
+    constexpr int kLeast = 180;
+    constexpr int kHeight = 56;
+    const int clothRight = tableSize_.width() - border_.side - 8;
     const QRect slot = layout_.computerDraw;
     const int left = slot.right() + 16;
-    const int width = std::max(120, tableSize_.width() - border_.side - 8 - left);
-    return QRect(left, slot.top() + 8, width, 56);
+    if (clothRight - left >= kLeast) return QRect(left, slot.top() + 8, clothRight - left, kHeight);
+    const int bandLeft = border_.side + 8;
+    const int bandTop = std::max(layout_.computerHand.bottom(), slot.bottom()) + 8;
+    const int width = std::min(std::max(kLeast, layout_.deck.right() - bandLeft), clothRight - bandLeft);
+    const int height = std::clamp(layout_.reject.top() - 8 - bandTop, 30, kHeight);
+    return QRect(bandLeft, bandTop, width, height);
 }
 
 void GinTableWidget::setFlight(std::optional<Flight> flight) {
@@ -429,20 +438,27 @@ void GinTableWidget::paintDeadwoodAndNotice(QPainter& p) const {
         p.setPen(QPen(QColor(255, 210, 90), 2.0));
         p.setBrush(QColor(150, 20, 20, 220));
         p.drawRoundedRect(QRectF(r).adjusted(1, 1, -1, -1), 8, 8);
+        // The words always fit the banner: a smaller face where they must.
+        const QRect inside = r.adjusted(8, 4, -8, -4);
         f.setPixelSize(14);
+        while (f.pixelSize() > 9 &&
+               !inside.contains(QFontMetrics(f).boundingRect(inside, Qt::AlignCenter | Qt::TextWordWrap, notice_))) {
+            f.setPixelSize(f.pixelSize() - 1);
+        }
         p.setFont(f);
         p.setPen(QColor(255, 244, 214));
-        p.drawText(r.adjusted(8, 4, -8, -4), Qt::AlignCenter | Qt::TextWordWrap, notice_);
+        p.drawText(inside, Qt::AlignCenter | Qt::TextWordWrap, notice_);
         p.restore();
     }
 }
 
 void GinTableWidget::setHint(int cardNumber, bool deck) {
     if (cardNumber == hintCard_ && deck == hintDeck_) return;
-    if (const auto old = hintRect()) update(old->adjusted(-4, -4, 4, 4));
+    // The outline is in table coordinates: the repaint goes through the table's scale.
+    if (const auto old = hintRect()) updateTable(old->adjusted(-4, -4, 4, 4));
     hintCard_ = cardNumber;
     hintDeck_ = deck;
-    if (const auto now = hintRect()) update(now->adjusted(-4, -4, 4, 4));
+    if (const auto now = hintRect()) updateTable(now->adjusted(-4, -4, 4, 4));
 }
 
 std::optional<QRect> GinTableWidget::hintRect() const {
@@ -475,6 +491,26 @@ void GinTableWidget::setRulesSource(std::function<QString()> source) {
     updateTable(layout_.status);
 }
 
+QFont GinTableWidget::rulesFont() const {
+    QFont quiet = font();
+    quiet.setPixelSize(qMax(11, layout_.status.height() - 13));
+    return quiet;
+}
+
+// The rules' own width and a margin, up to half the line. The margin keeps
+// a text that just fits from being cut by the rounding of its width.
+int GinTableWidget::rulesWidth() const {
+    constexpr int kMargin = 18;
+    return std::min(QFontMetrics(rulesFont()).horizontalAdvance(rulesText()) + kMargin, layout_.status.width() / 2);
+}
+
+QString GinTableWidget::rulesShown() const {
+    const QFontMetrics metrics(rulesFont());
+    const QString rules = rulesText();
+    if (rulesWidth() < layout_.status.width() / 2) return rules;
+    return metrics.elidedText(rules, Qt::ElideRight, rulesWidth() - 16);
+}
+
 void GinTableWidget::paintStatus(QPainter& p) const {
     const QRect r = layout_.status;
     p.fillRect(r, Qt::black);
@@ -484,15 +520,11 @@ void GinTableWidget::paintStatus(QPainter& p) const {
     QRect messageRect = r;
     if (const QString rules = rulesText(); !rules.isEmpty()) {
         // The rules take the right end in a quieter face; messages keep the rest.
-        QFont quiet = f;
-        quiet.setBold(false);
-        quiet.setPixelSize(qMax(11, r.height() - 13));
-        p.setFont(quiet);
-        const int width = std::min(p.fontMetrics().horizontalAdvance(rules) + 16, r.width() / 2);
+        p.setFont(rulesFont());
+        const int width = rulesWidth();
         const QRect rulesRect(r.right() - width + 1, r.top(), width, r.height());
         p.setPen(QColor(170, 200, 170));
-        p.drawText(rulesRect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter,
-                   p.fontMetrics().elidedText(rules, Qt::ElideRight, width - 16));
+        p.drawText(rulesRect.adjusted(0, 0, -8, 0), Qt::AlignRight | Qt::AlignVCenter, rulesShown());
         messageRect.setRight(rulesRect.left() - 1);
     }
     // A long line (a hint with its reason) takes a smaller face, down to a

@@ -88,6 +88,8 @@ public:
     void setHint(int cardNumber, bool deck);
     void clearHint() { setHint(-1, false); }
     int hintCard() const { return hintCard_; }
+    // Where the hint's outline is drawn (table coordinates); empty without a hint.
+    std::optional<QRect> hintRect() const;
     bool hintsDeck() const { return hintDeck_; }
     void setRejectCards(std::vector<int> topCards);  // up to three, bottom first
     const std::vector<int>& rejectShown() const { return reject_; }
@@ -139,6 +141,8 @@ public:
     // whenever the line is drawn, so a limit set by the upcard shows at once.
     void setRulesSource(std::function<QString()> source);
     QString rulesText() const { return rulesSource_ ? rulesSource_() : QString(); }
+    // The rules as the status line draws them: cut short only when they cannot fit.
+    QString rulesShown() const;
 
     // Where a place is on the table.
     QRect areaRect(Area area) const;
@@ -179,10 +183,11 @@ private:
     void paintCard(QPainter& p, QPoint at, const ShownCard& card) const;
     void paintFlight(QPainter& p) const;
     void paintStatus(QPainter& p) const;
+    QFont rulesFont() const;
+    int rulesWidth() const;
     void paintFocus(QPainter& p) const;
     void paintDeadwoodAndNotice(QPainter& p) const;
     void paintHint(QPainter& p) const;
-    std::optional<QRect> hintRect() const;
     std::optional<QPainterPath> hintOutline() const;
     // The part of the player's card that shows, in the hand or the draw slot.
     std::optional<QPainterPath> playerCardOutline(int cardNumber) const;

@@ -222,6 +222,20 @@ void QtTableView::startQuestion(const QString& text, const QString& title) {
     box->open();
 }
 
+void QtTableView::confirm(const QString& text, std::function<void(bool)> then) {
+    if (answerer_) {
+        then(answerer_(text, QStringLiteral("Vellacard"), true));
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("Vellacard"), text,
+                                QMessageBox::Ok | QMessageBox::Cancel, &window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::Cancel);
+    connect(box, &QMessageBox::finished, this,
+            [then = std::move(then)](int result) { then(result == QMessageBox::Ok); });
+    box->open();
+}
+
 // --- Status line, caption, messages ---
 
 void QtTableView::showStatus(const QString& next) {
@@ -240,6 +254,10 @@ void QtTableView::captionChanged(const std::string& caption) {
 }
 
 void QtTableView::messageShown(const std::string& text) {
+    if (!skippedMessage_.isEmpty() && q(text) == skippedMessage_) {
+        skippedMessage_.clear();
+        return;
+    }
     Step step;
     step.kind = Step::Kind::Message;
     step.text = q(text);
@@ -592,11 +610,10 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
     const auto& deadwood = computer ? state.computerDeadwood : state.playerDeadwood;
     const HandPositions pos = handPositions(game_.options().cardSpacing);
     const int top = computer ? 0 : game_.options().cardRaise;
-    // The computer's cards are laid down as melds, each run by rank, then
-    // the deadwood; the player's stay as the player arranged them.
+    // Both hands are laid down as melds, each run by rank, then the deadwood.
     cards::Hand shownOrder = hand;
     std::vector<int> left(pos.left.begin(), pos.left.end());
-    if (computer) {
+    {
         const auto& o = game_.options();
         const std::vector<int> groups = arrangeMelds(shownOrder);
         HandPlaces grouped{};
@@ -623,8 +640,10 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
     return shown;
 }
 
-// The knocker's melds with the defender's laid-off cards beside them, those
-// a little toward the defender's side.
+// The knocker's melds with the defender's laid-off cards beside them. On
+// the player's melds those stand a little raised, toward the computer, in the
+// hand's lift zone; the computer's hand has no room below its row, so there
+// they stand in the row itself, whole.
 std::vector<ShownCard> QtTableView::knockerWithLayOffsShown(const rules::HandResult& result, bool computer) const {
     const auto& hand = computer ? game_.cards().computerHand : game_.cards().playerHand;
     const auto& o = game_.options();
@@ -633,7 +652,7 @@ std::vector<ShownCard> QtTableView::knockerWithLayOffsShown(const rules::HandRes
     uint64_t laidOff = 0;
     for (const cards::Card& c : result.laidOff) laidOff |= uint64_t{1} << c.value;
     const int top = computer ? 0 : o.cardRaise;
-    const int towardDefender = computer ? o.cardRaise : -o.cardRaise;
+    const int towardDefender = computer ? 0 : -o.cardRaise;
     // The row keeps to the width of a hand of ten: the cards close up when the lay-offs would make it longer.
     std::vector<LaidOutCard> row = knockerWithLayOffs(held, result.knockerMelds, laidOff, o.cardSpacing);
     const int widest = handPositions(o.cardSpacing).left[9];

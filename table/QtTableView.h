@@ -91,6 +91,12 @@ public:
     void redrawDeck();
     // Shows a text on the status line now (the hint).
     void showStatus(const QString& text);
+    // Asks OK or Cancel before a command of the window, in a window-modal
+    // box (or the prompt answerer); `then` gets the answer.
+    void confirm(const QString& text, std::function<void(bool)> then);
+    // The engine's next message with this text is not shown: the window has
+    // just asked it as a question.
+    void skipNextMessage(const QString& text) { skippedMessage_ = text; }
 
     // Steps remain to be played: a card moves, a pause or a message runs.
     bool isAnimating() const { return !steps_.empty() || stepRunning_; }
@@ -182,6 +188,7 @@ private:
     WindowHooks hooks_;
     PromptAnswerer answerer_;
     std::function<void()> pauseProbe_;
+    QString skippedMessage_;
     double paceFactor_ = 1.0;
     int raisedCard_ = play::kNoCard;
     int deckLayer_ = 0;

@@ -14,6 +14,14 @@ std::string knockerDeadwoodText(const rules::HandResult& r) {
 }
 
 void writeSettlement(ScoreSheetText& text, const rules::HandResult& r) {
+    if (r.end == rules::HandEnd::Tie) {
+        // Nobody scores; each side's deadwood as it lay when the Deck ran down.
+        text.knock = play::texts::kTie;
+        text.yourDeadwood = rules::countText(r.knockerDeadwood);
+        text.computerDeadwood = rules::countText(r.defenderDeadwood);
+        text.total = rules::countText(0);
+        return;
+    }
     const bool gin = r.end == rules::HandEnd::Gin;
     const bool undercut = r.end == rules::HandEnd::Undercut;
     const bool computerEnded = r.knocker == rules::Side::Computer;
@@ -43,9 +51,9 @@ ScoreSheetText scoreSheetText(const play::ScoreSheet& sheet) {
         text.statsLost = rules::countText(sheet.computerBank);
         text.statsWon = rules::countText(sheet.playerBank);
         const long long sum = static_cast<long long>(sheet.playerBank) + sheet.computerBank;
-        // With no points on either side the share cannot be formed: show none.
+        // With no points on either side there is no share to show: a dash, not a figure.
         text.statsWonPercent =
-            sum == 0 ? "00.0%"
+            sum == 0 ? "\u2013"
                      : rules::wonPercentText(static_cast<double>(sheet.playerBank) / static_cast<double>(sum));
     }
     return text;

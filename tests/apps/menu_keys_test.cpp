@@ -123,7 +123,7 @@ private slots:
         shell::fillPictureMenus(window);
         checkAccessKeys("Vellacard", window.menuBar()->actions());
         QAction* sunAndSea = window.action("mnuFullScreenImage_1");
-        QCOMPARE(sunAndSea->text(), QString("&2 sun&&sea.jpg"));
+        QCOMPARE(sunAndSea->text(), QString("&2 Sun&&sea"));  // its title, not its file name
         QCOMPARE(shell::pictureName(sunAndSea), QString("sun&sea.jpg"));
         QCOMPARE(shell::pictureName(window.action("mnuBackgoundSelected_10")), QString("table10.jpg"));
         checkKeys(window, {{QKeySequence(Qt::CTRL | Qt::Key_N), "mnuPlayRummy"},

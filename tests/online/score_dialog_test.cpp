@@ -78,6 +78,18 @@ private slots:
         QVERIFY(!dialog->findChild<QTimer*>("Timer1")->isActive());
     }
 
+    void enterClosesTheDialogAndUploadsNothing() {
+        dialog = fixture->open(fixture->context("Alice", 10, 5));
+        auto* upload = dialog->findChild<QPushButton*>("cmdUpload");
+        auto* close = dialog->findChild<QPushButton*>("cmdClose");
+        QVERIFY(upload && close);
+        QVERIFY(!upload->isDefault());
+        QVERIFY(close->isDefault());
+        QTest::keyClick(dialog, Qt::Key_Return);
+        QVERIFY(!dialog->findChild<QTimer*>("Timer1")->isActive());
+        QVERIFY(!dialog->findChild<QWidget*>("picConnectionStatus")->isVisible());
+    }
+
     void savesTheDefaultAvatarOnFirstOpening() {
         const QString file = fixture->playerFolder("Alice") + "Alice.jpg";
         QVERIFY(!QFile::exists(file));

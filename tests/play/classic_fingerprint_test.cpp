@@ -3,7 +3,9 @@
 // computer's hand after each step (the table shows it), the status line and
 // every settled hand. Moving the Classic's decisions to another place must
 // not change a single one of them. (Recorded again once the sounds stopped
-// drawing on the shuffle's stream, which changes the later deals.)
+// drawing on the shuffle's stream, which changes the later deals, and again
+// once a tie carried both sides' deadwood and said so on the status line, and
+// the player's gin after a draw waited for the throw.)
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,11 +63,11 @@ TEST(ClassicFingerprintTest, SeededHandsPlayAsRecorded) {
         uint64_t expected;
     };
     const Case cases[] = {
-        {Variant::Standard, PlayerPolicy::Greedy, 11, 4267800233714690389ull},
-        {Variant::Standard, PlayerPolicy::Classic, 12, 9622482137675786087ull},
-        {Variant::Simple, PlayerPolicy::Greedy, 13, 10896684146485171428ull},
-        {Variant::Oklahoma, PlayerPolicy::Greedy, 14, 10740614987178839540ull},
-        {Variant::Oklahoma, PlayerPolicy::Classic, 15, 16635401192013348043ull},
+        {Variant::Standard, PlayerPolicy::Greedy, 11, 6474939476060640850ull},
+        {Variant::Standard, PlayerPolicy::Classic, 12, 2192843466380293180ull},
+        {Variant::Simple, PlayerPolicy::Greedy, 13, 8767785326031269819ull},
+        {Variant::Oklahoma, PlayerPolicy::Greedy, 14, 10829011183115175650ull},
+        {Variant::Oklahoma, PlayerPolicy::Classic, 15, 11148440472544151596ull},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << static_cast<int>(c.variant) << " seed " << c.seed);

@@ -148,7 +148,7 @@ TEST_F(HandFlowTest, APlayerKnockThatIsUndercutScoresNothing) {
     EXPECT_EQ(panel(game).total, "-25");
     EXPECT_EQ(game.playerBank, 0);
     EXPECT_EQ(game.computerBank, 0);
-    EXPECT_EQ(panel(game).statsWonPercent, "00.0%");  // no points yet on either side
+    EXPECT_EQ(panel(game).statsWonPercent, "\u2013");  // no points yet on either side: no share
     EXPECT_FALSE(game.isHandInProgress());
 }
 
@@ -374,13 +374,29 @@ TEST_F(HandFlowTest, PlayersDealtGinSettlesAtOnce) {
     EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
 }
 
-TEST_F(HandFlowTest, GinOnTheDrawEndsTheHandWithElevenCards) {
+TEST_F(HandFlowTest, GinAfterTheDrawIsMadeByThrowingTheEleventhCard) {
     deal("AH 2D 4H 6C 8D TH JC QH KC 5D  3S 4S 5S 6S 7S 9H 9S 9D 9C KD  2C 8S");
+    game.drawFromDeck();
+    // Ten cards meld with the 8S: the knock is offered, the hand goes on until the KD is thrown.
+    ASSERT_TRUE((game.phase() == Phase::PlayerDiscards));
+    EXPECT_EQ(table.status, "Click here to knock (deadwood 0)");
+    EXPECT_EQ(game.playerBank, 0);
+    EXPECT_FALSE(table.panelVisible);
+
+    game.discardCard(value("KD"));
+    ASSERT_TRUE((game.phase() == Phase::HandOver));
+    EXPECT_EQ(panel(game).knock, "You Knock Gin");
+    EXPECT_EQ(game.playerBank, 25 + 66);  // the computer's cards count in full after gin
+    EXPECT_EQ(state().cards.rejectStack.back().value, value("KD"));
+    EXPECT_EQ(cardsInPlay(game), fullDeck());
+}
+
+TEST_F(HandFlowTest, ElevenCardsThatAllMeldAreGinWithoutAThrow) {
+    deal("AH 2D 4H 6C 8D TH 7C QH 5D 2H  3S 4S 5S 6S 7S 9H 9S 9D JC QC  2C KC");
     game.drawFromDeck();
     ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_EQ(panel(game).knock, "You Knock Gin");
     const int32_t bank = game.playerBank;
-    EXPECT_EQ(bank, 25 + 66);  // the computer's cards count in full after gin
 
     // The player keeps the eleven cards: no discard, no second settlement.
     const size_t reject = state().cards.rejectStack.size();
@@ -435,10 +451,12 @@ TEST_F(HandFlowTest, TheComputerWeighsTheUpcardAndDiscardsItsWeakestHighestCard)
 }
 
 TEST_F(HandFlowTest, GinAfterAKnockOfferCountsTheCardsTheOfferLaidOff) {
-    // Two runs of five after drawing the 8H: gin at once. The computer's 7H and
+    // Two runs of five after drawing the 8H: the knock on offer is gin. The computer's 7H and
     // KH would lay off on the hearts at a knock; against gin they count in full (63).
     deal("AC 2D 4C 6C 8D TD JC KH 7H 5D  3S 4S 5S 6S 7S 9H TH JH QH KD  2C 8H");
     game.drawFromDeck();
+    EXPECT_EQ(table.status, "Click here to knock (deadwood 0)");
+    game.acceptKnockOffer();
     ASSERT_TRUE((game.phase() == Phase::HandOver));
     const table::ScoreSheetText shown = panel(game);
     EXPECT_EQ(shown.knock, "You Knock Gin");
@@ -505,7 +523,7 @@ TEST_F(HandFlowTest, SortsBySuitAndByRank) {
         return cards::cardsText(hand);
     };
     game.sortBySuit();
-    EXPECT_EQ(text(), "AH 9S 4S 6S 7D 3D 2C KC 5C 8C");  // suits 0-3, each in its old order
+    EXPECT_EQ(text(), "AH 4S 6S 9S 3D 7D 2C 5C 8C KC");  // suits 0-3, each upward by rank
     game.sortByRank();
     EXPECT_EQ(text(), "AH 2C 3D 4S 5C 6S 7D 8C 9S KC");
 }

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "shell/DesktopCover.h"
 #include "shell/ExitDialog.h"
 #include "shell/FirstRunDialog.h"
+#include "shell/GuideViewer.h"
 #include "shell/LoginDialog.h"
 #include "shell/MainWindow.h"
 #include "shell/MenuCommands.h"
@@ -344,7 +346,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     QAction* second = window.action("mnuBackgoundSelected_1");
     QCOMPARE(shell::pictureName(first), QString("tableau2.jpg"));
     QCOMPARE(shell::pictureName(second), QString("winter.jpg"));
-    QCOMPARE(second->text(), QString("&2 winter.jpg"));  // with an access key of its own
+    QCOMPARE(second->text(), QString("&2 Winter"));  // its title, with an access key of its own
     QVERIFY(!window.action("mnuBackgoundSelected_2")->isVisible());
     QVERIFY(first->isChecked());
     second->trigger();
@@ -481,6 +483,14 @@ void ShellSessionTest::menuCommandsThatLeaveTheProgram() {
     window.action("mnuAbout")->trigger();
     QCOMPARE(window.findChildren<QDialog*>("frmAbout").size(), 1);
     about->accept();
+
+    // With nothing on the desktop to open it, the guide shows in the program's own viewer.
+    cardkit::setUrlOpener([](const QUrl&) { return false; });
+    window.action("mnuContents")->trigger();
+    auto* guide = window.findChild<shell::GuideViewer*>("frmGuide");
+    QVERIFY(guide && guide->isVisible());
+    QCOMPARE(guide->browser()->source(), QUrl::fromLocalFile(fx.programFolder() + "/help/quickstart.html"));
+    guide->close();
 
     cardkit::setUrlOpener(nullptr);
     shell::setProcessStarter(nullptr);

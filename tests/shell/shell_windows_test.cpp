@@ -478,17 +478,20 @@ void ShellWindowsTest::preferencesBackAndThemeChoices() {
     {
         shell::PreferencesDialog dialog(pf.settings, pf.faces, true, pf.effects());
         dialog.show();
-        QCOMPARE(dialog.cardBack->currentText(), QString("custom1.bmp"));
+        // Shown by title, chosen by file name.
+        QCOMPARE(dialog.cardBack->currentText(), QString("Custom 1"));
+        QCOMPARE(dialog.cardBack->currentData().toString(), QString("custom1.bmp"));
         QCOMPARE(dialog.cardBack->count(), 3);
+        for (int i = 0; i < dialog.cardBack->count(); ++i) QVERIFY(!dialog.cardBack->itemText(i).contains('.'));
         QVERIFY(!dialog.backPreview->pixmap().isNull());
         QCOMPARE(dialog.courtTheme->currentText(), QString("cats"));
         QCOMPARE(dialog.backPreview->size(), QSize(77, 103));
         QCOMPARE(dialog.themePreview->size(), QSize(77, 103));
         // Typing does not pick a back.
         QTest::keyClicks(dialog.cardBack, "custom7");
-        QCOMPARE(dialog.cardBack->currentText(), QString("custom1.bmp"));
+        QCOMPARE(dialog.cardBack->currentData().toString(), QString("custom1.bmp"));
 
-        dialog.cardBack->setCurrentIndex(dialog.cardBack->findText("custom7.bmp"));
+        dialog.cardBack->setCurrentIndex(dialog.cardBack->findData("custom7.bmp"));
         dialog.courtTheme->setCurrentIndex(dialog.courtTheme->findText("dogs"));
         dialog.saveButton->click();
     }

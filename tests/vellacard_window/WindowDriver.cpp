@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QTest>
 #include <algorithm>
 #include <set>
@@ -11,6 +13,7 @@
 #include "cardkit/SoundPlayer.h"
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
+#include "shell/KnockChoiceDialog.h"
 #include "table/GinTableWidget.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
@@ -27,6 +30,11 @@ WindowDriver::WindowDriver() : window_(std::make_unique<shell::MainWindow>()) {
         return yesNo && answerYes;
     });
     window_->soundPlayer().setEnabled(false);
+    // A knock with several possible throws takes the program's own choice, unless a test picks one.
+    window_->setKnockChooser([this](const std::vector<shell::KnockChoice>& choices, int suggested) {
+        knockChoicesSeen = static_cast<int>(choices.size());
+        return knockCard >= 0 ? knockCard : suggested;
+    });
     // A screen with room for the table at its own size: table and widget
     // coordinates agree until a test resizes the window.
     window_->setScreenArea(QRect(0, 0, 1920, 1080));
@@ -144,6 +152,23 @@ void WindowDriver::trigger(const QString& actionName) {
 void WindowDriver::discard(int slot) {
     hover(tablePoint());
     click(cardPoint(slot));
+}
+
+QString WindowDriver::screenshot(const QString& name, QSize screen, const QList<QWidget*>& above) {
+    if (!window_->isMaximized() && window_->size() != screen - QSize(8, 38)) {
+        window_->resize(screen - QSize(8, 38));
+        QTest::qWait(50);
+    }
+    QPixmap shot = window_->grab();
+    QPainter painter(&shot);
+    for (QWidget* top : above) {
+        if (top && top->isVisible())
+            painter.drawPixmap(window_->mapFromGlobal(top->mapToGlobal(QPoint(0, 0))), top->grab());
+    }
+    painter.end();
+    const QString path = QString("/tmp/vellacard_%1_%2x%3.png").arg(name).arg(screen.width()).arg(screen.height());
+    shot.save(path);
+    return path;
 }
 
 QString WindowDriver::label(const QString& name) const { return window_->scorePanel().labelText(name); }

@@ -2,7 +2,9 @@
 // Drives frmMain offscreen the way a player would: clicks on the Deck, the
 // Reject stack and the cards, drags, double clicks and menu commands, with
 // short moves and pauses and message boxes answered by a script.
+#include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -55,11 +57,19 @@ public:
     void discard(int slot);
 
     QString label(const QString& name) const;
+    // Saves the window as it shows at the size of a screen players use,
+    // with these windows of its own drawn over it where they stand, as
+    // /tmp/vellacard_<name>_<w>x<h>.png; returns the path.
+    QString screenshot(const QString& name, QSize screen, const QList<QWidget*>& above = {});
     std::vector<int> playerValues() const;
 
     // Message boxes seen so far (text), and the answer to the next questions.
     QStringList messages;
     bool answerYes = false;
+    // The card a knock with several possible throws goes with (-1: the
+    // program's choice), and how many throws the last such knock offered.
+    int knockCard = -1;
+    int knockChoicesSeen = 0;
 
 private:
     std::unique_ptr<shell::MainWindow> window_;

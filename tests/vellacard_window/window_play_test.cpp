@@ -1,10 +1,12 @@
 // Whole hands through the real main window, offscreen, with debug deals:
 // every draw, discard, drag, sort and knock is a mouse event or a menu
 // command, and the score panel and banks are read back from the window.
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,10 +19,13 @@
 #include "cards/Random.h"
 #include "cards/Shuffle.h"
 #include "diag/ErrorLog.h"
+#include "opponent/MasterExplanation.h"
 #include "play/GinGame.h"
 #include "play/MasterHint.h"
 #include "play/OptionNames.h"
 #include "records/VellacardSettings.h"
+#include "shell/DiscardsPanel.h"
+#include "shell/KnockChoiceDialog.h"
 #include "shell/MatchKeeper.h"
 #include "table/GinTableWidget.h"
 #include "table/QtTableView.h"
@@ -57,6 +62,14 @@ std::vector<int16_t> deck(std::vector<int16_t> computer, std::vector<int16_t> pl
 
 int number(const QString& text) { return text.trimmed().toInt(); }
 
+QString name(int value) { return QString::fromStdString(opponent::cardName(value)); }
+
+// Computer: no melds. Player: 2-3-4, three sevens, J-Q-K and a five: deadwood 5.
+const std::vector<int16_t> kComputerLoose = {v(1, 1), v(3, 3),  v(5, 2),  v(6, 1),  v(8, 1),
+                                             v(9, 0), v(10, 2), v(11, 3), v(12, 0), v(13, 2)};
+const std::vector<int16_t> kPlayerFive = {v(2, 0), v(3, 0),  v(4, 0),  v(7, 0),  v(7, 1),
+                                          v(7, 2), v(11, 1), v(12, 1), v(13, 1), v(5, 3)};
+
 std::vector<int> ranksOf(const play::GinGame& game) {
     std::vector<int> r;
     for (int i = 0; i < 10; ++i) r.push_back(game.cards().playerHand[i].rank);
@@ -85,6 +98,8 @@ private slots:
     void aDragAfterASortUnderAStillPointerMovesTheCardNowThere();
     void wholeHandFollowingTheHints_data();
     void wholeHandFollowingTheHints();
+    void theDiscardsPanelListsBothSidesInOrder();
+    void theKnockGoesWithTheCardThePlayerPicks();
 };
 
 void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
@@ -102,6 +117,9 @@ void WindowPlayTest::playerArrangesDrawsAndKnocksByDoubleClick() {
     d.trigger("mnuSortSuit");
     const auto suits = suitsOf(game);
     QVERIFY(std::is_sorted(suits.begin(), suits.end()));
+    // Each suit runs upward by rank.
+    const auto ranksBySuit = ranksOf(game);
+    for (int i = 1; i < 10; ++i) QVERIFY(suits[i] != suits[i - 1] || ranksBySuit[i - 1] <= ranksBySuit[i]);
     d.trigger("mnuSortRank");
     const auto ranks = ranksOf(game);
     QVERIFY(std::is_sorted(ranks.begin(), ranks.end()));
@@ -580,6 +598,96 @@ void WindowPlayTest::wholeHandFollowingTheHints() {
     }
     QCOMPARE(sawEveryKind[int(play::Hint::Action::Knock)], knockHinted);
     cards::setProgramRandom(nullptr);
+}
+
+// The panel shows each side's turn as the other could see it: the upcard
+// passed or taken and the card thrown, in the order they went; the menu
+// item shows and hides it.
+void WindowPlayTest::theDiscardsPanelListsBothSidesInOrder() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerFive, {v(13, 3), v(9, 3), v(8, 2)}));
+    d.useStandardRules();
+    d.start();
+    auto& panel = d.window().discardsPanel();
+    QAction* item = d.window().action("mnuShowDiscards");
+    QVERIFY(item && item->isCheckable());
+    QVERIFY(!panel.isVisible());
+    d.trigger("mnuShowDiscards");
+    QTRY_VERIFY(panel.isVisible());
+    QVERIFY(item->isChecked());
+    QVERIFY(panel.lines().isEmpty());
+
+    // Two turns of the player, each answered by the computer.
+    for (int turn = 0; turn < 2; ++turn) {
+        d.click(d.deckPoint());
+        d.click(d.drawSlotPoint());
+        QVERIFY(d.waitForPlayer());
+    }
+    QTRY_COMPARE(panel.lines().size(), 4);
+    const QStringList lines = panel.lines();
+    QCOMPARE(lines[0], QString("You: passed %1, threw %2").arg(name(v(13, 3)), name(v(9, 3))));
+    QVERIFY2(lines[1].startsWith("Computer: ") && lines[1].contains("threw "), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith("You: ") && lines[2].endsWith("threw " + name(v(8, 2))), qPrintable(lines[2]));
+    QVERIFY2(lines[3].startsWith("Computer: "), qPrintable(lines[3]));
+    // What the computer threw is what the player passed or took next.
+    const QString computerThrew = lines[1].section("threw ", 1);
+    QVERIFY2(lines[2].contains("passed " + computerThrew) || lines[2].contains("took " + computerThrew),
+             qPrintable(lines.join(" | ")));
+    for (const QSize screen : {QSize(1366, 768), QSize(800, 600)}) {
+        qInfo("%s", qPrintable(d.screenshot("discards", screen)));
+    }
+
+    // Hidden again from the menu; a new hand starts an empty list.
+    d.trigger("mnuShowDiscards");
+    QTRY_VERIFY(!panel.isVisible());
+    QVERIFY(!item->isChecked());
+    d.trigger("mnuShowDiscards");
+    d.trigger("mnuPlayRummy");
+    QVERIFY(d.waitForPlayer());
+    QTRY_VERIFY(panel.lines().size() <= 1);  // at most the computer's opening turn
+}
+
+// Two throws leave a knock: the player is asked which card goes, the
+// program's choice preselected, and the hand is settled with the card picked.
+void WindowPlayTest::theKnockGoesWithTheCardThePlayerPicks() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerFive, {v(13, 3), v(8, 2)}));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    d.click(d.deckPoint());
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);
+
+    d.window().setKnockChooser(nullptr);  // the real question
+    // Cancel keeps the hand going.
+    d.trigger("mnuKnock");
+    QPointer<shell::KnockChoiceDialog> cancelled = d.window().findChild<shell::KnockChoiceDialog*>("frmKnockChoice");
+    QVERIFY(cancelled);
+    cancelled->reject();
+    QTRY_VERIFY(!cancelled);
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);
+
+    d.trigger("mnuKnock");
+    auto* choice = d.window().findChild<shell::KnockChoiceDialog*>("frmKnockChoice");
+    QVERIFY(choice);
+    QTRY_VERIFY(choice->isVisible());
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);  // nothing settled while the player chooses
+    // Throwing the 8 leaves 5, the five leaves 8: the 8 is the program's pick.
+    QCOMPARE(choice->chosenCard(), int(v(8, 2)));
+    QVERIFY(choice->findChild<QWidget*>(QString("optKnock_%1").arg(v(5, 3))));
+    for (const QSize screen : {QSize(1366, 768), QSize(800, 600)}) {
+        d.window().resize(screen - QSize(8, 38));
+        QTest::qWait(50);
+        choice->move(d.window().geometry().center() - choice->rect().center());
+        qInfo("%s", qPrintable(d.screenshot("knock_choice", screen, {choice})));
+    }
+    choice->choose(v(5, 3));
+    QTest::mouseClick(choice->findChild<QPushButton*>("cmdKnock"), Qt::LeftButton);
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.phase(), play::Phase::HandOver);
+    QCOMPARE(int(game.cards().rejectStack.back().value), int(v(5, 3)));
+    QCOMPARE(number(d.label("lblYourDeadWood")), 8);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
 }
 
 QTEST_MAIN(WindowPlayTest)

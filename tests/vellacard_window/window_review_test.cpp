@@ -89,7 +89,15 @@ void WindowReviewTest::undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored() {
     QVERIFY(d.window().tableWidget().drawSlot(false).has_value());
     QTRY_VERIFY(enabled(d, "mnuUndo"));
 
+    // The player is asked before the hand stops counting; Cancel keeps the draw and the score.
+    d.answerYes = false;
     pressUndo(d);
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);
+    QVERIFY(game.isScoring);
+    QCOMPARE(d.messages.count("Scoring will be disabled for this hand"), 1);
+    d.answerYes = true;
+    pressUndo(d);
+    QCOMPARE(d.messages.count("Scoring will be disabled for this hand"), 2);  // asked once more, not told again
     QCOMPARE(game.phase(), play::Phase::PlayerDraws);
     QCOMPARE(d.playerValues(), held);
     QCOMPARE(game.cards().dealDeck.size(), deck);
@@ -111,10 +119,13 @@ void WindowReviewTest::undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored() {
     QVERIFY(d.waitForPlayer());
     QCOMPARE(game.phase(), play::Phase::PlayerDraws);
     const std::vector<int> afterDiscard = d.playerValues();
-    QTRY_VERIFY(!enabled(d, "mnuUndo"));
+    // Undo stays offered and says why it takes nothing back.
+    QTRY_VERIFY(enabled(d, "mnuUndo"));
     pressUndo(d);
     QCOMPARE(d.playerValues(), afterDiscard);
     QCOMPARE(game.phase(), play::Phase::PlayerDraws);
+    QVERIFY2(d.window().tableWidget().status().contains("computer has already answered"),
+             qPrintable(d.window().tableWidget().status()));
 
     // The knock settles the hand, and neither bank moves.
     d.click(d.deckPoint());

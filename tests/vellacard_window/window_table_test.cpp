@@ -4,6 +4,9 @@
 // the end of a hand showing every card once and the computer's runs in order.
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -15,12 +18,17 @@
 #include <QTimer>
 
 #include "WindowDriver.h"
+#include "cardkit/CardSize.h"
 #include "play/GinGame.h"
+#include "play/HandReview.h"
+#include "play/MatchMistakes.h"
 #include "records/MatchFile.h"
 #include "records/PlayerRecord.h"
 #include "records/VellacardSettings.h"
 #include "shell/MatchKeeper.h"
+#include "shell/MatchMistakesDialog.h"
 #include "shell/MatchOverDialog.h"
+#include "shell/RulesText.h"
 #include "shell/ScoreSheet.h"
 #include "shell/TableOverlays.h"
 #include "store/VersionedFile.h"
@@ -83,6 +91,23 @@ QColor pixelAt(WindowDriver& d, QPoint tablePoint) {
 
 const QColor kCloth(18, 92, 52);
 
+// The positions of the shown cards, in shown order.
+std::vector<int> shownNumbers(const std::vector<table::ShownCard>& shown) {
+    std::vector<int> numbers;
+    for (const auto& card : shown) numbers.push_back(card.cardNumber);
+    return numbers;
+}
+
+// Each meld's cards stand side by side, a run upward by rank.
+bool meldsTogether(const std::vector<int>& shown, const std::vector<std::vector<int16_t>>& melds) {
+    for (const auto& meld : melds) {
+        const auto first = std::find(shown.begin(), shown.end(), meld.front());
+        if (first == shown.end() || shown.end() - first < std::ptrdiff_t(meld.size())) return false;
+        if (!std::equal(meld.begin(), meld.end(), first)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class WindowTableTest : public QObject {
@@ -100,6 +125,14 @@ private slots:
     void theDeadwoodFigureAtTheEndOfAHandCountsTheLayOffs();
     void theComputersGinShowsTheDrawnCardInItsMeldAndTheThrownCardOnTheStack();
     void overlaysKeepTheirOwnPlacesAtEverySize();
+    void aTiedHandEndsWithThePanelAndBothHandsShown();
+    void ginAfterTheDrawComesWithTheThrowAndTheHandIsArranged();
+    void cardsLaidOffOntoTheComputersMeldsStandInItsRow();
+    void theMatchOverBoxFollowsTheWindow();
+    void theUnscoredBannerStaysOnTheClothWithASpreadHand();
+    void theHintOutlineIsRepaintedWholeAtAnyScale();
+    void theMatchSummaryCountsTheMistakesOfTheMatch();
+    void theRulesStandWholeOnTheStatusLine();
 };
 
 void WindowTableTest::resizedAndMaximisedMidHandTheCardsStayClickableWhereDrawn() {
@@ -318,6 +351,11 @@ void WindowTableTest::arrangeMeldsAndTheDeadwoodFigure() {
     QVERIFY(d.waitForPlayer());
     QCOMPARE(d.playerValues(), kArranged);
     QCOMPARE(table.deadwoodFigure(), std::optional<int>(5));
+    // The next deal comes arranged as well.
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3), v(9, 3), v(8, 2)}));
+    d.trigger("mnuPlayRummy");
+    QVERIFY(d.waitForPlayer());
+    QTRY_COMPARE(d.playerValues(), kArranged);
 }
 
 void WindowTableTest::sortingLaysTheArrangedHandOutAtTheStandardPlacesAgain() {
@@ -599,6 +637,307 @@ void WindowTableTest::overlaysKeepTheirOwnPlacesAtEverySize() {
         // Every caption of the panel's buttons is shown whole at this scale.
         for (const QPushButton* button : window.scorePanel().findChildren<QPushButton*>()) {
             QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(size + button->text() + " is cut"));
+        }
+    }
+}
+
+// The Deck runs down to its last cards on the computer's turn: the hand is a
+// tie, and it ends like any other, with the panel, Play Again, both hands
+// face up and a status line that says so.
+void WindowTableTest::aTiedHandEndsWithThePanelAndBothHandsShown() {
+    WindowDriver d;
+    d.setDebugDeck(deckOf("3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 2D 4H 6C 7S 9D TH JC QS 5H  2C AH AC"));
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    auto& deck = game.positionForSetUp().cards.dealDeck;
+    deck.erase(deck.begin(), deck.end() - 4);
+    d.click(d.deckPoint());
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.phase(), play::Phase::HandOver);
+    QVERIFY(d.messages.contains("The game is a tie"));
+
+    auto& panel = d.window().scorePanel();
+    QTRY_VERIFY(panel.isVisible());
+    QVERIFY(panel.playAgainButton()->isVisible() && panel.playAgainButton()->isEnabled());
+    QCOMPARE(d.label("lblKnock"), QString("The game is a tie"));
+    QCOMPARE(d.label("lblTotal").trimmed(), QString("0"));
+    QCOMPARE(d.window().tableWidget().status(), QString("The game is a tie"));
+    // Both hands face up, ten cards each, the computer's melds together.
+    auto& table = d.window().tableWidget();
+    const auto computer = shownNumbers(table.shownHand(true));
+    QCOMPARE(int(computer.size()), 10);
+    for (int number : computer) QVERIFY2(number >= 0 && number <= 51, "a card of the computer's still face down");
+    QCOMPARE(int(table.shownHand(false).size()), 10);
+    QVERIFY(meldsTogether(computer, {{c("3H"), c("3S"), c("3D")}, {c("8H"), c("8S"), c("8D")}}));
+    // The player's figure on the panel is the hand's exact deadwood.
+    QCOMPARE(d.label("lblYourDeadWood").trimmed().toInt(),
+             table::exactHandDeadwood(game.cards().playerHand, false).value_or(-1));
+    QTRY_VERIFY(d.window().action("mnuReviewHand")->isEnabled());
+
+    for (const QSize screen : {QSize(1366, 768), QSize(800, 600)}) {
+        qInfo("%s", qPrintable(d.screenshot("tie", screen)));
+    }
+
+    const uint64_t serial = game.handSerial();
+    QTest::mouseClick(panel.playAgainButton(), Qt::LeftButton);
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.handSerial(), serial + 1);
+    QVERIFY(d.window().tableWidget().status() != "The game is a tie");
+}
+
+// Simple rules: the upcard completes ten cards that meld. The hand goes on
+// until the player throws the eleventh; then it is gin, laid out in melds.
+void WindowTableTest::ginAfterTheDrawComesWithTheThrowAndTheHandIsArranged() {
+    WindowDriver d;
+    d.setDebugDeck(deckOf("AC 2D 4S KH JS 8C QD 2H TC 4D  3C 5H 6H 7H 6S 7S 8S 9D TD JD  9S KC"));
+    d.useSimpleRules();
+    d.start();
+    auto& game = d.game();
+    d.trigger("mnuSortSuit");  // the melds apart from each other: the end must arrange them
+    d.click(d.rejectPoint());
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);
+    QVERIFY(!d.window().scorePanel().isVisible());
+    QVERIFY2(d.window().tableWidget().status().contains("here to knock"),
+             qPrintable(d.window().tableWidget().status()));
+
+    const auto held = d.playerValues();
+    const int three = int(std::find(held.begin(), held.end(), c("3C")) - held.begin());
+    QVERIFY(three < 10);
+    d.discard(three);
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.phase(), play::Phase::HandOver);
+    QCOMPARE(d.label("lblKnock"), QString("You Knock Gin"));
+    QCOMPARE(int(game.cards().rejectStack.back().value), int(c("3C")));
+    const auto& shown = d.window().tableWidget().shownHand(false);
+    QCOMPARE(int(shown.size()), 10);
+    for (const auto& card : shown) QVERIFY2(!card.inverted, "a card of a gin hand shown as deadwood");
+    QVERIFY(meldsTogether(
+        shownNumbers(shown),
+        {{c("5H"), c("6H"), c("7H")}, {c("6S"), c("7S"), c("8S"), c("9S")}, {c("9D"), c("TD"), c("JD")}}));
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+}
+
+// The computer knocks and the player's 3C goes onto its threes: the card is
+// drawn whole, in the computer's row, inside its hand's box.
+void WindowTableTest::cardsLaidOffOntoTheComputersMeldsStandInItsRow() {
+    WindowDriver d;
+    d.setDebugDeck(deckOf("3H 3S 3D 8H 8S 8D KH KS KD 5C  AS 3C 4H 6C 7S 9D TH JC QS 5H  2C AH AC"));
+    d.useStandardRules();
+    d.start();
+    d.click(d.deckPoint());
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(d.label("lblKnock"), QString("Computer Knocks"));
+    auto& table = d.window().tableWidget();
+    const QRect box = table.tableLayout().computerHand;
+    bool laidOffSeen = false;
+    for (const auto& card : table.shownHand(true)) {
+        laidOffSeen = laidOffSeen || card.cardNumber == c("3C");
+        QCOMPARE(card.pos.y(), 0);
+        QVERIFY(QRect(QPoint(0, 0), box.size())
+                    .contains(QRect(card.pos, QSize(cardkit::kCardWidth, cardkit::kCardHeight))));
+    }
+    QVERIFY(laidOffSeen);
+    QVERIFY(pixelAt(d, box.topLeft() + table.shownHand(true).back().pos + QPoint(20, cardkit::kCardHeight - 6)) !=
+            kCloth);
+}
+
+// The match-over box is placed again when the window is resized under it:
+// inside its own room, clear of the result panel and the score sheet.
+void WindowTableTest::theMatchOverBoxFollowsTheWindow() {
+    QTemporaryDir data;
+    QDir().mkpath(data.path() + "/Ann");
+    QVERIFY(records::saveMatch(records::playerFilePath(data.path() + "/", "Ann", records::kMatchFileName),
+                               {{40, 0, false}, {0, 30, false}, {56, 0, false}})
+                .ok());
+    WindowDriver d;
+    d.window().setScreenArea(QRect(0, 0, 1366, 768));
+    records::VellacardSettings s = d.window().settings();
+    s.matchPlay = true;
+    d.window().applySettings(s);
+    shell::MatchKeeper keeper(d.window(), data.path() + "/", "Ann");
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(9, 3)}));
+    d.useStandardRules();
+    d.window().resize(1358, 730);
+    d.start();
+    d.click(d.deckPoint());
+
+    auto& table = d.window().tableWidget();
+    QPointer<shell::MatchOverDialog> seen;
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* over = qobject_cast<shell::MatchOverDialog*>(QApplication::activeModalWidget())) {
+            if (seen) return;
+            seen = over;
+            d.window().resize(900, 650);
+        }
+    });
+    QStringList problems;
+    QTimer check;
+    check.setInterval(10);
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        if (!seen || table.size().width() > 900) return;
+        const QRect room = table.tableToWidget(d.window().overlayPlaces().matchOver);
+        const QRect at(table.mapFromGlobal(seen->frameGeometry().topLeft()), seen->frameGeometry().size());
+        if (!room.contains(at)) return;  // not yet placed again
+        if (at.intersects(d.window().scorePanel().geometry())) problems << "covers the result panel";
+        seen->accept();
+        check.stop();
+    });
+    watch.start();
+    check.start();
+    d.trigger("mnuKnock");
+    QTRY_VERIFY_WITH_TIMEOUT(!check.isActive(), 10000);
+    watch.stop();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(", ")));
+}
+
+// With the hand spread over the table's width the room beside the
+// computer's draw slot is too narrow: the banner goes where it fits, on the
+// cloth, clear of the cards, at the window's size and maximised.
+void WindowTableTest::theUnscoredBannerStaysOnTheClothWithASpreadHand() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3)}));
+    records::VellacardSettings s = d.window().settings();
+    s.computerHandHidden = false;
+    s.spreadHand = true;
+    d.window().applyLoadedSettings(s);
+    d.useStandardRules();
+    d.window().resize(948, 730);
+    d.start();
+    auto& table = d.window().tableWidget();
+    QVERIFY(table.notice().contains("not scored"));
+    for (const bool maximised : {false, true}) {
+        if (maximised) {
+            d.window().showMaximized();
+            QTRY_VERIFY(d.window().isMaximized());
+        }
+        const auto& layout = table.tableLayout();
+        const QRect cloth = QRect(QPoint(0, 0), table.tableSize())
+                                .adjusted(table.border().side, table.border().top, -table.border().side, 0);
+        const QRect banner = table.noticeRect();
+        QVERIFY2(cloth.contains(banner), maximised ? "maximised" : "948x730");
+        for (const QRect& place :
+             {layout.computerHand, layout.computerDraw, layout.reject, layout.deck, layout.playerHand, layout.status}) {
+            QVERIFY(!banner.intersects(place));
+        }
+        QVERIFY(table.rect().contains(table.tableToWidget(banner)));
+    }
+}
+
+// At a scale other than 1 the hint's whole outline is repainted when it
+// appears, not a part of it in table coordinates.
+void WindowTableTest::theHintOutlineIsRepaintedWholeAtAnyScale() {
+    WindowDriver d;
+    d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3), v(9, 3), v(8, 2)}));
+    d.useStandardRules();
+    d.start();
+    auto& table = d.window().tableWidget();
+    d.window().resize(1400, 1000);
+    QTRY_VERIFY(table.tableScale() > 1.2);
+    d.click(d.deckPoint());
+    QVERIFY(d.game().state().hasDrawn);
+
+    struct PaintRecorder : QObject {
+        QRegion painted;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+            return false;
+        }
+    } recorder;
+    QTest::qWait(50);
+    table.installEventFilter(&recorder);
+    d.trigger("mnuHint");
+    const auto outline = table.hintRect();
+    QVERIFY(outline.has_value());
+    const QRect shown = table.tableToWidget(*outline).intersected(table.rect());
+    QTRY_VERIFY2(recorder.painted.intersected(shown) == QRegion(shown), "the outline was only partly repainted");
+    table.removeEventFilter(&recorder);
+}
+
+// The hand that ends the match is reviewed with the others of the match:
+// the match-over box lists the player's mistakes by kind, with the deadwood
+// each kind gave away, as the reviews of those hands count them.
+void WindowTableTest::theMatchSummaryCountsTheMistakesOfTheMatch() {
+    for (const QSize screen : {QSize(1366, 768), QSize(800, 600)}) {
+        QTemporaryDir data;
+        QDir().mkpath(data.path() + "/Ann");
+        QVERIFY(records::saveMatch(records::playerFilePath(data.path() + "/", "Ann", records::kMatchFileName),
+                                   {{40, 0, false}, {0, 30, false}, {56, 0, false}})
+                    .ok());
+        WindowDriver d;
+        d.window().setScreenArea(QRect(QPoint(0, 0), screen));
+        records::VellacardSettings s = d.window().settings();
+        s.matchPlay = true;
+        d.window().applySettings(s);
+        shell::MatchKeeper keeper(d.window(), data.path() + "/", "Ann");
+        d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(9, 3)}));
+        d.useStandardRules();
+        d.window().resize(screen - QSize(8, 38));
+        d.start();
+        // The king that melds with nothing is taken, then thrown with the knock.
+        d.click(d.rejectPoint());
+        QVERIFY(d.game().state().hasDrawn);
+
+        QString shot;
+        QStringList rows;
+        QString from;
+        QTimer watch;
+        watch.setInterval(10);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* over = qobject_cast<shell::MatchOverDialog*>(QApplication::activeModalWidget());
+            if (!over) return;
+            watch.stop();
+            auto* mistakesButton = over->findChild<QPushButton*>("cmdMistakes");
+            QVERIFY(mistakesButton);
+            mistakesButton->click();
+            auto* summary = over->findChild<QDialog*>("frmMatchMistakes");
+            QVERIFY(summary);
+            QTRY_VERIFY(summary->isVisible());
+            for (auto* label : summary->findChildren<QLabel*>()) {
+                if (label->objectName().startsWith("lblMistake_")) rows << label->text();
+            }
+            if (auto* note = summary->findChild<QLabel*>("lblMistakesFrom")) from = note->text();
+            // Centred on the window, as the desktop would place it.
+            summary->move(d.window().geometry().center() - summary->rect().center());
+            shot = d.screenshot("match_summary", screen, {over, summary});
+            summary->close();
+            over->accept();
+        });
+        watch.start();
+        d.trigger("mnuKnock");
+        QCOMPARE(d.game().phase(), play::Phase::HandOver);
+        QTRY_VERIFY_WITH_TIMEOUT(!shot.isEmpty(), 30000);
+        qInfo("%s", qPrintable(shot));
+
+        // The same review the Review Hand dialog shows, tallied.
+        const play::MatchMistakes expected =
+            play::tallyMistakes({play::reviewHand(d.game().moves(), d.game().handSerial())});
+        QStringList expectedRows;
+        for (const auto& tally : expected.byKind)
+            expectedRows << shell::MatchMistakesDialog::mistakeKindText(tally.kind);
+        QCOMPARE(rows, expectedRows);
+        QVERIFY(!rows.isEmpty());  // taking a king that melds with nothing is never the Master's move
+        QCOMPARE(from, QString("From the reviews of 1 hand(s)."));
+    }
+}
+
+// The rules in force stand whole at the status line's right end, on the
+// smallest table, for every variant and knock limit.
+void WindowTableTest::theRulesStandWholeOnTheStatusLine() {
+    WindowDriver d;
+    QImage small(800, 600, QImage::Format_RGB32);
+    small.fill(kCloth);
+    d.window().setBackgroundPicture(small);
+    d.start();
+    auto& table = d.window().tableWidget();
+    for (const play::Variant variant : {play::Variant::Simple, play::Variant::Standard, play::Variant::Oklahoma}) {
+        for (const int limit : {1, 10}) {
+            table.setRulesSource([variant, limit] { return shell::rulesInForce(variant, limit); });
+            QCOMPARE(table.rulesShown(), table.rulesText());
         }
     }
 }

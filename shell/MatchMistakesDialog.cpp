@@ -1,0 +1,74 @@
+#include "shell/MatchMistakesDialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace shell {
+
+namespace {
+
+QString text(const char* source, int n = -1) {
+    return QCoreApplication::translate("shell::MatchMistakesDialog", source, nullptr, n);
+}
+
+}  // namespace
+
+QString MatchMistakesDialog::mistakeKindText(play::MistakeKind kind) {
+    switch (kind) {
+        case play::MistakeKind::Draw: return text("Upcard taken or passed");
+        case play::MistakeKind::Throw: return text("Card thrown");
+        case play::MistakeKind::Knock: return text("Knock made or missed");
+    }
+    return {};
+}
+
+namespace {
+
+// The mistakes the reviews of the match's hands found, by kind, with the
+// deadwood each kind gave away against the Master's moves.
+QWidget* mistakesSection(const play::MatchMistakes& m, QWidget* parent) {
+    auto* box = new QWidget(parent);
+    box->setObjectName("boxMistakes");
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(16);
+    auto* title = new QLabel(text("Your mistakes this match"), box);
+    title->setStyleSheet("font-weight: bold;");
+    grid->addWidget(title, 0, 0, 1, 3);
+    if (m.byKind.empty()) {
+        grid->addWidget(new QLabel(text("None: every move was the Master's own."), box), 1, 0, 1, 3);
+        return box;
+    }
+    grid->addWidget(new QLabel(text("Times"), box), 1, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(text("Deadwood given away"), box), 1, 2, Qt::AlignRight);
+    int row = 2;
+    for (const play::MistakeTally& tally : m.byKind) {
+        auto* kind = new QLabel(MatchMistakesDialog::mistakeKindText(tally.kind), box);
+        kind->setObjectName(QStringLiteral("lblMistake_%1").arg(int(tally.kind)));
+        grid->addWidget(kind, row, 0);
+        grid->addWidget(new QLabel(QString::number(tally.count), box), row, 1, Qt::AlignRight);
+        grid->addWidget(new QLabel(QString::number(tally.deadwoodGivenAway, 'f', 1), box), row, 2, Qt::AlignRight);
+        ++row;
+    }
+    auto* note = new QLabel(text("From the reviews of %n hand(s).", m.handsReviewed), box);
+    note->setObjectName("lblMistakesFrom");
+    grid->addWidget(note, row, 0, 1, 3);
+    return box;
+}
+
+}  // namespace
+
+MatchMistakesDialog::MatchMistakesDialog(const play::MatchMistakes& mistakes, QWidget* parent) : QDialog(parent) {
+    setObjectName("frmMatchMistakes");
+    setWindowTitle(text("Match Summary"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(mistakesSection(mistakes, this));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    layout->addWidget(buttons);
+}
+
+}  // namespace shell
