@@ -299,8 +299,9 @@ bool MainWindow::handReviewable() const {
 void MainWindow::reviewHand() {
     if (!handReviewable()) return;
     if (impl_->review) impl_->review->close();
-    auto* dialog =
-        new HandReviewDialog(play::reviewHand(impl_->game.moves(), impl_->game.handSerial()), impl_->images, this);
+    const auto& result = impl_->game.lastResult();
+    const bool undercut = result && result->end == rules::HandEnd::Undercut && result->knocker == rules::Side::Player;
+    auto* dialog = new HandReviewDialog(play::reviewHand(impl_->game.moves(), undercut), impl_->images, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->applyScale(impl_->table->tableScale());
     dialog->resize(dialog->size().boundedTo(availableScreenArea().size()));
@@ -482,7 +483,7 @@ void MainWindow::redrawDeck() { impl_->view->redrawDeck(); }
 
 void MainWindow::showHint() {
     const play::GinGame& game = impl_->game;
-    const play::ExplainedHint explained = play::masterHint(game, play::masterHintSeed(game));
+    const play::ExplainedHint explained = play::masterHint(game);
     const QString text = hintText(explained);
     if (text.isEmpty()) return;
     showStatus(text);
