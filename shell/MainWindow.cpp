@@ -15,6 +15,8 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "cardkit/CardImages.h"
 #include "cardkit/ProgramFolder.h"
@@ -56,6 +58,8 @@ struct MainWindow::Impl {
     bool unloaded = false;
     bool handCommandsDue = false;       // the undo and review items wait for their state
     QPointer<HandReviewDialog> review;  // the one review while it is open
+    // The position of the last hint: asked again there, the hint gives its figures.
+    std::optional<std::pair<uint64_t, size_t>> hintedAt;
 };
 
 namespace {
@@ -484,7 +488,10 @@ void MainWindow::redrawDeck() { impl_->view->redrawDeck(); }
 void MainWindow::showHint() {
     const play::GinGame& game = impl_->game;
     const play::ExplainedHint explained = play::masterHint(game);
-    const QString text = hintText(explained);
+    const std::pair<uint64_t, size_t> position{game.handSerial(), game.moves().size()};
+    const bool again = impl_->hintedAt == position;
+    impl_->hintedAt = position;
+    const QString text = hintText(explained, again ? opponent::HintDepth::Figures : opponent::HintDepth::Reason);
     if (text.isEmpty()) return;
     showStatus(text);
     const play::Hint& hint = explained.hint;
