@@ -118,12 +118,15 @@ TEST_F(AdviceTest, HintAndReviewAgreeAndNeitherMisreadsTheTable) {
     game.options().difficulty = Difficulty::Expert;
     std::mt19937_64 stray(2026);
     int reviewed = 0, throwsReviewed = 0, mistakes = 0;
+    double pointsLost = 0;
+    std::vector<ReviewEntry> all;
     for (Variant variant : {Variant::Standard, Variant::Simple, Variant::Oklahoma, Variant::Standard}) {
         game.setVariant(variant);
         const std::vector<AskedHint> asked = playHand(stray);
         if (game.phase() != Phase::HandOver) continue;  // a tie dealt a new hand: its log is gone
         const std::vector<ReviewEntry> review = reviewHand(game.moves());
         ASSERT_EQ(review.size(), asked.size());
+        all.insert(all.end(), review.begin(), review.end());
         for (size_t i = 0; i < review.size(); ++i) {
             const ReviewEntry& entry = review[i];
             const AskedHint& hint = asked[i];
@@ -149,6 +152,7 @@ TEST_F(AdviceTest, HintAndReviewAgreeAndNeitherMisreadsTheTable) {
             // A mistake is one by the figures, and costs what they show.
             if (entry.mistake) {
                 ++mistakes;
+                pointsLost += entry.pointsCost;
                 EXPECT_FALSE(entry.masterAgrees);
                 EXPECT_NE(entry.mistakeKind, MistakeKind::None);
                 if (entry.pointsPlayed && entry.pointsMaster) {
@@ -162,6 +166,16 @@ TEST_F(AdviceTest, HintAndReviewAgreeAndNeitherMisreadsTheTable) {
     EXPECT_GT(reviewed, 20);
     EXPECT_GT(throwsReviewed, 10);
     EXPECT_GT(mistakes, 0);  // the strays are caught
+    // The mistakes by kind, as a match summary reads them: each counted once, with its cost.
+    int tallied = 0;
+    double talliedPoints = 0;
+    for (const MistakeTally& t : tallyMistakes(all)) {
+        EXPECT_NE(t.kind, MistakeKind::None);
+        tallied += t.count;
+        talliedPoints += t.points;
+    }
+    EXPECT_EQ(tallied, mistakes);
+    EXPECT_NEAR(talliedPoints, pointsLost, 1e-9);
 }
 
 }  // namespace
