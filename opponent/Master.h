@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "opponent/HandInference.h"
 #include "opponent/Strategy.h"
@@ -24,6 +25,23 @@ struct MasterParts {
 
 enum class MasterMove { TakeUpcard, DrawFromDeck, Discard, Knock, Gin };
 
+// How the opponent showed that it has no use for a card: it threw it, or it
+// drew from the Deck rather than take it.
+enum class ShownKind { Threw, Passed };
+
+// One choice the Master weighed, with the figures it was weighed by.
+struct ChoiceFigures {
+    MasterMove move = MasterMove::Discard;
+    int card = -1;                // the card thrown (Discard, Knock, Gin), the upcard for a draw
+    double expectedDeadwood = 0;  // after the next draw and throw; for a knock, the deadwood knocked with
+    // The points the side can expect from here, signed (what it wins, less
+    // what it loses), and the sampling error of that figure; absent for a
+    // choice the look-ahead did not play.
+    std::optional<double> expectedPoints;
+    double pointsError = 0;
+    bool deadCard = false;  // the card thrown can never meld for this side
+};
+
 // The figures a decision was made by, for the hint that explains it.
 struct MasterReasoning {
     MasterMove move = MasterMove::DrawFromDeck;
@@ -35,6 +53,17 @@ struct MasterReasoning {
     // its rank or a suit neighbour the opponent threw or passed (-1: none).
     double feedChance = 0;
     int shownByOpponent = -1;
+    ShownKind shownKind = ShownKind::Threw;
+    // The card thrown can never meld for this side: every card that could
+    // meld with it is gone or in the opponent's hand.
+    bool thrownIsDead = false;
+    // A dead card the throw keeps although it is worth more than the card
+    // thrown (-1: none); the figures of choices show what keeping it gains.
+    int deadKept = -1;
+    // The best choices differ by less than the look-ahead's own error: the
+    // one-draw ranking decided between them.
+    bool closeCall = false;
+    int closeTo = -1;           // the card of the choice that was as good
     CardMask keptForRun = 0;    // two cards in a row of a suit the throw keeps
     CardMask keptForGroup = 0;  // a pair the throw keeps
     // Knocking: possible at all, expected points of knocking and of playing
@@ -44,6 +73,8 @@ struct MasterReasoning {
     double playOnValue = 0;
     double undercutChance = 0;
     double opponentDeadwood = 0;
+    // Every choice weighed, the chosen one first, then the rest best first.
+    std::vector<ChoiceFigures> choices;
 };
 
 class MasterStrategy : public Strategy {
@@ -55,15 +86,26 @@ public:
     // throws the card the exact count lets go): knocks throw only that card;
     // a negative card allows no knock. Gin is not affected.
     void knockOnlyThrowing(int card) { knockThrow_ = card; }
+    // Also weigh this throw on the same guesses, after the decision and
+    // without a say in it, so that a review can set its figures beside the
+    // Master's; it is listed among the choices.
+    void alsoFigure(int card) { alsoFigure_ = card; }
     // The figures behind the last decision.
     const MasterReasoning& reasoning() const { return reasoning_; }
 
 private:
+    bool weighUpcard(const Situation& situation);
+
     std::mt19937_64 random_;
     MasterParts parts_;
     MasterReasoning reasoning_;
     std::optional<int> knockThrow_;
+    int alsoFigure_ = -1;
 };
+
+// Cards of hand that can never meld for its side: no meld holding the card
+// can be made from the hand and the cards still available to draw.
+CardMask deadCards(CardMask hand, CardMask available);
 
 // The chance that the opponent can meld this card, from the inferred chance
 // of each card in its hand.

@@ -218,6 +218,7 @@ void GinGame::record(opponent::Seat seat, MoveRecord::Kind kind, int card) {
     move.kind = kind;
     move.card = card;
     move.before = situationOf(seat);
+    if (seat == opponent::Seat::Player && knockOffer_) move.knockOffered = knockOfferDiscard();
     moves_.push_back(std::move(move));
 }
 

@@ -115,6 +115,7 @@ struct MoveRecord {
     Kind kind = Kind::DrawFromDeck;
     int card = -1;  // the card taken or thrown (-1: a card from the Deck the other side cannot see)
     opponent::Situation before;
+    int knockOffered = -1;  // the card the knock on offer would throw, -1 when none was offered
 };
 
 // What the score panel shows, as data; the table formats it.

@@ -1,29 +1,34 @@
 #include "play/MasterHint.h"
 
-#include "opponent/MasterExplanation.h"
+#include <bit>
+
 #include "rules/ExactSolver.h"
 
 namespace play {
 
-ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
+opponent::Situation adviceSituation(opponent::Situation situation, int takenUpcard) {
+    if (std::popcount(situation.hand) > 10) situation.tookFromReject = takenUpcard;
+    return situation;
+}
+
+ExplainedHint masterHint(const GinGame& game) {
     const rules::HandState& s = game.state();
     ExplainedHint explained;
     if (game.phase() != Phase::PlayerDraws && game.phase() != Phase::PlayerDiscards) return explained;
-    opponent::Situation situation = game.situationOf(opponent::Seat::Player);
     const cards::Hand& hand = s.cards.playerHand;
-    Hint& hint = explained.hint;
+    int taken = -1;
     if (game.phase() == Phase::PlayerDiscards) {
-        // A card just taken from the Reject stack is kept.
         const int drawn = hand[cards::kDrawnSlot].value;
-        if (game.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) {
-            situation.tookFromReject = drawn;
-        }
+        if (game.memory().of(opponent::Seat::Player).known() & opponent::bitOf(drawn)) taken = drawn;
     }
+    const opponent::Situation situation = adviceSituation(game.situationOf(opponent::Seat::Player), taken);
     // The player's knock throws the card the exact count lets go, and only
     // while the status line offers it.
     const std::optional<int> knockThrow = game.knockOffer() ? game.knockOfferDiscard() : -1;
-    const opponent::MasterAdvice advice = opponent::masterAdvice(situation, seed, knockThrow);
+    explained.advice = opponent::advise(situation, knockThrow);
+    const opponent::MasterAdvice& advice = explained.advice;
     explained.reason = advice.text;
+    Hint& hint = explained.hint;
     if (advice.drawing) {
         hint.action = advice.takeUpcard ? Hint::Action::TakeUpcard : Hint::Action::DrawFromDeck;
         if (advice.takeUpcard) hint.value = situation.upcard;
@@ -35,11 +40,6 @@ ExplainedHint masterHint(const GinGame& game, uint64_t seed) {
     hint.value = thrown;
     hint.slot = slotHolding(hand, thrown);
     return explained;
-}
-
-uint64_t masterHintSeed(const GinGame& game) {
-    constexpr int kMoveBits = 16;  // far more than the moves of one hand
-    return (game.handSerial() << kMoveBits) + game.moves().size();
 }
 
 }  // namespace play

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "cardkit/CardImages.h"
 #include "cardkit/CardSize.h"
@@ -144,7 +145,7 @@ HandReviewDialog::HandReviewDialog(std::vector<play::ReviewEntry> entries, const
     auto* layout = new QVBoxLayout(this);
 
     const auto differ =
-        std::count_if(entries_.begin(), entries_.end(), [](const play::ReviewEntry& e) { return !e.masterAgrees; });
+        std::count_if(entries_.begin(), entries_.end(), [](const play::ReviewEntry& e) { return e.mistake; });
     summary_ = new QLabel(differ == 0 ? QString("The Master would have played this hand as you did.")
                                       : QString("The Master would have chosen otherwise %1 time%2 (in red). "
                                                 "On the cards, yours is outlined in red, the Master's in green.")
@@ -158,7 +159,7 @@ HandReviewDialog::HandReviewDialog(std::vector<play::ReviewEntry> entries, const
     list_->setObjectName("lstReviewMoves");
     for (size_t i = 0; i < entries_.size(); ++i) {
         auto* item = new QListWidgetItem(entryText(entries_[i], static_cast<int>(i) + 1), list_);
-        if (!entries_[i].masterAgrees) item->setForeground(kPlayedOutline);
+        if (entries_[i].mistake) item->setForeground(kPlayedOutline);
     }
     layout->addWidget(list_, 1);
 
@@ -215,13 +216,25 @@ QString HandReviewDialog::entryText(const play::ReviewEntry& entry, int number) 
 }
 
 QString HandReviewDialog::detailText(const play::ReviewEntry& entry) {
-    const bool knock = entry.played.kind == Kind::Knock;
-    QString text = moveText(entry.played, true) + (knock ? ": deadwood " : ": expected deadwood ") +
-                   deadwood(entry.expectedPlayed) + ".";
+    // The figures of a move: its deadwood and, where the look-ahead weighed
+    // it, the points it is expected to bring.
+    const auto figures = [](const play::ReviewMove& move, double expected, const std::optional<double>& points) {
+        QString text = (move.kind == Kind::Knock ? ": deadwood " : ": expected deadwood ") + deadwood(expected);
+        if (points) text += ", " + QString::number(*points, 'f', 1) + " points expected";
+        return text + ".";
+    };
+    QString text = moveText(entry.played, true) + figures(entry.played, entry.expectedPlayed, entry.pointsPlayed);
     if (entry.masterAgrees) return text + "\nThe Master agrees: " + QString::fromStdString(entry.masterReason);
-    const bool masterKnocks = entry.master.kind == Kind::Knock;
     text += "\nThe Master would " + moveText(entry.master, false) +
-            (masterKnocks ? ": deadwood " : ": expected deadwood ") + deadwood(entry.expectedMaster) + ".";
+            figures(entry.master, entry.expectedMaster, entry.pointsMaster);
+    const bool playedBetter =
+        entry.pointsPlayed && entry.pointsMaster && *entry.pointsPlayed - *entry.pointsMaster > 2 * entry.pointsError;
+    if (playedBetter) {
+        text += "\nBy these figures your move is worth more: the Master did not weigh it forward.";
+    } else if (!entry.mistake) {
+        text += "\nA close call: the two moves are worth the same within the look-ahead's error (\u00b1" +
+                QString::number(2 * entry.pointsError, 'f', 1) + " points).";
+    }
     return text + "\n" + QString::fromStdString(entry.masterReason);
 }
 

@@ -15,6 +15,8 @@
 #include <QShowEvent>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "cardkit/CardImages.h"
 #include "cardkit/ProgramFolder.h"
@@ -61,6 +63,8 @@ struct MainWindow::Impl {
     QPointer<HandReviewDialog> review;  // the one review while it is open
     DiscardsPanel* discards = nullptr;
     KnockChooser knockChooser;  // answers the knock's choice instead of the dialog (tests)
+    // The position of the last hint: asked again there, the hint gives its figures.
+    std::optional<std::pair<uint64_t, size_t>> hintedAt;
 };
 
 namespace {
@@ -381,8 +385,9 @@ bool MainWindow::handReviewable() const {
 void MainWindow::reviewHand() {
     if (!handReviewable()) return;
     if (impl_->review) impl_->review->close();
-    auto* dialog =
-        new HandReviewDialog(play::reviewHand(impl_->game.moves(), impl_->game.handSerial()), impl_->images, this);
+    const auto& result = impl_->game.lastResult();
+    const bool undercut = result && result->end == rules::HandEnd::Undercut && result->knocker == rules::Side::Player;
+    auto* dialog = new HandReviewDialog(play::reviewHand(impl_->game.moves(), undercut), impl_->images, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->applyScale(impl_->table->tableScale());
     dialog->resize(dialog->size().boundedTo(availableScreenArea().size()));
@@ -571,8 +576,11 @@ void MainWindow::redrawDeck() { impl_->view->redrawDeck(); }
 
 void MainWindow::showHint() {
     const play::GinGame& game = impl_->game;
-    const play::ExplainedHint explained = play::masterHint(game, play::masterHintSeed(game));
-    const QString text = hintText(explained);
+    const play::ExplainedHint explained = play::masterHint(game);
+    const std::pair<uint64_t, size_t> position{game.handSerial(), game.moves().size()};
+    const bool again = impl_->hintedAt == position;
+    impl_->hintedAt = position;
+    const QString text = hintText(explained, again ? opponent::HintDepth::Figures : opponent::HintDepth::Reason);
     if (text.isEmpty()) return;
     showStatus(text);
     const play::Hint& hint = explained.hint;

@@ -84,7 +84,8 @@ void MatchKeeper::countHand(const rules::HandResult& result) {
     statistics_.recordHand(currentKey(), result);
     saveStatistics();
     if (!window_.settings().matchPlay || !match_.record(result)) return;
-    matchHands_.push_back({window_.game().moves(), window_.game().handSerial()});
+    const bool undercut = result.end == rules::HandEnd::Undercut && result.knocker == rules::Side::Player;
+    matchHands_.push_back({window_.game().moves(), window_.game().handSerial(), undercut});
     saveMatch(match_.lines());
     sheet_->setLines(match_.lines());
     if (match_.isOver()) matchOver();
@@ -119,8 +120,8 @@ void MatchKeeper::showMatchOverWhenIdle(const play::MatchSummary& summary) {
         if (window_.isVisible()) {
             // The reviews of the match's hands, once, as the match ends.
             std::vector<std::vector<play::ReviewEntry>> reviews;
-            for (const CountedHand& hand : matchHands_) reviews.push_back(play::reviewHand(hand.moves, hand.serial));
-            const play::MatchMistakes mistakes = play::tallyMistakes(reviews);
+            for (const CountedHand& hand : matchHands_) reviews.push_back(play::reviewHand(hand.moves, hand.undercut));
+            const play::MatchMistakes mistakes = play::matchMistakes(reviews);
             MatchOverDialog dialog(summary, &window_, &mistakes);
             // Over the Deck and the Reject stack, clear of the panel, the sheet and the hands.
             dialog.followRoom([this] {

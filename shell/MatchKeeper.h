@@ -73,6 +73,7 @@ private:
     struct CountedHand {
         std::vector<play::MoveRecord> moves;
         uint64_t serial = 0;
+        bool undercut = false;  // the player's knock was undercut
     };
     std::vector<CountedHand> matchHands_;
     bool matchOverPending_ = false;

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -18,9 +19,12 @@ QString text(const char* source, int n = -1) {
 
 QString MatchMistakesDialog::mistakeKindText(play::MistakeKind kind) {
     switch (kind) {
-        case play::MistakeKind::Draw: return text("Upcard taken or passed");
-        case play::MistakeKind::Throw: return text("Card thrown");
-        case play::MistakeKind::Knock: return text("Knock made or missed");
+        case play::MistakeKind::FedOpponent: return text("Fed the computer a meld card");
+        case play::MistakeKind::KeptDeadCard: return text("Kept a dead card");
+        case play::MistakeKind::KnockedIntoUndercut: return text("Knocked into an undercut");
+        case play::MistakeKind::PassedMeldCard: return text("Passed a card that melds");
+        case play::MistakeKind::Other:
+        case play::MistakeKind::None: return text("Other moves the Master would not make");
     }
     return {};
 }
@@ -28,7 +32,7 @@ QString MatchMistakesDialog::mistakeKindText(play::MistakeKind kind) {
 namespace {
 
 // The mistakes the reviews of the match's hands found, by kind, with the
-// deadwood each kind gave away against the Master's moves.
+// points each kind cost against the Master's moves.
 QWidget* mistakesSection(const play::MatchMistakes& m, QWidget* parent) {
     auto* box = new QWidget(parent);
     box->setObjectName("boxMistakes");
@@ -43,14 +47,14 @@ QWidget* mistakesSection(const play::MatchMistakes& m, QWidget* parent) {
         return box;
     }
     grid->addWidget(new QLabel(text("Times"), box), 1, 1, Qt::AlignRight);
-    grid->addWidget(new QLabel(text("Deadwood given away"), box), 1, 2, Qt::AlignRight);
+    grid->addWidget(new QLabel(text("Points it cost"), box), 1, 2, Qt::AlignRight);
     int row = 2;
     for (const play::MistakeTally& tally : m.byKind) {
         auto* kind = new QLabel(MatchMistakesDialog::mistakeKindText(tally.kind), box);
         kind->setObjectName(QStringLiteral("lblMistake_%1").arg(int(tally.kind)));
         grid->addWidget(kind, row, 0);
         grid->addWidget(new QLabel(QString::number(tally.count), box), row, 1, Qt::AlignRight);
-        grid->addWidget(new QLabel(QString::number(tally.deadwoodGivenAway, 'f', 1), box), row, 2, Qt::AlignRight);
+        grid->addWidget(new QLabel(QLocale().toString(tally.points, 'f', 1), box), row, 2, Qt::AlignRight);
         ++row;
     }
     auto* note = new QLabel(text("From the reviews of %n hand(s).", m.handsReviewed), box);

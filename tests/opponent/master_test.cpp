@@ -3,8 +3,10 @@
 // stream), its knocks, and the lines that explain its moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <string>
 #include <vector>
 
 #include "CardMasks.h"
@@ -239,6 +241,36 @@ TEST(MasterExplanationTest, NamesTheMoveAndTheFiguresBehindIt) {
     meld.upcardMelds = true;
     MasterReasoning knockAtOnce = meld;
     knockAtOnce.upcardMelds = false;
+    // The computer drew from the Deck over the player's own throw: it passed on it.
+    MasterReasoning passed = safe;
+    passed.card = card("7H");
+    passed.shownByOpponent = card("6H");
+    passed.shownKind = ShownKind::Passed;
+    passed.keptForRun = 0;
+    MasterReasoning dead = safe;
+    dead.card = card("KS");
+    dead.thrownIsDead = true;
+    dead.shownByOpponent = -1;
+    dead.keptForRun = 0;
+    dead.closeCall = true;
+    dead.closeTo = card("4H");
+    // The throw keeps a dead king: the figures say what keeping it gains.
+    MasterReasoning keptDead;
+    keptDead.move = MasterMove::Discard;
+    keptDead.card = card("4H");
+    keptDead.feedChance = 0.3;
+    keptDead.deadKept = card("KS");
+    keptDead.choices = {{MasterMove::Discard, card("4H"), 11.0, 2.5, 0, false},
+                        {MasterMove::Discard, card("KS"), 10.0, 0.5, 0.4, true}};
+    // Nothing else to say: "the least deadwood" only when no throw leaves less.
+    MasterReasoning plain;
+    plain.move = MasterMove::Discard;
+    plain.card = card("9D");
+    plain.feedChance = 0.3;
+    plain.choices = {{MasterMove::Discard, card("9D"), 12.0, 1.0, 0, false},
+                     {MasterMove::Discard, card("5S"), 14.2, 0.2, 0.3, false}};
+    MasterReasoning notLeast = plain;
+    notLeast.choices[1].expectedDeadwood = 11.0;
     for (const Case& c : std::vector<Case>{
              {safe, "Discard J\u2663: the computer threw J\u2666, so it is safe; it keeps 7\u2660 8\u2660 for a run."},
              {knock, "Knock now and discard K\u2665: the computer's deadwood is likely above 14."},
@@ -246,6 +278,15 @@ TEST(MasterExplanationTest, NamesTheMoveAndTheFiguresBehindIt) {
              {deny, "Take 10\u2665: the computer would likely use it."},
              {meld, "Take 8\u2660: it fits a meld."},
              {knockAtOnce, "Take 8\u2660: it lets you knock at once."},
+             {passed, "Discard 7\u2665: the computer passed on 6\u2665, so it is safe."},
+             {dead,
+              "Discard K\u2660: it can never meld; the computer is unlikely to use it. A close call: discarding "
+              "4\u2665 is worth as much within the look-ahead's error."},
+             {keptDead,
+              "Discard 4\u2665: it keeps K\u2660, which can never meld, because throwing K\u2660 is expected "
+              "to score 2.0 points less (\u00b10.8)."},
+             {plain, "Discard 9\u2666: it leaves the least deadwood you can expect."},
+             {notLeast, "Discard 9\u2666: it is expected to score the most points."},
          }) {
         EXPECT_EQ(explainMasterMove(c.reasoning), c.text);
     }
@@ -289,6 +330,123 @@ TEST(MasterExplanationTest, AdvisesAKnockOnlyAsTheTableMakesIt) {
     EXPECT_FALSE(none.choice.knock);
     EXPECT_EQ(none.reasoning.move, MasterMove::Discard);
     EXPECT_EQ(none.text.rfind("Discard ", 0), 0u);
+}
+
+TEST(DeadCardsTest, ACardIsDeadOnlyWhenNoMeldWithItCanStillBeMade) {
+    struct Case {
+        const char* hand;
+        const char* gone;  // thrown, or held by the opponent
+        const char* dead;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"KS 2H", "KD KH QS", "KS"},                 // one king left, the queen of spades gone
+             {"KS 2H", "KD KH", ""},                      // the jack and queen of spades can still come
+             {"KS QS 2H", "KD KH JS", "KS"},              // the queen still has its rank
+             {"AS 2S 3S KD", "KC KS QD", "KD"},           // a meld in hand is alive
+             {"9S KD", "KC KS QD 8S TS 9H 9D", "9S KD"},  // every run through the nine needs a gone card
+             {"9S KD", "KC KS QD 8S 9H 9D", "KD"},        // 9-10-J of spades can still come
+         }) {
+        SCOPED_TRACE(std::string(c.hand) + " with " + c.gone + " gone");
+        const CardMask available = kAllCards & ~cardsOf(c.hand) & ~cardsOf(c.gone);
+        EXPECT_EQ(deadCards(cardsOf(c.hand), available), cardsOf(c.dead));
+    }
+}
+
+// The hands of the fault report: a dead card worth more than the card the
+// advice throws stays only when the figures show the gain beyond their error.
+TEST(MasterTest, ThrowsADeadCardUnlessItsFiguresShowWhyNot) {
+    struct Case {
+        const char* eleven;
+        const char* thrownByComputer;
+        const char* takenByComputer;
+        const char* deadCard;
+        int deckCount;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"AC AD 2S 4H 4C 2D 7H 8H 9H TH KS", "KD KH QS", "", "KS", 25},
+             {"AC AD 2S 4H 4C 2D 7H 8H 9H TH KS", "KD KH QS", "", "KS", 7},
+             {"2S 3S 4S 5D 5H 5C 9D TD 8C KH 6S", "KS KD QH", "", "KH", 20},
+             {"3H 4H 5H 6C 6D 6S 9S TC JC QC KD", "KC KS", "QD", "KD", 18},
+         }) {
+        SCOPED_TRACE(c.eleven);
+        Situation s;
+        s.seat = Seat::Player;
+        s.hand = cardsOf(c.eleven);
+        s.knockLimit = 10;
+        s.deckCount = c.deckCount;
+        for (CardMask rest = cardsOf(c.takenByComputer); rest; rest &= rest - 1) {
+            s.memory.took(Seat::Computer, std::countr_zero(rest));
+        }
+        for (CardMask rest = cardsOf(c.thrownByComputer); rest; rest &= rest - 1) {
+            s.memory.discarded(Seat::Computer, std::countr_zero(rest));
+            s.rejectStack |= rest & -rest;
+            s.upcard = std::countr_zero(rest);
+        }
+        ASSERT_TRUE(deadCards(s.hand, s.unseen()) & bitOf(card(c.deadCard)));
+        const MasterAdvice advice = advise(s);
+        SCOPED_TRACE(advice.text);
+        const int thrown = advice.choice.discard;
+        if (thrown == card(c.deadCard)) {
+            EXPECT_TRUE(advice.reasoning.thrownIsDead);
+            EXPECT_NE(advice.text.find("can never meld"), std::string::npos);
+            continue;
+        }
+        // Kept: the reason names it and its figures show the gain.
+        ASSERT_EQ(advice.reasoning.deadKept, card(c.deadCard));
+        const ChoiceFigures& made = advice.reasoning.choices.front();
+        const auto dead = std::find_if(
+            advice.reasoning.choices.begin(), advice.reasoning.choices.end(),
+            [&](const ChoiceFigures& f) { return f.move == MasterMove::Discard && f.card == card(c.deadCard); });
+        ASSERT_NE(dead, advice.reasoning.choices.end());
+        EXPECT_GT(*made.expectedPoints - *dead->expectedPoints, 2 * dead->pointsError);
+    }
+}
+
+// Noise does not decide: asked with many streams, a position whose best
+// throws the look-ahead cannot tell apart gets one answer from the ranking,
+// said to be close.
+TEST(MasterTest, ChoicesWithinTheLookaheadsErrorAreDecidedByTheRanking) {
+    Situation s;
+    s.seat = Seat::Player;
+    s.hand = cardsOf("AC AD 2S 4H 4C 2D 7H 8H 9H TH KS");
+    s.rejectStack = cardsOf("KD KH QS");
+    s.upcard = card("QS");
+    s.deckCount = 7;
+    s.knockLimit = 10;
+    for (const char* thrown : {"KD", "KH", "QS"}) s.memory.discarded(Seat::Computer, card(thrown));
+    std::vector<int> throws;
+    for (uint64_t seed = 1; seed <= 12; ++seed) throws.push_back(masterAdvice(s, seed).choice.discard);
+    for (int t : throws) EXPECT_EQ(t, throws.front());
+}
+
+TEST(MasterExplanationTest, HintsAtThreeDepths) {
+    const Situation s = playerAfterDraw("AH 2H 3H 4S 5S 6S 7D 7C JH 9S KS");
+    const MasterAdvice advice = advise(s);
+    ASSERT_GE(advice.reasoning.choices.size(), 3u);
+    const ChoiceFigures& made = advice.reasoning.choices.front();
+    EXPECT_EQ(made.card, advice.choice.discard);
+    const std::string move = adviceText(advice, HintDepth::Move);
+    EXPECT_EQ(move, "Discard " + cardName(advice.choice.discard) + ".");
+    EXPECT_EQ(adviceText(advice, HintDepth::Reason), advice.text);
+    const std::string figures = adviceText(advice, HintDepth::Figures);
+    EXPECT_EQ(figures.rfind(advice.text, 0), 0u);
+    for (size_t i = 1; i < 3; ++i) {
+        const ChoiceFigures& next = advice.reasoning.choices[i];
+        EXPECT_NE(figures.find(choiceText(next)), std::string::npos) << figures;
+        // The next best are weighed by the look-ahead, each no better than the move advised.
+        ASSERT_TRUE(next.expectedPoints.has_value());
+        EXPECT_LE(*next.expectedPoints, *made.expectedPoints + 2 * next.pointsError + 1e-9);
+    }
+    EXPECT_EQ(choiceText({MasterMove::Discard, card("5S"), 14.25, -1.3, 0.2, false}),
+              "discard 5\u2660 (expected deadwood 14.2, -1.3 points)");
+    EXPECT_EQ(choiceText({MasterMove::Knock, card("KS"), 4, 12.0, 0.5, false}),
+              "knock, discarding K\u2660 (deadwood 4.0, +12.0 points)");
+    // The same position gives the same advice, whoever asks.
+    EXPECT_EQ(advise(s).text, advice.text);
+    EXPECT_EQ(positionSeed(s), positionSeed(playerAfterDraw("AH 2H 3H 4S 5S 6S 7D 7C JH 9S KS")));
+    Situation later = s;
+    later.deckCount -= 2;
+    EXPECT_NE(positionSeed(later), positionSeed(s));
 }
 
 }  // namespace

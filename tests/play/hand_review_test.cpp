@@ -40,7 +40,7 @@ TEST_F(HandReviewTest, AThrowThatBreaksASetIsAMistakeWithTheMastersChoiceAndBoth
     const int taken = state().cards.playerHand[cards::kDrawnSlot].value;
     game.discard(cards::kDrawnSlot);
 
-    const std::vector<ReviewEntry> review = reviewHand(game.moves(), 7);
+    const std::vector<ReviewEntry> review = reviewHand(game.moves());
     ASSERT_EQ(review.size(), 4u);
     EXPECT_EQ(review[0].played.kind, Kind::DrawFromDeck);
     EXPECT_EQ(review[0].played.card, value("9C"));
@@ -62,8 +62,8 @@ TEST_F(HandReviewTest, AThrowThatBreaksASetIsAMistakeWithTheMastersChoiceAndBoth
     // Throwing back the upcard just taken is never the Master's choice.
     EXPECT_EQ(review[3].played.card, taken);
 
-    // The same log and seed give the same review.
-    const std::vector<ReviewEntry> again = reviewHand(game.moves(), 7);
+    // The same log gives the same review.
+    const std::vector<ReviewEntry> again = reviewHand(game.moves());
     ASSERT_EQ(again.size(), review.size());
     for (size_t i = 0; i < review.size(); ++i) {
         EXPECT_EQ(again[i].master.card, review[i].master.card);
@@ -75,13 +75,13 @@ TEST_F(HandReviewTest, AKnockIsOneEntryWithTheDeadwoodKnockedWith) {
     deal(kPlayerKnockDeal);
     game.drawFromDeck();
     ASSERT_TRUE(game.knock());
-    const std::vector<ReviewEntry> review = reviewHand(game.moves(), 7);
+    const std::vector<ReviewEntry> review = reviewHand(game.moves());
     ASSERT_EQ(review.size(), 2u);
     EXPECT_EQ(review[1].played.kind, Kind::Knock);
     EXPECT_EQ(review[1].played.card, value("9C"));
     EXPECT_DOUBLE_EQ(review[1].expectedPlayed, 4.0);
     // The computer's moves are not the player's to review.
-    EXPECT_TRUE(reviewHand({}, 7).empty());
+    EXPECT_TRUE(reviewHand({}).empty());
 }
 
 }  // namespace

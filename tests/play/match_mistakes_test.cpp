@@ -1,5 +1,5 @@
-// The match's mistakes by kind: which entries of the hands' reviews count,
-// under which kind, and the deadwood each gave away.
+// The match's mistakes by kind: only the reviews' mistakes count, each under
+// its kind, and the hands of a match add up with the costliest kind first.
 #include <gtest/gtest.h>
 
 #include "play/MatchMistakes.h"
@@ -7,61 +7,38 @@
 namespace play {
 namespace {
 
-using Kind = MoveRecord::Kind;
-
-ReviewEntry entry(Kind played, Kind master, bool agrees, double expectedPlayed, double expectedMaster) {
+ReviewEntry entry(MistakeKind kind, double cost) {
     ReviewEntry e;
-    e.played = {played, 5};
-    e.master = {master, agrees ? 5 : 9};
-    e.masterAgrees = agrees;
-    e.expectedPlayed = expectedPlayed;
-    e.expectedMaster = expectedMaster;
+    e.mistake = kind != MistakeKind::None;
+    e.masterAgrees = !e.mistake;
+    e.mistakeKind = kind;
+    e.pointsCost = cost;
     return e;
-}
-
-TEST(MatchMistakesTest, EachDisagreementCountsUnderItsKindWithTheDeadwoodItGaveAway) {
-    struct Case {
-        const char* name;
-        ReviewEntry entry;
-        MistakeKind kind;
-        double cost;
-    };
-    const Case cases[] = {
-        {"upcard taken", entry(Kind::TakeUpcard, Kind::DrawFromDeck, false, 12.0, 9.5), MistakeKind::Draw, 2.5},
-        {"upcard passed", entry(Kind::DrawFromDeck, Kind::TakeUpcard, false, 8.0, 4.0), MistakeKind::Draw, 4.0},
-        {"wrong card thrown", entry(Kind::Discard, Kind::Discard, false, 7.0, 6.0), MistakeKind::Throw, 1.0},
-        {"knock missed", entry(Kind::Discard, Kind::Knock, false, 9.0, 3.0), MistakeKind::Knock, 6.0},
-        {"knocked too soon", entry(Kind::Knock, Kind::Discard, false, 6.0, 5.0), MistakeKind::Knock, 1.0},
-        // A move the review's own figures show no worse costs nothing, never less.
-        {"no worse by the figures", entry(Kind::Discard, Kind::Discard, false, 5.0, 6.0), MistakeKind::Throw, 0.0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(mistakeKindOf(c.entry), c.kind) << c.name;
-        const MatchMistakes m = tallyMistakes({{c.entry}});
-        ASSERT_EQ(m.byKind.size(), 1u) << c.name;
-        EXPECT_EQ(m.byKind[0].kind, c.kind) << c.name;
-        EXPECT_EQ(m.byKind[0].count, 1) << c.name;
-        EXPECT_DOUBLE_EQ(m.byKind[0].deadwoodGivenAway, c.cost) << c.name;
-    }
 }
 
 TEST(MatchMistakesTest, HandsAddUpAndTheCostliestKindComesFirst) {
     const std::vector<std::vector<ReviewEntry>> hands = {
-        {entry(Kind::DrawFromDeck, Kind::DrawFromDeck, true, 8, 8), entry(Kind::Discard, Kind::Discard, false, 9, 7)},
-        {entry(Kind::TakeUpcard, Kind::DrawFromDeck, false, 10, 9), entry(Kind::Discard, Kind::Discard, false, 6, 3),
-         entry(Kind::Knock, Kind::Knock, true, 4, 4)},
+        {entry(MistakeKind::None, 0), entry(MistakeKind::KeptDeadCard, 1.5)},
+        {entry(MistakeKind::FedOpponent, 4.0), entry(MistakeKind::KeptDeadCard, 2.0), entry(MistakeKind::None, 0)},
         {},
     };
-    const MatchMistakes m = tallyMistakes(hands);
+    const MatchMistakes m = matchMistakes(hands);
     EXPECT_EQ(m.handsReviewed, 3);
     EXPECT_EQ(m.movesReviewed, 5);
-    ASSERT_EQ(m.byKind.size(), 2u);  // no knock mistakes: the kind is left out
-    EXPECT_EQ(m.byKind[0].kind, MistakeKind::Throw);
-    EXPECT_EQ(m.byKind[0].count, 2);
-    EXPECT_DOUBLE_EQ(m.byKind[0].deadwoodGivenAway, 5.0);
-    EXPECT_EQ(m.byKind[1].kind, MistakeKind::Draw);
-    EXPECT_DOUBLE_EQ(m.total(), 6.0);
-    EXPECT_TRUE(tallyMistakes({}).byKind.empty());
+    ASSERT_EQ(m.byKind.size(), 2u);  // kinds that never happened are left out
+    EXPECT_EQ(m.byKind[0].kind, MistakeKind::FedOpponent);
+    EXPECT_EQ(m.byKind[0].count, 1);
+    EXPECT_EQ(m.byKind[1].kind, MistakeKind::KeptDeadCard);
+    EXPECT_EQ(m.byKind[1].count, 2);
+    EXPECT_DOUBLE_EQ(m.byKind[1].points, 3.5);
+    EXPECT_DOUBLE_EQ(m.totalPoints(), 7.5);
+}
+
+TEST(MatchMistakesTest, AMatchWithoutMistakesHasNoKinds) {
+    EXPECT_TRUE(matchMistakes({}).byKind.empty());
+    const MatchMistakes clean = matchMistakes({{entry(MistakeKind::None, 0)}});
+    EXPECT_TRUE(clean.byKind.empty());
+    EXPECT_EQ(clean.movesReviewed, 1);
 }
 
 }  // namespace

@@ -491,7 +491,7 @@ void WindowPlayTest::wholeHandFollowingTheHints_data() {
     QTest::addColumn<uint64_t>("seed");
     QTest::addColumn<bool>("knockHinted");  // the deal leads to a knock the hint advises
     QTest::newRow("against the Expert") << QString("Expert") << uint64_t(2024) << false;
-    QTest::newRow("against the Master, the player knocks") << QString("Master") << uint64_t(10) << true;
+    QTest::newRow("against the Master, the player knocks") << QString("Master") << uint64_t(19) << true;
     QTest::newRow("against the Master, the Deck runs down") << QString("Master") << uint64_t(5) << false;
 }
 
@@ -533,7 +533,7 @@ void WindowPlayTest::wholeHandFollowingTheHints() {
         const size_t movesBefore = game.moves().size();
         QTest::keyClick(&d.window(), Qt::Key_H);
         // Asked again in the same position, the Master gives the same advice.
-        const play::ExplainedHint explained = play::masterHint(game, play::masterHintSeed(game));
+        const play::ExplainedHint explained = play::masterHint(game);
         const play::Hint& hint = explained.hint;
         sawEveryKind[int(hint.action)] = true;
         QVERIFY2(hintIsLegal(game, hint), qPrintable(table.status()));

@@ -70,6 +70,7 @@ private slots:
     void undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored();
     void theReviewListsAThrowTheMasterWouldNotHaveMadeAndStepsThroughTheHand();
     void theComputersLaidOffCardsStandOnThePlayersMelds();
+    void aHintAskedAgainInThePlaceGivesItsFigures();
 };
 
 void WindowReviewTest::undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored() {
@@ -227,6 +228,34 @@ void WindowReviewTest::theComputersLaidOffCardsStandOnThePlayersMelds() {
     const auto& defender = d.window().tableWidget().shownHand(true);
     QCOMPARE(defender.size(), std::size_t(8));
     for (const table::ShownCard& c : defender) QVERIFY(c.cardNumber != v(5, 0) && c.cardNumber != v(7, 3));
+}
+
+// The hint (H) gives the move and its reason; asked again before a move, it
+// adds the next-best choices with the figures the Master weighed them by.
+void WindowReviewTest::aHintAskedAgainInThePlaceGivesItsFigures() {
+    WindowDriver d;
+    d.setDebugDeck(knockDeck());
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    d.click(d.deckPoint());  // eleven cards: the nine drawn
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);
+    table::GinTableWidget& table = d.window().tableWidget();
+    QTest::keyClick(&d.window(), Qt::Key_H);
+    const QString reason = table.status();
+    QVERIFY(!reason.isEmpty());
+    QVERIFY(!reason.contains("Next:"));
+    QTest::keyClick(&d.window(), Qt::Key_H);
+    const QString figures = table.status();
+    QVERIFY2(figures.startsWith(reason.section(" Click here", 0, 0)), qPrintable(figures));
+    QVERIFY2(figures.contains("Yours: ") && figures.contains(" Next: ") && figures.contains("points"),
+             qPrintable(figures));
+    QVERIFY(!figures.contains('\n'));
+    // A move made, the next hint starts again from its reason.
+    d.discard(slotOf(game, v(5, 3)));
+    QVERIFY(d.waitForPlayer());
+    QTest::keyClick(&d.window(), Qt::Key_H);
+    QVERIFY(!table.status().contains("Next:"));
 }
 
 QTEST_MAIN(WindowReviewTest)

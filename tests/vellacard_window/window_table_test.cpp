@@ -914,8 +914,10 @@ void WindowTableTest::theMatchSummaryCountsTheMistakesOfTheMatch() {
         qInfo("%s", qPrintable(shot));
 
         // The same review the Review Hand dialog shows, tallied.
-        const play::MatchMistakes expected =
-            play::tallyMistakes({play::reviewHand(d.game().moves(), d.game().handSerial())});
+        const auto& result = d.game().lastResult();
+        const bool undercut =
+            result && result->end == rules::HandEnd::Undercut && result->knocker == rules::Side::Player;
+        const play::MatchMistakes expected = play::matchMistakes({play::reviewHand(d.game().moves(), undercut)});
         QStringList expectedRows;
         for (const auto& tally : expected.byKind)
             expectedRows << shell::MatchMistakesDialog::mistakeKindText(tally.kind);

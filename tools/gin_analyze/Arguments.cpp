@@ -9,11 +9,15 @@
 #include "cards/CardText.h"
 #include "play/OptionNames.h"
 #include "rules/ExactSolver.h"
+#include "tools/gin_analyze/Advice.h"
 
 namespace gin_analyze {
 namespace {
 
 constexpr int kMostKnockLimit = 10;  // a knock limit above ten would let a player knock with any hand
+// The cards each side showed, as --advise reads them.
+constexpr std::array<const char*, 5> kShownFlags = {"--mine-thrown", "--their-thrown", "--their-taken",
+                                                    "--their-passed", "--mine-passed"};
 
 // A whole number from `least` to `most`, digits only (no sign, no spaces).
 std::optional<uint64_t> wholeNumber(const std::string& text, uint64_t least, uint64_t most) {
@@ -70,6 +74,18 @@ private:
         if (a == "--hands") return count(a, request_.hands);
         if (a == "--match") return chooseMode(Mode::Match, a) && contender(a, request_.a) && contender(a, request_.b);
         if (a == "--settle") return chooseMode(Mode::Settle, a) && value(a, 2);
+        if (a == "--advise") {
+            if (!chooseMode(Mode::Advise, a) || !value(a, 1)) return false;
+            advise_ = args_[i_];
+            return true;
+        }
+        for (size_t flag = 0; flag < kShownFlags.size(); ++flag) {
+            if (a != kShownFlags[flag]) continue;
+            if (!value(a, 1)) return false;
+            shown_[flag] = args_[i_];
+            shownGiven_ = true;
+            return true;
+        }
         if (a == "--seed") {
             if (!value(a, 1)) return false;
             const auto seed = wholeNumber(args_[i_], 0, std::numeric_limits<uint64_t>::max());
@@ -102,7 +118,9 @@ private:
 
     std::variant<Request, std::string> finish() {
         if (request_.mode != Mode::Hand && !words_.empty()) return "unexpected argument '" + words_.front() + "'";
+        if (shownGiven_ && request_.mode != Mode::Advise) return std::string("the cards shown go with --advise");
         if (request_.mode == Mode::Settle) return settling();
+        if (request_.mode == Mode::Advise) return advising();
         if (request_.mode != Mode::Hand) return request_;
         auto hand = cardsOf(words_);
         if (auto* reason = std::get_if<std::string>(&hand)) return *reason;
@@ -129,6 +147,26 @@ private:
         return request_;
     }
 
+    std::variant<Request, std::string> advising() {
+        auto hand = cardsOf({advise_});
+        if (auto* reason = std::get_if<std::string>(&hand)) return *reason;
+        request_.hand = std::get<std::vector<cards::Card>>(std::move(hand));
+        if (request_.hand.size() != 10 && request_.hand.size() != 11)
+            return "--advise takes 10 or 11 cards, not " + std::to_string(request_.hand.size());
+        if (!distinct(request_.hand)) return std::string("a card appears twice in --advise");
+        std::vector<cards::Card>* lists[] = {&request_.mineThrown, &request_.theirThrown, &request_.theirTaken,
+                                             &request_.theirPassed, &request_.minePassed};
+        for (size_t flag = 0; flag < kShownFlags.size(); ++flag) {
+            auto read = cardsOf({shown_[flag]});
+            if (auto* reason = std::get_if<std::string>(&read)) return *reason;
+            *lists[flag] = std::get<std::vector<cards::Card>>(std::move(read));
+            if (!distinct(*lists[flag])) return std::string("a card appears twice in ") + kShownFlags[flag];
+        }
+        const auto position = advicePosition(request_);
+        if (const auto* reason = std::get_if<std::string>(&position)) return *reason;
+        return request_;
+    }
+
     bool refuse(std::string reason) {
         reason_ = std::move(reason);
         return false;
@@ -144,7 +182,7 @@ private:
 
     bool chooseMode(Mode mode, const std::string& flag) {
         if (request_.mode != Mode::Hand)
-            return refuse(flag + ": one of --selfplay, --compare, --match and --settle at a time");
+            return refuse(flag + ": one of --selfplay, --compare, --match, --settle and --advise at a time");
         request_.mode = mode;
         return true;
     }
@@ -172,6 +210,9 @@ private:
     Request request_;
     std::vector<std::string> words_;
     std::array<std::string, 2> settle_;
+    std::string advise_;
+    std::array<std::string, kShownFlags.size()> shown_;
+    bool shownGiven_ = false;
     std::string reason_;
 };
 

@@ -7,11 +7,14 @@
 //   gin-analyze --match A B --hands N --seed S [--variant ...] [--json]
 //                A, B: classic, expert, greedy, master (master-noinfer, master-nolook)
 //   gin-analyze --settle "KNOCKER CARDS" "DEFENDER CARDS" [--json]
+//   gin-analyze --advise "CARDS" [--mine-thrown "CARDS"] [--their-thrown "CARDS"]
+//               [--their-taken "CARDS"] [--their-passed "CARDS"] [--mine-passed "CARDS"] [--limit N] [--json]
 #include <iostream>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "tools/gin_analyze/Advice.h"
 #include "tools/gin_analyze/Analysis.h"
 #include "tools/gin_analyze/Arguments.h"
 
@@ -22,6 +25,10 @@ void usage() {
                  "       gin-analyze --selfplay N --seed S [--variant simple|standard|oklahoma]\n"
                  "       gin-analyze --compare N --seed S\n"
                  "       gin-analyze --settle \"KNOCKER (10 or 11 cards)\" \"DEFENDER (10 cards)\" [--json]\n"
+                 "       gin-analyze --advise \"10 or 11 CARDS\" [--mine-thrown \"CARDS\"] [--their-thrown \"CARDS\"]\n"
+                 "                   [--their-taken \"CARDS\"] [--their-passed \"CARDS\"] [--mine-passed \"CARDS\"]\n"
+                 "                   [--limit N] [--json]\n"
+                 "                   (the Master's advice; each list in the order the cards went)\n"
                  "       gin-analyze --match A B --hands N --seed S [--variant simple|standard|oklahoma] [--json]\n"
                  "                   (A and B each classic, expert, greedy or master;\n"
                  "                    master-noinfer and master-nolook leave out a part of the Master)\n";
@@ -46,6 +53,7 @@ int main(int argc, char** argv) {
             gin_analyze::match(r.a, r.b, r.hands, r.seed, r.variant, r.json, std::cout);
             break;
         case gin_analyze::Mode::Settle: gin_analyze::settle(r.hand, r.defender, r.json, std::cout); break;
+        case gin_analyze::Mode::Advise: gin_analyze::advise(r, std::cout); break;
         case gin_analyze::Mode::SelfPlay: gin_analyze::selfPlay(r.hands, r.seed, r.variant, std::cout); break;
         case gin_analyze::Mode::Compare: gin_analyze::compare(r.hands, r.seed, std::cout); break;
         case gin_analyze::Mode::Hand: gin_analyze::describeHand(r.hand, r.knockLimit, std::cout); break;
