@@ -847,6 +847,8 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
             });
             animations_.addPause(pacedMs(kHeldOverlayPauseMs));
             break;
+        case Kind::HandDrawn:
+        case Kind::HandsTallied: break;
         case Kind::Paid: showPayout(e); break;
         case Kind::HandOver:
             if (e.nextDealDue) {
