@@ -242,7 +242,7 @@ void PokerRound::drawOtherHands(unsigned held) {
 void PokerRound::payOut() {
     const auto finished = handValues();
     auto payout = payoutIn(game_, finished, coins_);
-    const int payLine = payout ? payLineOf(game_, finished) : -1;
+    int payLine = payout ? payLineOf(game_, finished) : -1;
     // The list's categories name jacks-or-better hands; other games' wins are not among them.
     const int16_t winner = payout && gameInfo(game_).hasStrategyList ? bestCategory_ : int16_t{0};
     if (hands_ > 1 && tally_.credits > 0) {
@@ -252,6 +252,7 @@ void PokerRound::payOut() {
         const Payout top = payoutIn(game_, best, coins_).value_or(Payout{});
         const auto total = static_cast<int32_t>(std::min<int64_t>(tally_.credits, std::numeric_limits<int32_t>::max()));
         payout = Payout{total, top.countUpStep, top.sound};
+        payLine = tally_.lines.front().payLine;
     }
     if (!payout) {
         endHand();

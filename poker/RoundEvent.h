@@ -27,7 +27,7 @@ struct RoundEvent {
         HandDrawn,     // with several hands: hand `hand` (1 and up) finished as `cards`, paying `credits` by `payLine`
         HandsTallied,  // with several hands: every hand is drawn and `tally` sums their pays by line
         Paid,          // the hand pays `payLine`, `credits`, counted up from `counters`; `category` wins;
-                       // with several hands `credits` are every hand's and `payLine` the first hand's
+                       // with several hands `credits` are every hand's and `payLine` the best line paid
         CountUpCompleted,  // the payout is counted; `counters` include the won hand
         HandOver,          // the hand is finished; `nextDealDue` when the next one comes by itself
         Failed,            // a command failed: `text` names what went wrong

@@ -31,6 +31,7 @@ public:
     std::vector<std::array<int, 5>> otherHands;
     std::vector<int32_t> otherCredits;
     poker::DrawTally tally;
+    int paidLine = -1;                                          // the line of the last payout
     std::function<void(const poker::RoundEvent&)> duringEvent;  // runs as each event is shown
 
     // Shows every event the round has left, dealing the next hand when it is due,
@@ -95,6 +96,7 @@ private:
                 break;
             case Kind::HandsTallied: tally = e.tally; break;
             case Kind::Paid: {
+                paidLine = e.payLine;
                 advisor_.resetToStripes();
                 if (e.category > 0) advisor_.showWin(e.category);
                 const poker::Payout payout{e.credits, e.countUpStep, e.sound};

@@ -132,6 +132,9 @@ TEST(MultiPlayRound, EveryHandKeepsTheHoldAndTheTallySumsThePays) {
                 handsByLines += line.hands;
             }
             EXPECT_EQ(byLines, tally.credits);
+            if (tally.credits > 0) {
+                EXPECT_EQ(t.table.paidLine, tally.lines.front().payLine);  // the pay table lights the best line
+            }
             EXPECT_EQ(handsByLines, tally.winningHands);
             EXPECT_EQ(t.round.counters().total, -c.coins * c.hands + tally.credits);
             EXPECT_EQ(t.round.counters().won, tally.winningHands);
