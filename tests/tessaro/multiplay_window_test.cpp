@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTemporaryFile>
+#include <QTextBrowser>
 #include <QWindow>
 #include <limits>
 #include <set>
@@ -13,6 +14,7 @@
 #include "poker/PayTable.h"
 #include "tessaro/MultiHandPanel.h"
 #include "tessaro/ScaledView.h"
+#include "tessaro/SessionReportDialog.h"
 #include "tessaro/StatusStrip.h"
 #include "tessaro/StrategyPanel.h"
 #include "tests/tessaro/TrainerFixture.h"
@@ -133,6 +135,31 @@ private slots:
         QCOMPARE(played.creditsBet - before.creditsBet, int64_t(2 * 5 * hands));
         QCOMPARE(played.creditsWon - before.creditsWon,
                  int64_t(w->strategyPanel()->totalValue()->text().toLongLong() + 2 * 5 * hands));
+    }
+
+    // A misplay on ten hands is one mistake costing its loss on every hand,
+    // and the tutor and the session report say so.
+    void aMisplayCountsOnceAndCostsOnEveryHand() {
+        fixture_.storeSettings({{"prfHands", "10"}, {"prfTutorMode", "exact"}});
+        fixture_.queueDeal("JH JS 4D 7C 9S");
+        auto w = fixture_.openWindow();
+        const size_t misplaysBefore = w->stats().session().misplays.size();
+        clickCard(*w, 0);  // a lone jack: the pair is the better hold
+        clickDeck(*w);
+        QVERIFY(w->round().isDrawPending());
+        QCOMPARE(w->stats().session().misplays.size(), misplaysBefore + 1);
+        const tutor::Mistake& m = w->stats().session().misplays.back();
+        QCOMPARE(m.hands, 10);
+        QCOMPARE(m.cost(), 10 * m.handCost());
+        QVERIFY(m.handCost() > 0.5);
+        const QString costs = QString::number(m.cost(), 'f', 2);
+        QVERIFY2(w->statusStrip()->text().contains(costs), qPrintable(w->statusStrip()->text() + " / " + costs));
+        trainertest::playHandOut(*w);
+        tessaro::SessionReportDialog* report = w->showSessionReport();
+        const QString text = report->findChild<QTextBrowser*>("txtSessionReport")->toPlainText();
+        QVERIFY2(text.contains("5 coins on 10 hands"), qPrintable(text));
+        QVERIFY2(text.contains(costs), qPrintable(text));
+        report->close();
     }
 
     // The choice is stored at once and takes effect at the next deal; a
