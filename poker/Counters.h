@@ -21,4 +21,9 @@ constexpr int32_t addClamped(int32_t value, int64_t delta) {
     return static_cast<int32_t>(sum);
 }
 
+// The credit total can take a bet of `bet` credits without passing its floor.
+constexpr bool coversBet(int32_t total, int64_t bet) {
+    return static_cast<int64_t>(total) - bet >= std::numeric_limits<int32_t>::min();
+}
+
 }  // namespace poker

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <limits>
 #include <string>
 
 #include "poker/EvaluatePokerHand.h"
@@ -34,6 +35,7 @@ std::string_view CommandResult::reason() const {
         case Refusal::WrongPhase: return "the hand's phase does not take this command";
         case Refusal::NoSuchSlot: return "there is no such slot";
         case Refusal::DealsByItself: return "automatic dealing brings the next hand";
+        case Refusal::CreditsShort: return "the credit meter cannot take the bet of every hand";
     }
     return {};
 }
@@ -128,9 +130,16 @@ void PokerRound::showCounters() { post({.kind = RoundEvent::Kind::CountersChange
 
 CommandResult PokerRound::deal() {
     if (!isLegal(RoundCommand::Deal)) return kWrongPhase;
-    pokerDeck_ = shufflePokerDeck(random_ ? *random_ : cards::programRandom());
+    const int coins = nextDeal_ && nextDeal_->game ? nextDeal_->coins : nextCoins_;
+    // The meter stops at its limits and a single hand is always dealt; a deal
+    // of several hands is refused unless the meter can take its whole bet.
+    if (nextHands_ > 1 && !coversBet(counters_.total, static_cast<int64_t>(coins) * nextHands_))
+        return {Refusal::CreditsShort};
+    cards::RandomSource& random = random_ ? *random_ : cards::programRandom();
+    pokerDeck_ = shufflePokerDeck(random);
     game_ = nextGame_;
     coins_ = nextCoins_;
+    hands_ = nextHands_;
     if (nextDeal_) {
         pokerDeck_ = deckDealing(pokerDeck_, nextDeal_->cards);
         if (nextDeal_->game) {
@@ -139,6 +148,10 @@ CommandResult PokerRound::deal() {
         }
         nextDeal_.reset();
     }
+    // Each further hand's order of the cards left is fixed at the deal, from the same stream.
+    ownDecks_ = poker::ownDecks(pokerDeck_, hands_ - 1, random);
+    otherHands_.clear();
+    tally_ = {};
     startHand();
     return kAccepted;
 }
@@ -146,9 +159,9 @@ CommandResult PokerRound::deal() {
 void PokerRound::startHand() {
     const auto order = dealOrder();
     isHeld_ = {};
-    post({.kind = RoundEvent::Kind::TableCleared, .handOnTable = handOnTable_});
-    counters_.hands = addClamped(counters_.hands, 1);
-    counters_.total = addClamped(counters_.total, -coins_);
+    post({.kind = RoundEvent::Kind::TableCleared, .hands = hands_, .handOnTable = handOnTable_});
+    counters_.hands = addClamped(counters_.hands, hands_);
+    counters_.total = addClamped(counters_.total, -creditsBet());
     showCounters();
     for (int slot : order) post({.kind = RoundEvent::Kind::CardDealt, .slot = slot});
 
@@ -181,12 +194,14 @@ CommandResult PokerRound::draw() {
         return kAccepted;
     }
     replaceUnheld();
+    if (hands_ > 1) drawOtherHands(held);
     payOut();
     return kAccepted;
 }
 
 void PokerRound::replaceUnheld() {
-    RoundEvent accepted{.kind = RoundEvent::Kind::DrawAccepted, .heldMask = heldMask(), .category = bestCategory_};
+    RoundEvent accepted{
+        .kind = RoundEvent::Kind::DrawAccepted, .hands = hands_, .heldMask = heldMask(), .category = bestCategory_};
     for (int i = 0; i < kHandSize; ++i) accepted.cards[i] = pokerDeck_[i];
     post(accepted);
 
@@ -203,17 +218,48 @@ void PokerRound::replaceUnheld() {
     bestCategory_ = EvaluatePokerHand(pokerHand_, true);
 }
 
+// The held cards go to every further hand; each draws from its own deck.
+void PokerRound::drawOtherHands(unsigned held) {
+    const auto first = handValues();
+    tally_.add(payLineOf(game_, first), payoutIn(game_, first, coins_).value_or(Payout{}).credits);
+    for (size_t i = 0; i < ownDecks_.size(); ++i) {
+        const auto finished = drawnHand(ownDecks_[i], held);
+        otherHands_.push_back(finished);
+        const int payLine = payLineOf(game_, finished);
+        const auto payout = payoutIn(game_, finished, coins_);
+        const int32_t credits = payout ? payout->credits : 0;
+        tally_.add(payLine, credits);
+        post({.kind = RoundEvent::Kind::HandDrawn,
+              .hand = static_cast<int>(i) + 1,
+              .hands = hands_,
+              .cards = finished,
+              .payLine = payout ? payLine : -1,
+              .credits = credits});
+    }
+    post({.kind = RoundEvent::Kind::HandsTallied, .hands = hands_, .tally = tally_});
+}
+
 void PokerRound::payOut() {
     const auto finished = handValues();
-    const auto payout = payoutIn(game_, finished, coins_);
-    const int payLine = payLineOf(game_, finished);
+    auto payout = payoutIn(game_, finished, coins_);
+    int payLine = payout ? payLineOf(game_, finished) : -1;
+    // The list's categories name jacks-or-better hands; other games' wins are not among them.
+    const int16_t winner = payout && gameInfo(game_).hasStrategyList ? bestCategory_ : int16_t{0};
+    if (hands_ > 1 && tally_.credits > 0) {
+        // Counted up at the pace and with the sound of the best line that paid.
+        const std::array<int, kHandSize> best =
+            tally_.lines.front().payLine == payLine ? finished : bestPaidHand(tally_.lines.front().payLine);
+        const Payout top = payoutIn(game_, best, coins_).value_or(Payout{});
+        const auto total = static_cast<int32_t>(std::min<int64_t>(tally_.credits, std::numeric_limits<int32_t>::max()));
+        payout = Payout{total, top.countUpStep, top.sound};
+        payLine = tally_.lines.front().payLine;
+    }
     if (!payout) {
         endHand();
         return;
     }
-    // The list's categories name jacks-or-better hands; other games' wins are not among them.
-    const int16_t winner = gameInfo(game_).hasStrategyList ? bestCategory_ : int16_t{0};
     post({.kind = RoundEvent::Kind::Paid,
+          .hands = hands_,
           .category = winner,
           .payLine = payLine,
           .credits = payout->credits,
@@ -224,9 +270,15 @@ void PokerRound::payOut() {
     phase_ = RoundPhase::Paying;
 }
 
+std::array<int, kHandSize> PokerRound::bestPaidHand(int payLine) const {
+    for (const auto& hand : otherHands_)
+        if (payLineOf(game_, hand) == payLine) return hand;
+    return handValues();
+}
+
 CommandResult PokerRound::completeCountUp() {
     if (!isLegal(RoundCommand::CompleteCountUp)) return kWrongPhase;
-    counters_.won = addClamped(counters_.won, 1);
+    counters_.won = addClamped(counters_.won, hands_ > 1 ? tally_.winningHands : 1);
     post({.kind = RoundEvent::Kind::CountUpCompleted, .counters = counters_});
     endHand();
     return kAccepted;

@@ -14,6 +14,7 @@
 #include "poker/Counters.h"
 #include "poker/Games.h"
 #include "poker/HandTutor.h"
+#include "poker/MultiPlay.h"
 #include "poker/PokerDeck.h"
 #include "poker/PokerHand.h"
 #include "poker/RoundEvent.h"
@@ -35,6 +36,7 @@ enum class Refusal {
     WrongPhase,     // the phase does not take this command
     NoSuchSlot,     // a slot outside 0-4
     DealsByItself,  // automatic dealing brings the next hand; a click on the Deck only draws
+    CreditsShort,   // the credit meter cannot take the bet of every hand
 };
 
 struct CommandResult {
@@ -64,6 +66,12 @@ public:
     // The game and the coins of the hand on the table (of the last one between hands).
     GameId game() const { return game_; }
     int coins() const { return coins_; }
+    // The hands played from each deal (one of kHandCounts; anything else is a
+    // single hand). Like the game, it takes effect at the next deal.
+    void setHands(int hands) { nextHands_ = validHandCount(hands); }
+    int hands() const { return hands_; }
+    // Credits one deal takes: the coins on every hand.
+    int64_t creditsBet() const { return static_cast<int64_t>(coins_) * hands_; }
     // The next deal gives these five cards (card numbers 0-51, all different),
     // the draw cards shuffled as usual, in this game at these coins for that
     // hand only; five cards that are not such a hand are ignored.
@@ -94,8 +102,15 @@ public:
     bool isDealReversed() const { return isDealReversed_; }
     int16_t bestCategory() const { return bestCategory_; }
     const Counters& counters() const { return counters_; }
+    // The counters go on from these (tests reach the meter's limits with it).
+    void startCountersAt(const Counters& counters) { counters_ = counters; }
     const PokerDeck& pokerDeck() const { return pokerDeck_; }
     const PokerHand& pokerHand() const { return pokerHand_; }
+    // With several hands: the decks of the hands after the first, and after
+    // the draw their finished cards and the pays of every hand by line.
+    const std::vector<PokerDeck>& ownDecks() const { return ownDecks_; }
+    const std::vector<std::array<int, kHandSize>>& otherHands() const { return otherHands_; }
+    const DrawTally& tally() const { return tally_; }
 
 private:
     struct NextDeal {
@@ -105,6 +120,8 @@ private:
     };
     void startHand();
     void replaceUnheld();
+    void drawOtherHands(unsigned held);
+    std::array<int, kHandSize> bestPaidHand(int payLine) const;
     void payOut();
     void endHand();
     void post(RoundEvent event) { events_.push_back(std::move(event)); }
@@ -120,6 +137,8 @@ private:
     int coins_ = kMaxCoins;
     GameId nextGame_ = kDefaultGame;
     int nextCoins_ = kMaxCoins;
+    int hands_ = 1;
+    int nextHands_ = 1;
     std::optional<NextDeal> nextDeal_;
 
     RoundPhase phase_ = RoundPhase::WaitingToDeal;
@@ -129,6 +148,9 @@ private:
     std::array<bool, kHandSize> isHeld_{};
     bool isDealReversed_ = false;
     int16_t bestCategory_ = 0;
+    std::vector<PokerDeck> ownDecks_;
+    std::vector<std::array<int, kHandSize>> otherHands_;
+    DrawTally tally_;
     Counters counters_;
     std::vector<RoundEvent> events_;
 };

@@ -20,6 +20,7 @@ QVariant readNumber(const QSettings& store, const SettingRule& rule) {
     if (!parseStoredNumber(storedText(store, rule, QString()), value)) return fallback;
     if (value == 0 && rule.zeroMeansDefault) return fallback;
     if (value < rule.lowest || value > rule.highest) return fallback;
+    if (!rule.choices.isEmpty() && !rule.choices.contains(QString::number(value))) return fallback;
     return QVariant(value);
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <type_traits>
@@ -43,7 +44,7 @@ struct SettingRule {
     qint64 lowest = 0;  // Number: the allowed range
     qint64 highest = 0;
     bool zeroMeansDefault = true;  // Number: a stored 0 reads as the default
-    QStringList choices;           // Text: the allowed values; empty allows any
+    QStringList choices;           // Text, Number: the allowed values; empty allows any (in range)
     QString whenEmpty;             // what an empty stored text gives; null: a Text stays
                                    // empty, a Picture takes its default
 };
@@ -129,6 +130,21 @@ SettingEntry<S> numberSetting(const char* key, N S::*member, qint64 defaultValue
     rule.lowest = lowest;
     rule.highest = highest;
     rule.zeroMeansDefault = zero == StoredZero::MeansDefault;
+    return {rule, member};
+}
+
+// A number that is one of `choices` (in decimal); anything else reads as the default.
+template <class S, class N, class Choices>
+SettingEntry<S> numberChoiceSetting(const char* key, N S::*member, qint64 defaultValue, const Choices& choices,
+                                    Written written = Written::AtEveryClose) {
+    SettingRule rule = settingRule(key, SettingKind::Number, defaultValue, written);
+    rule.lowest = rule.highest = defaultValue;
+    for (const auto choice : choices) {
+        rule.choices << QString::number(choice);
+        rule.lowest = std::min<qint64>(rule.lowest, choice);
+        rule.highest = std::max<qint64>(rule.highest, choice);
+    }
+    rule.zeroMeansDefault = !rule.choices.contains(QStringLiteral("0"));
     return {rule, member};
 }
 

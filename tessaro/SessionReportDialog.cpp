@@ -24,8 +24,9 @@ QString gameName(const std::string& key) {
     return tutor::isPracticeKey(key) ? QObject::tr("%1 (practice)").arg(name) : name;
 }
 
-QString coinsText(int coins) {
-    return coins == 1 ? QObject::tr("%1 coin").arg(coins) : QObject::tr("%1 coins").arg(coins);
+QString coinsText(const tutor::Mistake& m) {
+    const QString coins = m.coins == 1 ? QObject::tr("%1 coin").arg(m.coins) : QObject::tr("%1 coins").arg(m.coins);
+    return m.hands > 1 ? QObject::tr("%1 on %2 hands").arg(coins).arg(m.hands) : coins;
 }
 
 QString cardsText(const tutor::Mistake& m, unsigned mask) {
@@ -95,8 +96,8 @@ QString sessionReportHtml(const tutor::Session& session, const GameReturn& retur
     html += QStringLiteral("</ol><h3>%1</h3><ol>").arg(QObject::tr("Every misplay"));
     for (const tutor::Mistake& m : session.misplays) {
         html += QStringLiteral("<li>%1, %2: %3 \u2014 held %4, best %5 \u2014 cost %6 credits</li>")
-                    .arg(gameName(m.game).toHtmlEscaped(), coinsText(m.coins), cardsText(m, 0x1F),
-                         cardsText(m, m.heldMask), cardsText(m, m.bestMask))
+                    .arg(gameName(m.game).toHtmlEscaped(), coinsText(m), cardsText(m, 0x1F), cardsText(m, m.heldMask),
+                         cardsText(m, m.bestMask))
                     .arg(m.cost(), 0, 'f', 2);
     }
     return html + QStringLiteral("</ol>");

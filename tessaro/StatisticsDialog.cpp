@@ -33,7 +33,8 @@ QString cardsText(const tutor::Mistake& m, unsigned mask) {
 }
 
 QString mistakeText(const tutor::Mistake& m) {
-    const QString coins = m.coins == 1 ? QObject::tr("1 coin") : QObject::tr("%1 coins").arg(m.coins);
+    QString coins = m.coins == 1 ? QObject::tr("1 coin") : QObject::tr("%1 coins").arg(m.coins);
+    if (m.hands > 1) coins = QObject::tr("%1 on %2 hands").arg(coins).arg(m.hands);
     return QObject::tr("%1, %2: %3  \u2014  held %4 (%5)  \u2014  best %6 (%7)")
         .arg(gameTitle(m.game), coins, cardsText(m, 0x1F), cardsText(m, m.heldMask))
         .arg(m.heldValue, 0, 'f', 4)

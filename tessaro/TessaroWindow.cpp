@@ -1,6 +1,7 @@
 #include "tessaro/TessaroWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include "tessaro/ExitDialog.h"
 #include "tessaro/HandAnalyzerDialog.h"
 #include "tessaro/HelpViewer.h"
+#include "tessaro/MultiHandPanel.h"
 #include "tessaro/OptionsDialog.h"
 #include "tessaro/PayTableEditor.h"
 #include "tessaro/PayTablePanel.h"
@@ -73,6 +75,10 @@ constexpr int kCountUpStepMs = 500;        // each step of a count-up
 constexpr int kStatusFadeSteps = 25;
 constexpr int kStatusFadeStepMs = 20;
 constexpr int kFirstDealPauseMs = 1000;
+// Further hands turn up one after another, each after this pause, however
+// many there are within the longest reveal.
+constexpr int kOtherHandPauseMs = 150;
+constexpr int kLongestRevealMs = 1500;
 constexpr std::string_view kDealSound = "deal.wav";
 const QPoint kPayTablePlace(272, 20);
 
@@ -112,7 +118,10 @@ TessaroWindow::TessaroWindow(QWidget* parent)
     auto* row = new QHBoxLayout(central);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
+    multiHand_ = new MultiHandPanel(sprites_);
+    multiHand_->hide();
     row->addWidget(table_);
+    row->addWidget(multiHand_);
     row->addWidget(analysis_);
     row->setSizeConstraint(QLayout::SetFixedSize);
     scaledView_ = new ScaledView(central);
@@ -152,6 +161,19 @@ void TessaroWindow::buildMenus() {
     game->addAction(tr("Analyze a &Hand..."), this, [this] { showHandAnalyzer(); })->setObjectName("mnuAnalyzeHand");
     game->addAction(tr("Strategy &List..."), this, [this] { showStrategyList(); })->setObjectName("mnuStrategyList");
     game->addAction(tr("Pay &Tables..."), this, [this] { showPayTableEditor(); })->setObjectName("mnuPayTables");
+    QMenu* hands = game->addMenu(tr("Ha&nds"));
+    hands->setObjectName("mnuHands");
+    handsChoice_ = new QActionGroup(this);
+    const QString names[] = {tr("&Single Hand"), tr("&Three Hands"), tr("&Five Hands"),
+                             tr("T&en Hands"),   tr("F&ifty Hands"), tr("One &Hundred Hands")};
+    for (size_t i = 0; i < poker::kHandCounts.size(); ++i) {
+        const int count = poker::kHandCounts[i];
+        QAction* choice = hands->addAction(names[i], this, [this, count] { chooseHands(count); });
+        choice->setObjectName(QStringLiteral("mnuHands%1").arg(count));
+        choice->setCheckable(true);
+        choice->setData(count);
+        handsChoice_->addAction(choice);
+    }
     practiceAction_ = game->addAction(tr("&Practice"));
     practiceAction_->setObjectName("mnuPractice");
     practiceAction_->setCheckable(true);
@@ -227,6 +249,8 @@ void TessaroWindow::readSettings() {
     // A design the card library does not know would leave the backs blank.
     table_->setBackDesign(cardkit::isLibraryBackDesign(settings_.backDesign) ? settings_.backDesign
                                                                              : kDefaultBackDesign);
+    multiHand_->setBackDesign(cardkit::isLibraryBackDesign(settings_.backDesign) ? settings_.backDesign
+                                                                                 : kDefaultBackDesign);
     applySettings();
 }
 
@@ -239,7 +263,10 @@ void TessaroWindow::applySettings() {
     advisor_.setRevealOnMistake(shown != BestPlayShown::Never);
     // The game and the coins are the next deal's; the hand in play keeps its own.
     round_.setGame(currentGame(), settings_.coins);
+    round_.setHands(settings_.hands);
+    if (QAction* chosen = handsAction(poker::validHandCount(settings_.hands))) chosen->setChecked(true);
     if (!isHandInPlay()) {
+        showHandCount(poker::validHandCount(settings_.hands));
         // What the last hand paid belongs under its own table, not under another game's or bet's.
         const bool otherTable = currentGame() != payTableGame_ || poker::validCoins(settings_.coins) != payTableCoins_;
         payTable_->setLitRow(-1);
@@ -394,7 +421,8 @@ void TessaroWindow::lightPayRow(int payLine, int credits) {
 // player's hold would cost; a hold let through by its exact value says so.
 void TessaroWindow::explain(const tutor::HoldJudgement& j) {
     const poker::PokerHand& dealt = round_.pokerHand();
-    const double cost = j.costPerCredit() * round_.coins();
+    // A hold played on several hands costs on every one of them.
+    const double cost = j.costPerCredit() * static_cast<double>(round_.creditsBet());
     if (!j.accepted) recordMistake(j);
     if (j.accepted) {
         table_->setAdviceFrames(0);
@@ -444,7 +472,7 @@ tutor::JudgedLine TessaroWindow::judgedLineOfDeal() const {
 // without its hand, even when the hand is given up before its draw.
 void TessaroWindow::recordHand() {
     handCounted_ = true;
-    stats_.handDealt(gameKey(), round_.coins(), judgedLineOfDeal());
+    stats_.handDealt(gameKey(), round_.coins(), judgedLineOfDeal(), round_.hands());
     saveStatistics();
 }
 
@@ -452,6 +480,7 @@ void TessaroWindow::recordMistake(const tutor::HoldJudgement& j) {
     tutor::Mistake m;
     m.game = gameKey();
     m.coins = round_.coins();
+    m.hands = round_.hands();
     for (int i = 0; i < 5; ++i) m.dealt[i] = round_.pokerDeck()[i];
     m.heldMask = j.playerMask;
     m.bestMask = j.bestMask;
@@ -463,7 +492,8 @@ void TessaroWindow::recordMistake(const tutor::HoldJudgement& j) {
     if (list && m.judged.line >= 0 && m.judged.line < static_cast<int>(list->lines.size()))
         m.lineText = list->lines[static_cast<size_t>(m.judged.line)].text;
     stats_.mistakeMade(m);
-    if (practice_) practice_->mistakeMade(m.cost(), m.heldMask, m.bestMask);
+    // Drills weigh a line by what it costs a hand, however many hands were played.
+    if (practice_) practice_->mistakeMade(m.handCost(), m.heldMask, m.bestMask);
     saveStatistics();
 }
 
@@ -556,7 +586,7 @@ void TessaroWindow::beginPractice() {
     practice_ = std::make_unique<tutor::PracticeSession>(listOf(currentGame()));
     planPracticeDeal();
     giveUpHand();
-    round_.deal();
+    tellIfRefused(round_.deal());
     showRoundEvents();
 }
 
@@ -605,7 +635,7 @@ void TessaroWindow::replay(tutor::Mistake mistake) {
 void TessaroWindow::dealReplay(const tutor::Mistake& mistake, poker::GameId game) {
     giveUpHand();
     round_.setNextDeal(mistake.dealt, game, mistake.coins);
-    round_.deal();
+    tellIfRefused(round_.deal());
     showRoundEvents();
 }
 
@@ -717,11 +747,7 @@ void TessaroWindow::initPokerScreen() {
         giveUpHand();
         fadeInStatus();
         animations_.addPause(pacedMs(kFirstDealPauseMs));
-        animations_.add([this] {
-            DrawDealDeck();
-            round_.deck(poker::DeckRequest::Program);
-            showRoundEvents();
-        });
+        animations_.add([this] { dealOrDraw(poker::DeckRequest::Program); });
     });
 }
 
@@ -785,9 +811,45 @@ void TessaroWindow::pressDeck(poker::DeckRequest request) {
         table_->hideFlyingCard();
         table_->setAdviceFrames(0);
     }
-    round_.deck(request);
-    showRoundEvents();
+    dealOrDraw(request);
     showNextStep();
+}
+
+void TessaroWindow::dealOrDraw(poker::DeckRequest request) {
+    DrawDealDeck();
+    tellIfRefused(round_.deck(request));
+    showRoundEvents();
+}
+
+void TessaroWindow::tellIfRefused(const poker::CommandResult& result) {
+    if (result.refusal != poker::Refusal::CreditsShort) return;
+    handNote_ = tr("The credit meter cannot take a bet of %1 credits: choose fewer hands in Game, Hands")
+                    .arg(static_cast<qint64>(poker::validCoins(settings_.coins)) * round_.hands());
+    status_->showMessage(handNote_);
+}
+
+void TessaroWindow::chooseHands(int hands) {
+    settings_.hands = poker::validHandCount(hands);
+    applySettings();
+    writeSettings();
+}
+
+QAction* TessaroWindow::handsAction(int hands) const {
+    for (QAction* choice : handsChoice_->actions())
+        if (choice->data().toInt() == hands) return choice;
+    return nullptr;
+}
+
+void TessaroWindow::showHandCount(int hands) {
+    const bool shown = hands > 1;
+    if (multiHand_->isHidden() == shown) {
+        multiHand_->setVisible(shown);
+        fitWindowToContents();
+    }
+    if (shown && multiHand_->hands() != hands) {
+        const qint64 bet = static_cast<qint64>(poker::validCoins(settings_.coins)) * hands;
+        multiHand_->startDeal(hands, tr("%1 hands, %2 credits bet").arg(hands).arg(bet));
+    }
 }
 
 void TessaroWindow::toggleHold(int slot) {
@@ -812,7 +874,14 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
         case Kind::TableCleared:
             handCounted_ = false;
             showHandGame();
-            animations_.add([this] { clearTable(); });
+            showHandCount(e.hands);
+            animations_.add([this, hands = e.hands] {
+                clearTable();
+                if (hands > 1) {
+                    const qint64 bet = static_cast<qint64>(round_.coins()) * hands;
+                    multiHand_->startDeal(hands, tr("%1 hands, %2 credits bet").arg(hands).arg(bet));
+                }
+            });
             if (e.handOnTable) animations_.addPause(pacedMs(kClearedTablePauseMs));
             break;
         case Kind::CountersChanged:
@@ -835,7 +904,8 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
                 practice_->handPlayed(e.cards);
                 planPracticeDeal();
             }
-            animations_.add([this, held = e.heldMask] {
+            animations_.add([this, held = e.heldMask, hands = e.hands, dealt = e.cards] {
+                if (hands > 1) multiHand_->showHeld(dealt, held);
                 for (int i = 0; i < 5; ++i) {
                     table_->setHoldMarks(i, false);
                     if (held & (1u << i)) {
@@ -847,15 +917,13 @@ void TessaroWindow::showRoundEvent(const poker::RoundEvent& e) {
             });
             animations_.addPause(pacedMs(kHeldOverlayPauseMs));
             break;
+        case Kind::HandDrawn: showOtherHand(e); break;
+        case Kind::HandsTallied: showTally(e); break;
         case Kind::Paid: showPayout(e); break;
         case Kind::HandOver:
             if (e.nextDealDue) {
                 animations_.addPause(static_cast<int>(std::lround(settings_.autoDealPause * timeScale_)));
-                animations_.add([this] {
-                    DrawDealDeck();
-                    round_.deck(poker::DeckRequest::Program);
-                    showRoundEvents();
-                });
+                animations_.add([this] { dealOrDraw(poker::DeckRequest::Program); });
             }
             break;
         case Kind::Failed: showErrorBox(QString::fromStdString(e.text)); break;
@@ -907,6 +975,10 @@ void TessaroWindow::showPayout(const poker::RoundEvent& e) {
         advisor_.resetToStripes();
         if (e.category > 0) advisor_.showWin(e.category);
         lightPayRow(e.payLine, e.credits);
+        if (e.hands > 1) {
+            handNote_ = tr("%1 hands pay %2 credits").arg(e.hands).arg(e.credits);
+            status_->showMessage(handNote_);
+        }
     });
     const poker::Payout payout{e.credits, e.countUpStep, e.sound};
     const CountUpPlan plan = planCountUp(e.counters.total, payout, kCountUpStepMs * waitShare(), timeScale_);
@@ -930,6 +1002,23 @@ void TessaroWindow::showPayout(const poker::RoundEvent& e) {
         round_.completeCountUp();
         showRoundEvents();
     });
+}
+
+// Each further hand turns up in turn at the window's pace.
+void TessaroWindow::showOtherHand(const poker::RoundEvent& e) {
+    const int others = std::max(1, e.hands - 1);
+    animations_.addPause(pacedMs(std::min(kOtherHandPauseMs, kLongestRevealMs / others)));
+    animations_.add([this, e] { multiHand_->showHand(e.hand, e.cards, e.credits > 0); });
+}
+
+void TessaroWindow::showTally(const poker::RoundEvent& e) {
+    std::vector<TallyRow> rows;
+    const auto& lines = poker::gameInfo(round_.game()).lines;
+    for (int line = 0; line < static_cast<int>(lines.size()); ++line) {
+        const poker::LineTally counted = e.tally.line(line);
+        rows.push_back({fromView(lines[static_cast<size_t>(line)].caption), counted.hands, counted.credits});
+    }
+    animations_.add([this, rows, total = e.tally.credits] { multiHand_->showTally(rows, total); });
 }
 
 QPoint TessaroWindow::flightStart() const { return table_->deckPlace().topLeft() + QPoint(8, 4); }

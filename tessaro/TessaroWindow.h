@@ -18,6 +18,7 @@
 #include "tutor/TrainerStats.h"
 
 class QAction;
+class QActionGroup;
 
 namespace tutor {
 class PracticeSession;
@@ -27,6 +28,7 @@ namespace tessaro {
 
 class AnalysisPanel;
 class HandAnalyzerDialog;
+class MultiHandPanel;
 class PracticeSummaryDialog;
 class OptionsDialog;
 class PayTableEditor;
@@ -91,6 +93,11 @@ public:
     StrategyPanel* strategyPanel() const { return panel_; }
     StatusStrip* statusStrip() const { return status_; }
     AnalysisPanel* analysisPanel() const { return analysis_; }
+    // The hands after the first and the tally of their pays, shown while several hands are played.
+    MultiHandPanel* multiHandPanel() const { return multiHand_; }
+    // "Hands": the hands played from each deal, from the next deal on; stored at once.
+    void chooseHands(int hands);
+    QAction* handsAction(int hands) const;
     PayTablePanel* payTable() const { return payTable_; }
     // The table shown scaled to the window.
     ScaledView* scaledView() const { return scaledView_; }
@@ -124,6 +131,13 @@ private:
     void showDealtCard(int slot);
     void showCardsTurned(const poker::RoundEvent& event);
     void showPayout(const poker::RoundEvent& event);
+    void showOtherHand(const poker::RoundEvent& event);
+    void showTally(const poker::RoundEvent& event);
+    // The panel of further hands shows while `hands` are played; the window follows its size.
+    void showHandCount(int hands);
+    // A deal (or a draw) through the round; a deal the credit meter cannot take is explained.
+    void dealOrDraw(poker::DeckRequest request);
+    void tellIfRefused(const poker::CommandResult& result);
     void clearTable();
     bool completeCountUp();
     // The hand on the table is given up at once, its animations stopped.
@@ -163,6 +177,8 @@ private:
     StrategyPanel* panel_ = nullptr;
     StatusStrip* status_ = nullptr;
     AnalysisPanel* analysis_ = nullptr;
+    MultiHandPanel* multiHand_ = nullptr;
+    QActionGroup* handsChoice_ = nullptr;
     PayTablePanel* payTable_ = nullptr;
     poker::GameId payTableGame_ = poker::kDefaultGame;  // the table shown
     int payTableCoins_ = 0;

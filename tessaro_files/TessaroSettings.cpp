@@ -1,5 +1,6 @@
 #include "tessaro_files/TessaroSettings.h"
 
+#include "poker/MultiPlay.h"
 #include "store/SettingsStore.h"
 
 namespace tessaro_files {
@@ -8,6 +9,7 @@ namespace {
 
 using S = TessaroSettings;
 using store::flagSetting;
+using store::numberChoiceSetting;
 using store::numberSetting;
 using store::pictureSetting;
 using store::SettingsTable;
@@ -48,6 +50,7 @@ const SettingsTable<TessaroSettings>& tessaroSettingsTable() {
         numberSetting("prfExactTolerance", &S::exactTolerance, 10, 0, S::kLargestTolerance, W::AtEveryClose,
                       StoredZero::IsAValue),
         textSetting("prfStrategyList", &S::strategyList, "", W::AtEveryClose, {"", "written", "generated", "short"}),
+        numberChoiceSetting("prfHands", &S::hands, 1, poker::kHandCounts),
     };
     return table;
 }

@@ -39,6 +39,7 @@ struct TessaroSettings {
     QString tutorMode;       // "list" or "exact"
     int32_t exactTolerance;  // what the exact tutor forgives, in kToleranceUnits per credit bet
     QString strategyList;    // "written", "generated" or "short"; empty: the game's default list
+    int32_t hands;           // hands played from each deal: 1, 3, 5, 10, 50 or 100
 
     static constexpr int32_t kFullPace = 100;
     static constexpr int32_t kLongestAutoDealPause = 10000;

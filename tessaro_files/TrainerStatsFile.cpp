@@ -14,6 +14,7 @@
 
 #include "diag/ErrorLog.h"
 #include "poker/Games.h"
+#include "poker/MultiPlay.h"
 #include "store/InterruptedSaves.h"
 #include "store/SettingsStore.h"
 #include "store/VersionedFile.h"
@@ -191,6 +192,7 @@ QJsonObject mistakeToJson(const Mistake& m) {
                   {"best", int(m.bestMask)},
                   {"heldValue", m.heldValue},
                   {"bestValue", m.bestValue}};
+    if (m.hands > 1) o["hands"] = m.hands;
     if (m.judged.line >= 0) {
         o["list"] = QString::fromStdString(m.judged.list);
         o["line"] = m.judged.line;
@@ -212,6 +214,10 @@ bool mistakeFromJson(const QJsonObject& o, Mistake& m) {
     }
     const int held = o["held"].toInt(-1), best = o["best"].toInt(-1), coins = o["coins"].toInt(0);
     if (held < 0 || held > 31 || best < 0 || best > 31 || coins < 1 || coins > 5) return false;
+    // Files from before several hands were played have a single hand.
+    const int hands = o["hands"].toInt(o["hands"].isUndefined() ? 1 : 0);
+    if (!poker::isHandCount(hands)) return false;
+    m.hands = hands;
     m.game = o["game"].toString().toStdString();
     m.coins = coins;
     m.heldMask = static_cast<unsigned>(held);

@@ -41,14 +41,15 @@ const ListRows& GameStats::rowsOf(std::string_view list) const {
     return found != lists.end() ? found->second : kNone;
 }
 
-void TrainerStats::handDealt(const std::string& game, int coins, const JudgedLine& line) {
+void TrainerStats::handDealt(const std::string& game, int coins, const JudgedLine& line, int hands) {
+    const int64_t bet = static_cast<int64_t>(coins) * std::max(1, hands);
     GameStats& g = games_[game];
     ++g.hands;
-    g.creditsBet += coins;
+    g.creditsBet += bet;
     if (isLine(line.line)) ++g.lists[line.list][line.line].hands;
     SessionGame& s = session_.games[game];
     ++s.hands;
-    s.creditsBet += coins;
+    s.creditsBet += bet;
 }
 
 void TrainerStats::handDealt(const std::string& game, int coins, int16_t writtenRow) {

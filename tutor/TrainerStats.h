@@ -72,9 +72,12 @@ struct Mistake {
     double bestValue = 0;
     JudgedLine judged;     // the line of the dealt hand in the list in force
     std::string lineText;  // that line's words; empty without a list
+    int hands = 1;         // hands played from the deal, each with the same hold
 
-    // Credits the hold gave up at the coins bet.
-    double cost() const { return bestValue > heldValue ? (bestValue - heldValue) * coins : 0.0; }
+    // Credits the hold gave up on one hand at the coins bet.
+    double handCost() const { return bestValue > heldValue ? (bestValue - heldValue) * coins : 0.0; }
+    // Credits the hold gave up on every hand.
+    double cost() const { return handCost() * hands; }
 };
 
 // One session of play: per game the hands, credits and mistakes, and every misplay.
@@ -106,8 +109,9 @@ std::vector<LineLoss> costliestLines(const Session& session, const std::string& 
 
 class TrainerStats {
 public:
-    // A hand is dealt and judged by `line`.
-    void handDealt(const std::string& game, int coins, const JudgedLine& line);
+    // A hand is dealt and judged by `line`; played `hands` times over, it is
+    // one decision and the credits of every hand.
+    void handDealt(const std::string& game, int coins, const JudgedLine& line, int hands = 1);
     // The tutor refused the first hold of the hand; the mistake names its line.
     void mistakeMade(const Mistake& mistake);
     void credited(const std::string& game, int64_t credits);

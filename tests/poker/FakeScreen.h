@@ -27,6 +27,11 @@ public:
     std::array<bool, 5> overlaid{};
     poker::Counters counters;
     int handsOver = 0;
+    // With several hands: the further hands as drawn, the pay of each, and the tally shown.
+    std::vector<std::array<int, 5>> otherHands;
+    std::vector<int32_t> otherCredits;
+    poker::DrawTally tally;
+    int paidLine = -1;                                          // the line of the last payout
     std::function<void(const poker::RoundEvent&)> duringEvent;  // runs as each event is shown
 
     // Shows every event the round has left, dealing the next hand when it is due,
@@ -52,6 +57,9 @@ private:
         switch (e.kind) {
             case Kind::TableCleared:
                 for (int i = 0; i < 5; ++i) shown[i] = holdMarks[i] = false;
+                otherHands.clear();
+                otherCredits.clear();
+                tally = {};
                 advisor_.resetToStripes();
                 break;
             case Kind::CountersChanged:
@@ -82,7 +90,13 @@ private:
                     if (!(e.heldMask & (1u << i))) shown[i] = false;
                 }
                 break;
+            case Kind::HandDrawn:
+                otherHands.push_back(e.cards);
+                otherCredits.push_back(e.credits);
+                break;
+            case Kind::HandsTallied: tally = e.tally; break;
             case Kind::Paid: {
+                paidLine = e.payLine;
                 advisor_.resetToStripes();
                 if (e.category > 0) advisor_.showWin(e.category);
                 const poker::Payout payout{e.credits, e.countUpStep, e.sound};

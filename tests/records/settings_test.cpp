@@ -346,6 +346,12 @@ TEST_F(SettingsTest, TessaroStoredTexts) {
         {"prfExactTolerance", "0", [](auto& s) { return QVariant(s.exactTolerance); }, 0},
         {"prfExactTolerance", "0.01", [](auto& s) { return QVariant(s.exactTolerance); }, 10},
         {"prfExactTolerance", "10001", [](auto& s) { return QVariant(s.exactTolerance); }, 10},
+        {"prfHands", "10", [](auto& s) { return QVariant(s.hands); }, 10},
+        {"prfHands", "100", [](auto& s) { return QVariant(s.hands); }, 100},
+        {"prfHands", "7", [](auto& s) { return QVariant(s.hands); }, 1},
+        {"prfHands", "0", [](auto& s) { return QVariant(s.hands); }, 1},
+        {"prfHands", "1000", [](auto& s) { return QVariant(s.hands); }, 1},
+        {"prfHands", "&H32&", [](auto& s) { return QVariant(s.hands); }, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.key + " = '" + c.text + "'").toStdString());

@@ -181,6 +181,42 @@ private slots:
         QCOMPARE(loaded.stats.games().at("job-9-6").rowsOf("generated")[7].mistakes, int64_t(1));
     }
 
+    // A misplay on several hands keeps their number and costs on each; a
+    // number of hands the program does not offer drops the mistake, and a
+    // file from before several hands were played reads as single hands.
+    void handsOfAMistakeReadBack() {
+        tutor::TrainerStats stats;
+        tutor::Mistake m{"job-9-6", 5, {0, 4, 8, 12, 16}, 1, 3, 0.5, 0.75, {}, {}};
+        m.hands = 100;
+        stats.handDealt(m.game, m.coins, tutor::JudgedLine{}, m.hands);
+        stats.mistakeMade(m);
+        QCOMPARE(stats.games().at("job-9-6").creditsBet, int64_t(500));
+        QCOMPARE(stats.games().at("job-9-6").hands, int64_t(1));
+        QCOMPARE(stats.games().at("job-9-6").mistakeCost, 125.0);
+        QVERIFY(tessaro_files::saveStats(path_, stats).ok());
+        const tessaro_files::LoadedStats loaded = tessaro_files::loadStats(path_);
+        QCOMPARE(loaded.stats.mistakes().front().hands, 100);
+        QCOMPARE(loaded.stats.session().misplays.front().cost(), 125.0);
+
+        const struct {
+            const char* hands;
+            int read;  // 0: the mistake is dropped
+        } cases[] = {{"", 1},
+                     {R"("hands": 10,)", 10},
+                     {R"("hands": 7,)", 0},
+                     {R"("hands": 0,)", 0},
+                     {R"("hands": 1000,)", 0},
+                     {R"("hands": "ten",)", 0}};
+        for (const auto& c : cases) {
+            write(path_, QByteArray(R"({"version": 2, "games": {}, "mistakes": [{"game": "job-9-6", "coins": 5, )") +
+                             c.hands + R"( "dealt": [0, 4, 8, 12, 16], "held": 1, "best": 3}]})");
+            const tessaro_files::LoadedStats read = tessaro_files::loadStats(path_);
+            QVERIFY2(read.keptAs.isEmpty(), c.hands);
+            QCOMPARE(read.stats.mistakes().size(), size_t(c.read > 0 ? 1 : 0));
+            if (c.read > 0) QCOMPARE(read.stats.mistakes().front().hands, c.read);
+        }
+    }
+
     // However long the play, a save is bounded by the games and lines there
     // are, and reads back as it was written.
     void aFullSaveIsBoundedAndReadsBack() {
