@@ -405,6 +405,13 @@ std::string payLineText(poker::HandRules rules, const HoldShape& s, HoldKey mask
 
 }  // namespace
 
+HoldKey keyOfDeucesAlone(int deuces) {
+    return packHold({.kind = HoldKind::Deuces,
+                     .deuces = deuces,
+                     .held = deuces,
+                     .surePayLine = deuces == 4 ? kFourDeucesLine : -1});
+}
+
 int deucesOfClass(const HoldPattern& pattern) {
     if (!has(pattern.mask, kDeucesField)) return -1;
     return static_cast<int>(kDeucesField.get(pattern.key));

@@ -76,6 +76,9 @@ struct HoldPattern {
 // high cards, and for holds sure to pay, "<pay line> or better".
 std::vector<HoldPattern> patternsOfHold(poker::HandRules rules, HoldKey key);
 
+// The key of holding `deuces` deuces and nothing else (Deuces Wild).
+HoldKey keyOfDeucesAlone(int deuces);
+
 // The deuces a class keeps when it names them (Deuces Wild lines all do); -1 when it does not.
 int deucesOfClass(const HoldPattern& pattern);
 

@@ -33,6 +33,7 @@ void stopIfAsked(const std::stop_token& stop) {
 // Every deal class with each hold's key and what it gives up against the deal's best hold.
 struct DealHolds {
     int32_t weight = 0;
+    int deuces = 0;                  // deuces dealt (Deuces Wild; 0 in other games)
     double best = 0;                 // per credit
     std::array<HoldKey, 32> keys{};  // by held mask
     std::array<double, 32> loss{};   // best minus the hold's value, per credit
@@ -77,6 +78,8 @@ std::vector<DealHolds> valueEveryDeal(poker::GameId game, const std::stop_token&
         const an::AllDrawCounts holds = an::countAllDraws(tables, classes[d].cards);
         DealHolds& deal = deals[d];
         deal.weight = classes[d].weight;
+        if (rules == poker::HandRules::DeucesWild)
+            deal.deuces = static_cast<int>(std::ranges::count_if(classes[d].cards, [](int v) { return v / 4 == 1; }));
         int64_t bestUnits = 0;
         std::array<int64_t, 32> units{};
         for (unsigned mask = 0; mask < 32; ++mask) {
@@ -99,13 +102,17 @@ public:
     // Only the classes `allowed` lets through are ranked ("draw five" always is).
     // `groupOf` puts the lines in groups listed one after the other (with deuces
     // wild: by the deuces kept, most first); "draw five" ends the last group.
-    Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
+    Ranking(const std::vector<const DealHolds*>& deals, PatternBook& book, int drawFiveId,
             const std::function<bool(const HoldPattern&)>& allowed,
             const std::function<int(const HoldPattern&)>& groupOf, std::stop_token stop);
 
     // Moves classes one at a time to their best place while that gains; `inListOnly`
     // keeps the list's length (classes below "draw five" stay there).
     void improve(int rounds, bool inListOnly);
+    // Some pat hand that a deal keeps is broken by the list.
+    bool breaksPatHand(const PatternBook& book);
+    // Moves the listed classes (never "draw five") to their best places, out of the list too.
+    void improveListed(int rounds);
     // Drops the classes that cost least until the list has `lines` lines.
     void shrinkTo(int lines);
     // Brings in left-out classes that gain more than the cheapest line costs.
@@ -119,11 +126,10 @@ public:
     // Brings in the classes of pat hands that some deal keeps but the list breaks,
     // and keeps them while the list shrinks back to `lines` lines.
     void keepPatHands(const PatternBook& book, int lines);
-    // Ranks freely across groups (`free`), or puts the lines back in their groups, keeping their order within each.
-    void rankAcrossGroups(bool free);
 
     int lines() const { return pos_[static_cast<size_t>(drawFive_)] + 1; }
-    double loss() const;  // per credit bet
+    double loss() const;                                           // per credit bet
+    double weightedLoss() const { return loss() * totalWeight_; }  // summed over the ranked deals
     std::vector<HoldPattern> list(const PatternBook& book) const;
 
 private:
@@ -152,13 +158,12 @@ private:
     std::vector<int> fieldsNamed_;  // by dense class: how many key bits its lines name (more: a finer class)
     std::vector<int> group_;        // by dense class
     std::vector<char> kept_;        // by dense class: never dropped while shrinking
-    bool acrossGroups_ = false;
     int drawFive_ = 0;
     double totalWeight_ = 0;
     std::stop_token stop_;
 };
 
-Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
+Ranking::Ranking(const std::vector<const DealHolds*>& deals, PatternBook& book, int drawFiveId,
                  const std::function<bool(const HoldPattern&)>& allowed,
                  const std::function<int(const HoldPattern&)>& groupOf, std::stop_token stop)
     : stop_(std::move(stop)) {
@@ -176,7 +181,7 @@ Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int dra
     };
     auto gather = [&](size_t d, auto&& visit) {
         seen.clear();
-        const DealHolds& deal = deals[d];
+        const DealHolds& deal = *deals[d];
         for (unsigned mask = 0; mask < 32; ++mask)
             for (int id : book.idsOf(deal.keys[mask])) {
                 touch(id);
@@ -193,8 +198,8 @@ Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int dra
     for (size_t d = 0; d < deals.size(); ++d)
         gather(d, [&](int id, double loss) {
             if (loss > 0) return;
-            weightBest[static_cast<size_t>(id)] += deals[d].weight;
-            valueBest[static_cast<size_t>(id)] += deals[d].weight * deals[d].best;
+            weightBest[static_cast<size_t>(id)] += deals[d]->weight;
+            valueBest[static_cast<size_t>(id)] += deals[d]->weight * deals[d]->best;
         });
 
     std::vector<int> dense(stamp.size(), -1);
@@ -214,8 +219,8 @@ Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int dra
     std::fill(stamp.begin(), stamp.end(), -1);
     for (size_t d = 0; d < deals.size(); ++d) {
         dealStart_.push_back(static_cast<int>(entryPattern_.size()));
-        weight_.push_back(deals[d].weight);
-        totalWeight_ += deals[d].weight;
+        weight_.push_back(deals[d]->weight);
+        totalWeight_ += deals[d]->weight;
         gather(d, [&](int id, double loss) {
             const int c = dense[static_cast<size_t>(id)];
             if (c < 0) return;
@@ -298,19 +303,9 @@ std::pair<int, double> Ranking::bestPlace(int c, int limit) {
     return {best, gain[static_cast<size_t>(best)] - gain[static_cast<size_t>(own)]};
 }
 
-void Ranking::rankAcrossGroups(bool free) {
-    acrossGroups_ = free;
-    if (free) return;
-    const auto listed = order_.begin() + pos_[static_cast<size_t>(drawFive_)];
-    std::stable_sort(order_.begin(), listed,
-                     [&](int a, int b) { return group_[static_cast<size_t>(a)] < group_[static_cast<size_t>(b)]; });
-    for (size_t i = 0; i < order_.size(); ++i) pos_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
-    for (int d = 0; d < static_cast<int>(weight_.size()); ++d) findTop(d);
-}
-
 std::pair<int, int> Ranking::groupPlaces(int c) const {
-    const int g = acrossGroups_ ? 0 : group_[static_cast<size_t>(c)];
-    auto groupOf = [&](int other) { return acrossGroups_ ? 0 : group_[static_cast<size_t>(other)]; };
+    const int g = group_[static_cast<size_t>(c)];
+    auto groupOf = [&](int other) { return group_[static_cast<size_t>(other)]; };
     int first = 0, last = 0, q = 0;
     for (int i = 0; i <= pos_[static_cast<size_t>(drawFive_)]; ++i) {
         const int other = order_[static_cast<size_t>(i)];
@@ -359,7 +354,7 @@ void Ranking::dropUnplayed(int lines) {
 void Ranking::keepPatHands(const PatternBook& book, int lines) {
     std::fill(kept_.begin(), kept_.end(), 0);
     int kept = 0;
-    for (int c = 0; c < static_cast<int>(order_.size()) && kept < lines / 4; ++c) {
+    for (int c = 0; c < static_cast<int>(order_.size()) && kept < std::max(1, lines / 4); ++c) {
         const int end = pos_[static_cast<size_t>(drawFive_)];
         if (pos_[static_cast<size_t>(c)] <= end || !isPatHandClass(book.pattern(globalId_[static_cast<size_t>(c)])))
             continue;
@@ -400,6 +395,30 @@ void Ranking::improve(int rounds, bool inListOnly) {
             }
         }
         if (gained / totalWeight_ < 1e-9) break;
+    }
+}
+
+bool Ranking::breaksPatHand(const PatternBook& book) {
+    const int end = pos_[static_cast<size_t>(drawFive_)];
+    for (int c = 0; c < static_cast<int>(order_.size()); ++c)
+        if (pos_[static_cast<size_t>(c)] > end && isPatHandClass(book.pattern(globalId_[static_cast<size_t>(c)])) &&
+            bestPlace(c, end).second > kNoGain)
+            return true;
+    return false;
+}
+
+void Ranking::improveListed(int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+        bool moved = false;
+        for (int i = pos_[static_cast<size_t>(drawFive_)] - 1; i >= 0; --i) {
+            stopIfAsked(stop_);
+            const int c = order_[static_cast<size_t>(i)];
+            const auto [place, gain] = bestPlace(c, static_cast<int>(order_.size()) - 1);
+            if (gain <= kNoGain) continue;
+            moveTo(c, place);
+            moved = true;
+        }
+        if (!moved) break;
     }
 }
 
@@ -541,25 +560,52 @@ std::function<int(const HoldPattern&)> groupsOf(poker::HandRules rules) {
 
 }  // namespace
 
-GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
-    const poker::HandRules rules = poker::handRulesOf(game);
-    const std::vector<DealHolds> deals = valueEveryDeal(game, stop);
-    double optimal = 0, weights = 0;
-    for (const DealHolds& deal : deals) {
-        optimal += deal.weight * deal.best;
-        weights += deal.weight;
-    }
-    optimal /= weights;
+namespace {
 
-    PatternBook book(rules);
-    const int drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
-    const auto groups = groupsOf(rules);
-    // With deuces wild the full list goes by the deuces kept: every line names them.
-    const bool wild = rules == poker::HandRules::DeucesWild;
+// What every list of a game is ranked from: each deal's holds valued, and the classes seen.
+struct ListMaker {
+    ListMaker(poker::GameId game, std::stop_token stopToken)
+        : game(game),
+          rules(poker::handRulesOf(game)),
+          stop(std::move(stopToken)),
+          deals(valueEveryDeal(game, stop)),
+          book(rules) {
+        double weights = 0;
+        for (const DealHolds& deal : deals) {
+            optimal += deal.weight * deal.best;
+            weights += deal.weight;
+            all.push_back(&deal);
+        }
+        totalWeight = weights;
+        optimal /= weights;
+        drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
+    }
+
+    StrategyList listOf(ListKind kind, const std::vector<HoldPattern>& patterns, double loss) const {
+        return tutor::listOf(game, kind, patterns, optimal, loss);
+    }
+
+    poker::GameId game;
+    poker::HandRules rules;
+    std::stop_token stop;
+    std::vector<DealHolds> deals;
+    std::vector<const DealHolds*> all;
+    PatternBook book;
+    int drawFive = 0;
+    double optimal = 0;
+    double totalWeight = 0;
+};
+
+bool isWild(const ListMaker& maker) { return maker.rules == poker::HandRules::DeucesWild; }
+
+// The full list; with deuces wild it goes by the deuces kept, so every line names them.
+Ranking rankFullList(ListMaker& maker) {
+    const bool wild = isWild(maker);
     Ranking ranking(
-        deals, book, drawFive, [wild](const HoldPattern& p) { return !wild || deucesOfClass(p) >= 0; }, groups, stop);
+        maker.all, maker.book, maker.drawFive, [wild](const HoldPattern& p) { return !wild || deucesOfClass(p) >= 0; },
+        groupsOf(maker.rules), maker.stop);
     ranking.improve(12, false);
-    ranking.refine(book);
+    ranking.refine(maker.book);
     ranking.improve(4, false);
     ranking.shrinkTo(kLongestList);
     ranking.exchange(2);
@@ -567,38 +613,143 @@ GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
     {
         // The room the unplayed lines left: split the wide lines that cost play.
         const Ranking before = ranking;
-        ranking.refine(book);
+        ranking.refine(maker.book);
         ranking.shrinkTo(kLongestList);
         ranking.dropUnplayed(kLongestList);
         if (ranking.loss() > before.loss()) ranking = before;
     }
-    ranking.keepPatHands(book, kLongestList);
+    ranking.keepPatHands(maker.book, kLongestList);
     ranking.dropUnplayed(kLongestList);
-    GeneratedLists lists;
-    lists.fullList = listOf(game, ListKind::Generated, ranking.list(book), optimal, ranking.loss());
-    ranking.rankAcrossGroups(true);
+    return ranking;
+}
+
+// A short list of a natural game: the full `ranking` cut down, or a ranking of the
+// wider classes alone (which often does better), whichever loses less.
+StrategyList shortNaturalList(ListMaker& maker, Ranking ranking) {
     ranking.shrinkTo(kLongestShortList);
     ranking.exchange(2);
-    ranking.keepPatHands(book, kLongestShortList);
+    ranking.keepPatHands(maker.book, kLongestShortList);
     ranking.dropUnplayed(kLongestShortList);
-    lists.shortList = listOf(game, ListKind::Short, ranking.list(book), optimal, ranking.loss());
 
-    // A short list does better with wide classes from the start: rank once more
-    // without the finest, and with deuces wild across the deuces (twenty lines
-    // leave no room for each group's made hands).
     Ranking wide(
-        deals, book, drawFive, [](const HoldPattern& p) { return !isFinestClass(p); },
-        [](const HoldPattern&) { return 0; }, stop);
+        maker.all, maker.book, maker.drawFive, [](const HoldPattern& p) { return !isFinestClass(p); },
+        [](const HoldPattern&) { return 0; }, maker.stop);
     wide.improve(12, false);
-    wide.refine(book);
+    wide.refine(maker.book);
     wide.improve(4, false);
     wide.shrinkTo(kLongestShortList);
     wide.exchange(2);
-    wide.keepPatHands(book, kLongestShortList);
+    wide.keepPatHands(maker.book, kLongestShortList);
     wide.dropUnplayed(kLongestShortList);
-    if (wide.loss() < ranking.loss())
-        lists.shortList = listOf(game, ListKind::Short, wide.list(book), optimal, wide.loss());
+    const Ranking& best = wide.loss() < ranking.loss() ? wide : ranking;
+    return maker.listOf(ListKind::Short, best.list(maker.book), best.loss());
+}
+
+// One group of a Deuces Wild list at every length it can take: the loss (summed
+// over its deals) and the lines, by length.
+struct GroupChoices {
+    std::vector<double> loss;  // by length; negative: no list of that length
+    std::vector<std::vector<HoldPattern>> lines;
+};
+
+// `wideOnly` leaves out the finest classes (penalty cards, ranks named).
+void rankDeucesGroup(ListMaker& maker, int deuces, bool wideOnly, GroupChoices& choices) {
+    std::vector<const DealHolds*> dealt;
+    for (const DealHolds* deal : maker.all)
+        if (deal->deuces == deuces) dealt.push_back(deal);
+    // The group ends with the deuces kept alone ("draw five" when there are none),
+    // which every deal of the group can do.
+    const int last = deuces == 0 ? maker.drawFive : maker.book.idsOf(keyOfDeucesAlone(deuces)).front();
+    Ranking ranking(
+        dealt, maker.book, last,
+        [deuces, wideOnly](const HoldPattern& p) {
+            return deucesOfClass(p) == deuces && !(wideOnly && isFinestClass(p));
+        },
+        [](const HoldPattern&) { return 0; }, maker.stop);
+    ranking.improve(12, false);
+    ranking.refine(maker.book);
+    ranking.improve(4, false);
+    const int longest = static_cast<int>(choices.loss.size()) - 1;
+    for (int lines = std::min(longest, ranking.lines()); lines >= 1; --lines) {
+        ranking.shrinkTo(lines);
+        ranking.exchange(2);
+        ranking.keepPatHands(maker.book, lines);
+        ranking.dropUnplayed(lines);
+        // Lines that played nothing may have hidden one that now costs play: it may leave the list.
+        ranking.improveListed(2);
+        const auto length = static_cast<size_t>(ranking.lines());
+        if (length > static_cast<size_t>(longest) || ranking.breaksPatHand(maker.book)) continue;
+        const double loss = ranking.weightedLoss();
+        if (choices.loss[length] < 0 || loss < choices.loss[length]) {
+            choices.loss[length] = loss;
+            choices.lines[length] = ranking.list(maker.book);
+        }
+    }
+}
+
+GroupChoices rankDeucesGroup(ListMaker& maker, int deuces, int longest) {
+    GroupChoices choices;
+    choices.loss.assign(static_cast<size_t>(longest) + 1, -1);
+    choices.lines.resize(static_cast<size_t>(longest) + 1);
+    rankDeucesGroup(maker, deuces, false, choices);
+    rankDeucesGroup(maker, deuces, true, choices);
+    return choices;
+}
+
+// The Deuces Wild short list, grouped by the deuces kept (four first). A group
+// ends with its deuces kept alone, so no deal reaches another group's lines:
+// each group is ranked on its own deals at every length, and the lengths that
+// lose least together make the list.
+StrategyList shortDeucesList(ListMaker& maker) {
+    constexpr int kMostDeuces = 4;
+    std::vector<GroupChoices> groups;
+    for (int deuces = kMostDeuces; deuces >= 0; --deuces)
+        groups.push_back(rankDeucesGroup(maker, deuces, kLongestGroupedShortList));
+    // best[g][n]: least loss of groups g.. with n lines among them; how[g][n] the length of group g.
+    const size_t count = groups.size(), budget = kLongestGroupedShortList;
+    constexpr double kNoList = -1;
+    std::vector<std::vector<double>> best(count + 1, std::vector<double>(budget + 1, kNoList));
+    std::vector<std::vector<size_t>> how(count, std::vector<size_t>(budget + 1, 0));
+    best[count].assign(budget + 1, 0);
+    for (size_t g = count; g-- > 0;)
+        for (size_t n = 0; n <= budget; ++n)
+            for (size_t length = 1; length <= n; ++length) {
+                const double own = groups[g].loss[length], rest = best[g + 1][n - length];
+                if (own < 0 || rest < 0) continue;
+                if (best[g][n] < 0 || own + rest < best[g][n]) {
+                    best[g][n] = own + rest;
+                    how[g][n] = length;
+                }
+            }
+    size_t n = budget;
+    while (n > 0 && best[0][n] < 0) --n;
+    const double loss = best[0][n];
+    std::vector<HoldPattern> lines;
+    for (size_t g = 0; g < count; ++g) {
+        const size_t length = how[g][n];
+        lines.insert(lines.end(), groups[g].lines[length].begin(), groups[g].lines[length].end());
+        n -= length;
+    }
+    return maker.listOf(ListKind::Short, lines, loss / maker.totalWeight);
+}
+
+}  // namespace
+
+GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
+    ListMaker maker(game, std::move(stop));
+    GeneratedLists lists;
+    const Ranking full = rankFullList(maker);
+    lists.fullList = maker.listOf(ListKind::Generated, full.list(maker.book), full.loss());
+    lists.shortList = isWild(maker) ? shortDeucesList(maker) : shortNaturalList(maker, full);
     return lists;
+}
+
+StrategyList generateList(poker::GameId game, ListKind kind, std::stop_token stop) {
+    ListMaker maker(game, std::move(stop));
+    if (kind == ListKind::Short && isWild(maker)) return shortDeucesList(maker);
+    const Ranking full = rankFullList(maker);
+    if (kind == ListKind::Short) return shortNaturalList(maker, full);
+    return maker.listOf(ListKind::Generated, full.list(maker.book), full.loss());
 }
 
 namespace {

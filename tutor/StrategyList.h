@@ -5,7 +5,8 @@
 // matches; when several holds match that line, the one worth most.
 //
 // Every game has a generated list (at most kLongestList lines) and a short
-// one (at most kLongestShortList lines), both ranked from the exact value of
+// one (at most kLongestShortList lines; kLongestGroupedShortList with deuces
+// wild, whose lists go by the deuces kept), both ranked from the exact value of
 // every hold of every deal. Jacks or Better 9/6 also has its written 21-line
 // list, which stays its default.
 #include <array>
@@ -24,11 +25,14 @@ using Hand = std::array<int, 5>;  // card values 0-51: rank index v / 4 (0 the a
 
 inline constexpr int kLongestList = 50;
 inline constexpr int kLongestShortList = 20;
+// A Deuces Wild short list: twenty lines, and the four that close the groups
+// by keeping the deuces alone ("Four deuces" ... "One deuce").
+inline constexpr int kLongestGroupedShortList = kLongestShortList + 4;
 
 enum class ListKind {
     Written,    // the 21 lines of Jacks or Better 9/6 (other games: their generated list)
     Generated,  // at most kLongestList lines
-    Short,      // at most kLongestShortList lines
+    Short,      // at most kLongestShortList lines (kLongestGroupedShortList with deuces wild)
 };
 
 struct StrategyLine {
