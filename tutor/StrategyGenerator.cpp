@@ -120,6 +120,11 @@ public:
     // Tries each listed wide class out of the way of its finer classes: they take
     // their best places, then the wide class its own; kept when the list gains.
     void refine(const PatternBook& book);
+    // For each left-out class that some line plays worse, that line makes way for
+    // its finer classes, the left-out class takes its best place, then the line
+    // its own: kept when the list gains and stays within `lines` lines
+    // (suited Q-10 between "K-Q unsuited" and "A-Q unsuited", say).
+    void splitForLeftOut(const PatternBook& book, int lines);
     // Takes out the lines no deal is played by, and brings in the classes that
     // gain most until the list has `lines` lines again or nothing gains.
     void dropUnplayed(int lines);
@@ -144,6 +149,10 @@ private:
         moveTo(c, place);
     }
     std::vector<double> removalCosts() const;
+    // By class: the classes finer than it (they name more fields and agree on the ones it names).
+    std::vector<std::vector<int>> finerClasses(const PatternBook& book) const;
+    // Puts the classes back in an order noted before.
+    void restoreOrder(const std::vector<int>& order);
     // The places among the other classes where c keeps the groups in order: first and last.
     std::pair<int, int> groupPlaces(int c) const;
 
@@ -487,7 +496,7 @@ void Ranking::exchange(int rounds) {
     }
 }
 
-void Ranking::refine(const PatternBook& book) {
+std::vector<std::vector<int>> Ranking::finerClasses(const PatternBook& book) const {
     const int classes = static_cast<int>(order_.size());
     std::vector<std::vector<int>> finer(static_cast<size_t>(classes));
     for (int c = 0; c < classes; ++c) {
@@ -499,6 +508,65 @@ void Ranking::refine(const PatternBook& book) {
                 finer[static_cast<size_t>(c)].push_back(f);
         }
     }
+    return finer;
+}
+
+void Ranking::restoreOrder(const std::vector<int>& order) {
+    order_ = order;
+    for (size_t i = 0; i < order_.size(); ++i) pos_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+    for (int d = 0; d < static_cast<int>(weight_.size()); ++d) findTop(d);
+}
+
+void Ranking::splitForLeftOut(const PatternBook& book, int lines) {
+    constexpr size_t kTries = 4;  // the left-out classes that would gain most
+    const int classes = static_cast<int>(order_.size());
+    const std::vector<std::vector<int>> finer = finerClasses(book);
+    struct Try {
+        double gain;
+        int leftOut, line;
+    };
+    std::vector<Try> tries;
+    const int end = pos_[static_cast<size_t>(drawFive_)];
+    for (int t = 0; t < classes; ++t) {
+        stopIfAsked(stop_);
+        if (pos_[static_cast<size_t>(t)] <= end) continue;
+        // The line that plays worst the deals the left-out class would play better, by what they lose.
+        std::fill(bucket_.begin(), bucket_.end(), 0.0);
+        for (int k = classStart_[static_cast<size_t>(t)]; k < classStart_[static_cast<size_t>(t) + 1]; ++k) {
+            const int e = classEntries_[static_cast<size_t>(k)];
+            const int deal = entryDeal_[static_cast<size_t>(e)];
+            const int other = first_[static_cast<size_t>(deal)];
+            const double better = entryLoss_[static_cast<size_t>(other)] - entryLoss_[static_cast<size_t>(e)];
+            if (better > 0) bucket_[static_cast<size_t>(posOf(other))] += weight_[static_cast<size_t>(deal)] * better;
+        }
+        const auto worst = std::max_element(bucket_.begin(), bucket_.begin() + end);
+        const int line = order_[static_cast<size_t>(worst - bucket_.begin())];
+        if (*worst > kNoGain && !finer[static_cast<size_t>(line)].empty()) tries.push_back({*worst, t, line});
+    }
+    std::ranges::sort(tries, [](const Try& a, const Try& b) { return a.gain > b.gain; });
+    if (tries.size() > kTries) tries.resize(kTries);
+    for (const Try& attempt : tries) {
+        stopIfAsked(stop_);
+        if (pos_[static_cast<size_t>(attempt.leftOut)] <= pos_[static_cast<size_t>(drawFive_)]) continue;
+        const double before = loss();
+        const std::vector<int> order = order_;
+        moveTo(attempt.line, classes - 1);
+        for (int f : finer[static_cast<size_t>(attempt.line)]) {
+            const auto [place, gain] = bestPlace(f, classes - 1);
+            if (gain > kNoGain) moveTo(f, place);
+        }
+        for (int c : {attempt.leftOut, attempt.line}) {
+            const auto [place, gain] = bestPlace(c, classes - 1);
+            if (gain > kNoGain) moveTo(c, place);
+        }
+        shrinkTo(lines);
+        if (loss() >= before - 1e-12) restoreOrder(order);
+    }
+}
+
+void Ranking::refine(const PatternBook& book) {
+    const int classes = static_cast<int>(order_.size());
+    const std::vector<std::vector<int>> finer = finerClasses(book);
     const std::vector<int> listed(order_.begin(), order_.begin() + pos_[static_cast<size_t>(drawFive_)]);
     for (int c : listed) {
         stopIfAsked(stop_);
@@ -618,6 +686,8 @@ Ranking rankFullList(ListMaker& maker) {
         ranking.dropUnplayed(kLongestList);
         if (ranking.loss() > before.loss()) ranking = before;
     }
+    ranking.splitForLeftOut(maker.book, kLongestList);
+    ranking.dropUnplayed(kLongestList);
     ranking.keepPatHands(maker.book, kLongestList);
     ranking.dropUnplayed(kLongestList);
     return ranking;

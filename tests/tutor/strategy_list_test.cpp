@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <future>
@@ -220,6 +221,29 @@ TEST(StrategyLists, ThePlayIsTheFirstLineAnyHoldMatches) {
     const ListPlay trash = list.playFor(handOf("3H 8D TC 5S 6D"));
     EXPECT_EQ(trash.heldMask, 0u);
     EXPECT_EQ(trash.line, static_cast<int>(list.lines.size()) - 1);
+}
+
+// Where one wide line would hold the worse of two draws, the full list splits
+// it: the suited pair to a royal comes between the unsuited high cards with
+// and without an ace.
+TEST(StrategyLists, FullListPlaysTheBetterOfTwoDrawsAWideLineWouldMerge) {
+    struct Case {
+        poker::GameId game;
+        const char* dealt;
+        unsigned best;  // the hold worth most
+    };
+    const Case cases[] = {
+        {poker::GameId::JacksOrBetter96, "AH QD TD 5C 7S", 0b00110},  // suited Q-10, not unsuited A-Q
+        {poker::GameId::JacksOrBetter96, "KH QD JC 5C 7S", 0b00111},  // K-Q-J unsuited
+    };
+    for (const Case& c : cases) {
+        const Hand dealt = handOf(c.dealt);
+        const std::array<double, 32> values = poker::holdValues(c.game, dealt, poker::kMaxCoins);
+        ASSERT_EQ(std::ranges::max_element(values) - values.begin(), c.best) << c.dealt;
+        const StrategyList& list = strategyListFor(c.game, ListKind::Generated);
+        const ListPlay play = list.playFor(dealt);
+        EXPECT_EQ(play.heldMask, c.best) << c.dealt << ": " << list.lines[static_cast<size_t>(play.line)].text;
+    }
 }
 
 TEST(StrategyLists, WrittenListKeepsItsLinesAndScoresAsBefore) {
