@@ -177,6 +177,27 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(4) == "%PDF");
     }
+
+    // The saved page is something to study away from the program: the pay
+    // table, both returns, each penalty-card exception as a note to its line,
+    // and the terms defined once.
+    void exportCarriesPayTableReturnAndTerms() {
+        const tutor::StrategyList& list =
+            tutor::strategyListFor(poker::GameId::JacksOrBetter96, tutor::ListKind::Generated);
+        const QString html = tessaro::strategyListHtml(list, "Jacks or Better 9/6");
+        for (const char* part : {"Pay table", "Full House", "<td align=\"right\">9</td>", "<td align=\"right\">45</td>",
+                                 "<td align=\"right\">4000</td>", "99.54", "Penalty card", "Fits N straights"})
+            QVERIFY2(html.contains(part), part);
+        QCOMPARE(html.count("Penalty card"), 1);
+        QCOMPARE(html.count("Fits N straights"), 1);
+        QVERIFY(html.contains("only when no penalty card is thrown away"));
+        QVERIFY(!html.contains(", no penalty card<"));  // the exception is a note, not part of the line
+        QCOMPARE(html.count("<li>"), static_cast<int>(list.lines.size()));
+        // A list without penalty cards or straights fitted defines neither.
+        const QString written = tessaro::strategyListHtml(tutor::writtenJacksOrBetterList(), "Jacks or Better 9/6");
+        QVERIFY(!written.contains("Penalty card"));
+        QVERIFY(written.contains("Pay table"));
+    }
 };
 
 QTEST_MAIN(StrategyListTest)
