@@ -135,6 +135,7 @@ public:
     int lines() const { return pos_[static_cast<size_t>(drawFive_)] + 1; }
     double loss() const;                                           // per credit bet
     double weightedLoss() const { return loss() * totalWeight_; }  // summed over the ranked deals
+    int64_t dealsPlayedWorse() const;                              // weighted: of the 2,598,960 deals
     std::vector<HoldPattern> list(const PatternBook& book) const;
 
 private:
@@ -587,6 +588,13 @@ void Ranking::refine(const PatternBook& book) {
     }
 }
 
+int64_t Ranking::dealsPlayedWorse() const {
+    int64_t worse = 0;
+    for (size_t d = 0; d < weight_.size(); ++d)
+        if (entryLoss_[static_cast<size_t>(first_[d])] > 0) worse += weight_[d];
+    return worse;
+}
+
 double Ranking::loss() const {
     double sum = 0;
     for (size_t d = 0; d < weight_.size(); ++d) sum += weight_[d] * entryLoss_[static_cast<size_t>(first_[d])];
@@ -601,7 +609,7 @@ std::vector<HoldPattern> Ranking::list(const PatternBook& book) const {
 }
 
 StrategyList listOf(poker::GameId game, ListKind kind, const std::vector<HoldPattern>& patterns, double optimal,
-                    double loss) {
+                    double loss, int64_t dealsPlayedWorse) {
     StrategyList list;
     list.game = game;
     list.kind = kind;
@@ -609,6 +617,7 @@ StrategyList listOf(poker::GameId game, ListKind kind, const std::vector<HoldPat
     for (const HoldPattern& p : patterns) list.lines.push_back({patternText(rules, p), p});
     list.optimalReturn = optimal;
     list.listReturn = optimal - loss;
+    list.dealsPlayedWorse = dealsPlayedWorse;
     return list;
 }
 
@@ -649,8 +658,8 @@ struct ListMaker {
         drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
     }
 
-    StrategyList listOf(ListKind kind, const std::vector<HoldPattern>& patterns, double loss) const {
-        return tutor::listOf(game, kind, patterns, optimal, loss);
+    StrategyList listOf(ListKind kind, const Ranking& ranking) const {
+        return tutor::listOf(game, kind, ranking.list(book), optimal, ranking.loss(), ranking.dealsPlayedWorse());
     }
 
     poker::GameId game;
@@ -712,13 +721,14 @@ StrategyList shortNaturalList(ListMaker& maker, Ranking ranking) {
     wide.keepPatHands(maker.book, kLongestShortList);
     wide.dropUnplayed(kLongestShortList);
     const Ranking& best = wide.loss() < ranking.loss() ? wide : ranking;
-    return maker.listOf(ListKind::Short, best.list(maker.book), best.loss());
+    return maker.listOf(ListKind::Short, best);
 }
 
 // One group of a Deuces Wild list at every length it can take: the loss (summed
 // over its deals) and the lines, by length.
 struct GroupChoices {
-    std::vector<double> loss;  // by length; negative: no list of that length
+    std::vector<double> loss;    // by length; negative: no list of that length
+    std::vector<int64_t> worse;  // by length: deals played worse than perfect play
     std::vector<std::vector<HoldPattern>> lines;
 };
 
@@ -752,6 +762,7 @@ void rankDeucesGroup(ListMaker& maker, int deuces, bool wideOnly, GroupChoices& 
         const double loss = ranking.weightedLoss();
         if (choices.loss[length] < 0 || loss < choices.loss[length]) {
             choices.loss[length] = loss;
+            choices.worse[length] = ranking.dealsPlayedWorse();
             choices.lines[length] = ranking.list(maker.book);
         }
     }
@@ -761,6 +772,7 @@ GroupChoices rankDeucesGroup(ListMaker& maker, int deuces, int longest) {
     GroupChoices choices;
     choices.loss.assign(static_cast<size_t>(longest) + 1, -1);
     choices.lines.resize(static_cast<size_t>(longest) + 1);
+    choices.worse.resize(static_cast<size_t>(longest) + 1);
     rankDeucesGroup(maker, deuces, false, choices);
     rankDeucesGroup(maker, deuces, true, choices);
     return choices;
@@ -795,12 +807,14 @@ StrategyList shortDeucesList(ListMaker& maker) {
     while (n > 0 && best[0][n] < 0) --n;
     const double loss = best[0][n];
     std::vector<HoldPattern> lines;
+    int64_t worse = 0;
     for (size_t g = 0; g < count; ++g) {
         const size_t length = how[g][n];
         lines.insert(lines.end(), groups[g].lines[length].begin(), groups[g].lines[length].end());
+        worse += groups[g].worse[length];
         n -= length;
     }
-    return maker.listOf(ListKind::Short, lines, loss / maker.totalWeight);
+    return tutor::listOf(maker.game, ListKind::Short, lines, maker.optimal, loss / maker.totalWeight, worse);
 }
 
 }  // namespace
@@ -809,7 +823,7 @@ GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
     ListMaker maker(game, std::move(stop));
     GeneratedLists lists;
     const Ranking full = rankFullList(maker);
-    lists.fullList = maker.listOf(ListKind::Generated, full.list(maker.book), full.loss());
+    lists.fullList = maker.listOf(ListKind::Generated, full);
     lists.shortList = isWild(maker) ? shortDeucesList(maker) : shortNaturalList(maker, full);
     return lists;
 }
@@ -817,9 +831,9 @@ GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
 StrategyList generateList(poker::GameId game, ListKind kind, std::stop_token stop) {
     ListMaker maker(game, std::move(stop));
     if (kind == ListKind::Short && isWild(maker)) return shortDeucesList(maker);
-    const Ranking full = rankFullList(maker);
-    if (kind == ListKind::Short) return shortNaturalList(maker, full);
-    return maker.listOf(ListKind::Generated, full.list(maker.book), full.loss());
+    Ranking full = rankFullList(maker);
+    if (kind == ListKind::Short) return shortNaturalList(maker, std::move(full));
+    return maker.listOf(ListKind::Generated, full);
 }
 
 namespace {
@@ -867,13 +881,13 @@ private:
 };
 
 // The slice's units won, and (when `dealsByLine` is given) how many deals each line plays.
-int64_t scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& classes, size_t first, size_t step,
-                   std::vector<int64_t>* dealsByLine = nullptr) {
+ListScore scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& classes, size_t first, size_t step,
+                     std::vector<int64_t>* dealsByLine = nullptr) {
     const auto pays = an::payPerCredit(list.game, poker::kMaxCoins);
     const std::span<const int64_t> paid(pays.data(), static_cast<size_t>(an::nothingOutcome(list.game) + 1));
     const an::DrawTables& tables = an::drawTablesFor(list.game);
     LineFinder finder(list);
-    int64_t total = 0;
+    int64_t total = 0, worse = 0;
     for (size_t d = first; d < classes.size(); d += step) {
         const Hand& dealt = classes[d].cards;
         const poker::PokerHand hand = poker::handFromValues(dealt);
@@ -888,33 +902,44 @@ int64_t scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& c
             if (line == bestLine) holds |= 1u << mask;
         }
         const an::AllDrawCounts counts = an::countAllDraws(tables, dealt);
-        int64_t units = 0;
+        int64_t units = 0, best = 0;
         if (bestLine == LineFinder::kNone) holds = 1u;  // no line at all: draw five
-        for (unsigned mask = 0; mask < 32; ++mask)
-            if (holds & (1u << mask)) units = std::max(units, an::valueUnitsOf(counts[mask], paid));
+        for (unsigned mask = 0; mask < 32; ++mask) {
+            const int64_t value = an::valueUnitsOf(counts[mask], paid);
+            best = std::max(best, value);
+            if (holds & (1u << mask)) units = std::max(units, value);
+        }
         total += units * classes[d].weight;
+        if (units < best) worse += classes[d].weight;
         if (dealsByLine && bestLine != LineFinder::kNone)
             (*dealsByLine)[static_cast<size_t>(bestLine)] += classes[d].weight;
     }
-    return total;
+    return {static_cast<double>(total), worse};
 }
 
 }  // namespace
 
-double scoreStrategyList(const StrategyList& list, int threads) {
+ListScore scoreListPlay(const StrategyList& list, int threads) {
     an::drawTablesFor(list.game);  // built once, before the workers start
     const std::vector<an::DealClass> classes = an::suitDistinctDeals();
     const size_t workers = static_cast<size_t>(std::max(1, threads));
-    std::vector<int64_t> parts(workers, 0);
+    std::vector<ListScore> parts(workers);
     {
         std::vector<std::jthread> pool;
         for (size_t w = 1; w < workers; ++w)
             pool.emplace_back([&, w] { parts[w] = scoreSlice(list, classes, w, workers); });
         parts[0] = scoreSlice(list, classes, 0, workers);
     }
-    const int64_t total = std::accumulate(parts.begin(), parts.end(), int64_t{0});
-    return static_cast<double>(total) / static_cast<double>(an::kTotalUnits);
+    ListScore score;
+    for (const ListScore& part : parts) {
+        score.listReturn += part.listReturn;  // units won, until divided below
+        score.dealsPlayedWorse += part.dealsPlayedWorse;
+    }
+    score.listReturn /= static_cast<double>(an::kTotalUnits);
+    return score;
 }
+
+double scoreStrategyList(const StrategyList& list, int threads) { return scoreListPlay(list, threads).listReturn; }
 
 std::vector<int64_t> dealsPerLine(const StrategyList& list) {
     std::vector<int64_t> deals(list.lines.size(), 0);

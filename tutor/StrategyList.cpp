@@ -130,7 +130,9 @@ const StrategyList& strategyListFor(poker::GameId game, ListKind kind, std::stop
     if (kind == ListKind::Written) {
         StrategyList list = writtenJacksOrBetterList();
         list.optimalReturn = optimalReturnOf(game);
-        list.listReturn = scoreStrategyList(list);
+        const ListScore score = scoreListPlay(list);
+        list.listReturn = score.listReturn;
+        list.dealsPlayedWorse = score.dealsPlayedWorse;
         made.emplace_back(kind, std::move(list));
     } else if (poker::handRulesOf(game) == poker::HandRules::DeucesWild) {
         // The two Deuces Wild lists are ranked apart: only the one asked for is made.

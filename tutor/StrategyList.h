@@ -49,8 +49,9 @@ struct StrategyList {
     poker::GameId game = poker::kDefaultGame;
     ListKind kind = ListKind::Generated;
     std::vector<StrategyLine> lines;
-    double optimalReturn = 0;  // per credit bet at five coins
-    double listReturn = 0;     // the list played as above, per credit bet at five coins
+    double optimalReturn = 0;       // per credit bet at five coins
+    double listReturn = 0;          // the list played as above, per credit bet at five coins
+    int64_t dealsPlayedWorse = -1;  // of the 2,598,960 deals, those the list plays worse than perfect play; -1 unknown
 
     // The first line the hold `heldMask` of `dealt` matches; -1 for none.
     int lineOfHold(const Hand& dealt, unsigned heldMask) const;
@@ -85,6 +86,13 @@ StrategyList writtenJacksOrBetterList();
 
 // The list's return per credit at five coins over all 2,598,960 deals, on `threads` threads.
 double scoreStrategyList(const StrategyList& list, int threads = 1);
+
+// The list played over all 2,598,960 deals: its return, and how many deals it plays worse than perfect play.
+struct ListScore {
+    double listReturn = 0;
+    int64_t dealsPlayedWorse = 0;
+};
+ListScore scoreListPlay(const StrategyList& list, int threads = 1);
 
 // How many of the 2,598,960 deals each line of the list plays (one thread).
 std::vector<int64_t> dealsPerLine(const StrategyList& list);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -123,9 +124,17 @@ private slots:
         trainertest::saveShot(w.get(), "tessaro-list-jacks-written.png");
 
         trainertest::playHandOut(*w);
+        QTRY_VERIFY_WITH_TIMEOUT(tutor::keptStrategyList(poker::GameId::JacksOrBetter96, tutor::ListKind::Written),
+                                 kListMaking);  // scored in the background
         auto* options = w->showOptions();
         auto* lists = options->findChild<QComboBox*>("cboStrategyList");
         QCOMPARE(lists->count(), 3);
+        // Where the list is chosen, the written one says what it costs against perfect play.
+        const QString costs = options->findChild<QLabel*>("listCosts")->text();
+        const QString written =
+            QStringLiteral("returns 99.33% against 99.54% for perfect play, plays %1 of the %2 deals worse")
+                .arg(QLocale().toString(qint64{85848}), QLocale().toString(qint64{2598960}));
+        QVERIFY2(costs.contains(written), qPrintable(costs));
         QCOMPARE(lists->currentData().toString(), QString("written"));
         lists->setCurrentIndex(lists->findData("short"));
         emit lists->activated(lists->currentIndex());
