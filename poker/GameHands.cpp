@@ -42,14 +42,8 @@ constexpr RankTables kRankTables;
 struct Shape {
     std::array<unsigned, 4> atLeast{};
     unsigned suits = 0;
-    unsigned naturalSuits = 0;  // suits of the cards that are not deuces
 
     unsigned exactly(int k) const { return atLeast[k - 1] & (k < 4 ? ~atLeast[k] : ~0u); }
-    int countOf(int rank) const {
-        int n = 0;
-        for (unsigned m : atLeast) n += (m >> rank) & 1u;
-        return n;
-    }
 };
 
 Shape shapeOf(const std::array<int, 5>& cards) {
@@ -61,7 +55,6 @@ Shape shapeOf(const std::array<int, 5>& cards) {
         s.atLeast[1] |= s.atLeast[0] & bit;
         s.atLeast[0] |= bit;
         s.suits |= 1u << (v & 3);
-        s.naturalSuits |= static_cast<unsigned>((v >> 2) != kDeuce) << (v & 3);
     }
     return s;
 }
@@ -119,24 +112,51 @@ enum DeucesLine {
     kWildThreeOfAKind,
 };
 
-int deucesWildLine(const Shape& s) {
-    const int deuces = s.countOf(kDeuce);
+// The natural cards as rank sets (as Shape), and the deuces counted apart.
+struct WildShape {
+    std::array<unsigned, 4> atLeast{};
+    unsigned naturalSuits = 0;
+    int deuces = 0;
+};
+
+WildShape wildShapeOf(const std::array<int, 5>& cards) {
+    WildShape s;
+    for (int v : cards) {
+        if ((v >> 2) == kDeuce) {
+            ++s.deuces;
+            continue;
+        }
+        const unsigned bit = 1u << (v >> 2);
+        s.atLeast[3] |= s.atLeast[2] & bit;
+        s.atLeast[2] |= s.atLeast[1] & bit;
+        s.atLeast[1] |= s.atLeast[0] & bit;
+        s.atLeast[0] |= bit;
+        s.naturalSuits |= 1u << (v & 3);
+    }
+    return s;
+}
+
+bool severalBits(unsigned mask) { return (mask & (mask - 1)) != 0; }
+
+int deucesWildLine(const WildShape& s) {
+    const int deuces = s.deuces;
     if (deuces == 4) return kFourDeuces;
-    const unsigned naturalRanks = s.atLeast[0] & ~kDeuceBit;
+    const unsigned naturalRanks = s.atLeast[0];
     int mostOfARank = 0;
-    while (mostOfARank < 4 && (s.atLeast[static_cast<size_t>(mostOfARank)] & ~kDeuceBit)) ++mostOfARank;
+    while (mostOfARank < 4 && s.atLeast[static_cast<size_t>(mostOfARank)]) ++mostOfARank;
 
     const bool suited = oneSuit(s.naturalSuits);
-    const bool distinct = std::popcount(naturalRanks) == 5 - deuces;
+    const bool distinct = s.atLeast[1] == 0;  // no natural rank twice
     const bool run = distinct && kRankTables.fitsStraight[naturalRanks];
     if (deuces == 0 && suited && naturalRanks == kBroadwayRanks) return kNaturalRoyal;
     if (suited && distinct && (naturalRanks & ~kBroadwayRanks) == 0) return kWildRoyal;
     if (mostOfARank + deuces >= 5) return kFiveOfAKind;
     if (suited && run) return kWildStraightFlush;
     if (mostOfARank + deuces >= 4) return kWildFourOfAKind;
-    // Two deuces or more with no four of a kind leave three different natural ranks: no full house.
-    const int pairs = std::popcount(s.exactly(2) & ~kDeuceBit);
-    const bool fullHouse = deuces == 0 ? s.exactly(3) != 0 && pairs == 1 : deuces == 1 && pairs == 2;
+    // Below four of a kind: with no deuce, three of a rank and a pair; with one, two pairs.
+    // Two deuces or more leave three different natural ranks: no full house.
+    const unsigned pairs = s.atLeast[1] & ~s.atLeast[2];
+    const bool fullHouse = deuces == 0 ? s.atLeast[2] != 0 && pairs != 0 : deuces == 1 && severalBits(pairs);
     if (fullHouse) return kWildFullHouse;
     if (suited) return kWildFlush;
     if (run) return kWildStraight;
@@ -175,8 +195,8 @@ const std::vector<std::string_view>& lineCaptions(HandRules rules) {
 }
 
 int lineOfHand(HandRules rules, const std::array<int, 5>& cards) {
-    const Shape s = shapeOf(cards);
-    return rules == HandRules::DeucesWild ? deucesWildLine(s) : naturalLine(rules, s);
+    if (rules == HandRules::DeucesWild) return deucesWildLine(wildShapeOf(cards));
+    return naturalLine(rules, shapeOf(cards));
 }
 
 }  // namespace poker

@@ -14,6 +14,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+
+#include "poker/Census.h"
+#include "poker/Games.h"
+#include "tessaro/StrategyListLoader.h"
+#include "tutor/StrategyList.h"
 
 namespace tessaro {
 namespace {
@@ -130,6 +136,10 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     list_ = new QComboBox;
     list_->setObjectName("cboStrategyList");
     form->addRow("Strategy list:", list_);
+    listCosts_ = new QLabel;
+    listCosts_->setObjectName("listCosts");
+    listCosts_->setWordWrap(true);
+    form->addRow(listCosts_);
     offerLists();
     enableTolerance();
 
@@ -184,8 +194,36 @@ void OptionsDialog::offerLists() {
     list_->clear();
     if (chosen != games_.end() && chosen->hasWrittenList) list_->addItem("Written (21 lines)", "written");
     list_->addItem("Generated", "generated");
-    list_->addItem("Short (at most 20 lines)", "short");
+    const std::optional<poker::GameId> game = poker::gameFromKey(key.toStdString());
+    const bool wild = game && poker::handRulesOf(*game) == poker::HandRules::DeucesWild;
+    list_->addItem(
+        tr("Short (at most %1 lines)").arg(wild ? tutor::kLongestGroupedShortList : tutor::kLongestShortList), "short");
     list_->setCurrentIndex(std::max(0, list_->findData(settings_.strategyList)));
+    showListCosts();
+}
+
+void OptionsDialog::showListCosts() {
+    const std::optional<poker::GameId> game = poker::gameFromKey(game_->currentData().toString().toStdString());
+    if (!game) {
+        listCosts_->clear();
+        return;
+    }
+    const auto percent = [](double perCredit) { return QString::number(100.0 * perCredit, 'f', 2); };
+    QStringList rows;
+    for (int i = 0; i < list_->count(); ++i) {
+        const tutor::ListKind kind = listKindFor(*game, list_->itemData(i).toString());
+        const tutor::StrategyList* list = tutor::keptStrategyList(*game, kind);
+        if (!list || list->optimalReturn <= 0) {
+            rows << tr("%1: its return shows once the list is made.").arg(list_->itemText(i));
+            continue;
+        }
+        QString row = tr("%1: returns %2% against %3% for perfect play")
+                          .arg(list_->itemText(i), percent(list->listReturn), percent(list->optimalReturn));
+        if (list->dealsPlayedWorse >= 0)
+            row += tr(", plays %L1 of the %L2 deals worse").arg(list->dealsPlayedWorse).arg(poker::kAllHands);
+        rows << row + QLatin1Char('.');
+    }
+    listCosts_->setText(rows.join(QLatin1Char('\n')));
 }
 
 void OptionsDialog::enableTolerance() {

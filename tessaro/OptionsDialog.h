@@ -2,6 +2,7 @@
 // "Options...": every choice of the trainer in one dialog. Each change is
 // handed on at once, so the table shows it while the dialog is still open.
 #include <QDialog>
+#include <QLabel>
 #include <QString>
 #include <vector>
 
@@ -46,6 +47,8 @@ private:
     void enableTolerance();
     // The lists the chosen game offers, the stored one chosen.
     void offerLists();
+    // What each list the game offers costs against perfect play, for the lists already made.
+    void showListCosts();
 
     tessaro_files::TessaroSettings settings_;
     std::vector<GameChoice> games_;
@@ -61,6 +64,7 @@ private:
     QComboBox* tutorMode_ = nullptr;
     QDoubleSpinBox* tolerance_ = nullptr;
     QComboBox* list_ = nullptr;
+    QLabel* listCosts_ = nullptr;
 };
 
 // The three ways of showing the best play, as the dialog offers them.

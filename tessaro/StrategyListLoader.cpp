@@ -16,10 +16,19 @@ StrategyListLoader::~StrategyListLoader() {
     workers_.waitForDone();
 }
 
+void StrategyListLoader::scoreWrittenList(poker::GameId game) {
+    if (writtenScoring_ || tutor::keptStrategyList(game, tutor::ListKind::Written)) return;
+    writtenScoring_ = true;
+    workers_.start([game] { tutor::strategyListFor(game, tutor::ListKind::Written); });  // kept for the program's life
+}
+
 const tutor::StrategyList* StrategyListLoader::list(poker::GameId game, tutor::ListKind kind) {
     stopOtherGames(static_cast<int>(game));
     // The written list is at hand; it needs no making.
-    if (kind == tutor::ListKind::Written && poker::gameInfo(game).hasStrategyList) return &tutor::writtenJacksList();
+    if (kind == tutor::ListKind::Written && poker::gameInfo(game).hasStrategyList) {
+        scoreWrittenList(game);
+        return &tutor::writtenJacksList();
+    }
     const Key key{static_cast<int>(game), static_cast<int>(kind), poker::payTableText(poker::payTableOf(game))};
     if (const auto found = made_.find(key); found != made_.end()) return found->second;
     // A list being given up is asked for again once it has stopped (`ready` follows).

@@ -34,9 +34,13 @@ private:
     using Key = std::tuple<int, int, std::string>;
     void made(Key key, const tutor::StrategyList* list);
     void stopOtherGames(int game);
+    // Scores the written list over every deal in the background, once, so that
+    // where the list is chosen its cost against perfect play can be shown.
+    void scoreWrittenList(poker::GameId game);
 
     std::map<Key, const tutor::StrategyList*> made_;
     std::map<Key, std::stop_source> pending_;
+    bool writtenScoring_ = false;
     QThreadPool workers_;  // its own, so that closing waits for nothing else
 };
 

@@ -405,6 +405,41 @@ std::string payLineText(poker::HandRules rules, const HoldShape& s, HoldKey mask
 
 }  // namespace
 
+HoldKey keyOfDeucesAlone(int deuces) {
+    return packHold({.kind = HoldKind::Deuces,
+                     .deuces = deuces,
+                     .held = deuces,
+                     .surePayLine = deuces == 4 ? kFourDeucesLine : -1});
+}
+
+bool namesPenaltyCards(const HoldPattern& pattern) {
+    return pattern.writtenCategory == 0 && (pattern.mask & kPenalties) == kPenalties &&
+           unpackHold(pattern.key).kind == HoldKind::Draw;
+}
+
+bool namesStraightsFitted(const HoldPattern& pattern) {
+    return pattern.writtenCategory == 0 && has(pattern.mask, kStraightsField) &&
+           unpackHold(pattern.key).kind == HoldKind::Draw;
+}
+
+LineWording lineWording(poker::HandRules rules, const HoldPattern& pattern) {
+    LineWording words{patternText(rules, pattern), {}};
+    if (!namesPenaltyCards(pattern)) return words;
+    const HoldShape s = unpackHold(pattern.key);
+    const std::string suffix = penaltyText(s, pattern.mask);
+    if (suffix.empty() || !words.heading.ends_with(suffix)) return words;
+    words.heading.erase(words.heading.size() - suffix.size());
+    if (s.flushPenalty && s.straightPenalty)
+        words.note = "only when a flush and a straight penalty card are thrown away";
+    else if (s.flushPenalty)
+        words.note = "only when a flush penalty card is thrown away";
+    else if (s.straightPenalty)
+        words.note = "only when a straight penalty card is thrown away";
+    else
+        words.note = "only when no penalty card is thrown away";
+    return words;
+}
+
 int deucesOfClass(const HoldPattern& pattern) {
     if (!has(pattern.mask, kDeucesField)) return -1;
     return static_cast<int>(kDeucesField.get(pattern.key));

@@ -76,6 +76,9 @@ struct HoldPattern {
 // high cards, and for holds sure to pay, "<pay line> or better".
 std::vector<HoldPattern> patternsOfHold(poker::HandRules rules, HoldKey key);
 
+// The key of holding `deuces` deuces and nothing else (Deuces Wild).
+HoldKey keyOfDeucesAlone(int deuces);
+
 // The deuces a class keeps when it names them (Deuces Wild lines all do); -1 when it does not.
 int deucesOfClass(const HoldPattern& pattern);
 
@@ -86,6 +89,18 @@ bool isPatHandClass(const HoldPattern& pattern);
 
 // A class that names penalty cards or the very ranks kept: too fine for a short list.
 bool isFinestClass(const HoldPattern& pattern);
+
+// A line's words parted for study: the class, and the exception it makes for
+// penalty cards as a note ("Suited Q-J" / "only when no penalty card is thrown away").
+struct LineWording {
+    std::string heading;
+    std::string note;  // empty when the line names no penalty card
+};
+LineWording lineWording(poker::HandRules rules, const HoldPattern& pattern);
+
+// Whether the line speaks of penalty cards, or of the straights its cards fit.
+bool namesPenaltyCards(const HoldPattern& pattern);
+bool namesStraightsFitted(const HoldPattern& pattern);
 
 // The line's words: "4 to a royal flush", "Low pair (2-4)", "Suited J-10".
 std::string patternText(poker::HandRules rules, const HoldPattern& pattern);

@@ -33,6 +33,7 @@ void stopIfAsked(const std::stop_token& stop) {
 // Every deal class with each hold's key and what it gives up against the deal's best hold.
 struct DealHolds {
     int32_t weight = 0;
+    int deuces = 0;                  // deuces dealt (Deuces Wild; 0 in other games)
     double best = 0;                 // per credit
     std::array<HoldKey, 32> keys{};  // by held mask
     std::array<double, 32> loss{};   // best minus the hold's value, per credit
@@ -77,6 +78,8 @@ std::vector<DealHolds> valueEveryDeal(poker::GameId game, const std::stop_token&
         const an::AllDrawCounts holds = an::countAllDraws(tables, classes[d].cards);
         DealHolds& deal = deals[d];
         deal.weight = classes[d].weight;
+        if (rules == poker::HandRules::DeucesWild)
+            deal.deuces = static_cast<int>(std::ranges::count_if(classes[d].cards, [](int v) { return v / 4 == 1; }));
         int64_t bestUnits = 0;
         std::array<int64_t, 32> units{};
         for (unsigned mask = 0; mask < 32; ++mask) {
@@ -99,13 +102,17 @@ public:
     // Only the classes `allowed` lets through are ranked ("draw five" always is).
     // `groupOf` puts the lines in groups listed one after the other (with deuces
     // wild: by the deuces kept, most first); "draw five" ends the last group.
-    Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
+    Ranking(const std::vector<const DealHolds*>& deals, PatternBook& book, int drawFiveId,
             const std::function<bool(const HoldPattern&)>& allowed,
             const std::function<int(const HoldPattern&)>& groupOf, std::stop_token stop);
 
     // Moves classes one at a time to their best place while that gains; `inListOnly`
     // keeps the list's length (classes below "draw five" stay there).
     void improve(int rounds, bool inListOnly);
+    // Some pat hand that a deal keeps is broken by the list.
+    bool breaksPatHand(const PatternBook& book);
+    // Moves the listed classes (never "draw five") to their best places, out of the list too.
+    void improveListed(int rounds);
     // Drops the classes that cost least until the list has `lines` lines.
     void shrinkTo(int lines);
     // Brings in left-out classes that gain more than the cheapest line costs.
@@ -113,17 +120,22 @@ public:
     // Tries each listed wide class out of the way of its finer classes: they take
     // their best places, then the wide class its own; kept when the list gains.
     void refine(const PatternBook& book);
+    // For each left-out class that some line plays worse, that line makes way for
+    // its finer classes, the left-out class takes its best place, then the line
+    // its own: kept when the list gains and stays within `lines` lines
+    // (suited Q-10 between "K-Q unsuited" and "A-Q unsuited", say).
+    void splitForLeftOut(const PatternBook& book, int lines);
     // Takes out the lines no deal is played by, and brings in the classes that
     // gain most until the list has `lines` lines again or nothing gains.
     void dropUnplayed(int lines);
     // Brings in the classes of pat hands that some deal keeps but the list breaks,
     // and keeps them while the list shrinks back to `lines` lines.
     void keepPatHands(const PatternBook& book, int lines);
-    // Ranks freely across groups (`free`), or puts the lines back in their groups, keeping their order within each.
-    void rankAcrossGroups(bool free);
 
     int lines() const { return pos_[static_cast<size_t>(drawFive_)] + 1; }
-    double loss() const;  // per credit bet
+    double loss() const;                                           // per credit bet
+    double weightedLoss() const { return loss() * totalWeight_; }  // summed over the ranked deals
+    int64_t dealsPlayedWorse() const;                              // weighted: of the 2,598,960 deals
     std::vector<HoldPattern> list(const PatternBook& book) const;
 
 private:
@@ -138,6 +150,10 @@ private:
         moveTo(c, place);
     }
     std::vector<double> removalCosts() const;
+    // By class: the classes finer than it (they name more fields and agree on the ones it names).
+    std::vector<std::vector<int>> finerClasses(const PatternBook& book) const;
+    // Puts the classes back in an order noted before.
+    void restoreOrder(const std::vector<int>& order);
     // The places among the other classes where c keeps the groups in order: first and last.
     std::pair<int, int> groupPlaces(int c) const;
 
@@ -152,13 +168,12 @@ private:
     std::vector<int> fieldsNamed_;  // by dense class: how many key bits its lines name (more: a finer class)
     std::vector<int> group_;        // by dense class
     std::vector<char> kept_;        // by dense class: never dropped while shrinking
-    bool acrossGroups_ = false;
     int drawFive_ = 0;
     double totalWeight_ = 0;
     std::stop_token stop_;
 };
 
-Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int drawFiveId,
+Ranking::Ranking(const std::vector<const DealHolds*>& deals, PatternBook& book, int drawFiveId,
                  const std::function<bool(const HoldPattern&)>& allowed,
                  const std::function<int(const HoldPattern&)>& groupOf, std::stop_token stop)
     : stop_(std::move(stop)) {
@@ -176,7 +191,7 @@ Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int dra
     };
     auto gather = [&](size_t d, auto&& visit) {
         seen.clear();
-        const DealHolds& deal = deals[d];
+        const DealHolds& deal = *deals[d];
         for (unsigned mask = 0; mask < 32; ++mask)
             for (int id : book.idsOf(deal.keys[mask])) {
                 touch(id);
@@ -193,8 +208,8 @@ Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int dra
     for (size_t d = 0; d < deals.size(); ++d)
         gather(d, [&](int id, double loss) {
             if (loss > 0) return;
-            weightBest[static_cast<size_t>(id)] += deals[d].weight;
-            valueBest[static_cast<size_t>(id)] += deals[d].weight * deals[d].best;
+            weightBest[static_cast<size_t>(id)] += deals[d]->weight;
+            valueBest[static_cast<size_t>(id)] += deals[d]->weight * deals[d]->best;
         });
 
     std::vector<int> dense(stamp.size(), -1);
@@ -214,8 +229,8 @@ Ranking::Ranking(const std::vector<DealHolds>& deals, PatternBook& book, int dra
     std::fill(stamp.begin(), stamp.end(), -1);
     for (size_t d = 0; d < deals.size(); ++d) {
         dealStart_.push_back(static_cast<int>(entryPattern_.size()));
-        weight_.push_back(deals[d].weight);
-        totalWeight_ += deals[d].weight;
+        weight_.push_back(deals[d]->weight);
+        totalWeight_ += deals[d]->weight;
         gather(d, [&](int id, double loss) {
             const int c = dense[static_cast<size_t>(id)];
             if (c < 0) return;
@@ -298,19 +313,9 @@ std::pair<int, double> Ranking::bestPlace(int c, int limit) {
     return {best, gain[static_cast<size_t>(best)] - gain[static_cast<size_t>(own)]};
 }
 
-void Ranking::rankAcrossGroups(bool free) {
-    acrossGroups_ = free;
-    if (free) return;
-    const auto listed = order_.begin() + pos_[static_cast<size_t>(drawFive_)];
-    std::stable_sort(order_.begin(), listed,
-                     [&](int a, int b) { return group_[static_cast<size_t>(a)] < group_[static_cast<size_t>(b)]; });
-    for (size_t i = 0; i < order_.size(); ++i) pos_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
-    for (int d = 0; d < static_cast<int>(weight_.size()); ++d) findTop(d);
-}
-
 std::pair<int, int> Ranking::groupPlaces(int c) const {
-    const int g = acrossGroups_ ? 0 : group_[static_cast<size_t>(c)];
-    auto groupOf = [&](int other) { return acrossGroups_ ? 0 : group_[static_cast<size_t>(other)]; };
+    const int g = group_[static_cast<size_t>(c)];
+    auto groupOf = [&](int other) { return group_[static_cast<size_t>(other)]; };
     int first = 0, last = 0, q = 0;
     for (int i = 0; i <= pos_[static_cast<size_t>(drawFive_)]; ++i) {
         const int other = order_[static_cast<size_t>(i)];
@@ -359,7 +364,7 @@ void Ranking::dropUnplayed(int lines) {
 void Ranking::keepPatHands(const PatternBook& book, int lines) {
     std::fill(kept_.begin(), kept_.end(), 0);
     int kept = 0;
-    for (int c = 0; c < static_cast<int>(order_.size()) && kept < lines / 4; ++c) {
+    for (int c = 0; c < static_cast<int>(order_.size()) && kept < std::max(1, lines / 4); ++c) {
         const int end = pos_[static_cast<size_t>(drawFive_)];
         if (pos_[static_cast<size_t>(c)] <= end || !isPatHandClass(book.pattern(globalId_[static_cast<size_t>(c)])))
             continue;
@@ -400,6 +405,30 @@ void Ranking::improve(int rounds, bool inListOnly) {
             }
         }
         if (gained / totalWeight_ < 1e-9) break;
+    }
+}
+
+bool Ranking::breaksPatHand(const PatternBook& book) {
+    const int end = pos_[static_cast<size_t>(drawFive_)];
+    for (int c = 0; c < static_cast<int>(order_.size()); ++c)
+        if (pos_[static_cast<size_t>(c)] > end && isPatHandClass(book.pattern(globalId_[static_cast<size_t>(c)])) &&
+            bestPlace(c, end).second > kNoGain)
+            return true;
+    return false;
+}
+
+void Ranking::improveListed(int rounds) {
+    for (int round = 0; round < rounds; ++round) {
+        bool moved = false;
+        for (int i = pos_[static_cast<size_t>(drawFive_)] - 1; i >= 0; --i) {
+            stopIfAsked(stop_);
+            const int c = order_[static_cast<size_t>(i)];
+            const auto [place, gain] = bestPlace(c, static_cast<int>(order_.size()) - 1);
+            if (gain <= kNoGain) continue;
+            moveTo(c, place);
+            moved = true;
+        }
+        if (!moved) break;
     }
 }
 
@@ -468,7 +497,7 @@ void Ranking::exchange(int rounds) {
     }
 }
 
-void Ranking::refine(const PatternBook& book) {
+std::vector<std::vector<int>> Ranking::finerClasses(const PatternBook& book) const {
     const int classes = static_cast<int>(order_.size());
     std::vector<std::vector<int>> finer(static_cast<size_t>(classes));
     for (int c = 0; c < classes; ++c) {
@@ -480,6 +509,65 @@ void Ranking::refine(const PatternBook& book) {
                 finer[static_cast<size_t>(c)].push_back(f);
         }
     }
+    return finer;
+}
+
+void Ranking::restoreOrder(const std::vector<int>& order) {
+    order_ = order;
+    for (size_t i = 0; i < order_.size(); ++i) pos_[static_cast<size_t>(order_[i])] = static_cast<int>(i);
+    for (int d = 0; d < static_cast<int>(weight_.size()); ++d) findTop(d);
+}
+
+void Ranking::splitForLeftOut(const PatternBook& book, int lines) {
+    constexpr size_t kTries = 4;  // the left-out classes that would gain most
+    const int classes = static_cast<int>(order_.size());
+    const std::vector<std::vector<int>> finer = finerClasses(book);
+    struct Try {
+        double gain;
+        int leftOut, line;
+    };
+    std::vector<Try> tries;
+    const int end = pos_[static_cast<size_t>(drawFive_)];
+    for (int t = 0; t < classes; ++t) {
+        stopIfAsked(stop_);
+        if (pos_[static_cast<size_t>(t)] <= end) continue;
+        // The line that plays worst the deals the left-out class would play better, by what they lose.
+        std::fill(bucket_.begin(), bucket_.end(), 0.0);
+        for (int k = classStart_[static_cast<size_t>(t)]; k < classStart_[static_cast<size_t>(t) + 1]; ++k) {
+            const int e = classEntries_[static_cast<size_t>(k)];
+            const int deal = entryDeal_[static_cast<size_t>(e)];
+            const int other = first_[static_cast<size_t>(deal)];
+            const double better = entryLoss_[static_cast<size_t>(other)] - entryLoss_[static_cast<size_t>(e)];
+            if (better > 0) bucket_[static_cast<size_t>(posOf(other))] += weight_[static_cast<size_t>(deal)] * better;
+        }
+        const auto worst = std::max_element(bucket_.begin(), bucket_.begin() + end);
+        const int line = order_[static_cast<size_t>(worst - bucket_.begin())];
+        if (*worst > kNoGain && !finer[static_cast<size_t>(line)].empty()) tries.push_back({*worst, t, line});
+    }
+    std::ranges::sort(tries, [](const Try& a, const Try& b) { return a.gain > b.gain; });
+    if (tries.size() > kTries) tries.resize(kTries);
+    for (const Try& attempt : tries) {
+        stopIfAsked(stop_);
+        if (pos_[static_cast<size_t>(attempt.leftOut)] <= pos_[static_cast<size_t>(drawFive_)]) continue;
+        const double before = loss();
+        const std::vector<int> order = order_;
+        moveTo(attempt.line, classes - 1);
+        for (int f : finer[static_cast<size_t>(attempt.line)]) {
+            const auto [place, gain] = bestPlace(f, classes - 1);
+            if (gain > kNoGain) moveTo(f, place);
+        }
+        for (int c : {attempt.leftOut, attempt.line}) {
+            const auto [place, gain] = bestPlace(c, classes - 1);
+            if (gain > kNoGain) moveTo(c, place);
+        }
+        shrinkTo(lines);
+        if (loss() >= before - 1e-12) restoreOrder(order);
+    }
+}
+
+void Ranking::refine(const PatternBook& book) {
+    const int classes = static_cast<int>(order_.size());
+    const std::vector<std::vector<int>> finer = finerClasses(book);
     const std::vector<int> listed(order_.begin(), order_.begin() + pos_[static_cast<size_t>(drawFive_)]);
     for (int c : listed) {
         stopIfAsked(stop_);
@@ -500,6 +588,13 @@ void Ranking::refine(const PatternBook& book) {
     }
 }
 
+int64_t Ranking::dealsPlayedWorse() const {
+    int64_t worse = 0;
+    for (size_t d = 0; d < weight_.size(); ++d)
+        if (entryLoss_[static_cast<size_t>(first_[d])] > 0) worse += weight_[d];
+    return worse;
+}
+
 double Ranking::loss() const {
     double sum = 0;
     for (size_t d = 0; d < weight_.size(); ++d) sum += weight_[d] * entryLoss_[static_cast<size_t>(first_[d])];
@@ -514,7 +609,7 @@ std::vector<HoldPattern> Ranking::list(const PatternBook& book) const {
 }
 
 StrategyList listOf(poker::GameId game, ListKind kind, const std::vector<HoldPattern>& patterns, double optimal,
-                    double loss) {
+                    double loss, int64_t dealsPlayedWorse) {
     StrategyList list;
     list.game = game;
     list.kind = kind;
@@ -522,6 +617,7 @@ StrategyList listOf(poker::GameId game, ListKind kind, const std::vector<HoldPat
     for (const HoldPattern& p : patterns) list.lines.push_back({patternText(rules, p), p});
     list.optimalReturn = optimal;
     list.listReturn = optimal - loss;
+    list.dealsPlayedWorse = dealsPlayedWorse;
     return list;
 }
 
@@ -541,25 +637,52 @@ std::function<int(const HoldPattern&)> groupsOf(poker::HandRules rules) {
 
 }  // namespace
 
-GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
-    const poker::HandRules rules = poker::handRulesOf(game);
-    const std::vector<DealHolds> deals = valueEveryDeal(game, stop);
-    double optimal = 0, weights = 0;
-    for (const DealHolds& deal : deals) {
-        optimal += deal.weight * deal.best;
-        weights += deal.weight;
-    }
-    optimal /= weights;
+namespace {
 
-    PatternBook book(rules);
-    const int drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
-    const auto groups = groupsOf(rules);
-    // With deuces wild the full list goes by the deuces kept: every line names them.
-    const bool wild = rules == poker::HandRules::DeucesWild;
+// What every list of a game is ranked from: each deal's holds valued, and the classes seen.
+struct ListMaker {
+    ListMaker(poker::GameId game, std::stop_token stopToken)
+        : game(game),
+          rules(poker::handRulesOf(game)),
+          stop(std::move(stopToken)),
+          deals(valueEveryDeal(game, stop)),
+          book(rules) {
+        double weights = 0;
+        for (const DealHolds& deal : deals) {
+            optimal += deal.weight * deal.best;
+            weights += deal.weight;
+            all.push_back(&deal);
+        }
+        totalWeight = weights;
+        optimal /= weights;
+        drawFive = book.idsOf(packHold({.kind = HoldKind::Nothing})).front();
+    }
+
+    StrategyList listOf(ListKind kind, const Ranking& ranking) const {
+        return tutor::listOf(game, kind, ranking.list(book), optimal, ranking.loss(), ranking.dealsPlayedWorse());
+    }
+
+    poker::GameId game;
+    poker::HandRules rules;
+    std::stop_token stop;
+    std::vector<DealHolds> deals;
+    std::vector<const DealHolds*> all;
+    PatternBook book;
+    int drawFive = 0;
+    double optimal = 0;
+    double totalWeight = 0;
+};
+
+bool isWild(const ListMaker& maker) { return maker.rules == poker::HandRules::DeucesWild; }
+
+// The full list; with deuces wild it goes by the deuces kept, so every line names them.
+Ranking rankFullList(ListMaker& maker) {
+    const bool wild = isWild(maker);
     Ranking ranking(
-        deals, book, drawFive, [wild](const HoldPattern& p) { return !wild || deucesOfClass(p) >= 0; }, groups, stop);
+        maker.all, maker.book, maker.drawFive, [wild](const HoldPattern& p) { return !wild || deucesOfClass(p) >= 0; },
+        groupsOf(maker.rules), maker.stop);
     ranking.improve(12, false);
-    ranking.refine(book);
+    ranking.refine(maker.book);
     ranking.improve(4, false);
     ranking.shrinkTo(kLongestList);
     ranking.exchange(2);
@@ -567,38 +690,150 @@ GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
     {
         // The room the unplayed lines left: split the wide lines that cost play.
         const Ranking before = ranking;
-        ranking.refine(book);
+        ranking.refine(maker.book);
         ranking.shrinkTo(kLongestList);
         ranking.dropUnplayed(kLongestList);
         if (ranking.loss() > before.loss()) ranking = before;
     }
-    ranking.keepPatHands(book, kLongestList);
+    ranking.splitForLeftOut(maker.book, kLongestList);
     ranking.dropUnplayed(kLongestList);
-    GeneratedLists lists;
-    lists.fullList = listOf(game, ListKind::Generated, ranking.list(book), optimal, ranking.loss());
-    ranking.rankAcrossGroups(true);
+    ranking.keepPatHands(maker.book, kLongestList);
+    ranking.dropUnplayed(kLongestList);
+    return ranking;
+}
+
+// A short list of a natural game: the full `ranking` cut down, or a ranking of the
+// wider classes alone (which often does better), whichever loses less.
+StrategyList shortNaturalList(ListMaker& maker, Ranking ranking) {
     ranking.shrinkTo(kLongestShortList);
     ranking.exchange(2);
-    ranking.keepPatHands(book, kLongestShortList);
+    ranking.keepPatHands(maker.book, kLongestShortList);
     ranking.dropUnplayed(kLongestShortList);
-    lists.shortList = listOf(game, ListKind::Short, ranking.list(book), optimal, ranking.loss());
 
-    // A short list does better with wide classes from the start: rank once more
-    // without the finest, and with deuces wild across the deuces (twenty lines
-    // leave no room for each group's made hands).
     Ranking wide(
-        deals, book, drawFive, [](const HoldPattern& p) { return !isFinestClass(p); },
-        [](const HoldPattern&) { return 0; }, stop);
+        maker.all, maker.book, maker.drawFive, [](const HoldPattern& p) { return !isFinestClass(p); },
+        [](const HoldPattern&) { return 0; }, maker.stop);
     wide.improve(12, false);
-    wide.refine(book);
+    wide.refine(maker.book);
     wide.improve(4, false);
     wide.shrinkTo(kLongestShortList);
     wide.exchange(2);
-    wide.keepPatHands(book, kLongestShortList);
+    wide.keepPatHands(maker.book, kLongestShortList);
     wide.dropUnplayed(kLongestShortList);
-    if (wide.loss() < ranking.loss())
-        lists.shortList = listOf(game, ListKind::Short, wide.list(book), optimal, wide.loss());
+    const Ranking& best = wide.loss() < ranking.loss() ? wide : ranking;
+    return maker.listOf(ListKind::Short, best);
+}
+
+// One group of a Deuces Wild list at every length it can take: the loss (summed
+// over its deals) and the lines, by length.
+struct GroupChoices {
+    std::vector<double> loss;    // by length; negative: no list of that length
+    std::vector<int64_t> worse;  // by length: deals played worse than perfect play
+    std::vector<std::vector<HoldPattern>> lines;
+};
+
+// `wideOnly` leaves out the finest classes (penalty cards, ranks named).
+void rankDeucesGroup(ListMaker& maker, int deuces, bool wideOnly, GroupChoices& choices) {
+    std::vector<const DealHolds*> dealt;
+    for (const DealHolds* deal : maker.all)
+        if (deal->deuces == deuces) dealt.push_back(deal);
+    // The group ends with the deuces kept alone ("draw five" when there are none),
+    // which every deal of the group can do.
+    const int last = deuces == 0 ? maker.drawFive : maker.book.idsOf(keyOfDeucesAlone(deuces)).front();
+    Ranking ranking(
+        dealt, maker.book, last,
+        [deuces, wideOnly](const HoldPattern& p) {
+            return deucesOfClass(p) == deuces && !(wideOnly && isFinestClass(p));
+        },
+        [](const HoldPattern&) { return 0; }, maker.stop);
+    ranking.improve(12, false);
+    ranking.refine(maker.book);
+    ranking.improve(4, false);
+    const int longest = static_cast<int>(choices.loss.size()) - 1;
+    for (int lines = std::min(longest, ranking.lines()); lines >= 1; --lines) {
+        ranking.shrinkTo(lines);
+        ranking.exchange(2);
+        ranking.keepPatHands(maker.book, lines);
+        ranking.dropUnplayed(lines);
+        // Lines that played nothing may have hidden one that now costs play: it may leave the list.
+        ranking.improveListed(2);
+        const auto length = static_cast<size_t>(ranking.lines());
+        if (length > static_cast<size_t>(longest) || ranking.breaksPatHand(maker.book)) continue;
+        const double loss = ranking.weightedLoss();
+        if (choices.loss[length] < 0 || loss < choices.loss[length]) {
+            choices.loss[length] = loss;
+            choices.worse[length] = ranking.dealsPlayedWorse();
+            choices.lines[length] = ranking.list(maker.book);
+        }
+    }
+}
+
+GroupChoices rankDeucesGroup(ListMaker& maker, int deuces, int longest) {
+    GroupChoices choices;
+    choices.loss.assign(static_cast<size_t>(longest) + 1, -1);
+    choices.lines.resize(static_cast<size_t>(longest) + 1);
+    choices.worse.resize(static_cast<size_t>(longest) + 1);
+    rankDeucesGroup(maker, deuces, false, choices);
+    rankDeucesGroup(maker, deuces, true, choices);
+    return choices;
+}
+
+// The Deuces Wild short list, grouped by the deuces kept (four first). A group
+// ends with its deuces kept alone, so no deal reaches another group's lines:
+// each group is ranked on its own deals at every length, and the lengths that
+// lose least together make the list.
+StrategyList shortDeucesList(ListMaker& maker) {
+    constexpr int kMostDeuces = 4;
+    std::vector<GroupChoices> groups;
+    for (int deuces = kMostDeuces; deuces >= 0; --deuces)
+        groups.push_back(rankDeucesGroup(maker, deuces, kLongestGroupedShortList));
+    // best[g][n]: least loss of groups g.. with n lines among them; how[g][n] the length of group g.
+    const size_t count = groups.size(), budget = kLongestGroupedShortList;
+    constexpr double kNoList = -1;
+    std::vector<std::vector<double>> best(count + 1, std::vector<double>(budget + 1, kNoList));
+    std::vector<std::vector<size_t>> how(count, std::vector<size_t>(budget + 1, 0));
+    best[count].assign(budget + 1, 0);
+    for (size_t g = count; g-- > 0;)
+        for (size_t n = 0; n <= budget; ++n)
+            for (size_t length = 1; length <= n; ++length) {
+                const double own = groups[g].loss[length], rest = best[g + 1][n - length];
+                if (own < 0 || rest < 0) continue;
+                if (best[g][n] < 0 || own + rest < best[g][n]) {
+                    best[g][n] = own + rest;
+                    how[g][n] = length;
+                }
+            }
+    size_t n = budget;
+    while (n > 0 && best[0][n] < 0) --n;
+    const double loss = best[0][n];
+    std::vector<HoldPattern> lines;
+    int64_t worse = 0;
+    for (size_t g = 0; g < count; ++g) {
+        const size_t length = how[g][n];
+        lines.insert(lines.end(), groups[g].lines[length].begin(), groups[g].lines[length].end());
+        worse += groups[g].worse[length];
+        n -= length;
+    }
+    return tutor::listOf(maker.game, ListKind::Short, lines, maker.optimal, loss / maker.totalWeight, worse);
+}
+
+}  // namespace
+
+GeneratedLists generateLists(poker::GameId game, std::stop_token stop) {
+    ListMaker maker(game, std::move(stop));
+    GeneratedLists lists;
+    const Ranking full = rankFullList(maker);
+    lists.fullList = maker.listOf(ListKind::Generated, full);
+    lists.shortList = isWild(maker) ? shortDeucesList(maker) : shortNaturalList(maker, full);
     return lists;
+}
+
+StrategyList generateList(poker::GameId game, ListKind kind, std::stop_token stop) {
+    ListMaker maker(game, std::move(stop));
+    if (kind == ListKind::Short && isWild(maker)) return shortDeucesList(maker);
+    Ranking full = rankFullList(maker);
+    if (kind == ListKind::Short) return shortNaturalList(maker, std::move(full));
+    return maker.listOf(ListKind::Generated, full);
 }
 
 namespace {
@@ -646,13 +881,13 @@ private:
 };
 
 // The slice's units won, and (when `dealsByLine` is given) how many deals each line plays.
-int64_t scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& classes, size_t first, size_t step,
-                   std::vector<int64_t>* dealsByLine = nullptr) {
+ListScore scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& classes, size_t first, size_t step,
+                     std::vector<int64_t>* dealsByLine = nullptr) {
     const auto pays = an::payPerCredit(list.game, poker::kMaxCoins);
     const std::span<const int64_t> paid(pays.data(), static_cast<size_t>(an::nothingOutcome(list.game) + 1));
     const an::DrawTables& tables = an::drawTablesFor(list.game);
     LineFinder finder(list);
-    int64_t total = 0;
+    int64_t total = 0, worse = 0;
     for (size_t d = first; d < classes.size(); d += step) {
         const Hand& dealt = classes[d].cards;
         const poker::PokerHand hand = poker::handFromValues(dealt);
@@ -667,33 +902,44 @@ int64_t scoreSlice(const StrategyList& list, const std::vector<an::DealClass>& c
             if (line == bestLine) holds |= 1u << mask;
         }
         const an::AllDrawCounts counts = an::countAllDraws(tables, dealt);
-        int64_t units = 0;
+        int64_t units = 0, best = 0;
         if (bestLine == LineFinder::kNone) holds = 1u;  // no line at all: draw five
-        for (unsigned mask = 0; mask < 32; ++mask)
-            if (holds & (1u << mask)) units = std::max(units, an::valueUnitsOf(counts[mask], paid));
+        for (unsigned mask = 0; mask < 32; ++mask) {
+            const int64_t value = an::valueUnitsOf(counts[mask], paid);
+            best = std::max(best, value);
+            if (holds & (1u << mask)) units = std::max(units, value);
+        }
         total += units * classes[d].weight;
+        if (units < best) worse += classes[d].weight;
         if (dealsByLine && bestLine != LineFinder::kNone)
             (*dealsByLine)[static_cast<size_t>(bestLine)] += classes[d].weight;
     }
-    return total;
+    return {static_cast<double>(total), worse};
 }
 
 }  // namespace
 
-double scoreStrategyList(const StrategyList& list, int threads) {
+ListScore scoreListPlay(const StrategyList& list, int threads) {
     an::drawTablesFor(list.game);  // built once, before the workers start
     const std::vector<an::DealClass> classes = an::suitDistinctDeals();
     const size_t workers = static_cast<size_t>(std::max(1, threads));
-    std::vector<int64_t> parts(workers, 0);
+    std::vector<ListScore> parts(workers);
     {
         std::vector<std::jthread> pool;
         for (size_t w = 1; w < workers; ++w)
             pool.emplace_back([&, w] { parts[w] = scoreSlice(list, classes, w, workers); });
         parts[0] = scoreSlice(list, classes, 0, workers);
     }
-    const int64_t total = std::accumulate(parts.begin(), parts.end(), int64_t{0});
-    return static_cast<double>(total) / static_cast<double>(an::kTotalUnits);
+    ListScore score;
+    for (const ListScore& part : parts) {
+        score.listReturn += part.listReturn;  // units won, until divided below
+        score.dealsPlayedWorse += part.dealsPlayedWorse;
+    }
+    score.listReturn /= static_cast<double>(an::kTotalUnits);
+    return score;
 }
+
+double scoreStrategyList(const StrategyList& list, int threads) { return scoreListPlay(list, threads).listReturn; }
 
 std::vector<int64_t> dealsPerLine(const StrategyList& list) {
     std::vector<int64_t> deals(list.lines.size(), 0);

@@ -88,8 +88,7 @@ StrategyList writtenJacksOrBetterList() {
 }
 
 StrategyList generateStrategyList(poker::GameId game, bool shortList) {
-    GeneratedLists lists = generateLists(game);
-    return shortList ? std::move(lists.shortList) : std::move(lists.fullList);
+    return generateList(game, shortList ? ListKind::Short : ListKind::Generated);
 }
 
 namespace {
@@ -131,9 +130,15 @@ const StrategyList& strategyListFor(poker::GameId game, ListKind kind, std::stop
     if (kind == ListKind::Written) {
         StrategyList list = writtenJacksOrBetterList();
         list.optimalReturn = optimalReturnOf(game);
-        list.listReturn = scoreStrategyList(list);
+        const ListScore score = scoreListPlay(list);
+        list.listReturn = score.listReturn;
+        list.dealsPlayedWorse = score.dealsPlayedWorse;
         made.emplace_back(kind, std::move(list));
+    } else if (poker::handRulesOf(game) == poker::HandRules::DeucesWild) {
+        // The two Deuces Wild lists are ranked apart: only the one asked for is made.
+        made.emplace_back(kind, generateList(game, kind, stop));
     } else {
+        // A natural game's short list starts from its full one: both are kept.
         GeneratedLists lists = generateLists(game, stop);
         made.emplace_back(ListKind::Generated, std::move(lists.fullList));
         made.emplace_back(ListKind::Short, std::move(lists.shortList));

@@ -5,7 +5,8 @@
 // matches; when several holds match that line, the one worth most.
 //
 // Every game has a generated list (at most kLongestList lines) and a short
-// one (at most kLongestShortList lines), both ranked from the exact value of
+// one (at most kLongestShortList lines; kLongestGroupedShortList with deuces
+// wild, whose lists go by the deuces kept), both ranked from the exact value of
 // every hold of every deal. Jacks or Better 9/6 also has its written 21-line
 // list, which stays its default.
 #include <array>
@@ -24,11 +25,14 @@ using Hand = std::array<int, 5>;  // card values 0-51: rank index v / 4 (0 the a
 
 inline constexpr int kLongestList = 50;
 inline constexpr int kLongestShortList = 20;
+// A Deuces Wild short list: twenty lines, and the four that close the groups
+// by keeping the deuces alone ("Four deuces" ... "One deuce").
+inline constexpr int kLongestGroupedShortList = kLongestShortList + 4;
 
 enum class ListKind {
     Written,    // the 21 lines of Jacks or Better 9/6 (other games: their generated list)
     Generated,  // at most kLongestList lines
-    Short,      // at most kLongestShortList lines
+    Short,      // at most kLongestShortList lines (kLongestGroupedShortList with deuces wild)
 };
 
 struct StrategyLine {
@@ -45,8 +49,9 @@ struct StrategyList {
     poker::GameId game = poker::kDefaultGame;
     ListKind kind = ListKind::Generated;
     std::vector<StrategyLine> lines;
-    double optimalReturn = 0;  // per credit bet at five coins
-    double listReturn = 0;     // the list played as above, per credit bet at five coins
+    double optimalReturn = 0;       // per credit bet at five coins
+    double listReturn = 0;          // the list played as above, per credit bet at five coins
+    int64_t dealsPlayedWorse = -1;  // of the 2,598,960 deals, those the list plays worse than perfect play; -1 unknown
 
     // The first line the hold `heldMask` of `dealt` matches; -1 for none.
     int lineOfHold(const Hand& dealt, unsigned heldMask) const;
@@ -81,6 +86,13 @@ StrategyList writtenJacksOrBetterList();
 
 // The list's return per credit at five coins over all 2,598,960 deals, on `threads` threads.
 double scoreStrategyList(const StrategyList& list, int threads = 1);
+
+// The list played over all 2,598,960 deals: its return, and how many deals it plays worse than perfect play.
+struct ListScore {
+    double listReturn = 0;
+    int64_t dealsPlayedWorse = 0;
+};
+ListScore scoreListPlay(const StrategyList& list, int threads = 1);
 
 // How many of the 2,598,960 deals each line of the list plays (one thread).
 std::vector<int64_t> dealsPerLine(const StrategyList& list);

@@ -89,6 +89,26 @@ private slots:
         list->close();
         trainertest::saveShot(w.get(), "tessaro-window-" + size + ".png");
     }
+
+    void deucesWildListFitsTheScreen_data() { dialogsFitTheScreen_data(); }
+    // The longest lines of all: the Deuces Wild list, read whole on either screen.
+    void deucesWildListFitsTheScreen() {
+        QFETCH(QSize, screenSize);
+        QScreen* screen = screenSized(screenSize);
+        QVERIFY(screen);
+        fixture_.storeSettings({{"prfGame", "deuces-wild-full"}});
+        auto w = fixture_.openWindow();
+        w->windowHandle()->setScreen(screen);
+        w->move(screen->availableGeometry().topLeft());
+        QTRY_VERIFY_WITH_TIMEOUT(w->taughtList() != nullptr, kListMaking);
+        tessaro::StrategyListDialog* list = w->showStrategyList();
+        QVERIFY(list);
+        verifyInReach(list, screen, {standardButton(list, QDialogButtonBox::Close)});
+        trainertest::saveShot(list, QStringLiteral("tessaro-strategy-list-deuces-wild-%1x%2.png")
+                                        .arg(screenSize.width())
+                                        .arg(screenSize.height()));
+        list->close();
+    }
 };
 
 // Two screens side by side, for the program alone.

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -123,9 +124,17 @@ private slots:
         trainertest::saveShot(w.get(), "tessaro-list-jacks-written.png");
 
         trainertest::playHandOut(*w);
+        QTRY_VERIFY_WITH_TIMEOUT(tutor::keptStrategyList(poker::GameId::JacksOrBetter96, tutor::ListKind::Written),
+                                 kListMaking);  // scored in the background
         auto* options = w->showOptions();
         auto* lists = options->findChild<QComboBox*>("cboStrategyList");
         QCOMPARE(lists->count(), 3);
+        // Where the list is chosen, the written one says what it costs against perfect play.
+        const QString costs = options->findChild<QLabel*>("listCosts")->text();
+        const QString written =
+            QStringLiteral("returns 99.33% against 99.54% for perfect play, plays %1 of the %2 deals worse")
+                .arg(QLocale().toString(qint64{85848}), QLocale().toString(qint64{2598960}));
+        QVERIFY2(costs.contains(written), qPrintable(costs));
         QCOMPARE(lists->currentData().toString(), QString("written"));
         lists->setCurrentIndex(lists->findData("short"));
         emit lists->activated(lists->currentIndex());
@@ -176,6 +185,27 @@ private slots:
         QFile pdf(dir.filePath("list.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(4) == "%PDF");
+    }
+
+    // The saved page is something to study away from the program: the pay
+    // table, both returns, each penalty-card exception as a note to its line,
+    // and the terms defined once.
+    void exportCarriesPayTableReturnAndTerms() {
+        const tutor::StrategyList& list =
+            tutor::strategyListFor(poker::GameId::JacksOrBetter96, tutor::ListKind::Generated);
+        const QString html = tessaro::strategyListHtml(list, "Jacks or Better 9/6");
+        for (const char* part : {"Pay table", "Full House", "<td align=\"right\">9</td>", "<td align=\"right\">45</td>",
+                                 "<td align=\"right\">4000</td>", "99.54", "Penalty card", "Fits N straights"})
+            QVERIFY2(html.contains(part), part);
+        QCOMPARE(html.count("Penalty card"), 1);
+        QCOMPARE(html.count("Fits N straights"), 1);
+        QVERIFY(html.contains("only when no penalty card is thrown away"));
+        QVERIFY(!html.contains(", no penalty card<"));  // the exception is a note, not part of the line
+        QCOMPARE(html.count("<li>"), static_cast<int>(list.lines.size()));
+        // A list without penalty cards or straights fitted defines neither.
+        const QString written = tessaro::strategyListHtml(tutor::writtenJacksOrBetterList(), "Jacks or Better 9/6");
+        QVERIFY(!written.contains("Penalty card"));
+        QVERIFY(written.contains("Pay table"));
     }
 };
 

@@ -20,7 +20,7 @@ TEST(FullStrategyLists, EveryGamesListIsWithinItsBound) {
         EXPECT_LE(list.lines.size(), static_cast<size_t>(kLongestList)) << key;
         const double scored = scoreStrategyList(list, 2);
         EXPECT_NEAR(scored, list.listReturn, 1e-9) << key;
-        EXPECT_GE(scored, list.optimalReturn - 0.0005) << key;
+        EXPECT_GE(scored, list.optimalReturn - 0.0003) << key;
         EXPECT_GE(scored, strategyListFor(game, ListKind::Short).listReturn) << key;
         std::set<std::string> words;
         for (const StrategyLine& line : list.lines)

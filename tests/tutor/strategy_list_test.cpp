@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <future>
@@ -115,11 +116,12 @@ TEST(StrategyLists, EveryGamesShortListIsWithinItsBound) {
         const auto game = static_cast<poker::GameId>(i);
         const StrategyList& list = strategyListFor(game, ListKind::Short);
         const std::string key(poker::gameInfo(game).key);
-        EXPECT_LE(list.lines.size(), static_cast<size_t>(kLongestShortList)) << key;
+        const bool wild = poker::handRulesOf(game) == poker::HandRules::DeucesWild;
+        EXPECT_LE(list.lines.size(), static_cast<size_t>(wild ? kLongestGroupedShortList : kLongestShortList)) << key;
         EXPECT_NEAR(list.optimalReturn, optimalReturnOf(game), 1e-9) << key;
         const double scored = scoreStrategyList(list, 2);
         EXPECT_NEAR(scored, list.listReturn, 1e-9) << key;
-        EXPECT_GE(scored, list.optimalReturn - 0.003) << key;
+        EXPECT_GE(scored, list.optimalReturn - 0.002) << key;
         std::set<std::string> words;
         for (const StrategyLine& line : list.lines)
             EXPECT_TRUE(words.insert(line.text).second) << key << ": " << line.text;
@@ -156,20 +158,19 @@ TEST(StrategyLists, FinishedHandsPlayUnderLinesThatHoldThem) {
         }
 }
 
-// The full Deuces Wild list goes by the deuces kept, four first; no list breaks
+// Both Deuces Wild lists go by the deuces kept, four first; no list breaks
 // a pat five of a kind of tens to aces.
 TEST(StrategyLists, DeucesWildListIsGroupedByDeuces) {
-    const StrategyList& full = strategyListFor(poker::GameId::DeucesWildFull, ListKind::Generated);
-    int deuces = 4;
-    for (const StrategyLine& line : full.lines) {
-        const int kept = deucesOfClass(line.pattern);
-        ASSERT_GE(kept, 0) << line.text;
-        EXPECT_LE(kept, deuces) << line.text;
-        deuces = kept;
-    }
-    EXPECT_EQ(full.lines.front().text, "Four deuces");
     for (ListKind kind : {ListKind::Generated, ListKind::Short}) {
         const StrategyList& list = strategyListFor(poker::GameId::DeucesWildFull, kind);
+        int deuces = 4;
+        for (const StrategyLine& line : list.lines) {
+            const int kept = deucesOfClass(line.pattern);
+            ASSERT_GE(kept, 0) << line.text;
+            EXPECT_LE(kept, deuces) << line.text;
+            deuces = kept;
+        }
+        EXPECT_EQ(list.lines.front().text, "Four deuces");
         EXPECT_EQ(list.playFor(handOf("2S 2H 2D TC TS")).heldMask, 0b11111u);
         EXPECT_EQ(list.playFor(handOf("2S 2H 2D AC AS")).heldMask, 0b11111u);
     }
@@ -220,6 +221,29 @@ TEST(StrategyLists, ThePlayIsTheFirstLineAnyHoldMatches) {
     const ListPlay trash = list.playFor(handOf("3H 8D TC 5S 6D"));
     EXPECT_EQ(trash.heldMask, 0u);
     EXPECT_EQ(trash.line, static_cast<int>(list.lines.size()) - 1);
+}
+
+// Where one wide line would hold the worse of two draws, the full list splits
+// it: the suited pair to a royal comes between the unsuited high cards with
+// and without an ace.
+TEST(StrategyLists, FullListPlaysTheBetterOfTwoDrawsAWideLineWouldMerge) {
+    struct Case {
+        poker::GameId game;
+        const char* dealt;
+        unsigned best;  // the hold worth most
+    };
+    const Case cases[] = {
+        {poker::GameId::JacksOrBetter96, "AH QD TD 5C 7S", 0b00110},  // suited Q-10, not unsuited A-Q
+        {poker::GameId::JacksOrBetter96, "KH QD JC 5C 7S", 0b00111},  // K-Q-J unsuited
+    };
+    for (const Case& c : cases) {
+        const Hand dealt = handOf(c.dealt);
+        const std::array<double, 32> values = poker::holdValues(c.game, dealt, poker::kMaxCoins);
+        ASSERT_EQ(std::ranges::max_element(values) - values.begin(), c.best) << c.dealt;
+        const StrategyList& list = strategyListFor(c.game, ListKind::Generated);
+        const ListPlay play = list.playFor(dealt);
+        EXPECT_EQ(play.heldMask, c.best) << c.dealt << ": " << list.lines[static_cast<size_t>(play.line)].text;
+    }
 }
 
 TEST(StrategyLists, WrittenListKeepsItsLinesAndScoresAsBefore) {
