@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>&lt;a href=&quot;#&quot;&gt;Visit Gin Rummy Home page..&lt;/a&gt;</source>
-        <translation>&lt;a href="#"&gt;Zur Gin-Rommé-Startseite …&lt;/a&gt;</translation>
+        <translation>&lt;a href=&quot;#&quot;&gt;Zur Gin-Rommé-Startseite …&lt;/a&gt;</translation>
     </message>
 </context>
 <context>
@@ -198,7 +198,7 @@ gespeichert.</translation>
     </message>
     <message>
         <source>Enjoyed the cards? Take a seat at a real poker table: Texas Hold&apos;em, Omaha and tournaments around the clock, with free play for beginners.</source>
-        <translation>Hat Ihnen das Kartenspiel gefallen? Setzen Sie sich an einen echten Pokertisch: Texas Hold'em, Omaha und Turniere rund um die Uhr, mit kostenlosem Spiel für Anfänger.</translation>
+        <translation>Hat Ihnen das Kartenspiel gefallen? Setzen Sie sich an einen echten Pokertisch: Texas Hold&apos;em, Omaha und Turniere rund um die Uhr, mit kostenlosem Spiel für Anfänger.</translation>
     </message>
     <message>
         <source>The full poker game is a free download — no time limit, no ads.</source>
@@ -425,7 +425,7 @@ gespeichert.</translation>
     </message>
     <message>
         <source>&amp;Texas Hold&apos;em</source>
-        <translation>&amp;Texas Hold'em</translation>
+        <translation>&amp;Texas Hold&apos;em</translation>
     </message>
     <message>
         <source>&amp;Help</source>
