@@ -10,8 +10,6 @@
 namespace cardkit {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("cardkit::CommandLine", text); }
-
 // The options QGuiApplication and QApplication take for themselves, with one
 // dash or two; those that take a value take it as the next argument or after "=".
 constexpr std::array<std::string_view, 16> kQtValueOptions{
@@ -31,18 +29,23 @@ bool listed(const std::array<std::string_view, N>& names, const QString& name) {
 }
 
 QString helpText(const CommandLineProgram& program) {
-    return tr("Usage: %1 [OPTION]...\n"
-              "%2\n"
-              "\n"
-              "  -h, --help     show this help and end\n"
-              "      --version  show the version and end\n"
-              "\n"
-              "Qt's display options, such as -style NAME or -platform NAME, are taken as well.\n")
+    return QCoreApplication::translate(
+               "cardkit::CommandLine",
+               "Usage: %1 [OPTION]...\n"
+               "%2\n"
+               "\n"
+               "  -h, --help     show this help and end\n"
+               "      --version  show the version and end\n"
+               "\n"
+               "Qt's display options, such as -style NAME or -platform NAME, are taken as well.\n")
         .arg(program.command, program.description);
 }
 
 CommandLineAnswer refused(const CommandLineProgram& program, const QString& reason) {
-    return {kUsageExitStatus, {}, tr("%1: %2 (see %1 --help)\n").arg(program.command, reason)};
+    return {
+        kUsageExitStatus,
+        {},
+        QCoreApplication::translate("cardkit::CommandLine", "%1: %2 (see %1 --help)\n").arg(program.command, reason)};
 }
 
 }  // namespace
@@ -57,7 +60,8 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
             return CommandLineAnswer{0, QStringLiteral("%1 %2\n").arg(program.command, programVersion()), {}};
         }
         if (!argument.startsWith('-') || argument == QLatin1String("-") || argument == QLatin1String("--")) {
-            return refused(program, tr("unexpected argument '%1'").arg(argument));
+            return refused(
+                program, QCoreApplication::translate("cardkit::CommandLine", "unexpected argument '%1'").arg(argument));
         }
         QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         const qsizetype equals = name.indexOf('=');
@@ -68,7 +72,8 @@ std::optional<CommandLineAnswer> answerCommandLine(const QStringList& arguments,
             continue;
         }
         if (listed(kQtFlags, name) && !valueAttached) continue;
-        return refused(program, tr("unknown option '%1'").arg(argument));
+        return refused(program,
+                       QCoreApplication::translate("cardkit::CommandLine", "unknown option '%1'").arg(argument));
     }
     return std::nullopt;
 }

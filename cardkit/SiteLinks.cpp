@@ -1,5 +1,6 @@
 #include "cardkit/SiteLinks.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLocale>
@@ -84,7 +85,9 @@ bool openWebAddress(const QString& address) {
 }
 
 QString refusedAddressMessage(const QString& address) {
-    return QStringLiteral("The link was not opened:\n%1\nOnly web and mail addresses are opened.").arg(address);
+    return QCoreApplication::translate("cardkit::SiteLinks",
+                                       "The link was not opened:\n%1\nOnly web and mail addresses are opened.")
+        .arg(address);
 }
 
 void setRefusalNotice(std::function<void(const QString& message)> notice) { refusalNotice() = std::move(notice); }

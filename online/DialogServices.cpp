@@ -1,5 +1,6 @@
 #include "online/DialogServices.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -14,11 +15,11 @@ void showMessageBox(QWidget* parent, const QString& text, const QString& title) 
 }
 
 std::optional<QString> chooseAvatarFile(QWidget* parent, const QString& startFolder) {
-    QFileDialog dialog(parent, QStringLiteral("Chose your Avatar Image"), startFolder,
-                       QStringLiteral("jpeg files only (*.jpg)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("online::DialogServices", "Chose your Avatar Image"),
+                       startFolder, QCoreApplication::translate("online::DialogServices", "jpeg files only (*.jpg)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.selectFile(QStringLiteral("Select an Image"));
+    dialog.selectFile(QCoreApplication::translate("online::DialogServices", "Select an Image"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }

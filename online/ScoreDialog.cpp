@@ -1,5 +1,6 @@
 #include "online/ScoreDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -29,9 +30,14 @@ constexpr const char* kModule = "frmScore";
 constexpr int kTickMs = 500;
 constexpr int kUploadSteps = 4;  // session, connection, score file, avatar
 
-const QString kGuestRefusal = QStringLiteral(
-    "To Upload your scores, you must first register a unique username, (something other than "
-    "Guest)\r\n and log into the game with that exact user name.");
+const char* const kGuestRefusal =
+    QT_TRANSLATE_NOOP("online::ScoreDialog",
+                      "To Upload your scores, you must first register a unique username, (something other than "
+                      "Guest)\r\n and log into the game with that exact user name.");
+
+QString tr(const QString& text) {
+    return QCoreApplication::translate("online::ScoreDialog", text.toUtf8().constData());
+}
 
 FtpAccount accountFrom(const OnlineSettings& s) {
     FtpAccount account;
@@ -84,10 +90,10 @@ QPushButton* button(const QString& text, const QString& objectName, QWidget* par
 // Why the connection failed, when the player can do something about it.
 QString connectFailure(const StepOutcome& outcome) {
     switch (outcome.problem) {
-        case FtpProblem::NoTls: return kNoTlsStatus;
-        case FtpProblem::TlsUntrusted: return kUntrustedTlsStatus;
-        case FtpProblem::TlsFailed: return kTlsFailedStatus.arg(QString::fromStdString(outcome.detail));
-        default: return QStringLiteral("Could not Connect");
+        case FtpProblem::NoTls: return tr(kNoTlsStatus);
+        case FtpProblem::TlsUntrusted: return tr(kUntrustedTlsStatus);
+        case FtpProblem::TlsFailed: return tr(kTlsFailedStatus).arg(QString::fromStdString(outcome.detail));
+        default: return QCoreApplication::translate("online::ScoreDialog", "Could not Connect");
     }
 }
 
@@ -120,7 +126,7 @@ ScoreDialog::ScoreDialog(ScoreContext context, QWidget* parent, DialogServices s
     : QDialog(parent), context_(std::move(context)), services_(std::move(services)) {
     setObjectName(QStringLiteral("frmScore"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Top Scores"));
+    setWindowTitle(tr("Top Scores"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
     uploadTimer_.setObjectName(QStringLiteral("Timer1"));
@@ -157,7 +163,7 @@ void ScoreDialog::buildWindow() {
     avatar_ = label(QString(), QStringLiteral("picAvatar"), this);
     avatar_->setFixedSize(kAvatarSize + QSize(2, 2));
     avatar_->setAlignment(Qt::AlignCenter);
-    avatarButton_ = button(QStringLiteral("Change Avatar"), QStringLiteral("cmdAvatar"), this);
+    avatarButton_ = button(tr("Change Avatar"), QStringLiteral("cmdAvatar"), this);
     avatarColumn->addWidget(avatar_, 0, Qt::AlignHCenter);
     avatarColumn->addWidget(avatarButton_);
     avatarColumn->addStretch();
@@ -174,10 +180,10 @@ void ScoreDialog::buildWindow() {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(16, 4, 16, 0);
     buttons->setSpacing(8);
-    registerButton_ = button(QStringLiteral("Register Username"), QStringLiteral("cmdRegister"), this);
-    uploadButton_ = button(QStringLiteral("Upload Scores"), QStringLiteral("cmdUpload"), this);
-    topListButton_ = button(QStringLiteral("View Top List"), QStringLiteral("cmdTopList"), this);
-    closeButton_ = button(QStringLiteral("Close"), QStringLiteral("cmdClose"), this);
+    registerButton_ = button(tr("Register Username"), QStringLiteral("cmdRegister"), this);
+    uploadButton_ = button(tr("Upload Scores"), QStringLiteral("cmdUpload"), this);
+    topListButton_ = button(tr("View Top List"), QStringLiteral("cmdTopList"), this);
+    closeButton_ = button(tr("Close"), QStringLiteral("cmdClose"), this);
     // Enter closes the dialog: sending the scores away is never the default.
     closeButton_->setDefault(true);
     buttons->addWidget(registerButton_);
@@ -198,7 +204,7 @@ void ScoreDialog::buildWindow() {
 }
 
 QWidget* ScoreDialog::buildHeader() {
-    auto* header = new QLabel(QStringLiteral("Gin Rummy Scores"), this);
+    auto* header = new QLabel(tr("Gin Rummy Scores"), this);
     header->setObjectName(QStringLiteral("lblHeader"));
     header->setAlignment(Qt::AlignCenter);
     header->setMinimumHeight(52);
@@ -217,8 +223,7 @@ QWidget* ScoreDialog::buildStatsPanel() {
     grid->setHorizontalSpacing(22);
     grid->setVerticalSpacing(4);
 
-    const QStringList heads{QStringLiteral("Name"), QStringLiteral("Won"), QStringLiteral("Lost"),
-                            QStringLiteral("Stats")};
+    const QStringList heads{tr("Name"), tr("Won"), tr("Lost"), tr("Stats")};
     playerValue_ = label(QString(), QStringLiteral("lblPlayer1"), panel);
     wonValue_ = label(QString(), QStringLiteral("lblWon"), panel);
     lostValue_ = label(QString(), QStringLiteral("lblLost"), panel);
@@ -243,7 +248,7 @@ QWidget* ScoreDialog::buildStatusPanel() {
     auto* column = new QVBoxLayout(statusPanel_);
     column->setContentsMargins(12, 8, 12, 10);
     column->setSpacing(6);
-    statusLabel_ = label(QStringLiteral("Connection Status..."), QStringLiteral("lblConnectStatus"), statusPanel_);
+    statusLabel_ = label(tr("Connection Status..."), QStringLiteral("lblConnectStatus"), statusPanel_);
     stepsDone_ = new QProgressBar(statusPanel_);
     stepsDone_->setObjectName(QStringLiteral("stepsDone"));
     stepsDone_->setRange(0, kUploadSteps);
@@ -343,7 +348,7 @@ void ScoreDialog::pickAvatar() {
             const std::optional<QString> chosen = services_.chooseAvatar(this, context_.dataFolder);
             if (!chosen) return;  // cancelled
             if (QFileInfo(*chosen).size() <= 0) {
-                message(QStringLiteral("No image was selected"));
+                message(tr("No image was selected"));
                 return;
             }
             GetNewAvatar(*chosen);
@@ -365,7 +370,7 @@ void ScoreDialog::uploadScore() {
         kModule, "uploadScore",
         [&] {
             if (context_.currentPlayer == QLatin1String("Guest")) {
-                message(kGuestRefusal);
+                message(tr(kGuestRefusal));
                 return;
             }
             statusPanel_->show();
@@ -396,7 +401,7 @@ void ScoreDialog::runNextUploadStep() {
         const std::optional<UploadStep> step = nextStep(session.progress);
         if (!step) return;
         if (*step == UploadStep::Close) {
-            setStatus(QStringLiteral("Upload success.. closing connection"));
+            setStatus(tr("Upload success.. closing connection"));
             // Stopped before the closing message, so no tick repeats it meanwhile.
             uploadTimer_.stop();
         }
@@ -424,19 +429,17 @@ void ScoreDialog::showOutcome(StepOutcome outcome) {
     const bool ok = outcome.ok;
     switch (outcome.step) {
         case UploadStep::Initialise:
-            if (!ok) setStatus(QStringLiteral("Failed to initialize connection"));
+            if (!ok) setStatus(tr("Failed to initialize connection"));
             break;
-        case UploadStep::Connect: setStatus(ok ? QStringLiteral("Connected..") : connectFailure(outcome)); break;
+        case UploadStep::Connect: setStatus(ok ? tr("Connected..") : connectFailure(outcome)); break;
         case UploadStep::SendScores:
-            setStatus(ok ? QStringLiteral("success... scores uploaded") : QStringLiteral("Error sending scores file"));
+            setStatus(ok ? tr("success... scores uploaded") : tr("Error sending scores file"));
             break;
         case UploadStep::SendAvatar:
-            setStatus(ok ? QStringLiteral("success.. image file uploaded")
-                         : QStringLiteral("Error sending image file"));
+            setStatus(ok ? tr("success.. image file uploaded") : tr("Error sending image file"));
             break;
         case UploadStep::Close:
-            message(QStringLiteral("Top List page is updated  every 15 minutes. Disconnected."),
-                    QStringLiteral("Larkspin"));
+            message(tr("Top List page is updated  every 15 minutes. Disconnected."), QStringLiteral("Larkspin"));
             return;
     }
     showProgress();

@@ -28,14 +28,17 @@ class QProgressBar;
 namespace online {
 
 // The status when TLS is required and the score server offers none.
-inline const QString kNoTlsStatus =
-    QStringLiteral("Could not Connect: the server offers no TLS, so your name and password were not sent");
+// (Marked for translation: the dialog shows them through tr().)
+inline const QString kNoTlsStatus = QStringLiteral(QT_TRANSLATE_NOOP(
+    "online::ScoreDialog", "Could not Connect: the server offers no TLS, so your name and password were not sent"));
 // The status when the score server's certificate is not trusted on this computer.
-inline const QString kUntrustedTlsStatus = QStringLiteral(
-    "Could not Connect: the server's certificate is not trusted, so your name and password were not sent");
+inline const QString kUntrustedTlsStatus = QStringLiteral(QT_TRANSLATE_NOOP(
+    "online::ScoreDialog",
+    "Could not Connect: the server's certificate is not trusted, so your name and password were not sent"));
 // The status when the secure connection failed otherwise; %1 says how.
-inline const QString kTlsFailedStatus =
-    QStringLiteral("Could not Connect: the secure connection failed (%1), so your name and password were not sent");
+inline const QString kTlsFailedStatus = QStringLiteral(
+    QT_TRANSLATE_NOOP("online::ScoreDialog",
+                      "Could not Connect: the secure connection failed (%1), so your name and password were not sent"));
 
 struct ScoreContext {
     QString currentPlayer;

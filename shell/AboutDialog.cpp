@@ -14,12 +14,12 @@ namespace shell {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle("About Larkspin");
+    setWindowTitle(tr("About Larkspin"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* banner = new ArtBanner(ArtBanner::Kind::About, this);
 
-    auto* title = new QLabel("<b>Vellacard Gin Rummy</b>", this);
+    auto* title = new QLabel(tr("<b>Vellacard Gin Rummy</b>"), this);
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.35);
     title->setFont(titleFont);
@@ -27,14 +27,13 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     version_ = new QLabel(this);
     version_->setObjectName("lblVersion");
 
-    auto* credits = new QLabel(
-        "Gin rummy against the computer, in the Simple, Standard and Oklahoma variants.<br>"
-        "Game design and programming: Larkspin Games.<br>"
-        "Card art, tables and sounds: the Larkspin studio.",
-        this);
+    auto* credits = new QLabel(tr("Gin rummy against the computer, in the Simple, Standard and Oklahoma variants.<br>"
+                                  "Game design and programming: Larkspin Games.<br>"
+                                  "Card art, tables and sounds: the Larkspin studio."),
+                               this);
     credits->setWordWrap(true);
 
-    link_ = new QLabel("<a href=\"#\" style=\"color:#1a56c4;\">Visit Gin Rummy Home page..</a>", this);
+    link_ = new QLabel(tr("<a href=\"#\">Visit Gin Rummy Home page..</a>"), this);
     link_->setObjectName("lblLink");
     link_->setCursor(Qt::PointingHandCursor);
     link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
@@ -77,7 +76,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 void AboutDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     diag::guarded(
-        "frmAbout", "Form_Activate", [&] { version_->setText("Version " + cardkit::programVersion()); },
+        "frmAbout", "Form_Activate", [&] { version_->setText(tr("Version ") + cardkit::programVersion()); },
         diag::Report::Show);
 }
 

@@ -12,8 +12,9 @@ struct VellacardSettings;
 
 namespace shell {
 
-inline const QString kMissingCardImageMessage =
-    QStringLiteral("Could not find card image, please re-install the program");
+// Marked for translation; shown through QCoreApplication::translate("shell::CardPictures", ...).
+inline constexpr const char* kMissingCardImageMessage =
+    QT_TRANSLATE_NOOP("shell::CardPictures", "Could not find card image, please re-install the program");
 
 inline constexpr int kCardCount = 52;
 inline constexpr int kFirstCourtCard = 40;

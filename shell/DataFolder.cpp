@@ -1,5 +1,6 @@
 #include "shell/DataFolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -52,9 +53,11 @@ QString resolveDataFolder() {
     const QString fallback = withTrailingSeparator(QDir(data).absoluteFilePath(QStringLiteral("Larkspin")));
     // A documents folder the system names but that cannot be made is worth a word.
     if (!QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).isEmpty()) {
-        QMessageBox::warning(nullptr, "Vellacard",
-                             "The Appdata folder does not exist.\nYour games are kept in\n" +
-                                 QDir::toNativeSeparators(fallback) + "\ninstead.");
+        QMessageBox::warning(
+            nullptr, QStringLiteral("Vellacard"),
+            QCoreApplication::translate("shell::DataFolder",
+                                        "The Appdata folder does not exist.\nYour games are kept in\n%1\ninstead.")
+                .arg(QDir::toNativeSeparators(fallback)));
     }
     return fallback;
 }

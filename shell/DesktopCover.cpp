@@ -34,7 +34,7 @@ DesktopCover::DesktopCover(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus |
                           Qt::WindowStaysOnBottomHint) {
     setObjectName("frmHide");
-    setWindowTitle("Vellacard");
+    setWindowTitle(QStringLiteral("Vellacard"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(false);

@@ -30,7 +30,7 @@ QLabel* whiteLabel(const QString& text, int pointSizeDelta, bool bold, QWidget* 
 ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* parent)
     : QDialog(parent), country_(country), mainWindow_(mainWindow) {
     setObjectName("frmExit");
-    setWindowTitle("Thanks for playing Vellacard");
+    setWindowTitle(tr("Thanks for playing Vellacard"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setStyleSheet(
         "QDialog { background: black; }"
@@ -42,22 +42,22 @@ ExitDialog::ExitDialog(const QString& country, QWidget* mainWindow, QWidget* par
     auto* art = new ArtBanner(ArtBanner::Kind::Exit, this);
     art->setFixedSize(300, 260);
     art->setCursor(Qt::PointingHandCursor);
-    art->setToolTip("Download the Game (free full version)");
+    art->setToolTip(tr("Download the Game (free full version)"));
     art->installEventFilter(this);
     picture_ = art;
 
-    auto* headline = whiteLabel("Thanks for playing!", 6, true, this);
-    auto* pitch = whiteLabel(
-        "Enjoyed the cards? Take a seat at a real poker table: Texas Hold'em, Omaha and "
-        "tournaments around the clock, with free play for beginners.",
-        1, false, this);
-    auto* offer = whiteLabel("The full poker game is a free download \u2014 no time limit, no ads.", 0, false, this);
+    auto* headline = whiteLabel(tr("Thanks for playing!"), 6, true, this);
+    auto* pitch = whiteLabel(tr("Enjoyed the cards? Take a seat at a real poker table: Texas Hold'em, Omaha and "
+                                "tournaments around the clock, with free play for beginners."),
+                             1, false, this);
+    auto* offer =
+        whiteLabel(tr("The full poker game is a free download \u2014 no time limit, no ads."), 0, false, this);
     offer->setStyleSheet("color: #e0c25a; background: transparent;");
 
-    learnButton_ = new QPushButton("Learn to play Poker", this);
-    visitButton_ = new QPushButton("Visit the Website", this);
-    downloadButton_ = new QPushButton("Download the Game (free full version)", this);
-    exitButton_ = new QPushButton("Exit", this);
+    learnButton_ = new QPushButton(tr("Learn to play Poker"), this);
+    visitButton_ = new QPushButton(tr("Visit the Website"), this);
+    downloadButton_ = new QPushButton(tr("Download the Game (free full version)"), this);
+    exitButton_ = new QPushButton(tr("Exit"), this);
     learnButton_->setObjectName("cmdNo");
     visitButton_->setObjectName("cmd_VisitWebsite");
     downloadButton_->setObjectName("cmdYes");

@@ -15,13 +15,14 @@
 namespace shell {
 namespace {
 
+constexpr const char* kStoredName = "storedName";
+
 // A choice and its one line of explanation beneath it, indented.
 void addChoice(QVBoxLayout* column, QWidget* choice, const QString& explanation) {
     column->addWidget(choice);
     auto* line = new QLabel(explanation);
     line->setObjectName("explanation");
     line->setIndent(24);
-    line->setStyleSheet("color: #505050;");
     QFont small = line->font();
     small.setPointSizeF(small.pointSizeF() * 0.92);
     line->setFont(small);
@@ -40,19 +41,19 @@ QVBoxLayout* addGroup(QVBoxLayout* layout, const QString& title, QWidget* parent
 
 FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidget* parent) : QDialog(parent) {
     setObjectName("frmFirstRun");
-    setWindowTitle("Welcome to Vellacard");
+    setWindowTitle(tr("Welcome to Vellacard"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel("Choose how you want to play. Preferences > More Options changes it later.", this);
+    auto* intro = new QLabel(tr("Choose how you want to play. Preferences > More Options changes it later."), this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    auto* rules = addGroup(layout, "Rules", this);
+    auto* rules = addGroup(layout, tr("Rules"), this);
     auto* rulesGroup = new QButtonGroup(this);
     const std::pair<play::Variant, const char*> variants[] = {{play::Variant::Simple, "Simple"},
                                                               {play::Variant::Standard, "Standard"},
                                                               {play::Variant::Oklahoma, "Oklahoma"}};
     for (const auto& [variant, name] : variants) {
-        auto* button = new QRadioButton(QString::fromLatin1(name));
+        auto* button = new QRadioButton(variantTitle(variant));
         button->setObjectName(QStringLiteral("opFirstRun%1").arg(QString::fromLatin1(name)));
         rulesGroup->addButton(button);
         addChoice(rules, button, variantExplanation(variant));
@@ -63,11 +64,12 @@ FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidg
     variants_[2]->setChecked(settings.oklahomaRules && !settings.simpleRules && !settings.standardRules);
 
     // Every opponent the settings know, in their order.
-    auto* computer = addGroup(layout, "Computer", this);
+    auto* computer = addGroup(layout, tr("Computer"), this);
     auto* computerGroup = new QButtonGroup(this);
     for (const QString& name : records::kDifficultyNames) {
-        auto* button = new QRadioButton(name);
+        auto* button = new QRadioButton(difficultyTitle(name));
         button->setObjectName("opFirstRun" + name);
+        button->setProperty(kStoredName, name);  // the title is translated, the stored name is not
         computerGroup->addButton(button);
         addChoice(computer, button, difficultyExplanation(name));
         button->setChecked(name == settings.difficulty);
@@ -75,13 +77,13 @@ FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidg
     }
     if (!computerGroup->checkedButton()) difficulties_.front()->setChecked(true);
 
-    auto* table = addGroup(layout, "Table", this);
-    spread_ = new QCheckBox("Spread the hand to fit the table", this);
+    auto* table = addGroup(layout, tr("Table"), this);
+    spread_ = new QCheckBox(tr("Spread the hand to fit the table"), this);
     spread_->setObjectName("ckFirstRunSpread");
     spread_->setChecked(settings.spreadHand);
-    addChoice(table, spread_, "Ten or eleven cards use the table's width, so every rank reads at once.");
+    addChoice(table, spread_, tr("Ten or eleven cards use the table's width, so every rank reads at once."));
 
-    play_ = new QPushButton("Play", this);
+    play_ = new QPushButton(tr("Play"), this);
     play_->setObjectName("cmdFirstRunPlay");
     play_->setDefault(true);
     connect(play_, &QPushButton::clicked, this, &QDialog::accept);
@@ -93,7 +95,7 @@ void FirstRunDialog::applyTo(records::VellacardSettings& settings) const {
     settings.standardRules = variants_[1]->isChecked();
     settings.oklahomaRules = variants_[2]->isChecked();
     for (const QRadioButton* button : difficulties_) {
-        if (button->isChecked()) settings.difficulty = button->text();
+        if (button->isChecked()) settings.difficulty = button->property(kStoredName).toString();
     }
     settings.spreadHand = spread_->isChecked();
 }

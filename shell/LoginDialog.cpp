@@ -20,13 +20,16 @@ namespace shell {
 
 LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, QWidget* parent)
     : QDialog(parent), folder_(folder.endsWith('/') ? folder : folder + '/') {
-    setWindowTitle("Login");
+    setWindowTitle(tr("Login"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     auto* banner = new ArtBanner(ArtBanner::Kind::Login, this);
-    auto* prompt = new QLabel("Select or add a screen name ", this);
+    auto* prompt = new QLabel(tr("Select or add a screen name "), this);
     comboLogin_ = new QComboBox(this);
     comboLogin_->setObjectName("comboLogin");
+    comboLogin_->setAccessibleName(tr("Screen name"));
+    comboLogin_->setAccessibleDescription(
+        tr("%1 to %2 letters and digits").arg(kMinPlayerNameLength).arg(kMaxPlayerNameLength));
     comboLogin_->setEditable(true);
     comboLogin_->setInsertPolicy(QComboBox::NoInsert);
     comboLogin_->setMinimumWidth(220);
@@ -39,7 +42,7 @@ LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, Q
     comboLogin_->lineEdit()->installEventFilter(this);
     comboLogin_->installEventFilter(this);
 
-    playButton_ = new QPushButton("Play", this);
+    playButton_ = new QPushButton(tr("Play"), this);
     playButton_->setObjectName("Command1");
     playButton_->setDefault(true);
     playButton_->setAutoDefault(true);
@@ -50,8 +53,7 @@ LoginDialog::LoginDialog(const QString& rememberedName, const QString& folder, Q
     });
 
     auto* hint =
-        new QLabel(QString("%1 to %2 letters and digits").arg(kMinPlayerNameLength).arg(kMaxPlayerNameLength), this);
-    hint->setStyleSheet("color: palette(mid);");
+        new QLabel(tr("%1 to %2 letters and digits").arg(kMinPlayerNameLength).arg(kMaxPlayerNameLength), this);
 
     auto* form = new QVBoxLayout;
     form->setContentsMargins(18, 14, 18, 16);
@@ -115,13 +117,14 @@ void LoginDialog::logIn() {
     // The rule is checked here as well: the name may have come from the
     // settings or from a folder name rather than from the keyboard.
     if (!isValidPlayerName(name)) {
-        QMessageBox::information(this, "Login", "The user name is not valid");
+        QMessageBox::information(this, tr("Login"), tr("The user name is not valid"));
         return;
     }
     const QString playerPath = folder_ + name;
     if (!QDir().mkpath(playerPath)) {
         QMessageBox::warning(
-            this, "Login", "The folder for your scores could not be created:\n" + QDir::toNativeSeparators(playerPath));
+            this, tr("Login"),
+            tr("The folder for your scores could not be created:\n%1").arg(QDir::toNativeSeparators(playerPath)));
         return;
     }
     playerName_ = name;

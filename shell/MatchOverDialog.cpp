@@ -91,8 +91,8 @@ MatchOverDialog::MatchOverDialog(const play::MatchSummary& s, QWidget* parent, c
 void MatchOverDialog::applyScale(double scale) {
     scale_ = scale;
     auto px = [scale](double design) { return QString::number(std::max(1, qRound(design * scale))) + "px"; };
-    setStyleSheet("#frmMatchOver { background: rgb(250, 246, 228); border: " + px(2) +
-                  " solid rgb(214, 178, 96); }"
+    setStyleSheet("#frmMatchOver { background: palette(base); border: " + px(2) +
+                  " solid palette(mid); }"
                   "#frmMatchOver QLabel, #frmMatchOver QPushButton { font-size: " +
                   px(13) + "; }");
     title_->setStyleSheet("font-size: " + px(15) + "; font-weight: bold;");

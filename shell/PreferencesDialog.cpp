@@ -1,9 +1,8 @@
 #include "shell/PreferencesDialog.h"
 
-#include "shell/PictureTitle.h"
-
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,6 +24,7 @@
 #include "records/VellacardSettings.h"
 #include "shell/CardPictures.h"
 #include "shell/PictureTitle.h"
+#include "shell/RulesText.h"
 
 namespace shell {
 namespace {
@@ -61,19 +61,19 @@ PreferencesDialog::PreferencesDialog(records::VellacardSettings& settings, QList
       rummyMode_(rummyMode),
       effects_(std::move(effects)) {
     setObjectName("frmPreferences");
-    setWindowTitle("Preferences");
+    setWindowTitle(tr("Preferences"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
 
     auto* tabs = new QTabWidget(this);
-    tabs->addTab(buildGameTab(), "Game");
-    tabs->addTab(buildTableTab(), "Table");
-    tabs->addTab(buildCardsTab(), "Cards");
-    tabs->addTab(buildPokerTab(), "Video Poker");
+    tabs->addTab(buildGameTab(), tr("Game"));
+    tabs->addTab(buildTableTab(), tr("Table"));
+    tabs->addTab(buildCardsTab(), tr("Cards"));
+    tabs->addTab(buildPokerTab(), tr("Video Poker"));
 
-    saveButton = new QPushButton("Save", this);
+    saveButton = new QPushButton(tr("Save"), this);
     saveButton->setObjectName("cmdSave");
     saveButton->setDefault(true);
-    cancelButton = new QPushButton("Cancel", this);
+    cancelButton = new QPushButton(tr("Cancel"), this);
     cancelButton->setObjectName("cmdCancel");
     connect(saveButton, &QPushButton::clicked, this, [this] {
         diag::guarded(
@@ -97,10 +97,10 @@ PreferencesDialog::PreferencesDialog(records::VellacardSettings& settings, QList
 
 QWidget* PreferencesDialog::buildGameTab() {
     auto* page = new QWidget;
-    auto* variations = new QGroupBox("Game Variations", page);
-    simpleRules = new QRadioButton("Simple", variations);
-    standardRules = new QRadioButton("Standard ", variations);
-    oklahomaRules = new QRadioButton("Oklahoma ", variations);
+    auto* variations = new QGroupBox(tr("Game Variations"), page);
+    simpleRules = new QRadioButton(tr("Simple"), variations);
+    standardRules = new QRadioButton(tr("Standard "), variations);
+    oklahomaRules = new QRadioButton(tr("Oklahoma "), variations);
     simpleRules->setObjectName("OpMondrel");
     standardRules->setObjectName("OpStandard");
     oklahomaRules->setObjectName("OpOklahoma");
@@ -109,16 +109,16 @@ QWidget* PreferencesDialog::buildGameTab() {
     variationLayout->addWidget(standardRules);
     variationLayout->addWidget(oklahomaRules);
 
-    auto* options = new QGroupBox("Options", page);
-    showScores = new QCheckBox("Show Scores on screen", options);
-    sortAfterDeal = new QCheckBox("Auto sort by rank ", options);
-    debugDeal = new QCheckBox("Run debug mode", options);
-    matchPlay = new QCheckBox("Play matches to 100", options);
+    auto* options = new QGroupBox(tr("Options"), page);
+    showScores = new QCheckBox(tr("Show Scores on screen"), options);
+    sortAfterDeal = new QCheckBox(tr("Auto sort by rank "), options);
+    debugDeal = new QCheckBox(tr("Run debug mode"), options);
+    matchPlay = new QCheckBox(tr("Play matches to 100"), options);
     matchPlay->setObjectName("ckMatchPlay");
     showScores->setObjectName("ckMondrelScores");
     sortAfterDeal->setObjectName("ckAutoSort");
     debugDeal->setObjectName("ckDebug");
-    arrangeMelds = new QCheckBox("Arrange melds automatically", options);
+    arrangeMelds = new QCheckBox(tr("Arrange melds automatically"), options);
     arrangeMelds->setObjectName("ckArrangeMelds");
     auto* optionLayout = new QVBoxLayout(options);
     optionLayout->addWidget(showScores);
@@ -130,8 +130,8 @@ QWidget* PreferencesDialog::buildGameTab() {
     auto* opponent = new QWidget(page);
     difficulty = new QComboBox(opponent);
     difficulty->setObjectName("cboDifficulty");
-    difficulty->addItems(records::kDifficultyNames);
-    auto* opponentLabel = new QLabel("Computer:", opponent);
+    for (const QString& name : records::kDifficultyNames) difficulty->addItem(difficultyTitle(name), name);
+    auto* opponentLabel = new QLabel(tr("Computer:"), opponent);
     opponentLabel->setBuddy(difficulty);
     auto* opponentLayout = new QHBoxLayout(opponent);
     opponentLayout->setContentsMargins(0, 0, 0, 0);
@@ -150,10 +150,10 @@ QWidget* PreferencesDialog::buildGameTab() {
 
 QWidget* PreferencesDialog::buildTableTab() {
     auto* page = new QWidget;
-    auto* general = new QGroupBox("Sound and Animation", page);
-    soundOn = new QCheckBox("Sound effects", general);
-    playAnimationOff = new QCheckBox("Disable play animation", general);
-    dealAnimationOff = new QCheckBox("Disable deal animation", general);
+    auto* general = new QGroupBox(tr("Sound and Animation"), page);
+    soundOn = new QCheckBox(tr("Sound effects"), general);
+    playAnimationOff = new QCheckBox(tr("Disable play animation"), general);
+    dealAnimationOff = new QCheckBox(tr("Disable deal animation"), general);
     soundOn->setObjectName("ckSounds");
     playAnimationOff->setObjectName("ckAnimation");
     dealAnimationOff->setObjectName("ckDealAnimation");
@@ -162,15 +162,17 @@ QWidget* PreferencesDialog::buildTableTab() {
     generalLayout->addWidget(playAnimationOff);
     generalLayout->addWidget(dealAnimationOff);
 
-    auto* spacing = new QGroupBox("Layout", page);
+    auto* spacing = new QGroupBox(tr("Layout"), page);
     cardSpacing = new QLineEdit(spacing);
     cardSpacing->setObjectName("txtSpacer");
+    cardSpacing->setAccessibleName(tr("Card Spacing (pixels)"));
+    cardSpacing->setAccessibleDescription(tr("A number from 10 to 40."));
     cardSpacing->setAlignment(Qt::AlignCenter);
     cardSpacing->setFixedWidth(60);
     cardSpacing->installEventFilter(this);
     auto* spacingLayout = new QFormLayout(spacing);
-    spacingLayout->addRow("Card Spacing (pixels)", cardSpacing);
-    spreadHand = new QCheckBox("Spread the hand to fit the table", spacing);
+    spacingLayout->addRow(tr("Card Spacing (pixels)"), cardSpacing);
+    spreadHand = new QCheckBox(tr("Spread the hand to fit the table"), spacing);
     spreadHand->setObjectName("ckSpreadHand");
     spacingLayout->addRow(spreadHand);
 
@@ -188,7 +190,7 @@ QWidget* PreferencesDialog::buildCardsTab() {
     cardBack->installEventFilter(this);
     courtTheme = new QComboBox(page);
     courtTheme->setObjectName("Combo2");
-    courtTheme->addItems(records::kThemeNames);
+    for (const QString& name : records::kThemeNames) courtTheme->addItem(themeTitle(name), name);
     backPreview = makePreview("picBacks", page);
     themePreview = makePreview("picTheme", page);
     connect(cardBack, &QComboBox::activated, this, [this] {
@@ -202,8 +204,8 @@ QWidget* PreferencesDialog::buildCardsTab() {
 
     auto* grid = new QGridLayout(page);
     grid->setHorizontalSpacing(28);
-    grid->addWidget(new QLabel("Card Backs", page), 0, 0);
-    grid->addWidget(new QLabel("Card Images", page), 0, 1);
+    grid->addWidget(new QLabel(tr("Card Backs"), page), 0, 0);
+    grid->addWidget(new QLabel(tr("Card Images"), page), 0, 1);
     grid->addWidget(cardBack, 1, 0);
     grid->addWidget(courtTheme, 1, 1);
     grid->addWidget(backPreview, 2, 0, Qt::AlignHCenter | Qt::AlignTop);
@@ -216,10 +218,10 @@ QWidget* PreferencesDialog::buildCardsTab() {
 
 QWidget* PreferencesDialog::buildPokerTab() {
     auto* page = new QWidget;
-    auto* poker = new QGroupBox("Video Poker", page);
-    alwaysShowBestPlay = new QRadioButton("Always Show Best Play ", poker);
-    showBestPlayAfterError = new QRadioButton("Show Best Play after Error", poker);
-    pokerAutoDeal = new QCheckBox("Auto Deal", poker);
+    auto* poker = new QGroupBox(tr("Video Poker"), page);
+    alwaysShowBestPlay = new QRadioButton(tr("Always Show Best Play "), poker);
+    showBestPlayAfterError = new QRadioButton(tr("Show Best Play after Error"), poker);
+    pokerAutoDeal = new QCheckBox(tr("Auto Deal"), poker);
     alwaysShowBestPlay->setObjectName("opAlwaysShow");
     showBestPlayAfterError->setObjectName("opShowOnError");
     pokerAutoDeal->setObjectName("ckprfAutoDeal");
@@ -259,7 +261,7 @@ void PreferencesDialog::showSettings() {
     arrangeMelds->setChecked(s.arrangeMelds);
     spreadHand->setChecked(s.spreadHand);
     debugDeal->setChecked(false);  // debug mode is chosen afresh each time
-    difficulty->setCurrentIndex(std::max(0, difficulty->findText(s.difficulty)));
+    difficulty->setCurrentIndex(std::max(0, difficulty->findData(s.difficulty)));
     if (s.cardSpacing > 0) cardSpacing->setText(QString::number(s.cardSpacing));
 
     cardBack->clear();
@@ -273,7 +275,7 @@ void PreferencesDialog::showSettings() {
             showPreview(backPreview, customBackFile(s.customBackPicture));
         }
     }
-    courtTheme->setCurrentIndex(courtTheme->findText(s.courtTheme));
+    courtTheme->setCurrentIndex(courtTheme->findData(s.courtTheme));
     showPreview(themePreview, themePreviewFile(s.courtTheme));
 }
 
@@ -302,7 +304,9 @@ void PreferencesDialog::previewBackground() {
     showPreview(backPreview, customBackFile(item));
 }
 
-void PreferencesDialog::previewTheme() { showPreview(themePreview, themePreviewFile(courtTheme->currentText())); }
+void PreferencesDialog::previewTheme() {
+    showPreview(themePreview, themePreviewFile(courtTheme->currentData().toString()));
+}
 
 bool PreferencesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
@@ -327,7 +331,7 @@ void PreferencesDialog::saveAndClose() {
     int spacing = 0;
     if (spacingValue(cardSpacing->text(), spacing)) {
         if (spacing > kMaxCardSpace || spacing < kMinCardSpace) {
-            QMessageBox::information(this, "Preferences", kCardSpaceMessage);
+            QMessageBox::information(this, tr("Preferences"), tr(kCardSpaceMessage));
             cardSpacing->clear();
             cardSpacing->setFocus();
             return;
@@ -345,7 +349,7 @@ void PreferencesDialog::saveAndClose() {
     s.matchPlay = matchPlay->isChecked();
     s.arrangeMelds = arrangeMelds->isChecked();
     s.spreadHand = spreadHand->isChecked();
-    s.difficulty = difficulty->currentText();
+    s.difficulty = difficulty->currentData().toString();
     s.showBestPlay = alwaysShowBestPlay->isChecked();
 
     if (simpleRules->isChecked()) {
@@ -372,12 +376,14 @@ void PreferencesDialog::saveAndClose() {
         if (effects_.DrawDealDeck) effects_.DrawDealDeck();
     }
 
-    const QString theme = courtTheme->currentText();
+    const QString theme = courtTheme->currentData().toString();
     if (!theme.isEmpty() && theme != s.courtTheme) {
         s.courtTheme = theme;
         const int missing = reloadCourtCards(theme, cardImages_);
         if (effects_.courtCardsChanged) effects_.courtCardsChanged();
-        if (missing >= 0) QMessageBox::warning(this, "Preferences", kMissingCardImageMessage);
+        if (missing >= 0)
+            QMessageBox::warning(this, tr("Preferences"),
+                                 QCoreApplication::translate("shell::CardPictures", kMissingCardImageMessage));
     }
     accept();
 }

@@ -33,7 +33,8 @@ struct PreferenceEffects {
 // A spacing text of 10 to 40; outside that range it is refused with this message.
 inline constexpr int kMinCardSpace = 10;
 inline constexpr int kMaxCardSpace = 40;
-inline const QString kCardSpaceMessage = QStringLiteral("Card space data should be a number between 10 and 40");
+inline constexpr const char* kCardSpaceMessage =
+    QT_TRANSLATE_NOOP("shell::PreferencesDialog", "Card space data should be a number between 10 and 40");
 
 class PreferencesDialog : public QDialog {
     Q_OBJECT

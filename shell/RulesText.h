@@ -18,4 +18,10 @@ QString variantExplanation(play::Variant variant);
 // a name this list does not know yet.
 QString difficultyExplanation(const QString& name);
 
+// What the player reads for a variant, an opponent or a court-card theme; the
+// stored names ("Simple", "Classic", "cats") stay as they are.
+QString variantTitle(play::Variant variant);
+QString difficultyTitle(const QString& name);
+QString themeTitle(const QString& name);
+
 }  // namespace shell

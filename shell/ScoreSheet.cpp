@@ -69,10 +69,10 @@ void ScoreSheet::paintEvent(QPaintEvent*) {
     QFont bold = plain;
     bold.setBold(true);
     p.setFont(bold);
-    p.drawText(QRect(left, y, inner, kRowHeight), Qt::AlignCenter, "Match to 100");
+    p.drawText(QRect(left, y, inner, kRowHeight), Qt::AlignCenter, tr("Match to 100"));
     y += kRowHeight;
-    p.drawText(playerCell.translated(0, y), Qt::AlignCenter, "You");
-    p.drawText(computerCell.translated(0, y), Qt::AlignCenter, "Computer");
+    p.drawText(playerCell.translated(0, y), Qt::AlignCenter, tr("You"));
+    p.drawText(computerCell.translated(0, y), Qt::AlignCenter, tr("Computer"));
     y += kRowHeight;
     p.setPen(QPen(kRule, 1));
     p.drawLine(left, y, left + inner, y);

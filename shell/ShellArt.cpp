@@ -1,5 +1,6 @@
 #include "shell/ShellArt.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -80,7 +81,8 @@ void ArtBanner::paintEvent(QPaintEvent*) {
     painter.setFont(subtitle);
     painter.setPen(QColor(214, 232, 200));
     const QRectF subArea(20, titleArea.bottom() + 2, area.width() * 0.6, 28);
-    painter.drawText(subArea, Qt::AlignLeft | Qt::AlignTop, "GIN RUMMY");
+    painter.drawText(subArea, Qt::AlignLeft | Qt::AlignTop,
+                     QCoreApplication::translate("shell::ArtBanner", "GIN RUMMY"));
 }
 
 }  // namespace shell

@@ -30,7 +30,7 @@ SplashWindow::SplashWindow(bool startLibrary, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       startLibrary_(startLibrary) {
     setObjectName("frmSplash");
-    setWindowTitle("Vellacard");
+    setWindowTitle(QStringLiteral("Vellacard"));
     setFixedSize(kSplashWidth, kSplashHeight);
 
     auto* art = new ArtBanner(ArtBanner::Kind::Splash, this);
@@ -42,7 +42,7 @@ SplashWindow::SplashWindow(bool startLibrary, QWidget* parent)
     version_->setGeometry(22, 142, 200, 20);
 
     // The one-line notice sits on the bottom edge.
-    notice_ = new QLabel("Shuffling the cards\u2026   \u00a9 Larkspin Games", this);
+    notice_ = new QLabel(tr("Shuffling the cards\u2026   \u00a9 Larkspin Games"), this);
     notice_->setObjectName("lblNotice");
     notice_->setAlignment(Qt::AlignCenter);
     notice_->setStyleSheet("color: rgb(236, 232, 210); background: rgba(0, 0, 0, 110); padding: 3px;");
@@ -68,7 +68,7 @@ void SplashWindow::showEvent(QShowEvent* event) {
 }
 
 void SplashWindow::showVersionAndStartLibrary() {
-    version_->setText("Version " + cardkit::programVersion());
+    version_->setText(tr("Version ") + cardkit::programVersion());
     if (startLibrary_ && !libraryStarted_) {
         GetCardHeight();
         libraryStarted_ = true;

@@ -40,7 +40,8 @@ bool Session::login(QSettings& store) {
     if (!dialog.playedByButton()) return false;
     setCurrentPlayer(dialog.playerName());
     const store::SaveResult saved = records::writePlayerName(store, dialog.playerName());
-    if (!saved.ok()) QMessageBox::warning(nullptr, "Vellacard", store::saveFailureMessage(saved, "player name"));
+    if (!saved.ok())
+        QMessageBox::warning(nullptr, QStringLiteral("Vellacard"), store::saveFailureMessage(saved, "player name"));
     return true;
 }
 
@@ -59,12 +60,12 @@ bool Session::start() {
     store::removeInterruptedStoreSaves(records::kVellacardStore);
     QString damage;
     store_ = store::openSettingsStore(records::kVellacardStore, &damage);
-    if (!damage.isEmpty()) QMessageBox::warning(nullptr, "Vellacard", damage);
+    if (!damage.isEmpty()) QMessageBox::warning(nullptr, QStringLiteral("Vellacard"), damage);
     if (!login(*store_)) return false;
     QDir().mkpath(dataFolder());
     playerLock_ = std::make_unique<PlayerLock>(dataFolder(), currentPlayer());
     if (!playerLock_->tryLock()) {
-        QMessageBox::information(nullptr, "Vellacard", alreadyPlayingNotice(currentPlayer()));
+        QMessageBox::information(nullptr, QStringLiteral("Vellacard"), alreadyPlayingNotice(currentPlayer()));
         return false;
     }
     records::removeInterruptedPlayerSaves(dataFolder(), currentPlayer());

@@ -12,7 +12,9 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 
+#include "cardkit/LocaleNumbers.h"
 #include "play/OptionNames.h"
+#include "shell/RulesText.h"
 
 namespace shell {
 
@@ -32,23 +34,32 @@ struct Figure {
     std::function<QString(const play::StatisticsLine&)> text;
 };
 
-QString count(int64_t value) { return QString::number(value); }
+QString count(int64_t value) { return cardkit::localInteger(value); }
 
 const std::vector<Figure>& figureList() {
     static const std::vector<Figure> figures = {
-        {"handsPlayed", "Hands played", [](auto& s) { return count(s.handsPlayed); }},
-        {"handsWon", "Hands won", [](auto& s) { return count(s.handsWon); }},
-        {"gins", "Gins", [](auto& s) { return count(s.gins); }},
-        {"knocks", "Knocks", [](auto& s) { return count(s.knocks); }},
-        {"undercutsGiven", "Undercuts given", [](auto& s) { return count(s.undercutsGiven); }},
-        {"undercutsSuffered", "Undercuts suffered", [](auto& s) { return count(s.undercutsSuffered); }},
-        {"pointsFor", "Points for", [](auto& s) { return count(s.pointsFor); }},
-        {"pointsAgainst", "Points against", [](auto& s) { return count(s.pointsAgainst); }},
-        {"average", "Average points per hand",
-         [](auto& s) { return QString::number(s.averagePointsPerHand(), 'f', 1); }},
-        {"matchesWon", "Matches won", [](auto& s) { return count(s.matchesWon); }},
-        {"matchesLost", "Matches lost", [](auto& s) { return count(s.matchesLost); }},
-        {"longestStreak", "Longest winning streak", [](auto& s) { return count(s.longestStreak); }},
+        {"handsPlayed", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Hands played"),
+         [](auto& s) { return count(s.handsPlayed); }},
+        {"handsWon", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Hands won"),
+         [](auto& s) { return count(s.handsWon); }},
+        {"gins", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Gins"), [](auto& s) { return count(s.gins); }},
+        {"knocks", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Knocks"), [](auto& s) { return count(s.knocks); }},
+        {"undercutsGiven", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Undercuts given"),
+         [](auto& s) { return count(s.undercutsGiven); }},
+        {"undercutsSuffered", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Undercuts suffered"),
+         [](auto& s) { return count(s.undercutsSuffered); }},
+        {"pointsFor", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Points for"),
+         [](auto& s) { return count(s.pointsFor); }},
+        {"pointsAgainst", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Points against"),
+         [](auto& s) { return count(s.pointsAgainst); }},
+        {"average", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Average points per hand"),
+         [](auto& s) { return cardkit::localNumber(s.averagePointsPerHand(), 1); }},
+        {"matchesWon", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Matches won"),
+         [](auto& s) { return count(s.matchesWon); }},
+        {"matchesLost", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Matches lost"),
+         [](auto& s) { return count(s.matchesLost); }},
+        {"longestStreak", QT_TRANSLATE_NOOP("shell::StatisticsDialog", "Longest winning streak"),
+         [](auto& s) { return count(s.longestStreak); }},
     };
     return figures;
 }
@@ -56,23 +67,24 @@ const std::vector<Figure>& figureList() {
 }  // namespace
 
 QString statisticsKeyName(const play::StatisticsKey& key) {
-    return QString("%1, %2").arg(play::variantName(key.variant), play::difficultyName(key.difficulty));
+    return QString("%1, %2").arg(variantTitle(key.variant), difficultyTitle(play::difficultyName(key.difficulty)));
 }
 
 StatisticsDialog::StatisticsDialog(play::Statistics& statistics, const play::StatisticsKey& shown,
                                    const QString& player, std::function<void()> save, QWidget* parent)
     : QDialog(parent), statistics_(statistics), player_(player), save_(std::move(save)) {
     setObjectName("frmStatistics");
-    setWindowTitle("Statistics - " + player);
+    setWindowTitle(tr("Statistics - ") + player);
     auto* layout = new QVBoxLayout(this);
 
     keys_ = new QComboBox;
     keys_->setObjectName("cboRules");
+    keys_->setAccessibleName(tr("Rules and opponent"));
     for (const play::StatisticsKey& key : kAllKeys) keys_->addItem(statisticsKeyName(key));
     const auto current = std::find(kAllKeys.begin(), kAllKeys.end(), shown);
     keys_->setCurrentIndex(current == kAllKeys.end() ? 0 : static_cast<int>(current - kAllKeys.begin()));
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Rules and opponent:"));
+    top->addWidget(new QLabel(tr("Rules and opponent:")));
     top->addWidget(keys_, 1);
     layout->addLayout(top);
 
@@ -83,7 +95,7 @@ StatisticsDialog::StatisticsDialog(play::Statistics& statistics, const play::Sta
         auto* value = new QLabel;
         value->setObjectName(QString("lbl_") + figure.name);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(new QLabel(figure.caption), row, 0);
+        grid->addWidget(new QLabel(tr(figure.caption)), row, 0);
         grid->addWidget(value, row++, 1);
         figures_.insert(figure.name, value);
     }
@@ -94,7 +106,7 @@ StatisticsDialog::StatisticsDialog(play::Statistics& statistics, const play::Sta
     auto* chart = new QChart;
     chart->addSeries(series_);
     chart->legend()->hide();
-    chart->setTitle(QString("Running score over the last %1 hands").arg(play::kChartHands));
+    chart->setTitle(tr("Running score over the last %1 hands").arg(play::kChartHands));
     auto* xAxis = new QValueAxis;
     auto* yAxis = new QValueAxis;
     xAxis->setLabelFormat("%d");
@@ -107,12 +119,14 @@ StatisticsDialog::StatisticsDialog(play::Statistics& statistics, const play::Sta
     chartView_->setObjectName("chartRunningScore");
     chartView_->setRenderHint(QPainter::Antialiasing);
     chartView_->setMinimumSize(420, 280);
+    chartView_->setAccessibleName(tr("Running score chart"));
+    chartView_->setAccessibleDescription(tr("Your running score after each of the latest hands."));
     body->addWidget(chartView_, 1);
     layout->addLayout(body);
 
-    auto* reset = new QPushButton("Reset");
+    auto* reset = new QPushButton(tr("Reset"));
     reset->setObjectName("cmdReset");
-    auto* close = new QPushButton("Close");
+    auto* close = new QPushButton(tr("Close"));
     close->setObjectName("cmdClose");
     close->setDefault(true);
     auto* buttons = new QHBoxLayout;
@@ -158,8 +172,8 @@ void StatisticsDialog::showFigures() {
 
 void StatisticsDialog::resetStatistics() {
     const auto answer = QMessageBox::question(
-        this, "Reset statistics",
-        "Reset all statistics of " + player_ + "?\nEvery figure of every variant starts again at 0.",
+        this, tr("Reset statistics"),
+        tr("Reset all statistics of %1?\nEvery figure of every variant starts again at 0.").arg(player_),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes) return;
     statistics_.reset();

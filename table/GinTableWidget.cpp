@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cardkit/AccessibleParts.h"
 #include "cardkit/CardImages.h"
+#include "table/GinTableAccessible.h"
 
 namespace table {
 
@@ -42,6 +44,7 @@ GinTableWidget::GinTableWidget(const cardkit::CardImages& images, QWidget* paren
     fadeTimer_.setInterval(kFadeIntervalMs);
     fadeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&fadeTimer_, &QTimer::timeout, this, &GinTableWidget::fadeStep);
+    installGinTableAccessible();  // screen readers see the cards, the Deck and the status line
 }
 
 void GinTableWidget::setBackground(const QImage& picture) {
@@ -211,6 +214,7 @@ void GinTableWidget::paintNow(const QRect& rect) {
 
 void GinTableWidget::setStatus(const QString& text) {
     statusText_ = text;
+    cardkit::announceSurfaceChange(this);
     statusColour_ = Qt::black;
     fadeStepIndex_ = 0;
     if (text.isEmpty()) {

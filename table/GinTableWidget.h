@@ -96,6 +96,9 @@ public:
     void setRejectVisible(bool visible);
     // The Deck pile: layer 0 (four backs) to 3 (one back); -1 hides it.
     void setDeckLayer(int layer);
+    // How many cards the Deck holds, for assistive tools (-1: not known).
+    void setDeckCount(int cards) { deckCount_ = cards; }
+    int deckCount() const { return deckLayer_ < 0 ? 0 : deckCount_; }
     // What a hand or a draw slot shows now.
     const std::vector<ShownCard>& shownHand(bool computer) const { return computer ? computerHand_ : playerHand_; }
     const std::optional<ShownCard>& drawSlot(bool computer) const { return computer ? computerDraw_ : playerDraw_; }
@@ -217,6 +220,7 @@ private:
     std::vector<int> reject_;
     bool rejectVisible_ = true;
     int deckLayer_ = -1;
+    int deckCount_ = -1;
     int hintCard_ = -1;
     bool hintDeck_ = false;
     std::optional<Flight> flight_;

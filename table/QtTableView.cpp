@@ -400,7 +400,9 @@ void QtTableView::cardsDealt() {
     const bool first = firstDeal_;
     firstDeal_ = false;
     deckLayer_ = 0;
-    show([this, scoring, first] {
+    const int deckCount = static_cast<int>(game_.state().cards.dealDeck.size());
+    show([this, scoring, first, deckCount] {
+        table_.setDeckCount(deckCount);
         table_.setDrawSlot(false, std::nullopt);
         table_.setDrawSlot(true, std::nullopt);
         table_.setFlight(std::nullopt);
@@ -562,7 +564,10 @@ void QtTableView::rejectStackChanged() {
 
 void QtTableView::deckThinned(int upperBound) {
     deckLayer_ = layerForRemaining(upperBound);
-    show([this, layer = deckLayer_] { table_.setDeckLayer(layer); });
+    show([this, layer = deckLayer_, upperBound] {
+        table_.setDeckLayer(layer);
+        table_.setDeckCount(upperBound);  // the cards left once the top one is taken
+    });
 }
 
 void QtTableView::drawnCardShown(bool computer, bool faceUp) {

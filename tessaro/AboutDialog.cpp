@@ -13,10 +13,10 @@ namespace tessaro {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle("About Tessaro");
+    setWindowTitle(tr("About Tessaro"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    auto* titleLabel = new QLabel("Tessaro", this);
+    auto* titleLabel = new QLabel(tr("Tessaro"), this);
     titleLabel->setObjectName("lblTitle");
     QFont title = titleLabel->font();
     title.setPointSizeF(title.pointSizeF() * 2.2);
@@ -44,8 +44,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     link_->setVisible(!address.isEmpty());
     connect(link_, &QLabel::linkActivated, this, [](const QString& link) { RunShellExecute("open", link); });
 
-    auto* credits = new QLabel("Programming, card art and sounds: the Larkspin team.", this);
-    credits->setEnabled(false);
+    auto* credits = new QLabel(tr("Programming, card art and sounds: the Larkspin team."), this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName("cmdOK");

@@ -7,6 +7,8 @@ class QLabel;
 namespace tessaro {
 
 class AboutDialog final : public QDialog {
+    Q_OBJECT
+
 public:
     explicit AboutDialog(QWidget* parent = nullptr);
     QLabel* linkLabel() const { return link_; }

@@ -1,5 +1,6 @@
 #include "tessaro/AnalysisPanel.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "cardkit/LocaleNumbers.h"
 #include "cardkit/SuitSymbols.h"
 #include "poker/analysis/DrawTables.h"
 #include "poker/analysis/ListJudgement.h"
@@ -46,7 +48,10 @@ QString cardHtml(int card) {
 }
 
 QString holdHtml(const an::Hand& dealt, unsigned mask) {
-    if (mask == 0) return QStringLiteral("<span style='color:%1'>draw five</span>").arg(kMuted.name());
+    if (mask == 0) {
+        return QStringLiteral("<span style='color:%1'>%2</span>")
+            .arg(kMuted.name(), QCoreApplication::translate("tessaro::AnalysisPanel", "draw five"));
+    }
     QStringList cards;
     for (int slot = 0; slot < 5; ++slot)
         if (mask & (1u << slot)) cards << cardHtml(dealt[slot]);
@@ -54,7 +59,7 @@ QString holdHtml(const an::Hand& dealt, unsigned mask) {
 }
 
 // Expected credits back on the 5-credit hand.
-QString creditsText(double perCredit) { return QString::number(perCredit * an::kCreditsPerHand, 'f', 3); }
+QString creditsText(double perCredit) { return cardkit::localNumber(perCredit * an::kCreditsPerHand, 3); }
 
 bool isValidDeal(const std::array<int, 5>& cards) {
     std::bitset<52> seen;
@@ -341,12 +346,14 @@ void AnalysisPanel::showReview(const an::DrawReview& review) {
 void AnalysisPanel::showTally() {
     Parts& p = *parts_;
     const an::SessionTally& t = p.tally;
-    p.hands->setText(QString::number(t.hands()));
+    p.hands->setText(cardkit::localInteger(t.hands()));
     const double exactShare =
         t.hands() ? 100.0 * static_cast<double>(t.exactHands()) / static_cast<double>(t.hands()) : 0.0;
-    p.exact->setText(t.hands() ? tr("%1 (%2 %)").arg(t.exactHands()).arg(exactShare, 0, 'f', 1) : QStringLiteral("0"));
-    p.cost->setText(tr("%1 credits").arg(t.costCredits(), 0, 'f', 2));
-    p.share->setText(tr("%1 %").arg(100.0 * t.costShareOfStake(), 0, 'f', 2));
+    p.exact->setText(
+        t.hands() ? tr("%1 (%2)").arg(cardkit::localInteger(t.exactHands()), cardkit::localPercent(exactShare, 1))
+                  : QStringLiteral("0"));
+    p.cost->setText(tr("%1 credits").arg(cardkit::localNumber(t.costCredits(), 2)));
+    p.share->setText(cardkit::localPercent(100.0 * t.costShareOfStake(), 2));
     const auto staked = t.stakedCredits();
     p.staked->setText(staked == 1 ? tr("%1 credit").arg(staked) : tr("%1 credits").arg(staked));
 }

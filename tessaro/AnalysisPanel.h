@@ -13,6 +13,8 @@ namespace tessaro {
 // dealt hand, where the strategy list and the exact values part ways, and the
 // running cost of mistakes since the program started.
 class AnalysisPanel : public QWidget {
+    Q_OBJECT
+
 public:
     explicit AnalysisPanel(QWidget* parent = nullptr);
     ~AnalysisPanel() override;

@@ -13,7 +13,7 @@ namespace tessaro {
 
 ExitDialog::ExitDialog(CardSprites& sprites, QWidget* parent) : QDialog(parent) {
     setObjectName("frmExit");
-    setWindowTitle("Play Poker online win REAL money!!!");
+    setWindowTitle(tr("Play Poker online win REAL money!!!"));
 
     auto* picture = new QLabel(this);
     picture->setObjectName("Picture1");
@@ -21,19 +21,18 @@ ExitDialog::ExitDialog(CardSprites& sprites, QWidget* parent) : QDialog(parent) 
     picture->setCursor(Qt::PointingHandCursor);
     picture->installEventFilter(this);
 
-    auto* headline = new QLabel("Thanks for practising with Tessaro!", this);
+    auto* headline = new QLabel(tr("Thanks for practising with Tessaro!"), this);
     QFont big = headline->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     headline->setFont(big);
-    auto* pitch = new QLabel(
-        "Put your new strategy to work at the tables: beginner practice\n"
-        "tables are free, and there is no download to wait for.",
-        this);
+    auto* pitch = new QLabel(tr("Put your new strategy to work at the tables: beginner practice\n"
+                                "tables are free, and there is no download to wait for."),
+                             this);
 
-    offerButton_ = new QPushButton("Free Download Beginner practice tables!!", this);
+    offerButton_ = new QPushButton(tr("Free Download Beginner practice tables!!"), this);
     offerButton_->setObjectName("cmdYes");
-    exitButton_ = new QPushButton("Exit", this);
+    exitButton_ = new QPushButton(tr("Exit"), this);
     exitButton_->setObjectName("cmdNo");
     exitButton_->setDefault(true);
     connect(offerButton_, &QPushButton::clicked, this, [this] { openOffer(); });

@@ -10,6 +10,8 @@ namespace tessaro {
 class CardSprites;
 
 class ExitDialog final : public QDialog {
+    Q_OBJECT
+
 public:
     ExitDialog(CardSprites& sprites, QWidget* parent = nullptr);
 

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "cardkit/LocaleNumbers.h"
 #include "poker/PokerHand.h"
 #include "tessaro/ScreenFit.h"
 #include "tutor/HoldJudgement.h"
@@ -22,7 +23,7 @@ constexpr int kHandCards = 5;
 constexpr int kRanks = 13, kSuits = 4;
 constexpr int kValueDecimals = 4;
 const QColor kBestRow(200, 240, 200);
-const QColor kRedInk(200, 0, 0);
+const QColor kRedInk(170, 0, 0);  // readable on white and on the picked gold
 const QColor kPicked(255, 210, 74);
 
 enum Column { kRankColumn, kHoldColumn, kValueColumn, kLossColumn, kLineColumn, kColumnCount };
@@ -42,20 +43,19 @@ HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, const tuto
     : QDialog(parent), game_(game), coins_(poker::validCoins(coins)), list_(list) {
     setObjectName("frmAnalyzeHand");
     const auto title = poker::gameInfo(game).title;
-    setWindowTitle(QStringLiteral("Analyze a Hand \u2014 %1, %2 coin%3")
-                       .arg(QString::fromUtf8(title.data(), static_cast<int>(title.size())))
-                       .arg(coins_)
-                       .arg(coins_ == 1 ? "" : "s"));
+    const QString gameTitle = QString::fromUtf8(title.data(), static_cast<int>(title.size()));
+    setWindowTitle(coins_ == 1 ? tr("Analyze a Hand \u2014 %1, 1 coin").arg(gameTitle)
+                               : tr("Analyze a Hand \u2014 %1, %2 coins").arg(gameTitle).arg(coins_));
 
     auto* grid = new QWidget;
     buildCardGrid(grid);
     hand_ = new QLabel;
     hand_->setObjectName("lblHand");
-    takeTable_ = new QPushButton("Hand on the &Table");
+    takeTable_ = new QPushButton(tr("Hand on the &Table"));
     takeTable_->setObjectName("cmdTableHand");
     takeTable_->setEnabled(false);
     connect(takeTable_, &QPushButton::clicked, this, [this] { takeTableHand(); });
-    clear_ = new QPushButton("C&lear");
+    clear_ = new QPushButton(tr("C&lear"));
     clear_->setObjectName("cmdClear");
     connect(clear_, &QPushButton::clicked, this, [this] {
         for (int card : std::vector<int>(picked_)) cardButtons_[card]->setChecked(false);
@@ -67,7 +67,9 @@ HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, const tuto
 
     holds_ = new QTableWidget(0, kColumnCount);
     holds_->setObjectName("tblHolds");
-    holds_->setHorizontalHeaderLabels({"#", "Hold", "Value", "Against best", "Strategy line"});
+    holds_->setAccessibleName(tr("Holds of this hand"));
+    holds_->setAccessibleDescription(tr("Every hold, best first, with its value and its strategy line."));
+    holds_->setHorizontalHeaderLabels({tr("#"), tr("Hold"), tr("Value"), tr("Against best"), tr("Strategy line")});
     holds_->verticalHeader()->hide();
     holds_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     holds_->horizontalHeader()->setSectionResizeMode(kLineColumn, QHeaderView::Stretch);
@@ -77,8 +79,8 @@ HandAnalyzerDialog::HandAnalyzerDialog(poker::GameId game, int coins, const tuto
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
     auto* column = new QVBoxLayout(this);
     column->addWidget(
-        new QLabel("Pick five cards, or take the hand on the table. "
-                   "Values are credits back per credit bet."));
+        new QLabel(tr("Pick five cards, or take the hand on the table. "
+                      "Values are credits back per credit bet.")));
     column->addWidget(grid);
     column->addLayout(handRow);
     column->addWidget(holds_, 1);
@@ -98,7 +100,7 @@ void HandAnalyzerDialog::buildCardGrid(QWidget* grid) {
         button->setCheckable(true);
         button->setMinimumWidth(38);
         const bool red = card % 4 == 0 || card % 4 == 2;  // hearts and diamonds
-        button->setStyleSheet(QStringLiteral("QToolButton { color: %1; padding: 3px; }"
+        button->setStyleSheet(QStringLiteral("QToolButton { color: %1; background-color: white; padding: 3px; }"
                                              "QToolButton:checked { background-color: %2; font-weight: bold; }")
                                   .arg(red ? kRedInk.name() : QStringLiteral("black"), kPicked.name()));
         connect(button, &QToolButton::toggled, this, [this, card](bool on) { toggleCard(card, on); });
@@ -141,7 +143,7 @@ void HandAnalyzerDialog::showPicked() {
     for (int card : picked_) cards << fromStd(tutor::cardText(card));
     if (static_cast<int>(picked_.size()) < kHandCards) {
         const int missing = kHandCards - static_cast<int>(picked_.size());
-        hand_->setText(QStringLiteral("%1  (pick %2 more)").arg(cards.join(' ')).arg(missing).trimmed());
+        hand_->setText(tr("%1  (pick %2 more)").arg(cards.join(' ')).arg(missing).trimmed());
         holds_->setRowCount(0);
         return;
     }
@@ -160,22 +162,23 @@ void HandAnalyzerDialog::analyze(const std::array<int, 5>& dealt) {
     for (int row = 0; row < static_cast<int>(ranked.size()); ++row) {
         const tutor::RankedHold& hold = ranked[row];
         const int line = list_ ? list_->lineOfHold(dealt, hold.heldMask) : -1;
-        const QString held =
-            hold.heldMask == 0 ? QStringLiteral("draw five") : fromStd(tutor::heldCardsText(hand, hold.heldMask));
+        const QString held = hold.heldMask == 0 ? tr("draw five") : fromStd(tutor::heldCardsText(hand, hold.heldMask));
         QString lineText =
             line >= 0 ? QStringLiteral("%1. %2").arg(line + 1).arg(fromStd(list_->lines[line].text).simplified())
                       : QStringLiteral("\u2014");
-        if (line >= 0 && hold.heldMask == listPlay.heldMask) lineText += QStringLiteral("  \u2190 the list's play");
+        if (line >= 0 && hold.heldMask == listPlay.heldMask) lineText += tr("  \u2190 the list's play");
         holds_->setItem(row, kRankColumn, cell(QString::number(row + 1), right));
         holds_->setItem(row, kHoldColumn, cell(held));
-        holds_->setItem(row, kValueColumn, cell(QString::number(hold.value, 'f', kValueDecimals), right));
+        holds_->setItem(row, kValueColumn, cell(cardkit::localNumber(hold.value, kValueDecimals), right));
         holds_->setItem(
             row, kLossColumn,
-            cell(hold.lossToBest > 0 ? QString::number(-hold.lossToBest, 'f', kValueDecimals) : QStringLiteral("best"),
-                 right));
+            cell(hold.lossToBest > 0 ? cardkit::localNumber(-hold.lossToBest, kValueDecimals) : tr("best"), right));
         holds_->setItem(row, kLineColumn, cell(lineText));
         if (hold.lossToBest <= 0) {
-            for (int c = 0; c < kColumnCount; ++c) holds_->item(row, c)->setBackground(kBestRow);
+            for (int c = 0; c < kColumnCount; ++c) {
+                holds_->item(row, c)->setBackground(kBestRow);
+                holds_->item(row, c)->setForeground(Qt::black);  // the light green row in any theme
+            }
         }
         holds_->item(row, kHoldColumn)->setData(Qt::UserRole, hold.heldMask);
     }

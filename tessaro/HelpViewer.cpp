@@ -14,7 +14,7 @@ QString helpFilePath() { return cardkit::programFile("tessaro.hlp"); }
 
 HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
     setObjectName("CommonDialog1");
-    setWindowTitle("Tessaro Help");
+    setWindowTitle(tr("Tessaro Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     browser_ = new QTextBrowser(this);
     browser_->setOpenLinks(false);
@@ -36,8 +36,8 @@ HelpViewer::HelpViewer(QWidget* parent) : QDialog(parent) {
 bool HelpViewer::showContents() {
     if (!cardkit::FileExists(helpFilePath())) {
         browser_->setHtml(
-            "<h2>Tessaro Help</h2><p>The help file <b>tessaro.hlp</b> was not "
-            "found beside the program.</p>");
+            tr("<h2>Tessaro Help</h2><p>The help file <b>tessaro.hlp</b> was not "
+               "found beside the program.</p>"));
         return false;
     }
     QUrl contents = QUrl::fromLocalFile(helpFilePath());

@@ -8,6 +8,8 @@ class QTextBrowser;
 namespace tessaro {
 
 class HelpViewer final : public QDialog {
+    Q_OBJECT
+
 public:
     explicit HelpViewer(QWidget* parent = nullptr);
     // False when the help file is missing; the viewer then says so.

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -20,6 +21,8 @@
 #include "poker/Games.h"
 #include "tessaro/StrategyListLoader.h"
 #include "tutor/StrategyList.h"
+
+#include "cardkit/Palettes.h"
 
 namespace tessaro {
 namespace {
@@ -47,7 +50,7 @@ OptionsDialog::OptionsDialog(const tessaro_files::TessaroSettings& settings, con
                              QWidget* parent)
     : QDialog(parent), settings_(settings), games_(games) {
     setObjectName("frmOptions");
-    setWindowTitle("Options");
+    setWindowTitle(tr("Options"));
     build(games);
     connectControls();
 }
@@ -55,29 +58,31 @@ OptionsDialog::OptionsDialog(const tessaro_files::TessaroSettings& settings, con
 void OptionsDialog::build(const std::vector<GameChoice>& games) {
     auto* form = new QFormLayout;
 
-    animation_ = new QCheckBox("Animate the cards");
+    animation_ = new QCheckBox(tr("Animate the cards"));
     animation_->setObjectName("ckAnimation");
     animation_->setChecked(settings_.flightsAnimated);
     form->addRow(animation_);
 
     pace_ = new QSlider(Qt::Horizontal);
     pace_->setObjectName("sldPace");
+    pace_->setAccessibleName(tr("Animation speed"));
+    pace_->setAccessibleDescription(tr("From slow at the left to fast at the right."));
     pace_->setRange(0, tessaro_files::TessaroSettings::kFullPace);
     pace_->setValue(settings_.pace);
     // The pace is a share of the calibrated (slowest) pace: the full share stands at the left.
     pace_->setInvertedAppearance(true);
     pace_->setInvertedControls(true);
     auto* paceRow = new QHBoxLayout;
-    auto* slow = new QLabel("Slow");
+    auto* slow = new QLabel(tr("Slow"));
     slow->setObjectName("lblSlow");
-    auto* fast = new QLabel("Fast");
+    auto* fast = new QLabel(tr("Fast"));
     fast->setObjectName("lblFast");
     paceRow->addWidget(slow);
     paceRow->addWidget(pace_, 1);
     paceRow->addWidget(fast);
-    form->addRow("Speed:", paceRow);
+    form->addRow(tr("Speed:"), paceRow);
 
-    autoDeal_ = new QCheckBox("Deal the next hand by itself");
+    autoDeal_ = new QCheckBox(tr("Deal the next hand by itself"));
     autoDeal_->setObjectName("ckAutoDeal");
     autoDeal_->setChecked(settings_.autoDeal);
     form->addRow(autoDeal_);
@@ -85,23 +90,23 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
     autoDealPause_->setObjectName("spnAutoDealPause");
     autoDealPause_->setRange(0, tessaro_files::TessaroSettings::kLongestAutoDealPause);
     autoDealPause_->setSingleStep(kPauseStepMs);
-    autoDealPause_->setSuffix(" ms");
+    autoDealPause_->setSuffix(tr(" ms"));
     autoDealPause_->setValue(settings_.autoDealPause);
     autoDealPause_->setEnabled(settings_.autoDeal);
-    form->addRow("Pause before it:", autoDealPause_);
+    form->addRow(tr("Pause before it:"), autoDealPause_);
 
     bestPlay_ = new QComboBox;
     bestPlay_->setObjectName("cboBestPlay");
-    bestPlay_->addItems({"Always", "After a mistake", "Never"});
+    bestPlay_->addItems({tr("Always"), tr("After a mistake"), tr("Never")});
     bestPlay_->setCurrentIndex(static_cast<int>(bestPlayShown(settings_)));
-    form->addRow("Show the best play:", bestPlay_);
+    form->addRow(tr("Show the best play:"), bestPlay_);
 
     tutorMode_ = new QComboBox;
     tutorMode_->setObjectName("cboTutorMode");
-    tutorMode_->addItem("Strategy list", "list");
-    tutorMode_->addItem("Exact", "exact");
+    tutorMode_->addItem(tr("Strategy list"), "list");
+    tutorMode_->addItem(tr("Exact"), "exact");
     tutorMode_->setCurrentIndex(settings_.tutorMode == "exact" ? 1 : 0);
-    form->addRow("Tutor:", tutorMode_);
+    form->addRow(tr("Tutor:"), tutorMode_);
     tolerance_ = new QDoubleSpinBox;
     tolerance_->setObjectName("spnTolerance");
     tolerance_->setDecimals(kToleranceDecimals);
@@ -109,33 +114,34 @@ void OptionsDialog::build(const std::vector<GameChoice>& games) {
         0, tessaro_files::TessaroSettings::kLargestTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
     tolerance_->setSingleStep(0.001);
     tolerance_->setValue(settings_.exactTolerance * tessaro_files::TessaroSettings::kToleranceUnit);
-    tolerance_->setSuffix(" per credit");
-    form->addRow("Exact tutor forgives:", tolerance_);
+    tolerance_->setSuffix(tr(" per credit"));
+    form->addRow(tr("Exact tutor forgives:"), tolerance_);
 
-    sound_ = new QCheckBox("Sound");
+    sound_ = new QCheckBox(tr("Sound"));
     sound_->setObjectName("ckSound");
     sound_->setChecked(settings_.soundOn);
     form->addRow(sound_);
 
     holdColour_ = new QPushButton;
     holdColour_->setObjectName("cmdHoldColour");
+    holdColour_->setAccessibleName(tr("Hold outline colour"));
     showHoldColour();
-    form->addRow("Hold outline:", holdColour_);
+    form->addRow(tr("Hold outline:"), holdColour_);
 
     coins_ = new QSpinBox;
     coins_->setObjectName("spnCoins");
     coins_->setRange(tessaro_files::TessaroSettings::kMinCoinsBet, tessaro_files::TessaroSettings::kMaxCoinsBet);
     coins_->setValue(settings_.coins);
-    form->addRow("Coins bet:", coins_);
+    form->addRow(tr("Coins bet:"), coins_);
 
     game_ = new QComboBox;
     game_->setObjectName("cboGame");
     for (const GameChoice& game : games) game_->addItem(game.title, game.key);
     game_->setCurrentIndex(std::max(0, game_->findData(settings_.gameKey)));
-    form->addRow("Game:", game_);
+    form->addRow(tr("Game:"), game_);
     list_ = new QComboBox;
     list_->setObjectName("cboStrategyList");
-    form->addRow("Strategy list:", list_);
+    form->addRow(tr("Strategy list:"), list_);
     listCosts_ = new QLabel;
     listCosts_->setObjectName("listCosts");
     listCosts_->setWordWrap(true);
@@ -192,8 +198,8 @@ void OptionsDialog::offerLists() {
     const auto chosen = std::find_if(games_.begin(), games_.end(), [&](const GameChoice& g) { return g.key == key; });
     const QSignalBlocker quiet(list_);
     list_->clear();
-    if (chosen != games_.end() && chosen->hasWrittenList) list_->addItem("Written (21 lines)", "written");
-    list_->addItem("Generated", "generated");
+    if (chosen != games_.end() && chosen->hasWrittenList) list_->addItem(tr("Written (21 lines)"), "written");
+    list_->addItem(tr("Generated"), "generated");
     const std::optional<poker::GameId> game = poker::gameFromKey(key.toStdString());
     const bool wild = game && poker::handRulesOf(*game) == poker::HandRules::DeucesWild;
     list_->addItem(
@@ -208,7 +214,7 @@ void OptionsDialog::showListCosts() {
         listCosts_->clear();
         return;
     }
-    const auto percent = [](double perCredit) { return QString::number(100.0 * perCredit, 'f', 2); };
+    const auto percent = [](double perCredit) { return QLocale().toString(100.0 * perCredit, 'f', 2); };
     QStringList rows;
     for (int i = 0; i < list_->count(); ++i) {
         const tutor::ListKind kind = listKindFor(*game, list_->itemData(i).toString());
@@ -236,12 +242,16 @@ void OptionsDialog::enableTolerance() {
 void OptionsDialog::showHoldColour() {
     const QColor colour = colourFromStored(settings_.outlineColor);
     holdColour_->setText(colour.name());
-    holdColour_->setStyleSheet(QStringLiteral("background-color: %1; color: %2")
-                                   .arg(colour.name(), colour.lightness() > 128 ? "black" : "white"));
+    holdColour_->setAccessibleDescription(tr("Now %1; opens a colour chooser.").arg(colour.name()));
+    holdColour_->setStyleSheet(
+        QStringLiteral("background-color: %1; color: %2")
+            .arg(colour.name(), cardkit::contrastRatio(colour, Qt::black) >= cardkit::contrastRatio(colour, Qt::white)
+                                    ? "black"
+                                    : "white"));
 }
 
 void OptionsDialog::chooseHoldColour() {
-    const QColor chosen = QColorDialog::getColor(colourFromStored(settings_.outlineColor), this, "Hold outline");
+    const QColor chosen = QColorDialog::getColor(colourFromStored(settings_.outlineColor), this, tr("Hold outline"));
     if (!chosen.isValid()) return;
     settings_.outlineColor = storedFromColour(chosen);
     showHoldColour();

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <set>
 
+#include "cardkit/LocaleNumbers.h"
 #include "diag/ErrorLog.h"
 #include "store/SaveResult.h"
 #include "store/SettingsStore.h"
@@ -116,7 +117,7 @@ QString loadCustomPayTables() {
 
 PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
     setObjectName("frmPayTables");
-    setWindowTitle("Pay Tables");
+    setWindowTitle(tr("Pay Tables"));
     family_ = new QComboBox;
     family_->setObjectName("cboFamily");
     for (poker::PayFamily family : poker::allPayFamilies())
@@ -124,7 +125,7 @@ PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
     name_ = new QLineEdit;
     name_->setObjectName("txtName");
     name_->setMaxLength(static_cast<int>(poker::kLongestPayTableName));
-    name_->setPlaceholderText("The machine's name, e.g. Corner Bar 8/5");
+    name_->setPlaceholderText(tr("The machine's name, e.g. Corner Bar 8/5"));
     return_ = new QLabel;
     return_->setObjectName("lblReturn");
     QFont bold = return_->font();
@@ -137,15 +138,16 @@ PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
 
     saved_ = new QComboBox;
     saved_->setObjectName("cboSaved");
+    saved_->setAccessibleName(tr("Saved tables"));
     connect(saved_, &QComboBox::activated, this, [this] { openSaved(saved_->currentText()); });
 
     auto* head = new QFormLayout;
     head->addRow(tr("Saved tables:"), saved_);
-    head->addRow("Family:", family_);
-    head->addRow("Name:", name_);
+    head->addRow(tr("Family:"), family_);
+    head->addRow(tr("Name:"), name_);
     lines_ = new QFormLayout;
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    QPushButton* saveButton = buttons->addButton("&Save", QDialogButtonBox::AcceptRole);
+    QPushButton* saveButton = buttons->addButton(tr("&Save"), QDialogButtonBox::AcceptRole);
     saveButton->setObjectName("cmdSave");
     connect(saveButton, &QPushButton::clicked, this, [this] { save(); });
     delete_ = buttons->addButton(tr("&Delete..."), QDialogButtonBox::DestructiveRole);
@@ -154,7 +156,7 @@ PayTableEditor::PayTableEditor(QWidget* parent) : QDialog(parent) {
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
     column->addLayout(head);
-    column->addWidget(new QLabel("Pays per coin at five coins (the royal flush pays 250 per coin below five):"));
+    column->addWidget(new QLabel(tr("Pays per coin at five coins (the royal flush pays 250 per coin below five):")));
     column->addLayout(lines_);
     column->addWidget(return_);
     column->addStretch(1);
@@ -249,7 +251,7 @@ poker::PayTableDefinition PayTableEditor::table() const {
 
 void PayTableEditor::tableChanged() {
     dirty_ = true;
-    return_->setText("Return of perfect play: working it out\u2026");
+    return_->setText(tr("Return of perfect play: working it out\u2026"));
     settle_->start();
 }
 
@@ -261,7 +263,7 @@ void PayTableEditor::workOutReturn() {
     scratch.name = kScratchName;
     const std::optional<poker::GameId> game = poker::registerCustomGame(scratch);
     if (!game) {
-        return_->setText("Return of perfect play: \u2014");
+        return_->setText(tr("Return of perfect play: \u2014"));
         return;
     }
     working_ = true;
@@ -282,7 +284,7 @@ void PayTableEditor::showReturn(double perCredit) {
         workOutReturn();
         return;
     }
-    return_->setText(QStringLiteral("Return of perfect play: %1 %").arg(100.0 * perCredit, 0, 'f', 4));
+    return_->setText(tr("Return of perfect play: %1").arg(cardkit::localPercent(100.0 * perCredit, 4)));
 }
 
 QString PayTableEditor::refusal(const poker::PayTableDefinition& chosen) const {
@@ -329,7 +331,7 @@ bool PayTableEditor::save() {
     }
     const std::optional<poker::GameId> game = poker::registerCustomGame(chosen);
     if (!game) {
-        showErrorBox("The pay table is saved but cannot become a game: its name is taken or there are too many");
+        showErrorBox(tr("The pay table is saved but cannot become a game: its name is taken or there are too many"));
         return false;
     }
     deletedNames().erase(chosen.name);

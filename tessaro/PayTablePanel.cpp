@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "tessaro/PokerTableAccessible.h"
+
 namespace tessaro {
 namespace {
 
@@ -44,6 +46,7 @@ PayTablePanel::PayTablePanel(QWidget* parent) : QWidget(parent) {
     setObjectName("payTable");
     setAttribute(Qt::WA_TransparentForMouseEvents);
     fitFonts();
+    installPokerTableAccessible();  // screen readers read the pays
 }
 
 void PayTablePanel::setRows(const QString& title, std::vector<PayRow> rows) {

@@ -4,7 +4,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "cardkit/AccessibleParts.h"
 #include "tessaro/CardSprites.h"
+#include "tessaro/PokerTableAccessible.h"
 #include "tessaro/TableArt.h"
 
 namespace tessaro {
@@ -24,6 +26,7 @@ const QColor kAdviceColour(230, 20, 20);
 PokerTableView::PokerTableView(CardSprites& sprites, QWidget* parent) : QWidget(parent), sprites_(sprites) {
     setObjectName("frmMainTable");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installPokerTableAccessible();  // screen readers see the cards and the holds
 }
 
 void PokerTableView::setBackground(const QPixmap& picture) {
@@ -83,6 +86,7 @@ void PokerTableView::setOverlay(int slot, bool on) {
 
 void PokerTableView::setHoldMarks(int slot, bool shown) {
     slots_[slot].held = shown;
+    cardkit::announceSurfaceChange(this);
     update();
 }
 

@@ -34,6 +34,7 @@ public:
     void showBack(int slot);
     void showFace(int slot, int card);
     int faceOf(int slot) const { return slots_[slot].card; }  // -1 for a back
+    bool slotShown(int slot) const { return slots_[slot].shown; }
     void setOverlay(int slot, bool on);
     bool hasOverlay(int slot) const { return slots_[slot].overlay; }
     void setHoldMarks(int slot, bool shown);

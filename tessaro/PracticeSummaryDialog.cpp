@@ -1,5 +1,6 @@
 #include "tessaro/PracticeSummaryDialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cardkit/LocaleNumbers.h"
 #include "poker/PokerHand.h"
 #include "tessaro/ScreenFit.h"
 #include "tutor/HoldJudgement.h"
@@ -27,7 +29,8 @@ QTableWidgetItem* cell(const QString& text, bool number) {
 }
 
 QString lineName(const tutor::StrategyList* list, int line) {
-    if (!list || line < 0 || line >= static_cast<int>(list->lines.size())) return QStringLiteral("Outside the list");
+    if (!list || line < 0 || line >= static_cast<int>(list->lines.size()))
+        return QCoreApplication::translate("tessaro::PracticeSummaryDialog", "Outside the list");
     return QStringLiteral("%1. %2").arg(line + 1).arg(QString::fromStdString(list->lines[line].text).simplified());
 }
 
@@ -46,19 +49,18 @@ PracticeSummaryDialog::PracticeSummaryDialog(const tutor::PracticeSummary& summa
                                              QWidget* parent)
     : QDialog(parent) {
     setObjectName("frmPracticeSummary");
-    setWindowTitle("Practice Summary");
+    setWindowTitle(tr("Practice Summary"));
 
     hands_ = figure("lblPracticeHands");
-    hands_->setText(
-        QStringLiteral("%1 (%2 drilled from your weak lines)").arg(summary.hands).arg(summary.drilledHands));
+    hands_->setText(tr("%1 (%2 drilled from your weak lines)").arg(summary.hands).arg(summary.drilledHands));
     mistakes_ = figure("lblPracticeMistakes");
     mistakes_->setText(QString::number(summary.mistakes));
     cost_ = figure("lblCostPerHundred");
-    cost_->setText(QStringLiteral("%1 credits").arg(summary.costPerHundredHands(), 0, 'f', 2));
+    cost_->setText(tr("%1 credits").arg(cardkit::localNumber(summary.costPerHundredHands(), 2)));
     auto* form = new QFormLayout;
-    form->addRow("Hands:", hands_);
-    form->addRow("Mistakes:", mistakes_);
-    form->addRow("Cost per 100 hands:", cost_);
+    form->addRow(tr("Hands:"), hands_);
+    form->addRow(tr("Mistakes:"), mistakes_);
+    form->addRow(tr("Cost per 100 hands:"), cost_);
 
     // The costliest lines first, then the ones most played.
     std::vector<std::pair<int, tutor::LineTally>> rows(summary.byLine.begin(), summary.byLine.end());
@@ -68,7 +70,8 @@ PracticeSummaryDialog::PracticeSummaryDialog(const tutor::PracticeSummary& summa
     });
     lines_ = new QTableWidget(static_cast<int>(rows.size()), kColumnCount);
     lines_->setObjectName("tblPracticeLines");
-    lines_->setHorizontalHeaderLabels({"Strategy line", "Hands", "Mistakes", "Cost"});
+    lines_->setAccessibleName(tr("Mistakes by strategy line"));
+    lines_->setHorizontalHeaderLabels({tr("Strategy line"), tr("Hands"), tr("Mistakes"), tr("Cost")});
     lines_->verticalHeader()->hide();
     lines_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lines_->horizontalHeader()->setSectionResizeMode(kLineColumn, QHeaderView::Stretch);
@@ -77,11 +80,12 @@ PracticeSummaryDialog::PracticeSummaryDialog(const tutor::PracticeSummary& summa
         lines_->setItem(row, kLineColumn, cell(lineName(list, line), false));
         lines_->setItem(row, kHandsColumn, cell(QString::number(tally.hands), true));
         lines_->setItem(row, kMistakesColumn, cell(QString::number(tally.mistakes), true));
-        lines_->setItem(row, kCostColumn, cell(QString::number(tally.cost, 'f', 2), true));
+        lines_->setItem(row, kCostColumn, cell(cardkit::localNumber(tally.cost, 2), true));
     }
 
     missed_ = new QListWidget;
     missed_->setObjectName("lstMissed");
+    missed_->setAccessibleName(tr("Hands missed"));
     for (const tutor::PracticeSummary::Missed& m : summary.missed) {
         const poker::PokerHand hand = poker::handFromValues(m.dealt);
         const auto cards = [&](unsigned mask) { return QString::fromStdString(tutor::heldCardsText(hand, mask)); };
@@ -95,7 +99,7 @@ PracticeSummaryDialog::PracticeSummaryDialog(const tutor::PracticeSummary& summa
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
     auto* column = new QVBoxLayout(this);
     column->addLayout(form);
-    column->addWidget(new QLabel("Mistakes by strategy line:"));
+    column->addWidget(new QLabel(tr("Mistakes by strategy line:")));
     column->addWidget(lines_, 1);
     column->addWidget(new QLabel(tr("Hands missed:")));
     column->addWidget(missed_, 1);

@@ -4,6 +4,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "cardkit/LocaleNumbers.h"
 #include "poker/PokerHand.h"
 #include "tessaro/ScreenFit.h"
 #include "tutor/HoldJudgement.h"
@@ -43,9 +44,10 @@ struct Figures {
 };
 
 QString row(const QString& name, const Figures& f) {
-    const QString perHand = f.hands > 0 ? QString::number(f.cost / static_cast<double>(f.hands), 'f', 4) : "\u2014";
+    const QString perHand =
+        f.hands > 0 ? cardkit::localNumber(f.cost / static_cast<double>(f.hands), 4) : QStringLiteral("\u2014");
     const QString share =
-        f.returnKnown && f.due > 0 ? QString::number(100.0 * f.cost / f.due, 'f', 3) + " %" : QStringLiteral("\u2014");
+        f.returnKnown && f.due > 0 ? cardkit::localPercent(100.0 * f.cost / f.due, 3) : QStringLiteral("\u2014");
     return QStringLiteral(
                "<tr><td>%1</td><td align=right>%2</td><td align=right>%3</td><td align=right>%4</td>"
                "<td align=right>%5</td><td align=right>%6</td></tr>")
@@ -88,17 +90,17 @@ QString sessionReportHtml(const tutor::Session& session, const GameReturn& retur
     for (size_t i = 0; i < lines.size() && i < kLinesShown; ++i) {
         const tutor::LineLoss& l = lines[i];
         const QString text = l.text.empty() ? QObject::tr("(no list line)") : QString::fromStdString(l.text);
-        html += QStringLiteral("<li>%1 \u2014 %2: %3, %4 credits</li>")
+        html += QObject::tr("<li>%1 \u2014 %2: %3, %4 credits</li>")
                     .arg(gameName(l.game).toHtmlEscaped(), text.simplified().toHtmlEscaped())
                     .arg(l.mistakes == 1 ? QObject::tr("1 mistake") : QObject::tr("%1 mistakes").arg(l.mistakes))
-                    .arg(l.cost, 0, 'f', 2);
+                    .arg(cardkit::localNumber(l.cost, 2));
     }
     html += QStringLiteral("</ol><h3>%1</h3><ol>").arg(QObject::tr("Every misplay"));
     for (const tutor::Mistake& m : session.misplays) {
-        html += QStringLiteral("<li>%1, %2: %3 \u2014 held %4, best %5 \u2014 cost %6 credits</li>")
+        html += QObject::tr("<li>%1, %2: %3 \u2014 held %4, best %5 \u2014 cost %6 credits</li>")
                     .arg(gameName(m.game).toHtmlEscaped(), coinsText(m), cardsText(m, 0x1F), cardsText(m, m.heldMask),
                          cardsText(m, m.bestMask))
-                    .arg(m.cost(), 0, 'f', 2);
+                    .arg(cardkit::localNumber(m.cost(), 2));
     }
     return html + QStringLiteral("</ol>");
 }
@@ -109,6 +111,7 @@ SessionReportDialog::SessionReportDialog(const tutor::TrainerStats& stats, GameR
     setWindowTitle(tr("Session Report"));
     report_ = new QTextBrowser;
     report_->setObjectName("txtSessionReport");
+    report_->setAccessibleName(tr("Session Report"));
     QString html = QStringLiteral("<h2>%1</h2>").arg(tr("This session"));
     html += stats.session().empty() ? QStringLiteral("<p>%1</p>").arg(tr("No hand played yet."))
                                     : sessionReportHtml(stats.session(), returnOf);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "cardkit/LocaleNumbers.h"
 #include "poker/Category.h"
 #include "poker/Games.h"
 #include "poker/PokerHand.h"
@@ -25,7 +26,7 @@ QString gameTitle(const std::string& key) {
     if (!game) return QString::fromStdString(key);
     const auto title = poker::gameInfo(*game).title;
     const QString text = QString::fromUtf8(title.data(), static_cast<int>(title.size()));
-    return tutor::isPracticeKey(key) ? text + QStringLiteral(" (practice)") : text;
+    return tutor::isPracticeKey(key) ? QObject::tr("%1 (practice)").arg(text) : text;
 }
 
 QString cardsText(const tutor::Mistake& m, unsigned mask) {
@@ -52,25 +53,30 @@ void setCell(QTableWidget* table, int row, int column, const QString& text) {
 
 StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("frmStatistics");
-    setWindowTitle("Statistics");
+    setWindowTitle(tr("Statistics"));
     games_ = new QTableWidget(0, 7);
     games_->setObjectName("tblGames");
-    games_->setHorizontalHeaderLabels({"Game", "Hands", "Bet", "Won", "Return", "Mistakes", "Cost"});
+    games_->setAccessibleName(tr("Games"));
+    games_->setHorizontalHeaderLabels(
+        {tr("Game"), tr("Hands"), tr("Bet"), tr("Won"), tr("Return"), tr("Mistakes"), tr("Cost")});
     games_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     games_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     rows_ = new QTableWidget(0, 3);
     rows_->setObjectName("tblRows");
+    rows_->setAccessibleName(tr("Strategy lines"));
     rows_->setHorizontalHeaderLabels({tr("Hands"), tr("Mistakes"), tr("Cost")});
     rows_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     mistakes_ = new QListWidget;
     mistakes_->setObjectName("lstMistakes");
+    mistakes_->setAccessibleName(tr("Latest mistakes"));
+    mistakes_->setAccessibleDescription(tr("Select one to play its hand again."));
     // Only the player's choice replays: a click or Enter on a row. The list
     // taking focus, or the dialog coming to the front, moves no choice.
     connect(mistakes_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { chooseMistake(item); });
     connect(mistakes_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) { chooseMistake(item); });
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
-    QPushButton* reset = buttons->addButton("Reset", QDialogButtonBox::ResetRole);
+    QPushButton* reset = buttons->addButton(tr("Reset"), QDialogButtonBox::ResetRole);
     reset->setObjectName("cmdReset");
     connect(reset, &QPushButton::clicked, this, [this] { confirmReset(); });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::accept);
@@ -81,7 +87,7 @@ StatisticsDialog::StatisticsDialog(QWidget* parent) : QDialog(parent) {
     rowsCaption_->setObjectName("lblRows");
     column->addWidget(rowsCaption_);
     column->addWidget(rows_);
-    column->addWidget(new QLabel("Latest mistakes (select one to play its hand again):"));
+    column->addWidget(new QLabel(tr("Latest mistakes (select one to play its hand again):")));
     column->addWidget(mistakes_);
     column->addWidget(buttons);
     fitToScreen(this, QSize(720, 640));
@@ -92,12 +98,12 @@ void StatisticsDialog::showStats(const tutor::TrainerStats& stats, const Statist
     int row = 0;
     for (const auto& [key, g] : stats.games()) {
         setCell(games_, row, 0, gameTitle(key));
-        setCell(games_, row, 1, QString::number(g.hands));
-        setCell(games_, row, 2, QString::number(g.creditsBet));
-        setCell(games_, row, 3, QString::number(g.creditsWon));
-        setCell(games_, row, 4, QString::number(100.0 * g.returnRate(), 'f', 2) + " %");
-        setCell(games_, row, 5, QString::number(g.mistakes));
-        setCell(games_, row, 6, QString::number(g.mistakeCost, 'f', 2));
+        setCell(games_, row, 1, cardkit::localInteger(g.hands));
+        setCell(games_, row, 2, cardkit::localInteger(g.creditsBet));
+        setCell(games_, row, 3, cardkit::localInteger(g.creditsWon));
+        setCell(games_, row, 4, cardkit::localPercent(100.0 * g.returnRate(), 2));
+        setCell(games_, row, 5, cardkit::localInteger(g.mistakes));
+        setCell(games_, row, 6, cardkit::localNumber(g.mistakeCost, 2));
         ++row;
     }
     // Every line of the list, and any line played beyond it (a list made anew may be shorter).
@@ -112,9 +118,9 @@ void StatisticsDialog::showStats(const tutor::TrainerStats& stats, const Statist
     for (int i = 0; i < count; ++i) {
         const QString text = i < shown.lines.size() ? shown.lines[i] : tr("Line %1").arg(i + 1);
         rows_->setVerticalHeaderItem(i, new QTableWidgetItem(QStringLiteral("%1. %2").arg(i + 1).arg(text)));
-        setCell(rows_, i, 0, QString::number(rows[i].hands));
-        setCell(rows_, i, 1, QString::number(rows[i].mistakes));
-        setCell(rows_, i, 2, QString::number(rows[i].mistakeCost, 'f', 2));
+        setCell(rows_, i, 0, cardkit::localInteger(rows[i].hands));
+        setCell(rows_, i, 1, cardkit::localInteger(rows[i].mistakes));
+        setCell(rows_, i, 2, cardkit::localNumber(rows[i].mistakeCost, 2));
     }
     shownMistakes_ = stats.mistakes();
     const QSignalBlocker quiet(mistakes_);
@@ -138,7 +144,7 @@ void StatisticsDialog::chooseMistake(QListWidgetItem* item) {
 void StatisticsDialog::confirmReset() {
     // No is the default: one Enter must not wipe the record.
     const auto answer =
-        QMessageBox::question(this, "Reset statistics", "Forget every hand and mistake recorded so far?",
+        QMessageBox::question(this, tr("Reset statistics"), tr("Forget every hand and mistake recorded so far?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes) emit resetConfirmed();
 }

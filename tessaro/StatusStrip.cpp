@@ -14,7 +14,7 @@ constexpr int kTagMargin = 4;
 
 }  // namespace
 
-StatusStrip::StatusStrip(QWidget* parent) : QLabel("Welcome to Tessaro", parent) {
+StatusStrip::StatusStrip(QWidget* parent) : QLabel(tr("Welcome to Tessaro"), parent) {
     setObjectName("picStatusBar");
     setFixedSize(kWidth, kHeight);
     setAlignment(Qt::AlignCenter);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cardkit/Palettes.h"
+
 namespace tessaro {
 namespace {
 
@@ -222,8 +224,16 @@ void StrategyPanel::paintLabel(int index, const tutor::LabelColours& colours) {
     QLabel* l = label(index);
     if (!l) return;
     QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, colourOf(colours.back, this));
-    pal.setColor(QPalette::WindowText, colourOf(colours.text, this));
+    const QColor back = colourOf(colours.back, this);
+    QColor ink = colourOf(colours.text, this);
+    // The system's text colour is light in a dark theme: on a light stripe it
+    // gives way to black (or white on a dark one), whichever reads better.
+    if (cardkit::contrastRatio(ink, back) < cardkit::kReadableContrast) {
+        ink = cardkit::contrastRatio(Qt::black, back) >= cardkit::contrastRatio(Qt::white, back) ? QColor(Qt::black)
+                                                                                                 : QColor(Qt::white);
+    }
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::WindowText, ink);
     l->setPalette(pal);
 }
 

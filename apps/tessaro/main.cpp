@@ -5,10 +5,12 @@
 #include <exception>
 
 #include "cardkit/CommandLine.h"
+#include "cardkit/Palettes.h"
 #include "cardkit/ProgramFolder.h"
 #include "cardkit/ProgramVersion.h"
 #include "cardkit/QuitOnSignal.h"
 #include "cardkit/SiteLinks.h"
+#include "cardkit/Translations.h"
 #include "diag/FileSizeSignal.h"
 #include "tessaro/TessaroWindow.h"
 
@@ -19,6 +21,8 @@ int main(int argc, char* argv[]) {
         "tessaro", QCoreApplication::translate("main", "Learn jacks-or-better video poker strategy.")};
     if (const auto answered = cardkit::handleCommandLine(argc, argv, program)) return *answered;
     QApplication app(argc, argv);
+    QApplication::setPalette(cardkit::readablePalette(QApplication::palette()));  // a dark theme stays readable
+    cardkit::installTranslations({"larkspin", "tessaro"});                        // by the system locale
     cardkit::QuitOnSignal quitOnSignal;  // logout and hang-up close the window as its close box does
     QApplication::setApplicationName("Tessaro");
     QApplication::setApplicationVersion(cardkit::programVersion());
@@ -37,7 +41,8 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &window, [&window] { window.loadAndStart(); });
         return app.exec();
     } catch (const std::exception& e) {
-        QMessageBox::critical(nullptr, QString(" "), QStringLiteral("Load error. SuB Main") + e.what());
+        QMessageBox::critical(nullptr, QString(" "),
+                              QCoreApplication::translate("main", "Load error. SuB Main") + e.what());
         return 1;
     }
 }

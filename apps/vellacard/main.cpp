@@ -2,8 +2,10 @@
 #include <QIcon>
 
 #include "cardkit/CommandLine.h"
+#include "cardkit/Palettes.h"
 #include "cardkit/ProgramFolder.h"
 #include "cardkit/QuitOnSignal.h"
+#include "cardkit/Translations.h"
 #include "diag/FileSizeSignal.h"
 #include "shell/Startup.h"
 
@@ -14,6 +16,8 @@ int main(int argc, char* argv[]) {
         "vellacard", QCoreApplication::translate("main", "Play gin rummy against the computer.")};
     if (const auto answered = cardkit::handleCommandLine(argc, argv, program)) return *answered;
     QApplication app(argc, argv);
+    QApplication::setPalette(cardkit::readablePalette(QApplication::palette()));  // a dark theme stays readable
+    cardkit::installTranslations({"larkspin", "vellacard"});                      // by the system locale
     cardkit::QuitOnSignal quitOnSignal;  // logout and hang-up close the window as its close box does
     QApplication::setApplicationName("Vellacard");
     QApplication::setOrganizationName("Larkspin");
