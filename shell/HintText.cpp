@@ -1,6 +1,6 @@
 #include "shell/HintText.h"
 
-#include "play/GinGame.h"
+#include "table/GinTexts.h"
 
 namespace shell {
 
@@ -9,7 +9,7 @@ QString hintText(const play::ExplainedHint& hint) {
     const QString reason = QString::fromStdString(hint.reason);
     if (hint.hint.action != play::Hint::Action::Knock) return reason;
     return QString("%1 %2(deadwood %3)")
-        .arg(reason, QString::fromLatin1(play::texts::kKnockOfferStart))
+        .arg(reason, QString::fromLatin1(table::texts::kKnockOfferStart))
         .arg(hint.hint.deadwood);
 }
 

@@ -2,6 +2,7 @@
 
 #include "rules/HandSettlement.h"
 #include "rules/ScoreText.h"
+#include "table/GinTexts.h"
 
 namespace table {
 namespace {
@@ -17,7 +18,7 @@ void writeSettlement(ScoreSheetText& text, const rules::HandResult& r) {
     const bool gin = r.end == rules::HandEnd::Gin;
     const bool undercut = r.end == rules::HandEnd::Undercut;
     const bool computerEnded = r.knocker == rules::Side::Computer;
-    text.knock = play::knockTitle(r);
+    text.knock = knockTitle(r);
     text.gin = rules::fixedText(gin ? rules::kGinBonus : 0);
     text.undercut = rules::fixedText(undercut ? rules::kUndercutPenalty : 0);
     const std::string knocker = knockerDeadwoodText(r);
