@@ -397,9 +397,7 @@ int MainWindow::handSpacing() const {
 void MainWindow::applySettings(const records::VellacardSettings& settings) {
     impl_->settings = settings;
     auto& o = impl_->game.options();
-    const play::Variant variant = settings.oklahomaRules   ? play::Variant::Oklahoma
-                                  : settings.standardRules ? play::Variant::Standard
-                                                           : play::Variant::Simple;
+    const play::Variant variant = records::variantOf(settings);
     if (variant != o.variant) impl_->game.setVariant(variant);
     o.flightsOff = settings.flightsOff;
     o.dealFlightsOff = settings.dealFlightsOff;
