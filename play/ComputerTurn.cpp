@@ -20,11 +20,6 @@ using opponent::CardMask;
 
 namespace {
 
-constexpr const char* kDealSound = "wavs/deal.wav";
-constexpr const char* kDropSound = "wavs/drop.wav";
-constexpr int kComputerPauseMs = 500;
-constexpr int kUpcardPauseMs = 200;
-
 CardMask maskOf(const cards::Hand& hand, int count) {
     CardMask mask = 0;
     for (int i = 0; i < count; ++i) {
@@ -69,6 +64,8 @@ opponent::Situation GinGame::situationOf(opponent::Seat seat) const {
 // --- The turn ---
 
 void GinGame::computerTurn() {
+    // The computer moves: the player's discard stands from here on.
+    undoPoints_.clear();
     setPhase(Phase::ComputerTurn);
     state_.isComputerTurn = true;
     cards::Hand& hand = state_.cards.computerHand;
@@ -99,7 +96,7 @@ void GinGame::strategyTurn() {
     if (choice.knock) {
         strategyKnocks(choice.discard);
     } else {
-        events_->paused(kComputerPauseMs);
+        events_->paused(Pause::ComputerThinks);
         computerDiscards(rules::GetKnockDiscard(state_, static_cast<int16_t>(choice.discard)));
     }
 }
@@ -122,6 +119,12 @@ void GinGame::strategyKnocks(int discardValue) {
 
 // --- Draws and the discard ---
 
+// The pause before the computer's draw; a table that issues the turn has
+// paused before it already.
+void GinGame::openingPause(Pause pause) {
+    if (!tableIssuesComputerTurn_) events_->paused(pause);
+}
+
 void GinGame::computerDrawsFromDeck() {
     rules::HandState& s = state_;
     // The computer never takes one of the Deck's last three cards: the hand is a tie.
@@ -129,12 +132,12 @@ void GinGame::computerDrawsFromDeck() {
     if (deckOut_ && phase_ != Phase::HandOver) {
         setPhase(Phase::HandOver);
         endInTie();
-        events_->messageShown(texts::kTie);
+        events_->noticeShown({Notice::Kind::Tie});
         showTieEnd();
     }
-    events_->paused(kComputerPauseMs);
+    openingPause(Pause::ComputerThinks);
     if (!deckOut_ && phase_ != Phase::HandOver) {
-        sound(kDealSound);
+        sound(Sound::Draw);
         const int upperBound = static_cast<int>(s.cards.dealDeck.size()) - 1;
         record(opponent::Seat::Computer, MoveRecord::Kind::DrawFromDeck, -1);
         if (!s.cards.rejectEmpty()) memory_.passed(opponent::Seat::Computer, s.cards.rejectStack.back().value);
@@ -152,8 +155,8 @@ void GinGame::computerTakesUpcard() {
     rules::HandState& s = state_;
     cards::Hand& hand = s.cards.computerHand;
     if (phase_ != Phase::HandOver) {
-        events_->paused(kUpcardPauseMs);
-        sound(kDealSound);
+        openingPause(Pause::ComputerTakesUpcard);
+        sound(Sound::Draw);
         const int upperBound = s.rejectUpperBound();
         const Place from = rejectTakeOff(upperBound);
         if (upperBound > 0) {
@@ -196,7 +199,7 @@ void GinGame::computerDiscards(int index) {
     }
     events_->drawnCardHidden(true);
     events_->handChanged(kNoCard, false, true);
-    sound(kDropSound);
+    sound(Sound::Throw);
 }
 
 // --- Places on the table ---

@@ -22,11 +22,13 @@ using cards::Card;
 namespace {
 
 constexpr const char* kModule = "frmMain";
-constexpr const char* kDealSound = "wavs/deal.wav";
-constexpr const char* kDropSound = "wavs/drop.wav";
 constexpr int kPeeksPerHand = 2;
 
-std::string number(long long value) { return std::to_string(value); }
+StatusLine saying(StatusLine::Kind kind) {
+    StatusLine line;
+    line.kind = kind;
+    return line;
+}
 
 constexpr Command kAllCommands[] = {
     Command::NewHand,
@@ -43,6 +45,7 @@ constexpr Command kAllCommands[] = {
     Command::Peek,
     Command::AdjustDeadwood,
     Command::Undo,
+    Command::ComputerTurn,
 };
 
 }  // namespace
@@ -78,6 +81,7 @@ const char* commandName(Command command) {
         case Command::Peek: return "peek";
         case Command::AdjustDeadwood: return "adjust the deadwood";
         case Command::Undo: return "undo";
+        case Command::ComputerTurn: return "the computer's turn";
     }
     return "?";
 }
@@ -151,6 +155,7 @@ Refusal GinGame::phaseRefusal(Command command) const {
         // The figure is corrected on the score panel, which shows only after a settled hand.
         case Command::AdjustDeadwood: allowed = phase_ == Phase::HandOver && sheet_.settlement.has_value(); break;
         case Command::Undo: return undoRefusal();
+        case Command::ComputerTurn: allowed = phase_ == Phase::ComputerTurn; break;
     }
     return allowed ? Refusal::None : Refusal::NotNow;
 }
@@ -203,13 +208,13 @@ CommandResult GinGame::run(Command command, const char* name, Body&& body, bool 
     return {refusal};
 }
 
-void GinGame::status(const std::string& text) {
-    status_ = text;
-    events_->statusChanged(text);
+void GinGame::say(const StatusLine& status) {
+    status_ = status;
+    events_->statusChanged(status);
 }
 
-void GinGame::sound(const std::string& file) {
-    if (options_.soundOn) events_->soundPlayed(file);
+void GinGame::sound(Sound sound) {
+    if (options_.soundOn) events_->soundPlayed(sound);
 }
 
 void GinGame::record(opponent::Seat seat, MoveRecord::Kind kind, int card) {
@@ -244,15 +249,14 @@ void GinGame::shuffleCards() {
     keepValues_.fill(0);
     cards::buildDealDeck(c, false);
     cards::resetRejectStack(c);
-    upcardTurned_ = false;
     deckOut_ = false;
     state_.isComputerTurn = false;
 }
 
 void GinGame::turnUpcard() {
-    if (upcardTurned_ || state_.cards.dealDeck.empty()) return;
+    // Once a deal: the upcard is the first card on the Reject stack.
+    if (!state_.cards.rejectEmpty() || state_.cards.dealDeck.empty()) return;
     cards::turnUpcard(state_.cards);
-    upcardTurned_ = true;
     if (options_.variant == Variant::Oklahoma) {
         const int16_t rank = state_.cards.rejectStack.back().rank;
         state_.knockLimit = rank < 11 ? rank : 10;
@@ -271,7 +275,7 @@ void GinGame::dealNewHand() {
     knockOffer_.reset();
     memory_.clear();
     moves_.clear();
-    undoPoint_.reset();
+    undoPoints_.clear();
     moveTakenBack_ = false;
     peekCount = 0;
     // Nothing of the last hand may knock at this deal.
@@ -304,19 +308,23 @@ void GinGame::dealNewHand() {
     if (options_.sortAfterDeal) sortPlayerHand(false);
     events_->dealFinished();
 
-    events_->captionChanged("Welcome  " + options_.currentPlayer);
+    events_->playerWelcomed();
 
     // The opener alternates from hand to hand, whatever becomes of this one.
     const bool computerOpens = computerStartsNext;
     computerStartsNext = !computerStartsNext;
     if (phase_ == Phase::HandOver) return;
     if (computerOpens) {
-        status(texts::kComputerStarts);
+        say(saying(StatusLine::Kind::ComputerStarts));
+        if (tableIssuesComputerTurn_) {
+            setPhase(Phase::ComputerTurn);  // the table issues the turn after its pause
+            return;
+        }
         computerTurn();
         // The computer has opened; tell the player it is now their move.
-        if (phase_ == Phase::PlayerDraws) status(texts::kPlayerStarts);
+        if (phase_ == Phase::PlayerDraws) say(saying(StatusLine::Kind::PlayerStarts));
     } else {
-        status(texts::kPlayerStarts);
+        say(saying(StatusLine::Kind::PlayerStarts));
     }
 }
 
@@ -332,8 +340,9 @@ void GinGame::tellComputerOfDeal() {
 CommandResult GinGame::drawFromDeck() {
     return run(Command::DrawFromDeck, "drawFromDeck", [&] {
         if (deckOut_) {
-            offerTie(texts::kDeckDownTie);
+            offerTie(TieQuestion::DeckDown);
         } else {
+            undoPoints_.clear();
             keepUndoPoint();
             playerDrawsFromDeck();
         }
@@ -352,24 +361,25 @@ void GinGame::playerDrawsFromDeck() {
     if (upperBound < 3) deckOut_ = true;
     events_->deckThinned(upperBound);
     setPhase(Phase::PlayerDiscards);
-    sound(kDealSound);
+    sound(Sound::Draw);
     events_->cardMoved({Spot::Deck, 0}, {Spot::PlayerDraw, 0}, kFaceDown, kNoCard, false);
     events_->drawnCardShown(false, true);
     if (!discardHintShown_) {
         discardHintShown_ = true;
-        status(texts::kDiscardHint);
+        say(saying(StatusLine::Kind::DiscardHint));
     }
 
     evaluateHand(s.cards.playerHand.data(), cards::kHandSlots);
-    if (deckOut_ && phase_ != Phase::HandOver) offerTie(texts::kDeckDownTie);
+    if (deckOut_ && phase_ != Phase::HandOver) offerTie(TieQuestion::DeckDown);
 }
 
 CommandResult GinGame::takeUpcard() {
     return run(Command::TakeUpcard, "takeUpcard", [&] {
         if (phase_ == Phase::PlayerDiscards || state_.cards.rejectEmpty()) {
             // Holding the card that left the Deck down to two, the tie is offered again.
-            offerTie(texts::kRejectTie);
+            offerTie(TieQuestion::Rejects);
         } else {
+            undoPoints_.clear();
             keepUndoPoint();
             playerTakesUpcard();
         }
@@ -387,24 +397,25 @@ void GinGame::playerTakesUpcard() {
     s.cards.rejectStack.pop_back();
     events_->rejectStackChanged();
     setPhase(Phase::PlayerDiscards);
-    sound(kDealSound);
+    sound(Sound::Draw);
     events_->cardMoved(rejectTakeOff(upperBound), {Spot::PlayerDraw, 0}, upcard, kNoCard, false);
     events_->drawnCardShown(false, true);
 
     evaluateHand(s.cards.playerHand.data(), cards::kHandSlots);
-    if (deckOut_ && phase_ != Phase::HandOver) offerTie(texts::kRejectTie);
+    if (deckOut_ && phase_ != Phase::HandOver) offerTie(TieQuestion::Rejects);
 }
 
-void GinGame::offerTie(const char* text) {
-    questionReturn_ = phase_;
+// The tie is offered to the player about to draw or holding eleven; the
+// hand goes on from there when it is declined.
+void GinGame::offerTie(TieQuestion question) {
     phase_ = Phase::TieOffered;
-    events_->questionAsked(text, texts::kNewGameTitle);
+    events_->tieOffered(question);
 }
 
 CommandResult GinGame::answerQuestion(bool yes) {
     return run(Command::AnswerQuestion, "answerQuestion", [&] {
         if (!yes) {
-            setPhase(questionReturn_);
+            setPhase(state_.hasDrawn ? Phase::PlayerDiscards : Phase::PlayerDraws);
             return Refusal::None;
         }
         endInTie();
@@ -442,10 +453,8 @@ void GinGame::throwPlayerCard(int slot) {
     cards::Hand& hand = s.cards.playerHand;
     const Card card = hand.at(slot);
     record(opponent::Seat::Player, MoveRecord::Kind::Discard, card.value);
-    // The computer answers the discard within this command: nothing to take back from here on.
-    undoPoint_.reset();
     knockOffer_.reset();
-    sound(kDropSound);
+    sound(Sound::Throw);
     const bool drawn = slot == cards::kDrawnSlot;
     if (!drawn) events_->handChanged(slot, true, false);
     events_->cardMoved(drawn ? Place{Spot::PlayerDraw, 0} : Place{Spot::PlayerHand, slot}, rejectLanding(), card.value,
@@ -462,32 +471,40 @@ void GinGame::throwPlayerCard(int slot) {
 
 void GinGame::playerDiscards(int slot) {
     rules::HandState& s = state_;
+    keepUndoPoint();
     throwPlayerCard(slot);
     setPhase(Phase::ComputerTurn);
     std::array<Card, 10> tenCards;
     std::copy_n(s.cards.playerHand.begin(), 10, tenCards.begin());
     evaluateHand(tenCards.data(), 10);
-    if (phase_ == Phase::HandOver) return;  // the discard completed a gin
+    if (phase_ == Phase::HandOver) {  // the discard completed a gin
+        undoPoints_.clear();
+        return;
+    }
 
     showVariantStatus();
     s.mayComputerKnock = false;
-    computerTurn();
+    if (!tableIssuesComputerTurn_) computerTurn();
 }
 
+CommandResult GinGame::playComputerTurn() {
+    return run(Command::ComputerTurn, "computerTurn", [&] {
+        const bool opening = moves_.empty();
+        computerTurn();
+        // The computer has opened; tell the player it is now their move.
+        if (opening && phase_ == Phase::PlayerDraws) say(saying(StatusLine::Kind::PlayerStarts));
+        return Refusal::None;
+    });
+}
+
+// The rules being played go up once; in Oklahoma the limit shown is the one
+// of the hand the line first went up in.
 void GinGame::showVariantStatus() {
-    switch (options_.variant) {
-        case Variant::Oklahoma:
-            if (status_.find("Oklahoma Gin Rummy") == std::string::npos) {
-                status("Playing Oklahoma Gin Rummy.." + number(state_.knockLimit) + " or less to knock");
-            }
-            break;
-        case Variant::Standard:
-            if (status_.find("Standard Gin Rummy") == std::string::npos) status("Playing Standard Gin Rummy.");
-            break;
-        case Variant::Simple:
-            if (status_ != "Playing Simple Gin Rummy.") status("Playing Simple Gin Rummy.");
-            break;
-    }
+    if (status_.kind == StatusLine::Kind::Variant && status_.variant == options_.variant) return;
+    StatusLine line = saying(StatusLine::Kind::Variant);
+    line.variant = options_.variant;
+    line.knockLimit = state_.knockLimit;
+    say(line);
 }
 
 // --- Knocking ---
@@ -495,7 +512,7 @@ void GinGame::showVariantStatus() {
 CommandResult GinGame::knock() {
     // Knocking before the draw is answered with a reminder; it changes nothing.
     if (phase_ == Phase::PlayerDraws && !running_ && !closing_) {
-        events_->messageShown(texts::kKnockBeforeDiscard);
+        events_->noticeShown({Notice::Kind::KnockBeforeDiscard});
         return {Refusal::NotNow};
     }
     return run(Command::Knock, "knock", [&] { return playerKnocks(); });
@@ -522,16 +539,7 @@ Refusal GinGame::playerKnocks(int chosenDiscard) {
     const int deadwood = chosenDiscard >= 0 ? rules::exactMinimumDeadwood(knockerCards, false)
                                             : rules::exactMinimum(s.cards.playerHand).deadwood;
     if (deadwood > s.knockLimit) {
-        const std::string head = "Your current preference setting for Gin Rummy is ";
-        switch (options_.variant) {
-            case Variant::Simple: events_->messageShown(head + "(simple).\r\nYou can only Knock Gin."); break;
-            case Variant::Standard:
-            case Variant::Oklahoma:
-                events_->messageShown(head + (options_.variant == Variant::Standard ? "(standard)." : "(Oklahoma).") +
-                                      "\r\nYou can knock with " + number(s.knockLimit) + " deadwood or less.\r\n" +
-                                      " Your current deadwood count is " + number(deadwood));
-                break;
-        }
+        events_->noticeShown({Notice::Kind::KnockTooHigh, options_.variant, s.knockLimit, deadwood});
         return Refusal::DeadwoodTooHigh;
     }
     rules::SettledHand settled =
@@ -546,6 +554,7 @@ Refusal GinGame::playerKnocks(int chosenDiscard) {
         if (s.cards.playerHand[i].value == settled.knockDiscard) slot = i;
     }
     record(opponent::Seat::Player, MoveRecord::Kind::Knock, settled.knockDiscard);
+    undoPoints_.clear();
     throwPlayerCard(slot);
     setPhase(Phase::HandOver);
     markDeadwood(settled, rules::Side::Player);
@@ -556,7 +565,7 @@ Refusal GinGame::playerKnocks(int chosenDiscard) {
     events_->handEndShown(true);
     events_->handEndShown(false);
     // The offer to knock has been taken: the status line says what happened.
-    status(knockTitle(result));
+    sayKnocked(result);
     if (result.winner == rules::Side::Player) {
         if (isScoring && rules::addToBank(playerBank, result.points, "settleKnock")) {
             result.playerBankChange = result.points;
@@ -578,11 +587,11 @@ CommandResult GinGame::toggleComputerHand() {
         Command::ToggleComputerHand, "toggleComputerHand",
         [&] {
             if (options_.computerHandHidden) {
-                if (isHandInProgress()) events_->messageShown(texts::kScoringDisabled);
+                if (isHandInProgress()) events_->noticeShown({Notice::Kind::ScoringDisabled});
                 options_.computerHandHidden = false;
                 isScoring = false;
             } else {
-                events_->messageShown(texts::kEnableScoring);
+                events_->noticeShown({Notice::Kind::ScoringOnNextHand});
                 options_.computerHandHidden = true;
             }
             events_->computerHandVisibilityChanged();
@@ -597,11 +606,10 @@ CommandResult GinGame::peek() {
         [&] {
             if (!options_.computerHandHidden) return Refusal::PeekHidden;
             if (peekCount >= kPeeksPerHand) {
-                events_->messageShown(texts::kOnlyTwoPeeks);
+                events_->noticeShown({Notice::Kind::NoPeeksLeft});
                 return Refusal::NoPeeksLeft;
             }
             ++peekCount;
-            if (presentation_.below(5) + 1 == 3) sound("wavs/peek.wav");
             events_->computerHandPeeked();
             return Refusal::None;
         },
@@ -679,7 +687,7 @@ CommandResult GinGame::undo() {
     return run(
         Command::Undo, "undo",
         [&] {
-            takeBackDraw();
+            takeBack();
             return Refusal::None;
         },
         false);

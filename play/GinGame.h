@@ -32,27 +32,6 @@ struct SettledHand;
 
 namespace play {
 
-// Fixed texts the engine shows.
-namespace texts {
-inline constexpr const char* kComputerKnocks = "Computer Knocks";
-inline constexpr const char* kComputerKnocksGin = "Computer Knocks Gin";
-inline constexpr const char* kYouKnock = "You Knock";
-inline constexpr const char* kYouKnockGin = "You Knock Gin";
-inline constexpr const char* kKnockOfferStart = "Click here to knock ";
-inline constexpr const char* kKnockOfferTrigger = "here to knock";
-inline constexpr const char* kKnockBeforeDiscard = "Knock before you discard";
-inline constexpr const char* kComputerStarts = "Computer turn to start..";
-inline constexpr const char* kPlayerStarts = "Click the Deck or Reject stack..";
-inline constexpr const char* kDiscardHint = "Click a card to discard";
-inline constexpr const char* kTie = "The game is a tie";
-inline constexpr const char* kDeckDownTie = "The Deck is down to 2 cards.\r\nThe game is a tie\r\nStart a new game?";
-inline constexpr const char* kRejectTie = "The game is a tie..";
-inline constexpr const char* kNewGameTitle = "Start a new game...?";
-inline constexpr const char* kOnlyTwoPeeks = "Only 2 peeks per game..";
-inline constexpr const char* kScoringDisabled = "Scoring will be disabled for this hand";
-inline constexpr const char* kEnableScoring = "To enable scoring, please start a new hand";
-}  // namespace texts
-
 // Where a hand stands.
 enum class Phase {
     Idle,            // no hand dealt yet
@@ -60,7 +39,7 @@ enum class Phase {
     PlayerDraws,     // the player takes the upcard or the top of the Deck
     PlayerDiscards,  // the player holds eleven: discard or knock
     TieOffered,      // the Deck is down to its last cards: the player answers the question
-    ComputerTurn,    // the computer plays; only inside the command that handed it the turn
+    ComputerTurn,    // the computer is to play: the table issues its turn, or the command that handed it over plays it
     HandOver,        // settled or tied; a new hand may be dealt
 };
 const char* phaseName(Phase phase);
@@ -79,7 +58,8 @@ enum class Command {
     ToggleComputerHand,
     Peek,
     AdjustDeadwood,
-    Undo,  // takes back the player's draw while the player still holds eleven
+    Undo,          // takes back the player's discard until the computer moves, or the draw before it
+    ComputerTurn,  // the computer plays its turn
 };
 const char* commandName(Command command);
 // Every command, in the order above.
@@ -153,7 +133,8 @@ public:
     bool isHandInProgress() const;
     int knockLimit() const { return state_.knockLimit; }
     const ScoreSheet& scoreSheet() const { return sheet_; }
-    const std::string& statusText() const { return status_; }
+    // What the status line says now.
+    const StatusLine& status() const { return status_; }
     // The player's cards, for the table to reorder them as the player arranges the hand.
     cards::Hand& playerCardsForArranging() { return state_.cards.playerHand; }
 
@@ -162,13 +143,9 @@ public:
     bool isScoring = false;  // the current hand counts for the banks
     int peekCount = 0;       // peeks made in this hand
     bool computerStartsNext = false;
-    std::string undercutSound;  // played when the computer's knock is undercut
 
     // Grows with every new hand.
     uint64_t handSerial() const { return handSerial_; }
-    // Which sound plays draws from a stream of its own, never from the one
-    // that shuffles: a peek or a fanfare does not change a later deal.
-    void seedPresentation(uint64_t seed) { presentation_ = cards::EngineRandom(seed); }
 
     // The window is closing: every later command is refused.
     void closing() { closing_ = true; }
@@ -203,16 +180,21 @@ public:
     // The player corrects the deadwood figure of the panel: -1 or +1. The
     // computer's bank follows.
     CommandResult adjustDeadwood(int step);
-    // Takes back the player's last draw: the card goes back where it came
-    // from and the hand is no longer scored. A discard cannot be taken back,
-    // as the computer answers it within the same command.
+    // Takes back the player's last move: a discard the computer has not
+    // answered yet, or the draw while the player holds eleven. The card goes
+    // back where it came from and the hand is no longer scored.
     CommandResult undo();
+    // The computer plays its turn: the table issues it after its pause.
+    CommandResult playComputerTurn();
+    // On, a discard (or a deal the computer opens) leaves the hand in
+    // ComputerTurn until the table issues playComputerTurn(); off (tools and
+    // tests), the command that hands the computer the turn plays it at once.
+    void setTableIssuesComputerTurn(bool on) { tableIssuesComputerTurn_ = on; }
     // A move of this hand was taken back: the hand is not scored.
     bool moveTakenBack() const { return moveTakenBack_; }
 
     // Menu states the table mirrors.
     bool peekEnabled() const { return options_.computerHandHidden; }
-    const char* showHandCaption() const { return options_.computerHandHidden ? "Show Hand" : "Hide Hand"; }
 
     // --- Evaluation, for tools and benchmarks ---
     // Evaluates a hand as the Classic computer does: the ten knock-pattern
@@ -249,15 +231,17 @@ public:
     }
 
 private:
-    // The hand as it stood before the player's draw: what an undo puts back.
+    // The hand as it stood before the player's draw or discard: what an undo puts back.
     struct UndoPoint {
         rules::HandState state;
         opponent::CardMemory memory;
+        opponent::KeepValues keepValues{};
+        ScoreSheet sheet;
         size_t moveCount = 0;
         bool deckOut = false;
         bool discardHintShown = false;
         std::optional<rules::HandResult> knockOffer;
-        std::string status;
+        StatusLine status;
     };
 
     class Running;
@@ -266,8 +250,9 @@ private:
     Refusal phaseRefusal(Command command) const;
     void setPhase(Phase phase);
 
-    void status(const std::string& text);
-    void sound(const std::string& file);
+    void say(const StatusLine& status);
+    void sayKnocked(const rules::HandResult& result);
+    void sound(Sound sound);
 
     void dealNewHand();
     void shuffleCards();
@@ -275,13 +260,17 @@ private:
     void tellComputerOfDeal();
     void playerDrawsFromDeck();
     void playerTakesUpcard();
-    void offerTie(const char* text);
+    void offerTie(TieQuestion question);
     void throwPlayerCard(int slot);
     void playerDiscards(int slot);
     Refusal playerKnocks(int chosenDiscard = -1);
     void record(opponent::Seat seat, MoveRecord::Kind kind, int card);
     void keepUndoPoint();
-    void takeBackDraw();
+    void restore(UndoPoint point);
+    void takeBack();
+    void takeBackDraw(UndoPoint point, const MoveRecord& draw);
+    void takeBackDiscard(UndoPoint point, const MoveRecord& discard);
+    void openingPause(Pause pause);
     Refusal undoRefusal() const;
 
     void computerTurn();
@@ -312,19 +301,16 @@ private:
     Place rejectTakeOff(int upperBound) const;
 
     GinOptions options_;
-    cards::EngineRandom presentation_;
     QuietEvents quiet_;
     GameEvents* events_ = &quiet_;
     rules::HandState state_;
     Phase phase_ = Phase::Idle;
-    Phase questionReturn_ = Phase::PlayerDraws;  // where the hand goes on when the tie is declined
     bool deckOut_ = false;
     ScoreSheet sheet_;
-    std::string status_;
+    StatusLine status_;
     uint64_t handSerial_ = 0;
     bool running_ = false;
     bool closing_ = false;
-    bool upcardTurned_ = false;
     bool discardHintShown_ = false;
     std::optional<rules::HandResult> knockOffer_;
     std::optional<rules::HandResult> lastResult_;
@@ -332,15 +318,13 @@ private:
     opponent::CardMemory memory_;
     opponent::KeepValues keepValues_{};  // for grouping the computer's melds on the table, parallel to its slots
     std::vector<MoveRecord> moves_;
-    std::optional<UndoPoint> undoPoint_;  // set from the player's draw until the discard
+    std::vector<UndoPoint> undoPoints_;  // the player's draw, then discard, until the computer moves
+    bool tableIssuesComputerTurn_ = false;
     bool moveTakenBack_ = false;
     std::shared_ptr<opponent::Strategy> computer_;  // none while Classic plays
     Difficulty computerDifficulty_ = Difficulty::Classic;
     opponent::Strategy* strategyOverride_ = nullptr;
     bool computerPanelFirst_ = true;  // the computer's latest judgement shows the panel before its knock's throw
 };
-
-// The title the score panel and the status line give a settled hand.
-const char* knockTitle(const rules::HandResult& result);
 
 }  // namespace play

@@ -4,7 +4,6 @@
 // touches files or Qt itself.
 #include <cstdint>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace play {
@@ -28,12 +27,6 @@ struct GinOptions {
     bool sortAfterDeal = true;       // sort the player's hand by rank after the deal
     bool soundOn = true;             // sound effects on
     bool debugDeal = false;          // deal the prepared deck instead of shuffling
-
-    int cardSpacing = 25;  // step between the cards of a hand, pixels
-    int cardRaise = 32;    // the player's cards rest this far below the top of their box
-    int cWidth = 118;      // card width, pixels
-
-    std::string currentPlayer = "Guest";  // the window caption greets this name
 
     // The debug deal: the card numbers of the prepared deck's first line, in
     // order. Used only with debugDeal; unset or empty keeps the built order.

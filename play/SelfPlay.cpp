@@ -88,7 +88,6 @@ int classicDiscard(const cards::Hand& playerHand) {
 
 SelfPlay::SelfPlay(uint64_t seed, Variant variant) {
     cards::setProgramRandom(std::make_shared<cards::EngineRandom>(seed));
-    game_.seedPresentation(seed);
     game_.options().soundOn = false;
     game_.setVariant(variant);
 }

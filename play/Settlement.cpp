@@ -18,8 +18,6 @@ using opponent::Settlement;
 
 namespace {
 
-constexpr int kFanfarePauseMs = 500;
-
 std::span<const Card> tenOf(const cards::Hand& hand) { return {hand.data(), 10}; }
 
 // A deadwood list as the table reads it: the cards that count, then the
@@ -37,10 +35,13 @@ std::vector<Card> deadwoodList(uint64_t unmelded, uint64_t laidOff) {
 
 }  // namespace
 
-const char* knockTitle(const rules::HandResult& r) {
-    const bool gin = r.end == rules::HandEnd::Gin;
-    if (r.knocker == rules::Side::Computer) return gin ? texts::kComputerKnocksGin : texts::kComputerKnocks;
-    return gin ? texts::kYouKnockGin : texts::kYouKnock;
+// The status line names the knocker and whether it was gin.
+void GinGame::sayKnocked(const rules::HandResult& r) {
+    StatusLine line;
+    line.kind = StatusLine::Kind::Settled;
+    line.knocker = r.knocker;
+    line.gin = r.end == rules::HandEnd::Gin;
+    say(line);
 }
 
 // --- Evaluation and settlement ---
@@ -103,9 +104,9 @@ void GinGame::computerKnocks(const KnockFinding& f) {
     markDeadwood(settled, rules::Side::Computer);
     sheet_.settlement = result;
     sheet_.settled = true;
-    if (result.end == rules::HandEnd::Undercut && !undercutSound.empty()) sound(undercutSound);
+    if (result.end == rules::HandEnd::Undercut) sound(Sound::Undercut);
     events_->scorePanelChanged();
-    status(knockTitle(result));
+    sayKnocked(result);
     events_->handEndShown(false);
     events_->handEndShown(true);
     // An undercut comes off the computer's bank; the player's stays.
@@ -134,7 +135,7 @@ void GinGame::computerGin(int discardValue) {
     sheet_.settlement = result;
     sheet_.settled = true;
     events_->scorePanelChanged();
-    status(knockTitle(result));
+    sayKnocked(result);
     if (isScoring && rules::addToBank(computerBank, result.points, "settleKnock")) {
         result.computerBankChange = result.points;
     }
@@ -154,7 +155,7 @@ void GinGame::playerGin(std::span<const Card> hand) {
     sheet_.settlement = result;
     sheet_.settled = true;
     events_->scorePanelChanged();
-    status(knockTitle(result));
+    sayKnocked(result);
     events_->handEndShown(true);
     events_->handEndShown(false);
     if (isScoring && rules::addToBank(playerBank, result.points, "settleKnock")) {
@@ -176,7 +177,10 @@ void GinGame::playerKnockOffer(std::span<const Card> hand) {
     sheet_.settlement = knockOffer_;
     events_->scorePanelChanged();
     // The offer goes up once the panel holds the knock it offers.
-    status(texts::kKnockOfferStart + std::string("(deadwood ") + std::to_string(settled.knockerDeadwood) + ")");
+    StatusLine offer;
+    offer.kind = StatusLine::Kind::KnockOffer;
+    offer.deadwood = settled.knockerDeadwood;
+    say(offer);
 }
 
 // --- End of hand ---
@@ -217,7 +221,7 @@ void GinGame::endInTie() {
 void GinGame::showTieEnd() {
     sheet_.settlement = lastResult_;
     sheet_.settled = true;
-    status(texts::kTie);
+    say({StatusLine::Kind::Tie});
     events_->scorePanelChanged();
     events_->scorePanelShown(true);
     events_->handEndShown(true);
@@ -227,21 +231,14 @@ void GinGame::showTieEnd() {
 
 void GinGame::computerWinsShow() {
     showBanks();
-    cards::RandomSource& random = presentation_;
-    static const char* const kUndercutSounds[] = {"wavs/ohdear.wav", "wavs/doh.wav", "wavs/peek.wav"};
-    undercutSound = kUndercutSounds[random.below(3)];
-    if (random.below(10) + 1 == 7) {
-        sound(random.below(2) == 0 ? "wavs/lost1.wav" : "wavs/lost2.wav");
-    } else {
-        sound("wavs/wrong.wav");
-    }
-    events_->paused(kFanfarePauseMs);
+    sound(Sound::ComputerWins);
+    events_->paused(Pause::Fanfare);
     if (options_.computerHandHidden) events_->drawnCardShown(true, true);
 }
 
 void GinGame::playerWinsShow() {
     showBanks();
-    sound("wavs/pokerwin1.wav");
+    sound(Sound::PlayerWins);
 }
 
 }  // namespace play

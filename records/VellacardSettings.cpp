@@ -87,6 +87,19 @@ const SettingsTable<VellacardSettings>& vellacardSettingsTable() {
 
 VellacardSettings::VellacardSettings() { store::applyDefaults(vellacardSettingsTable(), *this); }
 
+play::Variant variantOf(const VellacardSettings& settings) {
+    if (settings.simpleRules) return play::Variant::Simple;
+    if (settings.standardRules) return play::Variant::Standard;
+    if (settings.oklahomaRules) return play::Variant::Oklahoma;
+    return play::Variant::Simple;
+}
+
+void setVariant(VellacardSettings& settings, play::Variant variant) {
+    settings.simpleRules = variant == play::Variant::Simple;
+    settings.standardRules = variant == play::Variant::Standard;
+    settings.oklahomaRules = variant == play::Variant::Oklahoma;
+}
+
 namespace {
 
 QVariant readKey(const QSettings& store, const QString& key) {

@@ -31,10 +31,12 @@ inline const QStringList kDifficultyNames = [] {
 struct VellacardSettings {
     VellacardSettings();
 
-    QString courtTheme;       // court-card picture theme
-    bool simpleRules;         // rule variant Simple
-    bool standardRules;       // rule variant Standard
-    bool oklahomaRules;       // rule variant Oklahoma
+    QString courtTheme;  // court-card picture theme
+    // The rule variant as stored: one flag each. Read and written only
+    // through variantOf() and setVariant().
+    bool simpleRules;
+    bool standardRules;
+    bool oklahomaRules;
     bool rightHandedMouse;    // the system's mouse buttons are not swapped
     bool sortAfterDeal;       // sort the player's hand after the deal
     QString difficulty;       // the computer opponent, one of kDifficultyNames
@@ -79,6 +81,13 @@ inline constexpr int32_t kMaxWindowSide = 16384;
 
 // Every key of "Mondrel30.ini", section "Preferences".
 const store::SettingsTable<VellacardSettings>& vellacardSettingsTable();
+
+// The rule variant the three stored flags name. Exactly one is meant to be
+// set; where a file sets more, Simple goes before Standard before Oklahoma,
+// as the knock limit is decided; where it sets none, Simple.
+play::Variant variantOf(const VellacardSettings& settings);
+// Sets the variant's flag and clears the other two.
+void setVariant(VellacardSettings& settings, play::Variant variant);
 
 // True when the desktop has the mouse set up left-handed. Reads KDE's input
 // settings or GNOME's through gsettings; false when neither can be read.

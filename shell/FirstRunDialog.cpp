@@ -59,9 +59,7 @@ FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidg
         addChoice(rules, button, variantExplanation(variant));
         variants_ << button;
     }
-    variants_[0]->setChecked(settings.simpleRules || (!settings.standardRules && !settings.oklahomaRules));
-    variants_[1]->setChecked(settings.standardRules && !settings.simpleRules);
-    variants_[2]->setChecked(settings.oklahomaRules && !settings.simpleRules && !settings.standardRules);
+    variants_[static_cast<int>(records::variantOf(settings))]->setChecked(true);
 
     // Every opponent the settings know, in their order.
     auto* computer = addGroup(layout, tr("Computer"), this);
@@ -91,9 +89,9 @@ FirstRunDialog::FirstRunDialog(const records::VellacardSettings& settings, QWidg
 }
 
 void FirstRunDialog::applyTo(records::VellacardSettings& settings) const {
-    settings.simpleRules = variants_[0]->isChecked();
-    settings.standardRules = variants_[1]->isChecked();
-    settings.oklahomaRules = variants_[2]->isChecked();
+    for (play::Variant variant : {play::Variant::Simple, play::Variant::Standard, play::Variant::Oklahoma}) {
+        if (variants_[static_cast<int>(variant)]->isChecked()) records::setVariant(settings, variant);
+    }
     for (const QRadioButton* button : difficulties_) {
         if (button->isChecked()) settings.difficulty = button->property(kStoredName).toString();
     }

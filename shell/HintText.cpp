@@ -1,6 +1,6 @@
 #include "shell/HintText.h"
 
-#include "play/GinGame.h"
+#include "table/GinTexts.h"
 
 namespace shell {
 
@@ -10,7 +10,7 @@ QString hintText(const play::ExplainedHint& hint, opponent::HintDepth depth) {
         depth == opponent::HintDepth::Reason ? hint.reason : opponent::adviceText(hint.advice, depth));
     if (hint.hint.action != play::Hint::Action::Knock) return reason;
     return QString("%1 %2(deadwood %3)")
-        .arg(reason, QString::fromLatin1(play::texts::kKnockOfferStart))
+        .arg(reason, QString::fromLatin1(table::texts::kKnockOfferStart))
         .arg(hint.hint.deadwood);
 }
 

@@ -36,6 +36,7 @@
 #include "shell/ScoreSheet.h"
 #include "shell/TableOverlays.h"
 #include "table/GinTableWidget.h"
+#include "table/GinTexts.h"
 #include "table/HandKeyboard.h"
 #include "table/MeldArrangement.h"
 #include "table/PlayerHandControl.h"
@@ -207,6 +208,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), impl_(std::make_u
     impl_->view = std::make_unique<table::QtTableView>(impl_->game, *impl_->table, *impl_->panel, *this, impl_->sound,
                                                        std::move(hooks));
     impl_->game.attachEvents(impl_->view.get());
+    // The computer's turn waits for the table's pause, so a discard may be taken back meanwhile.
+    impl_->game.setTableIssuesComputerTurn(true);
     // After the view's own placing: the panel takes its place beside the
     // score sheet, at the table's scale.
     connect(impl_->table, &table::GinTableWidget::layoutChanged, this, &MainWindow::placeResultPanel);
@@ -257,7 +260,11 @@ void MainWindow::connectCommands() {
     on("mnuSortRank", [&game] { game.sortByRank(); });
     on("mnuSortSuit", [&game] { game.sortBySuit(); });
     on("mnuShowComputerHand", [&game] { game.toggleComputerHand(); });
-    on("mnuUndo", [this] { undoLastMove(); });
+    if (auto* a = action(QStringLiteral("mnuUndo"))) {
+        connect(a, &QAction::triggered, this, [this] {
+            if (!impl_->view->isAnimating() || impl_->view->awaitsComputerTurn()) undoLastMove();
+        });
+    }
     on("mnuReviewHand", [this] { reviewHand(); });
     if (auto* m = menu(QStringLiteral("mnuGame")))
         connect(m, &QMenu::aboutToShow, this, [this] { refreshHandCommands(); });
@@ -327,13 +334,15 @@ void MainWindow::undoLastMove() {
         // The drawn card goes back: neither the pointer nor the keyboard may still hold it.
         impl_->hand->reset();
         impl_->keys->reset();
+        // A discard taken back is not answered: the computer's pending turn is off.
+        impl_->view->withdrawComputerTurn();
         impl_->game.undo();
     };
     if (!game.isScoring) {
         takeBack();
         return;
     }
-    const QString question = QString::fromLatin1(play::texts::kScoringDisabled);
+    const QString question = QString::fromLatin1(table::texts::kScoringDisabled);
     impl_->view->confirm(question, [this, question, takeBack](bool ok) {
         if (!ok || !impl_->game.check(play::Command::Undo)) return;
         impl_->view->skipNextMessage(question);
@@ -427,9 +436,9 @@ void MainWindow::arrangeMelds() {
     if (impl_->view->isAnimating() || (phase != play::Phase::PlayerDraws && phase != play::Phase::PlayerDiscards)) {
         return;
     }
-    const auto& o = game.options();
+    const table::HandSpacing& o = impl_->view->spacing();
     const std::vector<int> groups = table::arrangeMelds(game.playerCardsForArranging());
-    table::groupedLayout(impl_->view->playerPlaces(), groups, o.cardSpacing, o.cardRaise, o.cWidth);
+    table::groupedLayout(impl_->view->playerPlaces(), groups, o.cardSpacing, o.cardRaise, o.cardWidth);
     impl_->view->showPlayerHand(play::kNoCard);
 }
 
@@ -481,9 +490,7 @@ int MainWindow::handSpacing() const {
 void MainWindow::applySettings(const records::VellacardSettings& settings) {
     impl_->settings = settings;
     auto& o = impl_->game.options();
-    const play::Variant variant = settings.oklahomaRules   ? play::Variant::Oklahoma
-                                  : settings.standardRules ? play::Variant::Standard
-                                                           : play::Variant::Simple;
+    const play::Variant variant = records::variantOf(settings);
     if (variant != o.variant) impl_->game.setVariant(variant);
     o.flightsOff = settings.flightsOff;
     o.dealFlightsOff = settings.dealFlightsOff;
@@ -492,9 +499,7 @@ void MainWindow::applySettings(const records::VellacardSettings& settings) {
     o.soundOn = settings.soundOn;
     o.debugDeal = settings.debugDeal;
     o.preparedDeck = [] { return records::readData2FromFile(cardkit::programFile("test.txt")); };
-    o.cardSpacing = handSpacing();
-    o.cardRaise = table::cardRaiseFor();
-    o.cWidth = cardkit::kCardWidth;
+    impl_->view->setSpacing({handSpacing(), table::cardRaiseFor(), cardkit::kCardWidth});
     impl_->sound.setEnabled(settings.soundOn);
     impl_->hand->setMouseRightLeft(settings.rightHandedMouse);
     impl_->table->setBacksVisible(settings.usesCustomBack);
@@ -552,11 +557,11 @@ void MainWindow::setBackgroundPicture(const QImage& picture) {
     // window follows it.
     impl_->table->setBackground(picture);
     // A spread hand follows the table's width.
-    impl_->game.options().cardSpacing = handSpacing();
+    if (impl_->view) impl_->view->setCardSpacing(handSpacing());
     if (!impl_->sizeChosen) fitToScreen();
 }
 
-void MainWindow::setCurrentPlayer(const QString& name) { impl_->game.options().currentPlayer = name.toStdString(); }
+void MainWindow::setCurrentPlayer(const QString& name) { impl_->view->setPlayerName(name.toStdString()); }
 
 void MainWindow::layOutTable() {
     impl_->view->layOutFirst();

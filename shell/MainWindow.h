@@ -142,7 +142,7 @@ private:
     void arrangeMeldsAutomatically();
     // The knock of the menu, the K key, a double click or the status line's offer.
     void knockChoosingTheCard(bool fromOffer);
-    // Undo: the player's draw taken back while the computer has not moved.
+    // Undo: the player's discard, then the draw, taken back while the computer has not moved.
     void undoLastMove();
     static QString undoRefusalText(play::Refusal refusal);
     // "Review Hand": the moves of the hand just ended against the Master's.

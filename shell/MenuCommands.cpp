@@ -31,12 +31,6 @@ void command(const char* procedure, Body&& body) {
     diag::guarded("frmMain", procedure, std::forward<Body>(body), diag::Report::Show);
 }
 
-play::Variant chosenVariant(const records::VellacardSettings& s) {
-    if (s.standardRules) return play::Variant::Standard;
-    if (s.oklahomaRules) return play::Variant::Oklahoma;
-    return play::Variant::Simple;
-}
-
 }  // namespace
 
 MenuCommands::MenuCommands(MainWindow& window, DesktopCover& cover, QObject* parent)
@@ -120,7 +114,7 @@ void MenuCommands::openPreferences() {
         effects.setCustomBack = [&](const QImage& back) { window_.cardImages().setBack(cardkit::maskMagenta(back)); };
         effects.DrawDealDeck = [&] { window_.redrawDeck(); };
         effects.courtCardsChanged = [&] { setCardFaces(window_, faces, kFirstCourtCard); };
-        effects.variantChosen = [&] { window_.game().setVariant(chosenVariant(settings)); };
+        effects.variantChosen = [&] { window_.game().setVariant(records::variantOf(settings)); };
 
         PreferencesDialog dialog(settings, faces, !settings.isPoker, effects, &window_);
         dialog.exec();

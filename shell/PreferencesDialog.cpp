@@ -249,9 +249,11 @@ void PreferencesDialog::showSettings() {
     const records::VellacardSettings& s = settings_;
     pokerAutoDeal->setChecked(s.pokerAutoDeal);
     (s.showBestPlay ? alwaysShowBestPlay : showBestPlayAfterError)->setChecked(true);
-    if (s.simpleRules) simpleRules->setChecked(true);
-    if (s.standardRules) standardRules->setChecked(true);
-    if (s.oklahomaRules) oklahomaRules->setChecked(true);
+    switch (records::variantOf(s)) {
+        case play::Variant::Simple: simpleRules->setChecked(true); break;
+        case play::Variant::Standard: standardRules->setChecked(true); break;
+        case play::Variant::Oklahoma: oklahomaRules->setChecked(true); break;
+    }
     playAnimationOff->setChecked(s.flightsOff);
     dealAnimationOff->setChecked(s.dealFlightsOff);
     showScores->setChecked(s.showScores);
@@ -352,17 +354,10 @@ void PreferencesDialog::saveAndClose() {
     s.difficulty = difficulty->currentData().toString();
     s.showBestPlay = alwaysShowBestPlay->isChecked();
 
-    if (simpleRules->isChecked()) {
-        s.simpleRules = true;
-        s.standardRules = s.oklahomaRules = false;
-    } else if (oklahomaRules->isChecked()) {
-        // The knock limit follows the upcard at each deal.
-        s.oklahomaRules = true;
-        s.simpleRules = s.standardRules = false;
-    } else if (standardRules->isChecked()) {
-        s.standardRules = true;
-        s.simpleRules = s.oklahomaRules = false;
-    }
+    // In Oklahoma the knock limit follows the upcard at each deal.
+    if (simpleRules->isChecked()) records::setVariant(s, play::Variant::Simple);
+    if (oklahomaRules->isChecked()) records::setVariant(s, play::Variant::Oklahoma);
+    if (standardRules->isChecked()) records::setVariant(s, play::Variant::Standard);
     if (effects_.variantChosen) effects_.variantChosen();
 
     // No back selected means no choice was made: the current back stays.

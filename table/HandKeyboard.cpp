@@ -87,10 +87,10 @@ void HandKeyboard::moveFocusedCard(int direction) {
         if (to < 0 || to > 9) return;
         auto& hand = game_.playerCardsForArranging();
         std::swap(hand[from], hand[to]);
-        const auto& o = game_.options();
+        const HandSpacing& o = view_.spacing();
         HandPlaces& places = view_.playerPlaces();
-        evenLayout(places, o.cardSpacing, o.cardRaise, o.cWidth);
-        smartSpacer(hand, places, o.cardSpacing, o.cardRaise, o.cWidth);
+        evenLayout(places, o.cardSpacing, o.cardRaise, o.cardWidth);
+        smartSpacer(hand, places, o.cardSpacing, o.cardRaise, o.cardWidth);
         showFocus();
     });
 }

@@ -13,6 +13,13 @@ struct CardPlace {
     int top = 0;    // y of the top edge
 };
 
+// How the table spaces the cards of a hand, in pixels.
+struct HandSpacing {
+    int cardSpacing = 25;  // step between the cards of a hand
+    int cardRaise = 32;    // the player's cards rest this far below the top of their box
+    int cardWidth = 118;   // card width
+};
+
 inline constexpr int kHandPlaces = 10;
 using HandPlaces = std::array<CardPlace, kHandPlaces>;
 

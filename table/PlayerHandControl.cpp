@@ -213,37 +213,37 @@ void PlayerHandControl::releaseOnTable() {
 // --- Reordering ---
 
 void PlayerHandControl::arrangeAfterMove() {
-    const auto& o = game_.options();
-    smartSpacer(game_.cards().playerHand, view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
+    const HandSpacing& o = view_.spacing();
+    smartSpacer(game_.cards().playerHand, view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cardWidth);
 }
 
 void PlayerHandControl::moveCardToEnd(int index) {
     diag::guarded(kModule, "moveCardToEnd", [&] {
-        const auto& o = game_.options();
+        const HandSpacing& o = view_.spacing();
         moveCardForward(game_.playerCardsForArranging(), index);
-        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
+        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cardWidth);
         arrangeAfterMove();
     });
 }
 
 void PlayerHandControl::moveCardToFront(int index) {
     diag::guarded(kModule, "moveCardToFront", [&] {
-        const auto& o = game_.options();
+        const HandSpacing& o = view_.spacing();
         moveCardBack(game_.playerCardsForArranging(), index);
-        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
+        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cardWidth);
         arrangeAfterMove();
     });
 }
 
 void PlayerHandControl::dropHeldCardAfter(int target) {
     diag::guarded(kModule, "dropHeldCardAfter", [&] {
-        const auto& o = game_.options();
+        const HandSpacing& o = view_.spacing();
         // Nothing picked up: nothing to move.
         if (dragCardValue_ < 0 || !moveCardDragging(game_.playerCardsForArranging(), dragCardValue_, target)) {
             view_.showPlayerHand(play::kNoCard);
             return;
         }
-        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cWidth);
+        evenLayout(view_.playerPlaces(), o.cardSpacing, o.cardRaise, o.cardWidth);
         arrangeAfterMove();
         view_.showPlayerHand(0);
         dragCardValue_ = -1;

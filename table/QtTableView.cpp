@@ -12,6 +12,7 @@
 #include "cards/Random.h"
 #include "diag/ErrorTail.h"
 #include "rules/ExactSolver.h"
+#include "table/GinTexts.h"
 #include "table/HandArrangement.h"
 #include "table/LayOffLayout.h"
 #include "table/MeldArrangement.h"
@@ -26,6 +27,9 @@ namespace {
 constexpr double kFlightPixelsPerMs = 1.25;
 constexpr int kPeekMs = 2000;
 constexpr int kAfterDealMs = 1000;
+constexpr int kComputerThinksMs = 500;
+constexpr int kComputerTakesUpcardMs = 200;
+constexpr int kFanfareMs = 500;
 const char* const kModule = "frmMain";
 const QPoint kDeckTakeOff(8, 4);
 const QPoint kRejectFan[3] = {{0, 0}, {5, 1}, {10, 2}};
@@ -62,6 +66,8 @@ QtTableView::QtTableView(play::GinGame& game, GinTableWidget& table, ScorePanelW
     pauseTimer_.setSingleShot(true);
     pauseTimer_.setTimerType(Qt::PreciseTimer);
     connect(&pauseTimer_, &QTimer::timeout, this, [this] { stepDone(); });
+    computerTimer_.setSingleShot(true);
+    connect(&computerTimer_, &QTimer::timeout, this, [this] { issueComputerTurn(); });
     moveAnimation_.setStartValue(0.0);
     moveAnimation_.setEndValue(1.0);
     connect(&moveAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
@@ -132,6 +138,10 @@ void QtTableView::playSteps() {
     }
     playing_ = false;
     if (isAnimating()) return;
+    if (computerTurnWaits()) {
+        startComputerPause();
+        return;
+    }
     auto idle = std::move(whenIdle_);
     whenIdle_.clear();
     for (auto& action : idle) action();
@@ -150,6 +160,11 @@ void QtTableView::stopAnimations() {
     ++generation_;
     steps_.clear();
     pauseTimer_.stop();
+    withdrawComputerTurn();
+    // A redraw stops the pause before the computer's turn, not the turn: it comes once the table is idle.
+    QTimer::singleShot(0, this, [this] {
+        if (!isAnimating() && computerTurnWaits()) startComputerPause();
+    });
     flying_.reset();
     moveAnimation_.stop();
     if (box_) {
@@ -159,6 +174,34 @@ void QtTableView::stopAnimations() {
     }
     table_.setFlight(std::nullopt);
     stepRunning_ = false;
+}
+
+// --- The computer's turn ---
+
+bool QtTableView::computerTurnWaits() const {
+    return game_.phase() == play::Phase::ComputerTurn && game_.check(play::Command::ComputerTurn);
+}
+
+void QtTableView::startComputerPause() {
+    computerTurnDue_ = true;
+    // Everything so far is shown: the menus follow the hand (Undo may take the discard back).
+    if (hooks_.tableIdle) hooks_.tableIdle();
+    const uint64_t generation = generation_;
+    if (pauseProbe_) pauseProbe_();
+    if (generation != generation_ || !computerTurnDue_) return;  // the probe stopped it or took the discard back
+    computerTimer_.start(std::max(0, static_cast<int>(std::lround(kComputerThinksMs * paceFactor_))));
+}
+
+void QtTableView::issueComputerTurn() {
+    computerTurnDue_ = false;
+    if (computerTurnWaits()) game_.playComputerTurn();
+    // A turn that showed nothing leaves the table idle now.
+    playSteps();
+}
+
+void QtTableView::withdrawComputerTurn() {
+    computerTimer_.stop();
+    computerTurnDue_ = false;
 }
 
 void QtTableView::startPause(int milliseconds) {
@@ -245,30 +288,30 @@ void QtTableView::showStatus(const QString& next) {
     table_.setStatus(next);
 }
 
-void QtTableView::statusChanged(const std::string& text) {
-    show([this, next = q(text)] { showStatus(next); });
+void QtTableView::statusChanged(const play::StatusLine& status) {
+    show([this, next = q(statusText(status))] { showStatus(next); });
 }
 
-void QtTableView::captionChanged(const std::string& caption) {
-    show([this, text = q(caption)] { window_.setWindowTitle(text); });
+void QtTableView::playerWelcomed() {
+    show([this, text = q(welcomeCaption(playerName_))] { window_.setWindowTitle(text); });
 }
 
-void QtTableView::messageShown(const std::string& text) {
-    if (!skippedMessage_.isEmpty() && q(text) == skippedMessage_) {
+void QtTableView::noticeShown(const play::Notice& notice) {
+    if (!skippedMessage_.isEmpty() && q(noticeText(notice)) == skippedMessage_) {
         skippedMessage_.clear();
         return;
     }
     Step step;
     step.kind = Step::Kind::Message;
-    step.text = q(text);
+    step.text = q(noticeText(notice));
     enqueue(std::move(step));
 }
 
-void QtTableView::questionAsked(const std::string& text, const std::string& title) {
+void QtTableView::tieOffered(play::TieQuestion question) {
     Step step;
     step.kind = Step::Kind::Question;
-    step.text = q(text);
-    step.title = q(title);
+    step.text = QString::fromLatin1(tieQuestionText(question));
+    step.title = QString::fromLatin1(texts::kNewGameTitle);
     enqueue(std::move(step));
 }
 
@@ -332,11 +375,12 @@ std::optional<int> QtTableView::playerDeadwoodFigure() const {
 
 void QtTableView::layOut(bool first) {
     const QSize area = table_.tableSize();
-    const int spacing = game_.options().cardSpacing;
+    const int spacing = spacing_.cardSpacing;
     const TableLayout layout = first ? firstLayout(area, spacing, panel_.size(), table_.border())
                                      : layoutTable(area, spacing, panel_.size(), table_.border());
     table_.setTableLayout(layout);
-    if (hooks_.setShowHandCaption) hooks_.setShowHandCaption(QString::fromLatin1(game_.showHandCaption()));
+    if (hooks_.setShowHandCaption)
+        hooks_.setShowHandCaption(QString::fromLatin1(showHandCaption(computerHandHidden())));
     if (hooks_.enableAction) hooks_.enableAction(QStringLiteral("mnuPeek"), game_.peekEnabled());
     table_.setNotice(scoringNotice());
 }
@@ -357,13 +401,13 @@ void QtTableView::redrawDeck() {
 }
 
 void QtTableView::layOutComputerHandStandard() {
-    const HandPositions pos = handPositions(game_.options().cardSpacing);
+    const HandPositions pos = handPositions(spacing_.cardSpacing);
     for (int i = 0; i < kHandPlaces; ++i) computerPlaces_[i].left = pos.left[i];
 }
 
 void QtTableView::layOutPlayerHandStandard() {
-    const HandPositions pos = handPositions(game_.options().cardSpacing);
-    const int raise = game_.options().cardRaise;
+    const HandPositions pos = handPositions(spacing_.cardSpacing);
+    const int raise = spacing_.cardRaise;
     for (int i = 0; i < kHandPlaces; ++i) playerPlaces_[i] = CardPlace{pos.left[i], pos.right[i], raise};
 }
 
@@ -415,10 +459,9 @@ void QtTableView::cardsDealt() {
         table_.setComputerHand({});
         table_.setPlayerHand({});
     });
-    const auto& o = game_.options();
-    const int raise = o.cardRaise;
-    computerPlaces_ = dealtComputerPlaces(o.cardSpacing);
-    playerPlaces_ = dealtPlayerPlaces(o.cardSpacing, raise, o.cWidth);
+    const int raise = spacing_.cardRaise;
+    computerPlaces_ = dealtComputerPlaces(spacing_.cardSpacing);
+    playerPlaces_ = dealtPlayerPlaces(spacing_.cardSpacing, raise, spacing_.cardWidth);
     std::vector<ShownCard> computer;
     std::vector<ShownCard> player;
     for (int i = 0; i < 10; ++i) {
@@ -457,12 +500,12 @@ void QtTableView::upcardTurned() {
         if (background == QLatin1String("beach2.jpg") || background == QLatin1String("beach.gif")) {
             ambient = QStringLiteral("wavs/beach.wav");
         } else if (background == QLatin1String("winter.jpg")) {
-            const int r = static_cast<int>(2 * cards::programRandom().uniform()) + 1;
+            const int r = static_cast<int>(2 * presentation_.uniform()) + 1;
             ambient = r == 1 ? QStringLiteral("wavs/wolf.wav") : QStringLiteral("wavs/bird.wav");
         }
         if (!ambient.isEmpty()) show([this, ambient] { sound_.play(ambient); });
     }
-    paused(kAfterDealMs);
+    pauseFor(kAfterDealMs);
     // The hands as dealt, face down for the computer while Show Hand is off.
     layOutComputerHandStandard();
     layOutPlayerHandStandard();
@@ -613,16 +656,15 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
     const auto& state = game_.state();
     const auto& hand = computer ? game_.cards().computerHand : game_.cards().playerHand;
     const auto& deadwood = computer ? state.computerDeadwood : state.playerDeadwood;
-    const HandPositions pos = handPositions(game_.options().cardSpacing);
-    const int top = computer ? 0 : game_.options().cardRaise;
+    const HandPositions pos = handPositions(spacing_.cardSpacing);
+    const int top = computer ? 0 : spacing_.cardRaise;
     // Both hands are laid down as melds, each run by rank, then the deadwood.
     cards::Hand shownOrder = hand;
     std::vector<int> left(pos.left.begin(), pos.left.end());
     {
-        const auto& o = game_.options();
         const std::vector<int> groups = arrangeMelds(shownOrder);
         HandPlaces grouped{};
-        groupedLayout(grouped, groups, o.cardSpacing, 0, o.cWidth);
+        groupedLayout(grouped, groups, spacing_.cardSpacing, 0, spacing_.cardWidth);
         for (int i = 0; i < kHandPlaces; ++i) left[i] = grouped[i].left;
     }
     const play::ScoreSheet& sheet = game_.scoreSheet();
@@ -651,7 +693,7 @@ std::vector<ShownCard> QtTableView::handEndShownCards(bool computer) const {
 // they stand in the row itself, whole.
 std::vector<ShownCard> QtTableView::knockerWithLayOffsShown(const rules::HandResult& result, bool computer) const {
     const auto& hand = computer ? game_.cards().computerHand : game_.cards().playerHand;
-    const auto& o = game_.options();
+    const HandSpacing& o = spacing_;
     uint64_t held = 0;
     for (int i = 0; i < 10; ++i) held |= uint64_t{1} << hand[i].value;
     uint64_t laidOff = 0;
@@ -695,7 +737,9 @@ void QtTableView::computerHandVisibilityChanged() {
     const QString notice = scoringNotice();
     const auto computer = computerHandShown(play::kNoCard, false);
     show([this, notice, computer] {
-        if (hooks_.setShowHandCaption) hooks_.setShowHandCaption(QString::fromLatin1(game_.showHandCaption()));
+        if (hooks_.setShowHandCaption) {
+            hooks_.setShowHandCaption(QString::fromLatin1(showHandCaption(computerHandHidden())));
+        }
         if (hooks_.enableAction) hooks_.enableAction(QStringLiteral("mnuPeek"), game_.peekEnabled());
         table_.setNotice(notice);
         table_.setComputerHand(computer);
@@ -703,8 +747,10 @@ void QtTableView::computerHandVisibilityChanged() {
 }
 
 void QtTableView::computerHandPeeked() {
+    const QString peekSound = q(sounds_.peekFile());
+    if (soundOn() && !peekSound.isEmpty()) show([this, peekSound] { sound_.play(peekSound); });
     const auto& hand = game_.cards().computerHand;
-    const HandPositions pos = handPositions(game_.options().cardSpacing);
+    const HandPositions pos = handPositions(spacing_.cardSpacing);
     std::vector<ShownCard> faces;
     std::vector<ShownCard> backs;
     for (int i = 0; i < 10; ++i) {
@@ -712,7 +758,7 @@ void QtTableView::computerHandPeeked() {
         backs.push_back(ShownCard{-1, QPoint(pos.left[i], 0), false});
     }
     show([this, faces] { table_.setComputerHand(faces); });
-    paused(kPeekMs);
+    pauseFor(kPeekMs);
     show([this, backs] { table_.setComputerHand(backs); });
 }
 
@@ -769,11 +815,20 @@ void QtTableView::cardMoved(play::Place from, play::Place to, int cardNumber, in
 
 bool QtTableView::soundOn() const { return game_.options().soundOn; }
 
-void QtTableView::soundPlayed(const std::string& file) {
-    show([this, file = q(file)] { sound_.play(file); });
+void QtTableView::soundPlayed(play::Sound sound) {
+    const QString file = q(sounds_.fileFor(sound));
+    if (!file.isEmpty()) show([this, file] { sound_.play(file); });
 }
 
-void QtTableView::paused(int milliseconds) {
+void QtTableView::paused(play::Pause pause) {
+    switch (pause) {
+        case play::Pause::ComputerThinks: pauseFor(kComputerThinksMs); break;
+        case play::Pause::ComputerTakesUpcard: pauseFor(kComputerTakesUpcardMs); break;
+        case play::Pause::Fanfare: pauseFor(kFanfareMs); break;
+    }
+}
+
+void QtTableView::pauseFor(int milliseconds) {
     Step step;
     step.kind = Step::Kind::Pause;
     step.milliseconds = milliseconds;

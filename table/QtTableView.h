@@ -10,6 +10,11 @@
 // opened without a nested event loop. While steps remain the table is
 // animating: the window takes no draws, discards or other hand commands
 // then. A new hand or the window closing stops the animations at once.
+//
+// When the engine leaves the computer to move, the table shows everything
+// before it, pauses as the computer thinks and then issues the computer's
+// turn. The table counts as animating through that pause too, but an undo
+// may take back the player's discard then.
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -21,8 +26,10 @@
 #include <string>
 #include <utility>
 
+#include "cards/Random.h"
 #include "play/GameEvents.h"
 #include "play/GinGame.h"
+#include "table/GinSounds.h"
 #include "table/GinTableWidget.h"
 #include "table/HandPlaces.h"
 
@@ -58,10 +65,10 @@ public:
     ~QtTableView() override;
 
     // --- play::GameEvents ---
-    void statusChanged(const std::string& text) override;
-    void captionChanged(const std::string& caption) override;
-    void messageShown(const std::string& text) override;
-    void questionAsked(const std::string& text, const std::string& title) override;
+    void statusChanged(const play::StatusLine& status) override;
+    void playerWelcomed() override;
+    void noticeShown(const play::Notice& notice) override;
+    void tieOffered(play::TieQuestion question) override;
     void scorePanelShown(bool visible) override;
     void scorePanelChanged() override;
     void handStarting() override;
@@ -78,8 +85,8 @@ public:
     void computerHandVisibilityChanged() override;
     void computerHandPeeked() override;
     void cardMoved(play::Place from, play::Place to, int cardNumber, int handPosition, bool merge) override;
-    void soundPlayed(const std::string& file) override;
-    void paused(int milliseconds) override;
+    void soundPlayed(play::Sound sound) override;
+    void paused(play::Pause pause) override;
     void handEnded(const rules::HandResult& result) override;
 
     // --- The table outside the hand's events ---
@@ -98,8 +105,14 @@ public:
     // just asked it as a question.
     void skipNextMessage(const QString& text) { skippedMessage_ = text; }
 
-    // Steps remain to be played: a card moves, a pause or a message runs.
-    bool isAnimating() const { return !steps_.empty() || stepRunning_; }
+    // Steps remain to be played: a card moves, a pause or a message runs, or
+    // the computer's turn is still to come.
+    bool isAnimating() const { return !steps_.empty() || stepRunning_ || computerTurnDue_; }
+    // Everything is shown and the computer thinks before its turn: the
+    // player's discard may still be taken back.
+    bool awaitsComputerTurn() const { return computerTurnDue_ && steps_.empty() && !stepRunning_; }
+    // The computer's turn is not issued after all: an undo takes back the discard it answers.
+    void withdrawComputerTurn();
     // Drops every step not yet played and stops the one running: a new hand
     // is about to be dealt or the window closes.
     void stopAnimations();
@@ -117,6 +130,19 @@ public:
     // change as the player rearranges the hand.
     const HandPlaces& playerPlaces() const { return playerPlaces_; }
     HandPlaces& playerPlaces() { return playerPlaces_; }
+
+    // How the cards of a hand are spaced; the window sets it from the settings and the table's width.
+    const HandSpacing& spacing() const { return spacing_; }
+    void setSpacing(const HandSpacing& spacing) { spacing_ = spacing; }
+    void setCardSpacing(int cardSpacing) { spacing_.cardSpacing = cardSpacing; }
+    // The name the caption greets at each deal.
+    void setPlayerName(const std::string& name) { playerName_ = name; }
+    // Which sound plays where several may: a stream of the table's own.
+    void seedPresentation(uint64_t seed) {
+        sounds_ = GinSounds(seed);
+        presentation_ = cards::EngineRandom(seed);
+    }
+    GinSounds& sounds() { return sounds_; }
 
     // Moves and pauses take `factor` times their time; 0 lands cards at once.
     void setPaceFactor(double factor) { paceFactor_ = factor; }
@@ -159,6 +185,10 @@ private:
     void enqueue(Step step);
     void show(std::function<void()> action);
     void playSteps();
+    void pauseFor(int milliseconds);
+    bool computerTurnWaits() const;
+    void startComputerPause();
+    void issueComputerTurn();
     void startPause(int milliseconds);
     void startMove(const Move& move);
     void startMessage(const QString& text);
@@ -190,6 +220,10 @@ private:
     std::function<void()> pauseProbe_;
     QString skippedMessage_;
     double paceFactor_ = 1.0;
+    HandSpacing spacing_;
+    std::string playerName_ = "Guest";
+    GinSounds sounds_;
+    cards::EngineRandom presentation_{1};  // the ambient sound of the deal
     int raisedCard_ = play::kNoCard;
     int deckLayer_ = 0;
     bool firstDeal_ = true;
@@ -204,6 +238,8 @@ private:
     bool playing_ = false;
     std::vector<std::function<void()>> whenIdle_;
     QTimer pauseTimer_;
+    QTimer computerTimer_;
+    bool computerTurnDue_ = false;
     QVariantAnimation moveAnimation_;
     QPointer<QMessageBox> box_;
     std::optional<Move> flying_;

@@ -2,6 +2,7 @@
 
 #include "rules/HandSettlement.h"
 #include "rules/ScoreText.h"
+#include "table/GinTexts.h"
 
 namespace table {
 namespace {
@@ -16,7 +17,7 @@ std::string knockerDeadwoodText(const rules::HandResult& r) {
 void writeSettlement(ScoreSheetText& text, const rules::HandResult& r) {
     if (r.end == rules::HandEnd::Tie) {
         // Nobody scores; each side's deadwood as it lay when the Deck ran down.
-        text.knock = play::texts::kTie;
+        text.knock = texts::kTie;
         text.yourDeadwood = rules::countText(r.knockerDeadwood);
         text.computerDeadwood = rules::countText(r.defenderDeadwood);
         text.total = rules::countText(0);
@@ -25,7 +26,7 @@ void writeSettlement(ScoreSheetText& text, const rules::HandResult& r) {
     const bool gin = r.end == rules::HandEnd::Gin;
     const bool undercut = r.end == rules::HandEnd::Undercut;
     const bool computerEnded = r.knocker == rules::Side::Computer;
-    text.knock = play::knockTitle(r);
+    text.knock = knockTitle(r);
     text.gin = rules::fixedText(gin ? rules::kGinBonus : 0);
     text.undercut = rules::fixedText(undercut ? rules::kUndercutPenalty : 0);
     const std::string knocker = knockerDeadwoodText(r);

@@ -1,6 +1,7 @@
 #pragma once
-// A table that remembers what the engine showed and answers its questions
-// from a script; waits and flights can run a hook, as real events would.
+// A table that remembers what the engine showed, worded and sounded as the
+// real table words and sounds it, and answers its questions from a script;
+// waits and flights can run a hook, as real events would.
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -13,6 +14,8 @@
 #include "cards/CardText.h"
 #include "cards/Random.h"
 #include "play/GinGame.h"
+#include "table/GinSounds.h"
+#include "table/GinTexts.h"
 #include "table/ScoreSheetText.h"
 #include "tests/common/TestCards.h"
 
@@ -34,15 +37,17 @@ public:
     std::function<void()> onPause;  // runs inside a pause event
     std::function<void()> onMove;   // runs inside a card's move
     std::function<void()> onDeal;   // runs when the cards are dealt
+    std::string player = "Guest";   // the name the caption greets
+    table::GinSounds sounder;       // the table's choice of sound files
 
-    void statusChanged(const std::string& text) override {
-        status = text;
-        statuses.push_back(text);
+    void statusChanged(const StatusLine& line) override {
+        status = table::statusText(line);
+        statuses.push_back(status);
     }
-    void captionChanged(const std::string& text) override { caption = text; }
-    void messageShown(const std::string& text) override { messages.push_back(text); }
-    void questionAsked(const std::string& text, const std::string& title) override {
-        questions.push_back(title + "|" + text);
+    void playerWelcomed() override { caption = table::welcomeCaption(player); }
+    void noticeShown(const Notice& notice) override { messages.push_back(table::noticeText(notice)); }
+    void tieOffered(TieQuestion question) override {
+        questions.push_back(std::string(table::texts::kNewGameTitle) + "|" + table::tieQuestionText(question));
     }
     void scorePanelShown(bool visible) override { panelVisible = visible; }
     void cardsDealt() override {
@@ -52,8 +57,11 @@ public:
         ++flights;
         if (onMove) onMove();
     }
-    void soundPlayed(const std::string& file) override { sounds.push_back(file); }
-    void paused(int) override {
+    void soundPlayed(Sound sound) override {
+        const std::string file = sounder.fileFor(sound);
+        if (!file.empty()) sounds.push_back(file);
+    }
+    void paused(Pause) override {
         ++pauses;
         if (onPause) onPause();
     }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "play/SelfPlay.h"
+#include "table/GinTexts.h"
 #include "tests/common/Fingerprint.h"
 
 namespace play {
@@ -34,7 +35,7 @@ void addStep(Fingerprint& fp, const GinGame& game) {
     fp.add(static_cast<int>(game.phase()));
     for (const cards::Card& c : game.cards().computerHand) fp.add(c.value);
     for (const cards::Card& c : game.cards().playerHand) fp.add(c.value);
-    fp.add(game.statusText());
+    fp.add(table::statusText(game.status()));
 }
 
 uint64_t fingerprintOf(Variant variant, PlayerPolicy policy, uint64_t seed, long hands) {

@@ -59,6 +59,8 @@ public:
         game_.setVariant(variant);
         game_.options().soundOn = false;
         if (seed % 3 == 0) game_.options().difficulty = Difficulty::Expert;
+        // Half the runs wait for the computer's turn as the window does, so a discard may be taken back.
+        if (seed % 2 == 0) game_.setTableIssuesComputerTurn(true);
     }
     ~CommandRun() { cards::setProgramRandom(nullptr); }
 
@@ -85,6 +87,7 @@ public:
             case Command::Peek: return game_.peek();
             case Command::AdjustDeadwood: return game_.adjustDeadwood(pick(2) == 0 ? -1 : 1);
             case Command::Undo: return game_.undo();
+            case Command::ComputerTurn: return game_.playComputerTurn();
         }
         return {};
     }

@@ -45,7 +45,7 @@ TEST_F(ExpertPlayTest, PassesAnUpcardThatOnlyPairsAHighCardAndKnocksWithTheExact
     ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_TRUE(game.memory().of(Seat::Computer).passed & bitOf(value("KD")));
     EXPECT_FALSE(game.memory().of(Seat::Computer).taken & bitOf(value("KD")));
-    EXPECT_EQ(panel(game).knock, texts::kComputerKnocks);
+    EXPECT_EQ(panel(game).knock, table::texts::kComputerKnocks);
     EXPECT_EQ(state().cards.rejectStack.back().value, value("KS"));  // the knock's throw
     ASSERT_TRUE(game.lastResult());
     const rules::HandResult& r = *game.lastResult();
@@ -65,7 +65,7 @@ TEST_F(ExpertPlayTest, TakesTheUpcardThatCompletesAMeldAndGoesGinWithTheBonus) {
     playerDrawsAndThrowsIt();
     ASSERT_TRUE((game.phase() == Phase::HandOver));
     EXPECT_TRUE(game.memory().of(Seat::Computer).taken & bitOf(value("4H")));
-    EXPECT_EQ(panel(game).knock, texts::kComputerKnocksGin);
+    EXPECT_EQ(panel(game).knock, table::texts::kComputerKnocksGin);
     EXPECT_EQ(panel(game).gin, " 25");
     EXPECT_EQ(state().cards.rejectStack.back().value, value("KS"));
     ASSERT_TRUE(game.lastResult());
@@ -172,7 +172,7 @@ TEST(ExpertSelfPlayTest, InvariantsHoldThroughoutManyHands) {
             }
             // The computer's drawn slot holds a stale copy once it has thrown;
             // a gin on eleven cards keeps it as the eleventh.
-            const bool computerGin = g.phase() == Phase::HandOver && panel(g).knock == texts::kComputerKnocksGin;
+            const bool computerGin = g.phase() == Phase::HandOver && panel(g).knock == table::texts::kComputerKnocksGin;
             const bool accounted = cardsInPlay(g) == fullDeck() || (computerGin && cardsInPlay(g, true) == fullDeck());
             ASSERT_TRUE(accounted) << "step " << steps;
             ASSERT_LE(settlements, 1) << "step " << steps;

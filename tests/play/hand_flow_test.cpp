@@ -27,7 +27,7 @@ protected:
 
 TEST_F(HandFlowTest, PlayerDrawsKnocksAndScores) {
     deal(kPlayerKnockDeal);
-    EXPECT_EQ(table.status, texts::kPlayerStarts);
+    EXPECT_EQ(table.status, table::texts::kPlayerStarts);
     EXPECT_EQ(table.caption, "Welcome  Guest");
     EXPECT_EQ(state().cards.dealDeck.size(), 31u);
     EXPECT_TRUE(game.isHandInProgress());
@@ -81,7 +81,7 @@ TEST_F(HandFlowTest, ComputerKnocksAfterThePlayersDiscard) {
     const std::vector<std::string> losing = {"wavs/wrong.wav", "wavs/lost1.wav", "wavs/lost2.wav"};
     EXPECT_NE(std::find_first_of(table.sounds.begin(), table.sounds.end(), losing.begin(), losing.end()),
               table.sounds.end());
-    EXPECT_FALSE(game.undercutSound.empty());
+    EXPECT_FALSE(table.sounder.undercutFile.empty());
 }
 
 TEST_F(HandFlowTest, AComputerGinPaysTheComputer25AndThePlayersDeadwood) {
@@ -92,7 +92,7 @@ TEST_F(HandFlowTest, AComputerGinPaysTheComputer25AndThePlayersDeadwood) {
 
     const table::ScoreSheetText shown = panel(game);
     ASSERT_TRUE((game.phase() == Phase::HandOver));
-    EXPECT_EQ(shown.knock, texts::kComputerKnocksGin);
+    EXPECT_EQ(shown.knock, table::texts::kComputerKnocksGin);
     EXPECT_EQ(shown.gin, " 25");
     EXPECT_EQ(shown.yourDeadwood, "64 ");
     EXPECT_EQ(shown.computerDeadwood, " 0");
@@ -120,7 +120,7 @@ TEST_F(HandFlowTest, AComputerKnockThatIsUndercutCostsTheComputer25) {
     // The computer knocks with the 6C (discarding the QC it drew) against the
     // player's 6D: equal counts undercut the knocker.
     deal("3H 3S 3D 8H 8S 8D KH KS KD 6C  AS AD AC 4H 5H 6H 9S TS JS 6D  2C 9C QC");
-    game.undercutSound = "wavs/doh.wav";
+    table.sounder.undercutFile = "wavs/doh.wav";
     game.drawFromDeck();
     game.discard(cards::kDrawnSlot);
 
@@ -154,21 +154,22 @@ TEST_F(HandFlowTest, APlayerKnockThatIsUndercutScoresNothing) {
 
 TEST_F(HandFlowTest, TheOpenerAlternatesWhateverTheOutcome) {
     game.newHand();
-    EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
+    EXPECT_EQ(table.statuses.back(), table::texts::kPlayerStarts);
     EXPECT_FALSE((game.phase() == Phase::ComputerTurn));
     game.newHand();
-    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
+    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), table::texts::kComputerStarts),
+              table.statuses.end());
     if (!(game.phase() == Phase::HandOver)) {
         // The computer's opening turn has been played: it drew and discarded.
         EXPECT_FALSE((game.phase() == Phase::ComputerTurn));
         EXPECT_EQ(state().cards.dealDeck.size() + state().cards.rejectStack.size(), 33u);
         EXPECT_EQ(cardsInPlay(game), fullDeck());
         // Once the computer has opened, the status line asks the player to draw.
-        EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
+        EXPECT_EQ(table.statuses.back(), table::texts::kPlayerStarts);
     }
     table.statuses.clear();
     game.newHand();
-    EXPECT_EQ(table.statuses.back(), texts::kPlayerStarts);
+    EXPECT_EQ(table.statuses.back(), table::texts::kPlayerStarts);
 }
 
 TEST_F(HandFlowTest, RefusedDrawsChangeNothing) {
@@ -273,18 +274,18 @@ TEST_F(HandFlowTest, TheDiscardHintComesOnceAfterADeckDrawAndEachDiscardNamesThe
     game.computerStartsNext = false;
     deal("2H 4S 6D 8C TH QS KH 3C 5S 9D  AS 3D 5C 6H 8S TC JH KS 4H 9H  7C");
     game.takeUpcard();  // the upcard: no hint
-    EXPECT_EQ(count(texts::kDiscardHint), 0);
+    EXPECT_EQ(count(table::texts::kDiscardHint), 0);
     game.discard(cards::kDrawnSlot);
     EXPECT_EQ(count("Playing Standard Gin Rummy."), 1);
     ASSERT_FALSE((game.phase() == Phase::HandOver));
 
     game.drawFromDeck();
-    EXPECT_EQ(table.status, texts::kDiscardHint);
+    EXPECT_EQ(table.status, table::texts::kDiscardHint);
     game.discard(cards::kDrawnSlot);
     EXPECT_EQ(count("Playing Standard Gin Rummy."), 2);  // shown again once the hint replaced it
     ASSERT_FALSE((game.phase() == Phase::HandOver));
     game.drawFromDeck();
-    EXPECT_EQ(count(texts::kDiscardHint), 1);  // once in a run
+    EXPECT_EQ(count(table::texts::kDiscardHint), 1);  // once in a run
 
     game.setVariant(Variant::Simple);
     game.computerStartsNext = false;
@@ -366,12 +367,13 @@ TEST_F(HandFlowTest, PlayersDealtGinSettlesAtOnce) {
     EXPECT_EQ(panel(game).yourDeadwood, " 0");
     EXPECT_EQ(panel(game).total, "91 ");  // 25 + the computer's 66
     EXPECT_EQ(game.playerBank, 91);
-    EXPECT_EQ(std::count(table.statuses.begin(), table.statuses.end(), texts::kPlayerStarts), 0);
+    EXPECT_EQ(std::count(table.statuses.begin(), table.statuses.end(), table::texts::kPlayerStarts), 0);
 
     // The hand still counts for the turn order: the computer opens the next one.
     game.options().debugDeal = false;
     game.newHand();
-    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), texts::kComputerStarts), table.statuses.end());
+    EXPECT_NE(std::find(table.statuses.begin(), table.statuses.end(), table::texts::kComputerStarts),
+              table.statuses.end());
 }
 
 TEST_F(HandFlowTest, GinAfterTheDrawIsMadeByThrowingTheEleventhCard) {
@@ -490,7 +492,7 @@ TEST_F(HandFlowTest, ShowingTheComputersHandStopsScoringUntilTheNextHand) {
     game.toggleComputerHand();
     EXPECT_EQ(table.messages.back(), "Scoring will be disabled for this hand");
     EXPECT_FALSE(game.isScoring);
-    EXPECT_STREQ(game.showHandCaption(), "Hide Hand");
+    EXPECT_STREQ(table::showHandCaption(game.options().computerHandHidden), "Hide Hand");
     game.drawFromDeck();
     game.knock();
     EXPECT_EQ(panel(game).total, "62 ");
@@ -535,7 +537,6 @@ TEST(PresentationStreamTest, PeeksLeaveTheNextDealAlone) {
     for (int peeks = 0; peeks < 2; ++peeks) {
         cards::setProgramRandom(std::make_shared<cards::EngineRandom>(8));
         GinGame game;
-        game.seedPresentation(peeks + 1);
         game.options().computerHandHidden = true;
         game.newHand();
         for (int i = 0; i < peeks * 2; ++i) EXPECT_TRUE(game.peek());

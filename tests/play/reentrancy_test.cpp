@@ -102,8 +102,8 @@ TEST_F(ReentrancyTest, NewHandDuringTheEndOfHandPauseKeepsTheScoreOnce) {
 class ClickingTable : public FakeTable {
 public:
     std::function<void()> onStatus;
-    void statusChanged(const std::string& text) override {
-        FakeTable::statusChanged(text);
+    void statusChanged(const StatusLine& line) override {
+        FakeTable::statusChanged(line);
         if (onStatus) {
             auto once = std::move(onStatus);
             onStatus = nullptr;

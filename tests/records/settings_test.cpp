@@ -223,6 +223,36 @@ TEST_F(SettingsTest, ZeroAndEmptyValuesLeaveTheirKeysAlone) {
     EXPECT_EQ(stored(records::kVellacardStore, "prfMoveDelay"), "<absent>");
 }
 
+// The variant is read from the three stored flags in one place: a file that
+// sets several (or none) still names one variant, and a choice written back
+// sets exactly one flag, which the store keeps.
+TEST_F(SettingsTest, TheThreeVariantFlagsNameOneVariant) {
+    struct Case {
+        const char* mondrel;
+        const char* standard;
+        const char* oklahoma;
+        play::Variant expected;
+    };
+    const Case cases[] = {
+        {"True", "False", "False", play::Variant::Simple},   {"False", "True", "False", play::Variant::Standard},
+        {"False", "False", "True", play::Variant::Oklahoma}, {"False", "True", "True", play::Variant::Standard},
+        {"True", "False", "True", play::Variant::Simple},    {"False", "False", "False", play::Variant::Simple},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mondrel) + c.standard + c.oklahoma);
+        store(records::kVellacardStore,
+              {{"prfOpMondrel", c.mondrel}, {"prfOpStandard", c.standard}, {"prfOpOklahoma", c.oklahoma}});
+        EXPECT_EQ(records::variantOf(load()), c.expected);
+    }
+    for (play::Variant variant : {play::Variant::Oklahoma, play::Variant::Standard, play::Variant::Simple}) {
+        VellacardSettings s = load();
+        records::setVariant(s, variant);
+        EXPECT_EQ(int(s.simpleRules) + int(s.standardRules) + int(s.oklahomaRules), 1);
+        save(s);
+        EXPECT_EQ(records::variantOf(load()), variant);
+    }
+}
+
 TEST_F(SettingsTest, ChangedValuesSurviveARestart) {
     VellacardSettings s = load();
     s.backDesign = -1;

@@ -262,7 +262,7 @@ void ShellSessionTest::firstRunChoiceSetsTheRulesBeforeTheFirstDeal() {
     QCOMPARE(window.game().options().variant, play::Variant::Oklahoma);
     QCOMPARE(window.game().options().difficulty, play::Difficulty::Expert);
     QVERIFY(window.settings().spreadHand);
-    QVERIFY(window.game().options().cardSpacing > 25);
+    QVERIFY(window.tableView().spacing().cardSpacing > 25);
     // The first hand is dealt under the chosen rules, and the status line names them.
     waitForTheDeal(window);
     QVERIFY(window.game().handSerial() > handsBefore);
@@ -402,7 +402,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     });
     window.action("mnuMoreOptions")->trigger();
     QCOMPARE(window.settings().cardSpacing, int16_t(31));
-    QCOMPARE(window.game().options().cardSpacing, 31);
+    QCOMPARE(window.tableView().spacing().cardSpacing, 31);
 
     // Spread over the table, the hand takes more of its width; stored at once.
     const int narrowHand = window.tableWidget().tableLayout().playerHand.width();
@@ -415,7 +415,7 @@ void ShellSessionTest::backgroundThemeAndDesktopCover() {
     });
     window.action("mnuMoreOptions")->trigger();
     QVERIFY(window.settings().spreadHand);
-    QVERIFY(window.game().options().cardSpacing > 31);
+    QVERIFY(window.tableView().spacing().cardSpacing > 31);
     QTRY_VERIFY(window.tableWidget().tableLayout().playerHand.width() > narrowHand);
     QCOMPARE(fx.store().value("Preferences/prfSpreadHand").toString(), QString("True"));
 

@@ -1,7 +1,7 @@
 // Undo and the hand review through the real main window, offscreen, on a
-// debug deal: Ctrl+Z takes back a draw and the table shows the hand as it
-// was; "Review Hand" lists a throw the Master would not have made and shows
-// the hand of each move.
+// debug deal: Ctrl+Z takes back a draw, or a discard while the computer is
+// still to move, and the table shows the hand as it was; "Review Hand" lists
+// a throw the Master would not have made and shows the hand of each move.
 #include <QAction>
 #include <QLabel>
 #include <QListWidget>
@@ -15,6 +15,7 @@
 #include "play/GinGame.h"
 #include "shell/HandReviewDialog.h"
 #include "table/GinTableWidget.h"
+#include "table/QtTableView.h"
 #include "table/ScorePanel.h"
 
 using testing_window::WindowDriver;
@@ -55,6 +56,12 @@ int slotOf(const play::GinGame& game, int value) {
     return -1;
 }
 
+std::vector<int> elevenHeld(const play::GinGame& game) {
+    std::vector<int> values;
+    for (const cards::Card& card : game.cards().playerHand) values.push_back(card.value);
+    return values;
+}
+
 std::vector<int> shownValues(const std::vector<table::ShownCard>& shown) {
     std::vector<int> values;
     for (const table::ShownCard& card : shown) values.push_back(card.cardNumber);
@@ -68,6 +75,7 @@ class WindowReviewTest : public QObject {
 
 private slots:
     void undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored();
+    void undoTakesBackADiscardWhileTheComputerIsStillToMove();
     void theReviewListsAThrowTheMasterWouldNotHaveMadeAndStepsThroughTheHand();
     void theComputersLaidOffCardsStandOnThePlayersMelds();
     void aHintAskedAgainInThePlaceGivesItsFigures();
@@ -135,6 +143,73 @@ void WindowReviewTest::undoTakesBackTheDrawOnTheTableAndTheHandIsNotScored() {
     QVERIFY(game.lastResult() && !game.lastResult()->scored);
     QCOMPARE(game.playerBank, 0);
     QCOMPARE(game.computerBank, 0);
+}
+
+void WindowReviewTest::undoTakesBackADiscardWhileTheComputerIsStillToMove() {
+    WindowDriver d;
+    d.setDebugDeck(knockDeck());
+    d.useStandardRules();
+    d.start();
+    auto& game = d.game();
+    auto& table = d.window().tableWidget();
+    QCOMPARE(game.phase(), play::Phase::PlayerDraws);
+    d.click(d.deckPoint());
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);
+    const std::vector<int> eleven = elevenHeld(game);
+    const auto shownBefore = shownValues(table.shownHand(false));
+    const QString statusBefore = table.status();
+    const size_t deck = game.cards().dealDeck.size();
+    const size_t moves = game.moves().size();
+    const int upcard = game.cards().rejectStack.back().value;
+
+    // The table's pause before the computer's turn is held open until the undo.
+    bool computerWaits = false;
+    d.window().tableView().setPauseProbe([&] {
+        if (computerWaits || game.phase() != play::Phase::ComputerTurn) return;
+        computerWaits = true;
+        d.window().setPaceFactor(1000);
+    });
+    d.autoSettle = false;
+    d.discard(slotOf(game, v(5, 3)));
+    QTRY_VERIFY(computerWaits);
+    QTRY_VERIFY(enabled(d, "mnuUndo"));
+    QCOMPARE(game.phase(), play::Phase::ComputerTurn);
+    QCOMPARE(game.cards().dealDeck.size(), deck);  // the computer has not drawn
+    QCOMPARE(int(game.cards().rejectStack.back().value), int(v(5, 3)));
+    d.window().tableView().setPauseProbe(nullptr);
+    d.window().setPaceFactor(0.02);
+    d.autoSettle = true;
+
+    d.answerYes = true;  // the hand may stop counting
+    pressUndo(d);
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);
+    QCOMPARE(elevenHeld(game), eleven);
+    QCOMPARE(game.cards().dealDeck.size(), deck);
+    QCOMPARE(game.moves().size(), moves);
+    QCOMPARE(int(game.cards().rejectStack.back().value), upcard);
+    QVERIFY(testing_window::allCardsAccountedFor(game));
+    // The table shows the eleven again: the hand as it was, the drawn nine in its slot, the status line as before.
+    QCOMPARE(shownValues(table.shownHand(false)), shownBefore);
+    QVERIFY(table.drawSlot(false).has_value());
+    QCOMPARE(table.drawSlot(false)->cardNumber, int(v(9, 3)));
+    QCOMPARE(table.status(), statusBefore);
+    QCOMPARE(table.notice(), QString("This hand is not scored: a move was taken back"));
+    // The computer's turn was withdrawn with the discard.
+    QTest::qWait(100);
+    QCOMPARE(game.phase(), play::Phase::PlayerDiscards);
+    QCOMPARE(game.cards().dealDeck.size(), deck);
+
+    // Thrown again and answered by the computer, the discard stands.
+    d.click(d.drawSlotPoint());
+    QVERIFY(d.waitForPlayer());
+    QCOMPARE(game.phase(), play::Phase::PlayerDraws);
+    QVERIFY(game.moves().size() > moves + 1);
+    QCOMPARE(game.check(play::Command::Undo).refusal, play::Refusal::ComputerMoved);
+    const std::vector<int> answered = d.playerValues();
+    pressUndo(d);
+    QCOMPARE(d.playerValues(), answered);
+    QVERIFY2(table.status().contains("computer has already answered"), qPrintable(table.status()));
+    QCOMPARE(game.phase(), play::Phase::PlayerDraws);
 }
 
 void WindowReviewTest::theReviewListsAThrowTheMasterWouldNotHaveMadeAndStepsThroughTheHand() {
@@ -208,7 +283,7 @@ void WindowReviewTest::theComputersLaidOffCardsStandOnThePlayersMelds() {
     QVERIFY(game.lastResult());
     QCOMPARE(game.lastResult()->laidOff.size(), std::size_t(2));
 
-    const int raise = game.options().cardRaise;
+    const int raise = d.window().tableView().spacing().cardRaise;
     const auto& knocker = d.window().tableWidget().shownHand(false);
     QCOMPARE(knocker.size(), std::size_t(12));
     auto at = [&](int16_t card) {

@@ -19,6 +19,7 @@
 #include "play/GinGame.h"
 #include "records/VellacardSettings.h"
 #include "table/GinTableWidget.h"
+#include "table/GinTexts.h"
 #include "table/QtTableView.h"
 #include "table/ScorePanel.h"
 
@@ -82,12 +83,15 @@ void WindowStressTest::newHandDuringTheComputersTurnLeavesTheNewHandAlone() {
     HandSnapshot afterNewHand;
     d.click(d.deckPoint());
     d.window().tableView().setPauseProbe([&] {
-        if (fired) return;
+        // Not the table's pause before the turn: a pause the turn itself shows.
+        if (fired || game.phase() == play::Phase::ComputerTurn) return;
         fired = true;
         d.autoSettle = false;
         d.trigger("mnuPlayRummy");
         d.autoSettle = true;
-        afterNewHand = HandSnapshot::of(game, QString::fromStdString(game.statusText()));
+        // A new hand the computer opens is compared once its opening turn is played.
+        if (game.phase() == play::Phase::ComputerTurn) game.playComputerTurn();
+        afterNewHand = HandSnapshot::of(game, QString::fromStdString(table::statusText(game.status())));
     });
     d.click(d.drawSlotPoint());
     QVERIFY(fired);
@@ -117,7 +121,7 @@ void WindowStressTest::newHandDuringTheDealLeavesTheNewDealAlone() {
         d.autoSettle = false;
         d.trigger("mnuPlayRummy");
         d.autoSettle = true;
-        afterNewHand = HandSnapshot::of(game, QString::fromStdString(game.statusText()));
+        afterNewHand = HandSnapshot::of(game, QString::fromStdString(table::statusText(game.status())));
     });
     const uint64_t serial = game.handSerial();
     d.trigger("mnuPlayRummy");

@@ -326,7 +326,7 @@ void WindowTableTest::arrangeMeldsAndTheDeadwoodFigure() {
     d.trigger("mnuArrangeMelds");
     QCOMPARE(d.playerValues(), kArranged);
     // Four groups: three small gaps, and the hand no wider than its box.
-    const int step = game.options().cardSpacing;
+    const int step = d.window().tableView().spacing().cardSpacing;
     std::vector<int> gaps;
     for (int i = 1; i < 10; ++i) gaps.push_back(hand[i].left - hand[i - 1].left - step);
     QCOMPARE(gaps, (std::vector<int>{0, 0, step / 3, 0, 0, step / 3, 0, 0, step / 3}));
@@ -363,7 +363,7 @@ void WindowTableTest::sortingLaysTheArrangedHandOutAtTheStandardPlacesAgain() {
     d.setDebugDeck(deck(kComputerLoose, kPlayerThreeMelds, {v(13, 3), v(1, 3), v(9, 3), v(8, 2)}));
     d.start();
     const auto& places = d.window().tableView().playerPlaces();
-    const auto& o = d.game().options();
+    const auto& o = d.window().tableView().spacing();
     const table::HandPositions standard = table::handPositions(o.cardSpacing);
     for (const char* sort : {"mnuSortRank", "mnuSortSuit"}) {
         d.trigger("mnuArrangeMelds");  // three small gaps, where the standard places have two
