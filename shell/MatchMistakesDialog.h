@@ -1,6 +1,6 @@
 #pragma once
 // The summary of a match for the player: the mistakes the reviews of its
-// hands found, by kind, how often and the deadwood each kind gave away.
+// hands found, by kind, how often and the points each kind cost.
 #include <QDialog>
 
 #include "play/MatchMistakes.h"

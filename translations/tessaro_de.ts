@@ -83,6 +83,10 @@
         <source>%1, %2: %3  —  held %4 (%5)  —  best %6 (%7)</source>
         <translation>%1, %2: %3  —  gehalten %4 (%5)  —  am besten %6 (%7)</translation>
     </message>
+    <message>
+        <source>%1 on %2 hands</source>
+        <translation>%1 auf %2 Hände</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -116,6 +120,66 @@
     <message>
         <source>Tessaro keeps at most %1 custom games, so %2 more were not loaded: %3</source>
         <translation>Tessaro führt höchstens %1 eigene Spiele, daher wurden %2 weitere nicht geladen: %3</translation>
+    </message>
+    <message>
+        <source>written list</source>
+        <translation>geschriebene Liste</translation>
+    </message>
+    <message>
+        <source>generated list</source>
+        <translation>berechnete Liste</translation>
+    </message>
+    <message>
+        <source>short list</source>
+        <translation>kurze Liste</translation>
+    </message>
+    <message>
+        <source>Pay table</source>
+        <translation>Auszahlungstabelle</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Hand</translation>
+    </message>
+    <message>
+        <source>1 coin</source>
+        <translation>1 Münze</translation>
+    </message>
+    <message>
+        <source>5 coins</source>
+        <translation>5 Münzen</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Begriffe</translation>
+    </message>
+    <message>
+        <source>Penalty card</source>
+        <translation>Strafkarte</translation>
+    </message>
+    <message>
+        <source>A card you throw away that would have helped the cards you keep: one of their suit (a flush penalty) or one of a rank that fills a straight they fit (a straight penalty). A line with a note about penalty cards applies only as the note says; otherwise read on down the list.</source>
+        <translation>Eine abgeworfene Karte, die den behaltenen Karten geholfen hätte: eine ihrer Farbe (Flush-Strafkarte) oder eine, deren Rang eine Straße füllt, in die sie passen (Straßen-Strafkarte). Eine Zeile mit einem Hinweis zu Strafkarten gilt nur so, wie der Hinweis sagt; sonst lesen Sie in der Liste weiter.</translation>
+    </message>
+    <message>
+        <source>Fits N straights</source>
+        <translation>Passt in N Straßen</translation>
+    </message>
+    <message>
+        <source>How many different straights (five ranks in a row, the ace low or high) contain every card kept: the more straights, the more draws complete one. With deuces wild the straights through the deuce are not counted.</source>
+        <translation>Wie viele verschiedene Straßen (fünf Ränge in Folge, das Ass niedrig oder hoch) jede behaltene Karte enthalten: je mehr Straßen, desto mehr Ziehungen vollenden eine. Bei Deuces Wild zählen die Straßen über die Zwei nicht.</translation>
+    </message>
+    <message>
+        <source>%1 strategy</source>
+        <translation>Strategie für %1</translation>
+    </message>
+    <message>
+        <source>Hold the cards of the first line that any hold of your hand matches.</source>
+        <translation>Halten Sie die Karten der ersten Zeile, zu der eine Auswahl Ihrer Hand passt.</translation>
+    </message>
+    <message>
+        <source>Return at 5 coins: perfect play %1, this list %2.</source>
+        <translation>Rendite bei 5 Münzen: perfektes Spiel %1, diese Liste %2.</translation>
     </message>
 </context>
 <context>
@@ -348,6 +412,25 @@ Anfänger sind kostenlos, und auf keinen Download muss gewartet werden.</transla
     </message>
 </context>
 <context>
+    <name>tessaro::MultiHandPanel</name>
+    <message>
+        <source>Pay line</source>
+        <translation>Gewinnzeile</translation>
+    </message>
+    <message>
+        <source>Hands</source>
+        <translation>Hände</translation>
+    </message>
+    <message>
+        <source>Credits</source>
+        <translation>Credits</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+</context>
+<context>
     <name>tessaro::OptionsDialog</name>
     <message>
         <source>Options</source>
@@ -446,10 +529,6 @@ Anfänger sind kostenlos, und auf keinen Download muss gewartet werden.</transla
         <translation>Erzeugt</translation>
     </message>
     <message>
-        <source>Short (at most 20 lines)</source>
-        <translation>Kurz (höchstens 20 Zeilen)</translation>
-    </message>
-    <message>
         <source>Hold outline</source>
         <translation>Haltrahmen</translation>
     </message>
@@ -468,6 +547,22 @@ Anfänger sind kostenlos, und auf keinen Download muss gewartet werden.</transla
     <message>
         <source>Now %1; opens a colour chooser.</source>
         <translation>Jetzt %1; öffnet eine Farbauswahl.</translation>
+    </message>
+    <message>
+        <source>Short (at most %1 lines)</source>
+        <translation>Kurz (höchstens %1 Zeilen)</translation>
+    </message>
+    <message>
+        <source>%1: its return shows once the list is made.</source>
+        <translation>%1: die Rendite erscheint, sobald die Liste berechnet ist.</translation>
+    </message>
+    <message>
+        <source>%1: returns %2% against %3% for perfect play</source>
+        <translation>%1: Rendite %2 % gegenüber %3 % bei perfektem Spiel</translation>
+    </message>
+    <message>
+        <source>, plays %L1 of the %L2 deals worse</source>
+        <translation>, spielt %L1 von %L2 Austeilungen schlechter</translation>
     </message>
 </context>
 <context>
@@ -913,6 +1008,46 @@ Die zuvor gespeicherte Datei bleibt erhalten.</translation>
     <message>
         <source>Give up the hand in play and deal this hand again?</source>
         <translation>Die laufende Runde aufgeben und diese Runde erneut geben?</translation>
+    </message>
+    <message>
+        <source>Ha&amp;nds</source>
+        <translation>&amp;Hände</translation>
+    </message>
+    <message>
+        <source>&amp;Single Hand</source>
+        <translation>&amp;Eine Hand</translation>
+    </message>
+    <message>
+        <source>&amp;Three Hands</source>
+        <translation>&amp;Drei Hände</translation>
+    </message>
+    <message>
+        <source>&amp;Five Hands</source>
+        <translation>&amp;Fünf Hände</translation>
+    </message>
+    <message>
+        <source>T&amp;en Hands</source>
+        <translation>&amp;Zehn Hände</translation>
+    </message>
+    <message>
+        <source>F&amp;ifty Hands</source>
+        <translation>F&amp;ünfzig Hände</translation>
+    </message>
+    <message>
+        <source>One &amp;Hundred Hands</source>
+        <translation>Ein&amp;hundert Hände</translation>
+    </message>
+    <message>
+        <source>The credit meter cannot take a bet of %1 credits: choose fewer hands in Game, Hands</source>
+        <translation>Der Creditzähler kann keinen Einsatz von %1 Credits aufnehmen: wählen Sie weniger Hände unter Spiel, Hände</translation>
+    </message>
+    <message>
+        <source>%1 hands, %2 credits bet</source>
+        <translation>%1 Hände, %2 Credits gesetzt</translation>
+    </message>
+    <message>
+        <source>%1 hands pay %2 credits</source>
+        <translation>%1 Hände zahlen %2 Credits</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,45 @@ gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>shell::DiscardsPanel</name>
+    <message>
+        <source>passed %1</source>
+        <translation>ließ %1 liegen</translation>
+    </message>
+    <message>
+        <source>took %1</source>
+        <translation>nahm %1</translation>
+    </message>
+    <message>
+        <source>knocked, threw %1</source>
+        <translation>klopfte, warf %1 ab</translation>
+    </message>
+    <message>
+        <source>threw %1</source>
+        <translation>warf %1 ab</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Discards</source>
+        <translation>Abwürfe</translation>
+    </message>
+</context>
+<context>
     <name>shell::ExitDialog</name>
     <message>
         <source>Thanks for playing Vellacard</source>
@@ -250,6 +289,40 @@ gespeichert.</translation>
     <message>
         <source>Play</source>
         <translation>Spielen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::GuideViewer</name>
+    <message>
+        <source>Vellacard Quick Start Guide</source>
+        <translation>Vellacard-Schnellstart</translation>
+    </message>
+</context>
+<context>
+    <name>shell::KnockChoiceDialog</name>
+    <message>
+        <source>Knock</source>
+        <translation>Klopfen</translation>
+    </message>
+    <message>
+        <source>Knock with which card?</source>
+        <translation>Mit welcher Karte klopfen?</translation>
+    </message>
+    <message>
+        <source>Throw %1: gin</source>
+        <translation>%1 abwerfen: Gin</translation>
+    </message>
+    <message>
+        <source>Throw %1: deadwood %2</source>
+        <translation>%1 abwerfen: Restpunkte %2</translation>
+    </message>
+    <message>
+        <source> (suggested)</source>
+        <translation> (vorgeschlagen)</translation>
+    </message>
+    <message>
+        <source>&amp;Knock</source>
+        <translation>&amp;Klopfen</translation>
     </message>
 </context>
 <context>
@@ -463,6 +536,79 @@ gespeichert.</translation>
         <source>Hide &amp;Desktop</source>
         <translation>&amp;Desktop verbergen</translation>
     </message>
+    <message>
+        <source>Show D&amp;iscards</source>
+        <translation>&amp;Abwürfe zeigen</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: the computer has already answered your discard</source>
+        <translation>Nichts rückgängig zu machen: der Computer hat auf Ihren Abwurf schon geantwortet</translation>
+    </message>
+    <message>
+        <source>Nothing to undo: you have not drawn in this hand</source>
+        <translation>Nichts rückgängig zu machen: Sie haben in diesem Spiel noch nicht gezogen</translation>
+    </message>
+    <message>
+        <source>Nothing to undo now</source>
+        <translation>Jetzt ist nichts rückgängig zu machen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MatchMistakesDialog</name>
+    <message>
+        <source>Fed the computer a meld card</source>
+        <translation>Dem Computer eine Meldkarte gegeben</translation>
+    </message>
+    <message>
+        <source>Kept a dead card</source>
+        <translation>Eine tote Karte behalten</translation>
+    </message>
+    <message>
+        <source>Knocked into an undercut</source>
+        <translation>In einen Unterschnitt geklopft</translation>
+    </message>
+    <message>
+        <source>Passed a card that melds</source>
+        <translation>Eine passende Karte liegen gelassen</translation>
+    </message>
+    <message>
+        <source>Other moves the Master would not make</source>
+        <translation>Andere Züge, die der Meister nicht machen würde</translation>
+    </message>
+    <message>
+        <source>Your mistakes this match</source>
+        <translation>Ihre Fehler in dieser Partie</translation>
+    </message>
+    <message>
+        <source>None: every move was the Master&apos;s own.</source>
+        <translation>Keine: jeder Zug war der des Meisters.</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Points it cost</source>
+        <translation>Kosten in Punkten</translation>
+    </message>
+    <message numerus="yes">
+        <source>From the reviews of %n hand(s).</source>
+        <translation>
+            <numerusform>Aus der Auswertung von %n Spiel.</numerusform>
+            <numerusform>Aus der Auswertung von %n Spielen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Match Summary</source>
+        <translation>Partie-Zusammenfassung</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MatchOverDialog</name>
+    <message>
+        <source>&amp;Mistakes...</source>
+        <translation>&amp;Fehler...</translation>
+    </message>
 </context>
 <context>
     <name>shell::MenuCommands</name>
@@ -626,16 +772,8 @@ Spielen Sie in jenem Fenster weiter oder schließen Sie es und starten Sie Vella
 <context>
     <name>shell::RulesText</name>
     <message>
-        <source>Simple rules: only gin ends a hand (K)</source>
-        <translation>Einfache Regeln: nur Gin beendet ein Spiel (K)</translation>
-    </message>
-    <message>
         <source>Standard rules: knock with %1 or less (K)</source>
         <translation>Standardregeln: Klopfen mit %1 oder weniger (K)</translation>
-    </message>
-    <message>
-        <source>Oklahoma rules: the upcard sets the limit, now %1 or less (K)</source>
-        <translation>Oklahoma-Regeln: Die erste Ablagekarte setzt die Grenze, jetzt %1 oder weniger (K)</translation>
     </message>
     <message>
         <source>Only gin ends a hand: all ten cards in melds.</source>
@@ -708,6 +846,14 @@ Spielen Sie in jenem Fenster weiter oder schließen Sie es und starten Sie Vella
     <message>
         <source>holidays</source>
         <translation>Feiertage</translation>
+    </message>
+    <message>
+        <source>Simple rules: gin only (K)</source>
+        <translation>Einfache Regeln: nur Gin (K)</translation>
+    </message>
+    <message>
+        <source>Oklahoma rules: knock with %1 or less (K)</source>
+        <translation>Oklahoma-Regeln: klopfen mit %1 oder weniger (K)</translation>
     </message>
 </context>
 <context>
