@@ -5,12 +5,12 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyleFactory>
-#include <QTemporaryFile>
 #include <QTextBrowser>
 #include <QWindow>
 #include <limits>
 #include <set>
 
+#include "cardkit/Palettes.h"
 #include "poker/PayTable.h"
 #include "tessaro/MultiHandPanel.h"
 #include "tessaro/ScaledView.h"
@@ -18,6 +18,7 @@
 #include "tessaro/StatusStrip.h"
 #include "tessaro/StrategyPanel.h"
 #include "tests/tessaro/TrainerFixture.h"
+#include "tests/tessaro/TwoScreens.h"
 
 using tessaro::TessaroWindow;
 using trainertest::clickCard;
@@ -42,17 +43,6 @@ std::array<int, 5> tableHand(TessaroWindow& w) {
 int32_t paysOf(const std::array<int, 5>& hand) {
     const auto payout = poker::payoutIn(poker::kDefaultGame, hand, poker::kMaxCoins);
     return payout ? payout->credits : 0;
-}
-
-QPalette darkPalette() {
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Button, QColor(60, 60, 64));
-    dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-    return dark;
 }
 
 }  // namespace
@@ -224,7 +214,7 @@ private slots:
         QFETCH(QSize, screenSize);
         QFETCH(bool, dark);
         const QPalette before = QApplication::palette();
-        if (dark) QApplication::setPalette(darkPalette());
+        if (dark) QApplication::setPalette(cardkit::darkFusionPalette());
         QScreen* screen = screenSized(screenSize);
         QVERIFY(screen);
         fixture_.storeSettings({{"prfHands", QByteArray::number(hands).constData()}});
@@ -255,20 +245,6 @@ private slots:
     }
 };
 
-// Two screens side by side, for the program alone.
-int main(int argc, char** argv) {
-    QTemporaryFile screens;
-    if (!screens.open()) return 1;
-    screens.write(R"({"screens": [
-        {"name": "small", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "large", "x": 800, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    MultiPlayWindowTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return runOnTwoScreens<MultiPlayWindowTest>(argc, argv); }
 
 #include "multiplay_window_test.moc"

@@ -5,13 +5,13 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryFile>
 #include <QWindow>
 
 #include "tessaro/HandAnalyzerDialog.h"
 #include "tessaro/StatisticsDialog.h"
 #include "tessaro/StrategyListDialog.h"
 #include "tests/tessaro/TrainerFixture.h"
+#include "tests/tessaro/TwoScreens.h"
 
 namespace {
 
@@ -111,20 +111,6 @@ private slots:
     }
 };
 
-// Two screens side by side, for the program alone.
-int main(int argc, char** argv) {
-    QTemporaryFile screens;
-    if (!screens.open()) return 1;
-    screens.write(R"({"screens": [
-        {"name": "small", "x": 0, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-        {"name": "large", "x": 800, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}
-    ]})");
-    screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
-    QApplication app(argc, argv);
-    ScreenFitTest test;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char** argv) { return runOnTwoScreens<ScreenFitTest>(argc, argv); }
 
 #include "screen_fit_test.moc"
